@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "app/RegisterGame.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/fields/TypeRegistry.h"
 #include "engine/host/Application.h"
 
 namespace sprout {
@@ -17,6 +19,7 @@ EngineTest::~EngineTest() {
 
 void EngineTest::StartEngine() {
   Application::Get().SetDataFolder(DataFolder());
+  RegisterGame(TypeRegistry::Get());
 }
 
 void EngineTest::Restart() {
