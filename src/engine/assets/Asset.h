@@ -21,6 +21,9 @@ class Asset {
     return file.substr(0, file.rfind('.'));
   }
 
+  // Called on a configuration asset once its fields are read. What it throws stops the bake at that file.
+  virtual void OnLoaded() {}
+
  private:
   std::string _location;
 };

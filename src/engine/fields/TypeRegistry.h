@@ -2,12 +2,14 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/fields/TypeOf.h"
 
 namespace sprout {
 
+class AssetSource;
 class Component;
 
 // The types that content may name: components in layouts, and configuration assets. Each folder adds its own in its
@@ -21,6 +23,8 @@ class TypeRegistry {
     std::shared_ptr<Asset> (*CreateAsset)() = nullptr;
   };
 
+  using Loader = std::shared_ptr<Asset> (*)(const AssetSource& source);
+
   static TypeRegistry& Get();
 
   template <class... Types>
@@ -31,6 +35,14 @@ class TypeRegistry {
   // By class name; null when there is none.
   const Entry* Find(std::string_view name) const;
   const std::map<std::string_view, Entry>& Entries() const { return _entries; }
+
+  // Says how baked files with this extension, such as ".ogg", become assets.
+  void AddLoader(std::string extension, Loader loader) { _loaders[std::move(extension)] = loader; }
+  // Null when there is none.
+  Loader FindLoader(std::string_view extension) const {
+    const auto found = _loaders.find(extension);
+    return found == _loaders.end() ? nullptr : found->second;
+  }
 
  private:
   template <class T>
@@ -48,6 +60,7 @@ class TypeRegistry {
   void Add(const Entry& entry);
 
   std::map<std::string_view, Entry> _entries;
+  std::map<std::string, Loader, std::less<>> _loaders;
 };
 
 }  // namespace sprout

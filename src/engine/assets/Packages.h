@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Package.h"
+
+namespace sprout {
+
+// The packages of this run: the one shipped with the game, those added by name, and the default among them.
+class Packages {
+ public:
+  static Packages& Get();
+
+  // The folder "assets" beside the executable.
+  static std::filesystem::path ShippedFolder();
+  // Opened on first use; throws when it is missing or damaged.
+  const std::shared_ptr<Package>& Shipped();
+  void SetShipped(std::shared_ptr<Package> package) { _shipped = std::move(package); }
+
+  // Replaces any other of that name. To play offline, add Shipped() itself.
+  void Add(std::string name, std::shared_ptr<Package> package);
+  void Remove(std::string_view name);
+  // Null when there is none.
+  std::shared_ptr<Package> Find(std::string_view name) const;
+  void SetDefault(std::string name) { _defaultName = std::move(name); }
+  std::shared_ptr<Package> Default() const { return Find(_defaultName); }
+  // The default package, or the shipped one while there is none.
+  Package& Current();
+
+  // Lays the members of a JSON object over a configuration resource, for the rest of the run. Throws ContentError,
+  // naming `fileName`, when they do not fit.
+  void OverrideResource(std::string_view name, std::string_view json, const std::string& fileName);
+
+  // How many loads have failed, those with IfMissing::Ignore that found nothing aside.
+  int MissingCount() const { return _missingCount; }
+  void CountMissing() { ++_missingCount; }
+
+ private:
+  std::shared_ptr<Package> _shipped;
+  std::map<std::string, std::shared_ptr<Package>, std::less<>> _named;
+  std::string _defaultName;
+  std::vector<std::shared_ptr<Asset>> _overridden;
+  int _missingCount = 0;
+};
+
+// A shipped asset by its name below Resources/, such as "GameSettings". Null on failure.
+template <class T>
+std::shared_ptr<T> LoadResource(std::string_view name, IfMissing ifMissing = IfMissing::Report) {
+  return Packages::Get().Shipped()->Load<T>(std::string(ResourceRoot).append(name), ifMissing).template Get<T>();
+}
+
+// An asset of the current package by its path below Assets/GameRes/. Null on failure.
+template <class T>
+std::shared_ptr<T> LoadContent(std::string_view path, IfMissing ifMissing = IfMissing::Report) {
+  return Packages::Get().Current().Load<T>(std::string(AssetRoot).append(path), ifMissing).template Get<T>();
+}
+
+}  // namespace sprout

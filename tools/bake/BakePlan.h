@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bake/BakeJob.h"
+#include "engine/assets/Layout.h"
+#include "engine/assets/Package.h"
+
+namespace sprout {
+
+// How one kind of source becomes assets.
+struct BakeStep {
+  // It takes every file below content/<Folder> that ends with Extension.
+  std::string Folder;
+  std::string Extension;
+  std::function<void(BakeJob& job)> Run;
+  // Raise it when Run changes, to have its sources baked again.
+  int Version = 1;
+  // Bake again whenever the program has changed: for a quick step that uses the game's types.
+  bool DependsOnProgram = false;
+};
+
+// Looks at the finished package, on the main thread, and adds what it finds wrong to `errors` or throws it.
+using PackageCheck = std::function<void(Package& package, std::vector<ContentError>& errors)>;
+
+// All that a bake does. The checks run whenever the package or the program has changed; the package under test is then
+// the shipped one, so LoadResource and LoadContent read from it.
+struct BakePlan {
+  std::vector<BakeStep> Steps;
+  // Each sees every component of every layout.
+  std::vector<ComponentCheck> ComponentChecks;
+  std::vector<PackageCheck> PackageChecks;
+};
+
+// The plan for this game's content. Each kind of source has a file with one function `Add…(BakePlan&)`, called here.
+BakePlan MakeBakePlan();
+
+}  // namespace sprout
