@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+
+namespace sprout {
+
+class Picture;
+
+struct WindowOptions {
+  std::string Title;
+  // In the desktop's points. It is reduced, keeping its shape, if the desktop is smaller.
+  glm::ivec2 Size{540, 960};
+  // A GL context only, which needs no display.
+  bool Offscreen = false;
+};
+
+// The game's one window and its OpenGL ES 3 context. It starts SDL's video and events; the host polls them.
+class Window {
+ public:
+  // Opens it for the rest of the run. Throws std::runtime_error, with the reason, when that is not possible.
+  static Window& Open(const WindowOptions& options);
+  // The open one, or else an offscreen one made now.
+  static Window& Get();
+
+  explicit Window(const WindowOptions& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  bool IsOffscreen() const { return _offscreen; }
+  SDL_Window* Handle() const { return _window; }
+  // What Screen::SetWindowPixels wants.
+  glm::ivec2 DrawableSize() const;
+  // Pointer events come in points: times this, they are window pixels.
+  Vec2 PixelsPerPoint() const;
+
+  void SetTitle(const std::string& title);
+  void SetIcon(const Picture& icon);
+  // Answers whether the driver agreed.
+  bool SetVerticalSync(bool enabled);
+  // Shows what was rasterised.
+  void Swap();
+
+ private:
+  void Close();
+  [[noreturn]] void Fail(const char* step);
+
+  SDL_Window* _window = nullptr;
+  void* _context = nullptr;
+  bool _offscreen = false;
+};
+
+}  // namespace sprout
