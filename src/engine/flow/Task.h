@@ -135,6 +135,8 @@ class CompletionSource {
 
   Task<T> GetTask() const { return Task<T>(_decider->State); }
   bool IsPending() const { return _decider->State->IsPending(); }
+  // Whether anyone still holds or awaits its task.
+  bool IsWanted() const { return _decider->State.use_count() > 1; }
 
   // The waiters run inside this call. Answers false, and does nothing, when the task is no longer pending.
   template <class... Value>

@@ -72,6 +72,9 @@ class Component : public Object {
   // Calls whichever of Awake, OnEnable and OnDisable the state of the node now asks for.
   void SyncWithNode();
   void CallHook(void (Component::*hook)());
+  // The two halves of being destroyed: the last hooks, while all around is still alive, and then the end of its Refs.
+  void Retire();
+  void Bury();
 
   Ref<Node> _node;
   const RecordType* _type = nullptr;

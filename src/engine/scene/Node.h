@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/mat3x3.hpp>
+
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/fields/TypeOf.h"
@@ -233,11 +235,15 @@ class Node final : public Object {
   void SpreadActiveFlag(std::vector<std::shared_ptr<Component>>& affected);
   void CollectSubtree(std::vector<std::shared_ptr<Node>>& nodes);
   void Notify(void (Component::*hook)());
+  void NotifyParentChanged();
   void NotifyChildrenChanged();
 
-  Vec2 AnchorPoint() const;
+  Rect ParentRect() const { return _parent ? _parent->LocalRect() : Rect(); }
+  Placement PlacementUnder(const Node& parent) const;
+  glm::mat3 WorldRotation() const;
   void RefreshRect();
-  void SpreadSize(std::vector<Ref<Node>>& resized);
+  void SpreadSize();
+  void NotifyResized();
   void InvalidateWorld();
   void UpdateWorldMatrix() const;
 
@@ -250,6 +256,7 @@ class Node final : public Object {
   mutable Mat4 _worldMatrix{1};
   mutable uint32_t _poseVersion = 0;
   mutable bool _worldIsStale = true;
+  bool _resizeUntold = false;
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
   bool _isSceneRoot = false;
