@@ -1,0 +1,223 @@
+#include "engine/system/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fmt/format.h>
+
+#include "engine/core/Singletons.h"
+
+namespace sprout::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Not ".tmp": callers keep side files of their own under that ending.
+constexpr std::string_view UnfinishedSuffix = ".new";
+constexpr size_t SmallestReadBuffer = 4096;
+
+[[noreturn]] void Fail(std::string_view verb, const fs::path& path, int cause = errno) {
+  throw FileError(cause, std::generic_category(), fmt::format("cannot {} {}", verb, path.string()));
+}
+
+bool IsAllowed(DiskOperation operation, const fs::path& path) {
+  const DiskGate* gate = Singletons::Find<DiskGate>();
+  if (!gate || !gate->Allows || gate->Allows(operation, path)) return true;
+  errno = EIO;
+  return false;
+}
+
+// Makes a system call that answers -1 on failure, unless the gate refuses it.
+template <class Call>
+auto Attempt(DiskOperation operation, const fs::path& path, Call call) -> decltype(call()) {
+  if (!IsAllowed(operation, path)) return -1;
+  while (true) {
+    const auto result = call();
+    if (result != -1 || errno != EINTR) return result;
+  }
+}
+
+bool MeansAbsent(int cause) {
+  return cause == ENOENT || cause == ENOTDIR;
+}
+
+fs::path FolderOf(const fs::path& path) {
+  return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+// A file or folder that is open for as long as this lives.
+class OpenFile {
+ public:
+  OpenFile(const fs::path& path, int flags, Access access = Access::Usual) : _path(path) {
+    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
+    _descriptor = Attempt(DiskOperation::Open, path, [&] { return open(path.c_str(), flags | O_CLOEXEC, mode); });
+    if (_descriptor < 0) Fail("open", path);
+  }
+  ~OpenFile() { close(_descriptor); }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  std::string ReadAll() const {
+    std::string content(std::max<size_t>(Size(_path) + 1, SmallestReadBuffer), '\0');
+    size_t filled = 0;
+    while (true) {
+      if (filled == content.size()) content.resize(filled * 2);
+      const auto readMore = [&] { return read(_descriptor, content.data() + filled, content.size() - filled); };
+      const ssize_t count = Attempt(DiskOperation::Read, _path, readMore);
+      if (count < 0) Fail("read", _path);
+      if (count == 0) break;
+      filled += size_t(count);
+    }
+    content.resize(filled);
+    return content;
+  }
+
+  void Write(std::string_view content) const {
+    const bool allowed = IsAllowed(DiskOperation::Write, _path);
+    if (!allowed) content = content.substr(0, content.size() / 2);
+    while (!content.empty()) {
+      const ssize_t count = write(_descriptor, content.data(), content.size());
+      if (count < 0 && errno != EINTR) Fail("write", _path);
+      if (count > 0) content.remove_prefix(size_t(count));
+    }
+    if (!allowed) Fail("write", _path, ENOSPC);
+  }
+
+  void Flush() const {
+    // EINVAL: this file system has nothing to flush.
+    const int result = Attempt(DiskOperation::Flush, _path, [&] { return fsync(_descriptor); });
+    if (result < 0 && errno != EINVAL) Fail("flush", _path);
+  }
+
+  // The mode given to open counts only for a file that is new.
+  void KeepToOwner() const {
+    if (fchmod(_descriptor, S_IRUSR | S_IWUSR) < 0) Fail("protect", _path);
+  }
+
+ private:
+  fs::path _path;
+  int _descriptor = -1;
+};
+
+void FlushFolderOf(const fs::path& path) {
+  OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Flush();
+}
+
+int TryRemove(const fs::path& path) {
+  return Attempt(DiskOperation::Remove, path, [&] { return std::remove(path.c_str()); });
+}
+
+}  // namespace
+
+bool Exists(const fs::path& path) {
+  struct stat status{};
+  return stat(path.c_str(), &status) == 0 || !MeansAbsent(errno);
+}
+
+bool IsFile(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+bool IsFolder(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_directory(path, ignored);
+}
+
+uint64_t Size(const fs::path& path) {
+  std::error_code error;
+  const uint64_t size = fs::file_size(path, error);
+  return error ? 0 : size;
+}
+
+std::optional<std::string> Read(const fs::path& path) {
+  if (!Exists(path)) return std::nullopt;
+  return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+void WriteAtomically(const fs::path& path, std::string_view content, Access access) {
+  MakeFolders(FolderOf(path));
+  const fs::path unfinished = fs::path(path).concat(UnfinishedSuffix);
+  try {
+    WriteInPlace(unfinished, content, access);
+    Rename(unfinished, path);
+  } catch (const FileError&) {
+    TryRemove(unfinished);
+    throw;
+  }
+}
+
+void WriteInPlace(const fs::path& path, std::string_view content, Access access) {
+  const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC, access);
+  if (access == Access::OwnerOnly) file.KeepToOwner();
+  file.Write(content);
+  file.Flush();
+}
+
+void Append(const fs::path& path, std::string_view content) {
+  OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(content);
+}
+
+void Rename(const fs::path& from, const fs::path& to) {
+  if (Attempt(DiskOperation::Rename, to, [&] { return std::rename(from.c_str(), to.c_str()); }) < 0) {
+    Fail("rename", from);
+  }
+  FlushFolderOf(to);
+}
+
+void Copy(const fs::path& from, const fs::path& to) {
+  WriteAtomically(to, OpenFile(from, O_RDONLY).ReadAll());
+}
+
+fs::path SetAside(const fs::path& path) {
+  for (int number = 1;; ++number) {
+    fs::path aside = fs::path(path).concat(fmt::format(".unreadable-{}", number));
+    std::error_code ignored;
+    if (fs::exists(aside, ignored)) continue;
+    Rename(path, aside);
+    return aside;
+  }
+}
+
+bool Remove(const fs::path& path) {
+  if (TryRemove(path) == 0) return true;
+  if (!MeansAbsent(errno)) Fail("remove", path);
+  return false;
+}
+
+void RemoveTree(const fs::path& path) {
+  std::error_code ignored;
+  if (fs::is_directory(fs::symlink_status(path, ignored))) {
+    for (const fs::path& entry : List(path)) RemoveTree(entry);
+  }
+  Remove(path);
+}
+
+void MakeFolders(const fs::path& path) {
+  if (path.empty() || IsFolder(path)) return;
+  if (path.has_relative_path()) MakeFolders(path.parent_path());
+  if (Attempt(DiskOperation::MakeFolder, path, [&] { return mkdir(path.c_str(), 0777); }) < 0) {
+    const int cause = errno;
+    if (!IsFolder(path)) Fail("make the folder", path, cause);
+  }
+  FlushFolderOf(path);
+}
+
+std::vector<fs::path> List(const fs::path& folder) {
+  if (!Exists(folder)) return {};
+  if (!IsAllowed(DiskOperation::List, folder)) Fail("list", folder);
+  std::vector<fs::path> entries;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    entries.push_back(entry->path());
+  }
+  if (error) Fail("list", folder, error.value());
+  std::ranges::sort(entries);
+  return entries;
+}
+
+}  // namespace sprout::Files
