@@ -6,25 +6,30 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/fields/TypeRegistry.h"
 #include "engine/host/Application.h"
+#include "engine/system/Clock.h"
+#include "engine/system/Random.h"
 
 namespace sprout {
 
 EngineTest::EngineTest() {
-  StartEngine();
+  StartEngine(StartTime());
 }
 
 EngineTest::~EngineTest() {
   ShutDownEngine();
 }
 
-void EngineTest::StartEngine() {
+void EngineTest::StartEngine(DateTime now) {
+  Clock::StartVirtual(now);
+  Random::Seed(++_runs);
   Application::Get().SetDataFolder(DataFolder());
   RegisterGame(TypeRegistry::Get());
 }
 
 void EngineTest::Restart() {
+  const DateTime now = Clock::Now();
   ShutDownEngine();
-  StartEngine();
+  StartEngine(now);
 }
 
 void EngineTest::RunFrames(int count) {

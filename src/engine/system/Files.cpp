@@ -1,13 +1,12 @@
 #include "engine/system/Files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Singletons.h"
 
@@ -192,7 +191,8 @@ bool Remove(const fs::path& path) {
 void RemoveTree(const fs::path& path) {
   std::error_code ignored;
   if (fs::is_directory(fs::symlink_status(path, ignored))) {
-    for (const fs::path& entry : List(path)) RemoveTree(entry);
+    for (const fs::path& entry : List(path))
+      RemoveTree(entry);
   }
   Remove(path);
 }

@@ -24,7 +24,8 @@ std::string GuidText(uint64_t high, uint64_t low) {
   high = (high & ~uint64_t(0xf000)) | 0x4000;
   low = low >> 2 | uint64_t(1) << 63;
   std::string text = fmt::format("{:016x}{:016x}", high, low);
-  for (const size_t place : {8, 13, 18, 23}) text.insert(place, 1, '-');
+  for (const size_t place : {8, 13, 18, 23})
+    text.insert(place, 1, '-');
   return text;
 }
 

@@ -1,9 +1,8 @@
-#include "engine/system/Clock.h"
-
 #include <cstdlib>
 
 #include "engine/core/Time.h"
 #include "engine/host/Application.h"
+#include "engine/system/Clock.h"
 #include "support/EngineTest.h"
 
 namespace sprout {

@@ -1,6 +1,6 @@
-#include "engine/system/Digest.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/system/Digest.h"
 
 namespace sprout {
 

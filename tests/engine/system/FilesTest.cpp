@@ -1,6 +1,5 @@
-#include "engine/system/Files.h"
-
 #include "engine/core/Singletons.h"
+#include "engine/system/Files.h"
 #include "support/DiskFailure.h"
 #include "support/EngineTest.h"
 

@@ -1,8 +1,7 @@
-#include "engine/system/Random.h"
-
 #include <climits>
 #include <set>
 
+#include "engine/system/Random.h"
 #include "support/EngineTest.h"
 
 namespace sprout {
@@ -13,7 +12,8 @@ using testing::ElementsAre;
 
 std::set<int> Drawn(int min, int max) {
   std::set<int> drawn;
-  for (int draw = 0; draw < 200; ++draw) drawn.insert(Random::Range(min, max));
+  for (int draw = 0; draw < 200; ++draw)
+    drawn.insert(Random::Range(min, max));
   return drawn;
 }
 
@@ -38,8 +38,10 @@ TEST_F(RandomTest, ASeedReplaysWhateverIdentifiersAndForksAreTakenBetween) {
 
 TEST_F(RandomTest, TheFirstValuesOfNeighbouringSeedsSpreadEvenly) {
   std::array<int, 10> buckets{};
-  for (int seed = 0; seed < 10'000; ++seed) ++buckets.at(size_t(RandomStream(seed).Range(0.0f, 9.999f)));
-  for (const int count : buckets) EXPECT_NEAR(count, 1000, 120);
+  for (int seed = 0; seed < 10'000; ++seed)
+    ++buckets.at(size_t(RandomStream(seed).Range(0.0f, 9.999f)));
+  for (const int count : buckets)
+    EXPECT_NEAR(count, 1000, 120);
 }
 
 }  // namespace
