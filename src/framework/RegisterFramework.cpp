@@ -1,9 +1,12 @@
 #include "framework/RegisterFramework.h"
 
+#include "engine/fields/TypeRegistry.h"
+#include "framework/singletons/DontDestroy.h"
+
 namespace sprout {
 
 void RegisterFramework(TypeRegistry& types) {
-  static_cast<void>(types);
+  types.Add<DontDestroy>();
 }
 
 }  // namespace sprout
