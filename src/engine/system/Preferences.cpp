@@ -1,0 +1,136 @@
+#include "engine/system/Preferences.h"
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Singletons.h"
+#include "engine/core/Strings.h"
+#include "engine/host/Application.h"
+#include "engine/net/Url.h"
+#include "engine/system/Files.h"
+
+namespace sprout {
+namespace {
+
+// The file has a line "int KEY 12" or "text KEY VALUE" for each value, with keys and texts escaped as in an address.
+// Its last line shows that it is whole.
+constexpr std::string_view FileName = "preferences.txt";
+constexpr std::string_view LastLine = "end";
+
+std::string FormatValues(const Preferences::Values& values) {
+  std::string text;
+  for (const auto& [key, value] : values) {
+    if (const int* number = std::get_if<int>(&value)) {
+      text += fmt::format("int {} {}\n", Url::Escape(key), *number);
+    } else {
+      text += fmt::format("text {} {}\n", Url::Escape(key), Url::Escape(std::get<std::string>(value)));
+    }
+  }
+  return fmt::format("{}{}\n", text, LastLine);
+}
+
+Preferences::Values ParseValues(std::string_view text) {
+  std::vector<std::string> lines = Split(text, '\n', EmptyPieces::Drop);
+  if (lines.empty() || lines.back() != LastLine) throw std::runtime_error("the file is cut short");
+  lines.pop_back();
+
+  Preferences::Values values;
+  for (const std::string& line : lines) {
+    const std::vector<std::string> words = Split(line, ' ');
+    const std::string type = words.size() == 3 ? words[0] : "";
+    if (type == "text") {
+      values[Url::Unescape(words[1])] = Url::Unescape(words[2]);
+    } else if (const std::optional<int> number = ParseInt(words.back()); number && type == "int") {
+      values[Url::Unescape(words[1])] = *number;
+    } else {
+      throw std::runtime_error("a line is damaged");
+    }
+  }
+  return values;
+}
+
+template <class T>
+T ValueOr(const Preferences::Values& values, std::string_view key, T fallback) {
+  const auto found = values.find(key);
+  const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+  return value ? *value : fallback;
+}
+
+}  // namespace
+
+Preferences& Preferences::Get() {
+  return Singletons::Get<Preferences>();
+}
+
+Preferences::Preferences() : _path(Application::Get().DataFolder() / FileName) {
+  Load();
+  FrameLoop::Get().On(FrameStage::Cleanup).Add(this, &Preferences::OnFrameEnd);
+}
+
+Preferences::~Preferences() {
+  Flush();
+}
+
+std::string Preferences::GetString(std::string_view key, std::string fallback) const {
+  return ValueOr(_values, key, std::move(fallback));
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  return ValueOr(_values, key, fallback);
+}
+
+void Preferences::Remove(const std::string& key) {
+  if (_values.erase(key) > 0) MarkChanged();
+}
+
+void Preferences::Clear() {
+  _values.clear();
+  MarkChanged();
+}
+
+bool Preferences::Flush() {
+  _changedThisFrame = false;
+  if (!_unsaved) return true;
+  try {
+    SetUnreadableFileAside();
+    Files::WriteAtomically(_path, FormatValues(_values));
+    _unsaved = false;
+  } catch (const FileError& error) {
+    Log::Error("The preferences were not saved: {}", error.what());
+  }
+  return !_unsaved;
+}
+
+void Preferences::Load() {
+  try {
+    if (const std::optional<std::string> text = Files::Read(_path)) _values = ParseValues(*text);
+  } catch (const std::runtime_error& error) {
+    Log::Warning("The preferences in {} cannot be read: {}", _path.string(), error.what());
+    _fileIsUnreadable = true;
+  }
+}
+
+void Preferences::Set(std::string key, Values::mapped_type value) {
+  const auto found = _values.find(key);
+  if (found != _values.end() && found->second == value) return;
+  _values[std::move(key)] = std::move(value);
+  MarkChanged();
+}
+
+void Preferences::MarkChanged() {
+  _unsaved = true;
+  _changedThisFrame = true;
+}
+
+// Left until there is something to write: a file that failed to open may well open next time.
+void Preferences::SetUnreadableFileAside() {
+  if (_fileIsUnreadable && Files::Exists(_path)) {
+    Log::Info("The unreadable preferences are kept as {}", Files::SetAside(_path).string());
+  }
+  _fileIsUnreadable = false;
+}
+
+void Preferences::OnFrameEnd() {
+  if (_changedThisFrame) Flush();
+}
+
+}  // namespace sprout
