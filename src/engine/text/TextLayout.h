@@ -91,13 +91,11 @@ class TextLayout {
   bool Overflows() const { return _overflows; }
 
  private:
-  enum class BreakAfter : char { Must, May, Never };
-
   // A character at its full size, not yet given a place.
   struct Item {
     PlacedCharacter Character;
     float Rise = 0;
-    BreakAfter Break = BreakAfter::Never;
+    bool MayBreakAfter = false;
   };
 
   struct Line {
@@ -111,14 +109,16 @@ class TextLayout {
     bool SplitsWord = false;
   };
 
-  Item ShapeCharacter(const StyledCharacter& styled, const Font& font);
+  Item ShapeGlyph(const StyledCharacter& styled, const Font& font);
+  Item ShapePicture(const StyledCharacter& styled);
   void FindBreaks();
-  Line BreakLine(int begin, float width) const;
+  Line BreakLine(int begin, float limit) const;
   void MeasureLine(Line& line) const;
-  std::vector<Line> BreakLines(float width) const;
+  std::vector<Line> BreakLines(float limit) const;
   static Vec2 SizeOf(std::span<const Line> lines);
-  float FindScale(const TextFrame& frame, Vec2 room) const;
-  void CutWithEllipsis(Line& line, float width, bool moreFollows);
+  float FindScale(const TextFrame& frame, Vec2 limit) const;
+  void CutToFit(std::vector<Line>& lines, Vec2 limit);
+  void EndWithEllipsis(Line& line, float limit);
   void PlaceLine(const Line& line, Vec2 start);
 
   TextFormat _format;
