@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/Callback.h"
 #include "engine/flow/Task.h"
 #include "engine/render/Material.h"
 #include "engine/render/Picture.h"
@@ -23,6 +23,9 @@ class Renderer : public Object {
   static Renderer& Get();
   Renderer();
   ~Renderer() override;
+
+  // Raised before batches become pixels: the moment to fill textures whose painting was put off.
+  Signal<> BeforeRasterizing;
 
   // Draws the latest batches into the window, for the host to swap. With no window open it draws off screen.
   void Rasterize();
