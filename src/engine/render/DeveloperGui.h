@@ -10,7 +10,7 @@
 
 namespace sprout {
 
-struct FrameBatches;
+class FrameBatches;
 
 // The keys that the developer GUI's widgets answer to.
 enum class GuiKey {
@@ -71,7 +71,7 @@ class DeveloperGui : public Object {
   bool WantsText() const;
 
   // For the renderer.
-  void AppendTo(FrameBatches& batches) const;
+  void AppendTo(FrameBatches& batches);
 
  private:
   struct Session;

@@ -14,7 +14,7 @@ class PostContext {
 
   // All that this camera and those before it have drawn. What the pass leaves in it is what is shown.
   virtual const std::shared_ptr<Texture>& Frame() const = 0;
-  // A target that is the pass's own until it returns. It may hold anything at first.
+  // A target from a pool, which is the pass's own for as long as it holds it. It may hold anything at first.
   virtual std::shared_ptr<Texture> Temporary(glm::ivec2 size) = 0;
   // Replaces all of `target` by `source`, stretched, and drawn through a pass of the material's shader if there is one.
   // The two may be the same texture.

@@ -14,7 +14,7 @@ namespace sprout {
 class Camera;
 class DrawList;
 class Rasterizer;
-struct FrameBatches;
+class FrameBatches;
 
 // Turns the scene into batches of triangles in every frame's Draw stage, without GL. Making pixels of them is a
 // separate step, which most runs without a window never take.
@@ -48,6 +48,8 @@ class Renderer : public Object {
   // the scene tree cannot see.
   DrawList& CurrentDrawList();
   void InvalidateOrder();
+  // The enabled ones, the latest last.
+  const std::vector<Ref<Camera>>& Cameras() const { return _cameras; }
 
   // Every shader falls back on these for a property that its material does not set.
   ShaderValues Globals;
@@ -58,7 +60,6 @@ class Renderer : public Object {
 
   Rasterizer& Device();
 
-  // The enabled ones, the latest last.
   std::vector<Ref<Camera>> _cameras;
   std::unique_ptr<DrawList> _drawList;
   std::unique_ptr<FrameBatches> _batches;

@@ -31,6 +31,8 @@ namespace sprout {
 //   float Time               scaled seconds
 class Shader : public Asset {
  public:
+  static constexpr std::string_view MainTexture = "_MainTex";
+
   explicit Shader(std::string source);
 
   const std::string& Source() const { return _source; }

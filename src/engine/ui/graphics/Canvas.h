@@ -54,5 +54,7 @@ std::optional<Vec2> ScreenToLocal(const Node& node, Vec2 screenPoint, const Came
 bool ContainsScreenPoint(const Node& node, Vec2 screenPoint);
 // The upright box around the node's rectangle.
 Rect ScreenBounds(const Node& node);
+// The upright box in the world around a rectangle of the node's space.
+Rect WorldBounds(const Node& node, const Rect& localRect);
 
 }  // namespace sprout

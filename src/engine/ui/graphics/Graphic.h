@@ -60,11 +60,12 @@ class Graphic : public Component {
   virtual void BeforeBatching() {}
 
  private:
-  friend class Batcher;
+  friend class DrawList;
 
   // Up to date for this style.
   const PlacedMesh& Placed(const MeshStyle& style);
   void RebuildMesh();
+  std::shared_ptr<Material> MaterialAfterEffects() const;
 
   Color _color;
   Color _tint;

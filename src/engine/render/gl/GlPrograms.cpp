@@ -1,0 +1,194 @@
+#include "engine/render/gl/GlPrograms.h"
+
+#include <array>
+
+#include "engine/core/Log.h"
+
+namespace sprout {
+namespace {
+
+constexpr std::string_view Preamble = "#version 300 es\nprecision highp float;\n";
+
+// The locations are those of Rasterizer's vertex layout.
+constexpr std::string_view VertexSource = R"(
+layout(location = 0) in vec2 inPosition;
+layout(location = 1) in vec2 inUv;
+layout(location = 2) in vec2 inRectUv;
+layout(location = 3) in vec4 inColor;
+layout(location = 4) in vec4 inStyle;
+layout(location = 5) in vec2 inEdge;
+uniform vec4 WorldToClip;
+out vec2 Uv;
+out vec2 RectUv;
+out vec2 ScreenUv;
+out vec4 Tint;
+flat out vec4 VertexStyle;
+flat out vec2 VertexEdge;
+
+void main() {
+  vec2 clip = inPosition * WorldToClip.xy + WorldToClip.zw;
+  gl_Position = vec4(clip, 0.0, 1.0);
+  Uv = inUv;
+  RectUv = inRectUv;
+  ScreenUv = clip * 0.5 + 0.5;
+  Tint = vec4(inColor.rgb * inColor.a, inColor.a);
+  VertexStyle = vec4(inStyle.x * 255.0, inStyle.yzw);
+  VertexEdge = inEdge;
+}
+)";
+
+// VertexStyle is the slot, whether it is a distance, the grey amount and whether it is additive.
+constexpr std::string_view FragmentInputs = R"(
+in vec2 Uv;
+in vec2 RectUv;
+in vec2 ScreenUv;
+in vec4 Tint;
+flat in vec4 VertexStyle;
+flat in vec2 VertexEdge;
+out vec4 FragmentColor;
+
+// Keeps the full-size level down to somewhat under half size, which plain filtering still shows well and sharper.
+const float MipBias = -0.75;
+vec4 SlotTexel();
+
+vec4 Untinted() {
+  vec4 texel = SlotTexel();
+  float reach = 0.7 * length(vec2(dFdx(texel.r), dFdy(texel.r))) + VertexEdge.y + 1e-4;
+  float coverage = smoothstep(-reach, reach, texel.r - VertexEdge.x);
+  return mix(texel, vec4(coverage), VertexStyle.y);
+}
+
+vec4 Standard() {
+  return Untinted() * Tint;
+}
+
+vec4 Finished(vec4 color) {
+  vec3 grey = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+  // Premultiplied light that covers nothing is added, so additive drawing needs no other blend function.
+  return vec4(mix(color.rgb, grey, VertexStyle.z), color.a * (1.0 - VertexStyle.w));
+}
+)";
+
+constexpr std::string_view StandardMain = "void main() { FragmentColor = Finished(Standard()); }\n";
+constexpr std::string_view MaskShapeMain = R"(
+void main() {
+  if (Untinted().a < 0.25) discard;
+  FragmentColor = vec4(0.0);
+}
+)";
+
+constexpr std::string_view ShaderHead = R"(
+uniform sampler2D _MainTex;
+uniform vec4 MainBounds;
+uniform vec2 MainTexel;
+uniform float Time;
+vec4 SlotTexel() { return texture(_MainTex, Uv, MipBias); }
+vec4 MainAt(vec2 place) { return texture(_MainTex, mix(MainBounds.xy, MainBounds.zw, clamp(place, 0.0, 1.0)), MipBias); }
+vec4 Shade();
+void main() { FragmentColor = Finished(Shade()); }
+#line 1
+)";
+
+// GLSL ES cannot index samplers by a variable. There is a program for each count because a software rasteriser may
+// pay for every branch.
+std::string SlotSource(int textureCount) {
+  std::string samplers;
+  std::string branches;
+  for (int slot = 0; slot < textureCount; ++slot) {
+    samplers += fmt::format("uniform sampler2D Slot{};\n", slot);
+    branches += fmt::format("  if (VertexStyle.x < {0}.5) return texture(Slot{0}, Uv, MipBias);\n", slot);
+  }
+  return fmt::format("{}vec4 SlotTexel() {{\n{}  return vec4(1.0);\n}}\n", samplers, branches);
+}
+
+// Appends what the compiler has against the source to `complaints`.
+void Attach(GLuint program, GLenum stage, const std::string& source, std::string& complaints) {
+  const GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  std::array<char, 2048> log{};
+  glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+  complaints += log.data();
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+GlProgram Link(std::string_view title, const std::string& fragmentBody) {
+  const GLuint name = glCreateProgram();
+  std::string complaints;
+  Attach(name, GL_VERTEX_SHADER, fmt::format("{}{}", Preamble, VertexSource), complaints);
+  Attach(name, GL_FRAGMENT_SHADER, fmt::format("{}{}{}", Preamble, FragmentInputs, fragmentBody), complaints);
+  glLinkProgram(name);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(name, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    std::array<char, 2048> log{};
+    glGetProgramInfoLog(name, log.size(), nullptr, log.data());
+    Log::Error("The shader {} does not compile: {}{}", title, complaints, log.data());
+    glDeleteProgram(name);
+    return {};
+  }
+  glUseProgram(name);
+  return {.Name = name,
+          .WorldToClip = glGetUniformLocation(name, "WorldToClip"),
+          .MainBounds = glGetUniformLocation(name, "MainBounds"),
+          .MainTexel = glGetUniformLocation(name, "MainTexel"),
+          .Time = glGetUniformLocation(name, "Time")};
+}
+
+void FindProperties(GlProgram& program, const Shader& shader) {
+  GLint count = 0;
+  glGetProgramiv(program.Name, GL_ACTIVE_UNIFORMS, &count);
+  int nextUnit = 1;
+  for (int index = 0; index < count; ++index) {
+    std::array<char, 128> name{};
+    GLint arraySize = 0;
+    GlProgram::Property property;
+    glGetActiveUniform(program.Name, index, name.size(), nullptr, &arraySize, &property.Type, name.data());
+    property.Name = name.data();
+    if (!shader.HasProperty(property.Name)) continue;
+    property.Location = glGetUniformLocation(program.Name, name.data());
+    if (property.Type == GL_SAMPLER_2D) {
+      property.Unit = property.Name == Shader::MainTexture ? 0 : nextUnit++;
+      glUniform1i(property.Location, property.Unit);
+    }
+    program.Properties.push_back(std::move(property));
+  }
+}
+
+}  // namespace
+
+const GlProgram& GlPrograms::Standard(int textureCount, bool forMaskShape) {
+  const auto [entry, isNew] = _standard.try_emplace({textureCount, forMaskShape});
+  GlProgram& program = entry->second;
+  if (isNew) {
+    program = Link("of the engine", SlotSource(textureCount).append(forMaskShape ? MaskShapeMain : StandardMain));
+    for (int slot = 0; slot < textureCount; ++slot) {
+      glUniform1i(glGetUniformLocation(program.Name, fmt::format("Slot{}", slot).c_str()), slot);
+    }
+  }
+  return program;
+}
+
+const GlProgram* GlPrograms::ForShader(const std::shared_ptr<Shader>& shader, int pass) {
+  const auto [entry, isNew] = _custom[shader].try_emplace(pass);
+  GlProgram& program = entry->second;
+  if (isNew) {
+    program = Link(shader->Location(), fmt::format("#define PASS {}\n{}{}\n", pass, ShaderHead, shader->Source()));
+    if (program.Name != 0) FindProperties(program, *shader);
+  }
+  return program.Name != 0 ? &program : nullptr;
+}
+
+void GlPrograms::Sweep() {
+  std::erase_if(_custom, [](const auto& entry) {
+    if (!entry.first.expired()) return false;
+    for (const auto& [pass, program] : entry.second) {
+      glDeleteProgram(program.Name);
+    }
+    return true;
+  });
+}
+
+}  // namespace sprout
