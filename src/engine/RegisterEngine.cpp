@@ -1,9 +1,13 @@
 #include "engine/RegisterEngine.h"
 
+#include "engine/render/RegisterRender.h"
+#include "engine/ui/graphics/RegisterGraphics.h"
+
 namespace sprout {
 
 void RegisterEngine(TypeRegistry& types) {
-  static_cast<void>(types);
+  RegisterRender(types);
+  RegisterGraphics(types);
 }
 
 }  // namespace sprout

@@ -1,5 +1,7 @@
 #include "engine/render/ConvexPolygon.h"
 
+#include <utility>
+
 namespace sprout {
 namespace {
 

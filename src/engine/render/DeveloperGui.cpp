@@ -21,13 +21,27 @@ constexpr int ButtonCount = 3;
 constexpr int KeyCount = int(GuiKey::Alt) + 1;
 
 constexpr std::pair<ImGuiKey, GuiKey> KeyMap[] = {
-    {ImGuiKey_Tab, GuiKey::Tab}, {ImGuiKey_LeftArrow, GuiKey::Left}, {ImGuiKey_RightArrow, GuiKey::Right},
-    {ImGuiKey_UpArrow, GuiKey::Up}, {ImGuiKey_DownArrow, GuiKey::Down}, {ImGuiKey_PageUp, GuiKey::PageUp},
-    {ImGuiKey_PageDown, GuiKey::PageDown}, {ImGuiKey_Home, GuiKey::Home}, {ImGuiKey_End, GuiKey::End},
-    {ImGuiKey_Insert, GuiKey::Insert}, {ImGuiKey_Delete, GuiKey::Delete}, {ImGuiKey_Backspace, GuiKey::Backspace},
-    {ImGuiKey_Space, GuiKey::Space}, {ImGuiKey_Enter, GuiKey::Enter}, {ImGuiKey_Escape, GuiKey::Escape},
-    {ImGuiKey_A, GuiKey::A}, {ImGuiKey_C, GuiKey::C}, {ImGuiKey_V, GuiKey::V}, {ImGuiKey_X, GuiKey::X},
-    {ImGuiKey_Y, GuiKey::Y}, {ImGuiKey_Z, GuiKey::Z},
+    {ImGuiKey_Tab, GuiKey::Tab},
+    {ImGuiKey_LeftArrow, GuiKey::Left},
+    {ImGuiKey_RightArrow, GuiKey::Right},
+    {ImGuiKey_UpArrow, GuiKey::Up},
+    {ImGuiKey_DownArrow, GuiKey::Down},
+    {ImGuiKey_PageUp, GuiKey::PageUp},
+    {ImGuiKey_PageDown, GuiKey::PageDown},
+    {ImGuiKey_Home, GuiKey::Home},
+    {ImGuiKey_End, GuiKey::End},
+    {ImGuiKey_Insert, GuiKey::Insert},
+    {ImGuiKey_Delete, GuiKey::Delete},
+    {ImGuiKey_Backspace, GuiKey::Backspace},
+    {ImGuiKey_Space, GuiKey::Space},
+    {ImGuiKey_Enter, GuiKey::Enter},
+    {ImGuiKey_Escape, GuiKey::Escape},
+    {ImGuiKey_A, GuiKey::A},
+    {ImGuiKey_C, GuiKey::C},
+    {ImGuiKey_V, GuiKey::V},
+    {ImGuiKey_X, GuiKey::X},
+    {ImGuiKey_Y, GuiKey::Y},
+    {ImGuiKey_Z, GuiKey::Z},
 };
 
 // A key or a button, whose press is seen even if it is over before the next frame.

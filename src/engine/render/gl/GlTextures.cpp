@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 #include <vector>
 
 namespace sprout {
@@ -25,12 +26,6 @@ void Premultiply(std::span<uint8_t> bytes) {
       bytes[channel] = uint8_t((bytes[channel] * alpha + 127) / 255);
     }
   }
-}
-
-Rgba Unpremultiplied(Rgba pixel) {
-  if (pixel.a == 0 || pixel.a == 255) return pixel;
-  const auto divide = [&](int channel) { return uint8_t(std::min((channel * 255 + pixel.a / 2) / pixel.a, 255)); };
-  return {divide(pixel.r), divide(pixel.g), divide(pixel.b), pixel.a};
 }
 
 // The device keeps its rows from the bottom, and its colours premultiplied so that filtering leaves no fringes.
@@ -130,7 +125,6 @@ Picture GlTextures::Read(const std::shared_ptr<Texture>& target) {
     Rgba* row = &picture.At(0, y);
     std::swap_ranges(row, row + picture.Width(), &picture.At(0, picture.Height() - 1 - y));
   }
-  std::ranges::transform(picture.Pixels(), picture.Pixels().begin(), Unpremultiplied);
   return picture;
 }
 

@@ -16,6 +16,7 @@ class GlTextures {
   void Bind(int unit, const std::shared_ptr<Texture>& texture);
   // Has drawing go to a target texture, or with null to the window.
   void DrawInto(const std::shared_ptr<Texture>& target, bool needsStencil = false);
+  // Its colours come premultiplied.
   Picture Read(const std::shared_ptr<Texture>& target);
   // Frees the copies of textures that are gone.
   void Sweep();

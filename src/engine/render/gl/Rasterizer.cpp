@@ -72,6 +72,12 @@ bool HasPassOn(const BatchGroup& group) {
   return group.Camera && std::ranges::any_of(group.Camera->Passes(), &PostPass::IsOn);
 }
 
+Rgba Unpremultiplied(Rgba pixel) {
+  if (pixel.a == 0 || pixel.a == 255) return pixel;
+  const auto divide = [&](int channel) { return uint8_t(std::min((channel * 255 + pixel.a / 2) / pixel.a, 255)); };
+  return {divide(pixel.r), divide(pixel.g), divide(pixel.b), pixel.a};
+}
+
 Picture Opaque(Picture picture) {
   for (Rgba& pixel : picture.Pixels()) {
     pixel.a = 255;
@@ -168,7 +174,9 @@ Picture Rasterizer::CaptureScreen(const FrameBatches& frame) {
 
 Picture Rasterizer::CaptureTarget(const FrameBatches& frame, const std::shared_ptr<Texture>& target) {
   BeginFrame(frame);
-  return _textures.Read(target);
+  Picture picture = _textures.Read(target);
+  std::ranges::transform(picture.Pixels(), picture.Pixels().begin(), Unpremultiplied);
+  return picture;
 }
 
 void Rasterizer::BeginFrame(const FrameBatches& frame) {

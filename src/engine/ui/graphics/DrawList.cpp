@@ -73,7 +73,7 @@ DrawList::Parts DrawList::PartsOf(const Node& node) {
   for (const auto& component : node.Components()) {
     const Kind kind = KindOf(*component);
     if (kind == Kind::Canvas) KeepFirst(parts.Canvas, *component);
-    if (!component->IsEnabled() || component->IsDestroyed()) continue;
+    if (!component->IsActiveAndEnabled()) continue;
     if (kind == Kind::Graphic) KeepFirst(parts.Graphic, *component);
     if (kind == Kind::AlphaGroup) KeepFirst(parts.AlphaGroup, *component);
     if (kind == Kind::RectMask) KeepFirst(parts.RectMask, *component);
@@ -86,7 +86,7 @@ void DrawList::Visit(const Node& node, Scope scope) {
   if (!node.IsActiveInHierarchy()) return;
   const Parts parts = PartsOf(node);
   if (parts.Canvas) {
-    if (!parts.Canvas->IsEnabled()) return;
+    if (!parts.Canvas->IsActiveAndEnabled()) return;
     EnterCanvas(*parts.Canvas, scope);
     if (_sheets[scope.SheetIndex].ViewIndex == None) return;
   }

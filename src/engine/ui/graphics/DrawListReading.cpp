@@ -144,7 +144,8 @@ std::vector<VisibleGraphic> DrawList::ListVisible() {
     const Node& node = entry.Graphic->GetNode();
     const Rect box = WorldBounds(node, node.LocalRect()).Including(placed.Bounds.Min).Including(placed.Bounds.Max);
     const Rect world = box.Intersection(opening);
-    visible.push_back({entry.Graphic, {view.WorldToScreen(world.Min), view.WorldToScreen(world.Max)},
+    visible.push_back({entry.Graphic,
+                       {view.WorldToScreen(world.Min), view.WorldToScreen(world.Max)},
                        style->Color.a * style->Tint.a});
   }
   return visible;

@@ -22,8 +22,8 @@ struct Band {
 class AxisBands {
  public:
   AxisBands(int axis, const Rect& rect, const Sprite& sprite, float scale, bool tiled) {
-    const Vec2 border = axis == 0 ? Vec2(sprite.Border.Left, sprite.Border.Right)
-                                  : Vec2(sprite.Border.Bottom, sprite.Border.Top);
+    const Vec2 border =
+        axis == 0 ? Vec2(sprite.Border.Left, sprite.Border.Right) : Vec2(sprite.Border.Bottom, sprite.Border.Top);
     const float length = rect.Size()[axis];
     const float borderSum = border.x + border.y;
     const Vec2 drawn = border * (borderSum * scale > length ? length / borderSum : scale);
@@ -32,7 +32,7 @@ class AxisBands {
                       sprite.Uv.Max[axis] - uvBorder.y, true};
     const float tile = (sprite.Size[axis] - borderSum) * scale;
     Add({rect.Min[axis], middle.From, sprite.Uv.Min[axis], middle.UvFrom});
-    tiled && tile > 0 ? AddTiles(middle, tile) : Add(middle);
+    tiled&& tile > 0 ? AddTiles(middle, tile) : Add(middle);
     Add({middle.To, rect.Max[axis], middle.UvTo, sprite.Uv.Max[axis]});
   }
 
