@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/input/Handlers.h"
+
+namespace sprout {
+
+// Turns what the one pointer does into presses, clicks, drags and hovering, and takes each to its handlers.
+class PointerRouter {
+ public:
+  // The node whose click handlers a tap there would reach; empty when there is none.
+  static Ref<Node> ClickTargetAt(Vec2 screenPoint);
+
+  void Move(Vec2 position);
+  void Press();
+  void Release();
+  void Turn(Vec2 notches);
+  // Ends a press without its click.
+  void Cancel();
+
+ private:
+  void FindWhatIsUnder();
+  void BeginDragIfFarEnough();
+  void EndPress();
+
+  PointerEvent _event;
+  Ref<Node> _pressed;
+  Ref<Node> _clickable;
+  Ref<Node> _dragged;
+  // The node under the pointer and its ancestors, innermost first.
+  std::vector<Ref<Node>> _hovered;
+};
+
+}  // namespace sprout
