@@ -1,6 +1,7 @@
 #include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "engine/motion/Rotation.h"
 #include "engine/scene/Component.h"
 
 namespace sprout {
@@ -14,20 +15,6 @@ glm::mat3 RotationOf(Vec3 degrees) {
   const glm::mat3 aboutY{{cosine.y, 0, -sine.y}, {0, 1, 0}, {sine.y, 0, cosine.y}};
   const glm::mat3 aboutZ{{cosine.z, sine.z, 0}, {-sine.z, cosine.z, 0}, {0, 0, 1}};
   return aboutY * aboutX * aboutZ;
-}
-
-Vec3 EulerAnglesOf(const glm::mat3& rotation) {
-  constexpr float NearlyUpright = 0.999999f;
-  const float sineX = Clamp(-rotation[2][1], -1, 1);
-  Vec3 radians{std::asin(sineX), 0, 0};
-  if (std::abs(sineX) < NearlyUpright) {
-    radians.y = std::atan2(rotation[2][0], rotation[2][2]);
-    radians.z = std::atan2(rotation[0][1], rotation[1][1]);
-  } else {
-    // The y and z axes coincide, and only their sum can be told.
-    radians.y = std::atan2(-rotation[0][2], rotation[0][0]);
-  }
-  return radians / RadiansPerDegree;
 }
 
 Vec2 AnchoredSpan(const Placement& placement, const Rect& parent) {
