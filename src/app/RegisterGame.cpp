@@ -2,12 +2,14 @@
 
 #include "engine/RegisterEngine.h"
 #include "framework/RegisterFramework.h"
+#include "ui/RegisterUi.h"
 
 namespace sprout {
 
 void RegisterGame(TypeRegistry& types) {
   RegisterEngine(types);
   RegisterFramework(types);
+  RegisterUi(types);
 }
 
 }  // namespace sprout
