@@ -1,13 +1,13 @@
 #include "engine/RegisterEngine.h"
 
-#include "engine/effects/RegisterEffects.h"
+#include "engine/animation/RegisterAnimation.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/ui/graphics/RegisterGraphics.h"
 
 namespace sprout {
 
 void RegisterEngine(TypeRegistry& types) {
-  RegisterEffects(types);
+  RegisterAnimation(types);
   RegisterRender(types);
   RegisterGraphics(types);
 }

@@ -37,6 +37,7 @@ class Tween {
   static Tween Progress(const Object* owner, float seconds, Callback<float> apply);
   static Tween Sequence(const Object* owner);
 
+  // A sequence has no ease of its own.
   Tween WithEase(Ease ease, float overshoot = DefaultOvershoot) const;
   Tween WithDelay(float seconds) const;
   // There and back again is two passes.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/effects/ParticleEmitter.h"
+#include "engine/animation/ParticleEmitter.h"
 
 namespace sprout {
 

@@ -1,4 +1,4 @@
-#include "engine/effects/MotionClip.h"
+#include "engine/animation/MotionClip.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/effects/MotionClip.h"
+#include "engine/animation/MotionClip.h"
 #include "engine/scene/Component.h"
 
 namespace sprout {

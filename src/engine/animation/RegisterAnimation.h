@@ -4,6 +4,6 @@ namespace sprout {
 
 class TypeRegistry;
 
-void RegisterEffects(TypeRegistry& types);
+void RegisterAnimation(TypeRegistry& types);
 
 }  // namespace sprout

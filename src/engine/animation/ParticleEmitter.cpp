@@ -1,4 +1,4 @@
-#include "engine/effects/ParticleEmitter.h"
+#include "engine/animation/ParticleEmitter.h"
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"

@@ -1,5 +1,5 @@
+#include "engine/animation/ParticleEmitter.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/effects/ParticleEmitter.h"
 #include "support/EngineTest.h"
 
 namespace sprout {

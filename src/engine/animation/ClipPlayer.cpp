@@ -1,4 +1,4 @@
-#include "engine/effects/ClipPlayer.h"
+#include "engine/animation/ClipPlayer.h"
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"

@@ -1,5 +1,5 @@
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/effects/ClipPlayer.h"
 #include "engine/ui/graphics/Image.h"
 #include "support/EngineTest.h"
 
