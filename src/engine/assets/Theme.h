@@ -28,10 +28,15 @@ class Theme : public Asset {
   std::optional<Color> ParseColor(std::string_view text) const;
   // The same for names only.
   std::optional<Color> FindColor(std::string_view text) const;
-  // The element whose attributes the style stands for; null when there is none.
-  const XmlElement* FindStyle(std::string_view name) const;
+  // The text with each colour name in it written as "#RRGGBB" or "#RRGGBBAA".
+  std::string SpellOutColors(std::string_view text) const;
+  // Replaces the element's `style` by the attributes that it stands for. The element's own attributes win.
+  void ApplyStyles(XmlElement& element) const;
 
  private:
+  void AddColors(const XmlElement& element);
+  void AddStyle(XmlElement element);
+
   std::map<std::string, Color, std::less<>> _colors;
   std::map<std::string, std::shared_ptr<const XmlElement>, std::less<>> _styles;
 };
