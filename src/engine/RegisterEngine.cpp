@@ -3,6 +3,7 @@
 #include "engine/animation/RegisterAnimation.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/ui/graphics/RegisterGraphics.h"
+#include "engine/assets/RegisterAssets.h"
 
 namespace sprout {
 
@@ -10,6 +11,7 @@ void RegisterEngine(TypeRegistry& types) {
   RegisterAnimation(types);
   RegisterRender(types);
   RegisterGraphics(types);
+  RegisterAssets(types);
 }
 
 }  // namespace sprout

@@ -4,6 +4,7 @@
 
 #include "engine/assets/reading/FieldText.h"
 #include "engine/assets/reading/JsonTree.h"
+#include "engine/core/Utf.h"
 
 namespace sprout {
 namespace {
@@ -174,7 +175,7 @@ JsonTree ToTree(const TypeInfo& type, const void* value) {
     case TypeKind::Double:
       return RealToTree<double>(value);
     case TypeKind::Char16:
-      return {Form::Text, std::filesystem::path(std::u16string(1, *static_cast<const char16_t*>(value))).string()};
+      return {Form::Text, ToUtf8(*static_cast<const char16_t*>(value))};
     case TypeKind::Text:
       return {Form::Text, *static_cast<const std::string*>(value)};
     case TypeKind::Integer:

@@ -6,6 +6,8 @@
 
 #include "engine/assets/ContentError.h"
 #include "engine/assets/reading/Words.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Strings.h"
 
 namespace sprout {
 namespace {
@@ -21,16 +23,16 @@ bool IsDigest(std::string_view text) {
 }
 
 ManifestEntry ParseEntry(std::string_view line) {
-  const std::vector<std::string_view> columns = SplitAt(line, '\t');
+  const std::vector<std::string> columns = Split(line, '\t');
   if (columns.size() != InlineColumn && columns.size() != InlineColumn + 1) throw std::runtime_error("damaged entry");
-  const std::optional<uint64_t> size = ParseWhole<uint64_t>(columns[SizeColumn]);
+  const std::optional<uint64_t> size = ParseUnsignedLong(columns[SizeColumn]);
   if (!size || !IsDigest(columns[DigestColumn])) throw std::runtime_error("damaged size or digest");
   if (!IsPlainAssetPath(columns[PathColumn])) throw std::runtime_error("the path is not plain");
 
-  ManifestEntry entry{.Path = std::string(columns[PathColumn]),
-                      .Source = std::string(columns[SourceColumn]),
+  ManifestEntry entry{.Path = columns[PathColumn],
+                      .Source = columns[SourceColumn],
                       .Size = *size,
-                      .Sha256 = std::string(columns[DigestColumn])};
+                      .Sha256 = columns[DigestColumn]};
   if (columns.size() > InlineColumn) entry.Inline = columns[InlineColumn];
   return entry;
 }
@@ -40,9 +42,9 @@ ManifestEntry ParseEntry(std::string_view line) {
 Manifest Manifest::Parse(std::string_view text, const std::string& fileName) {
   if (!text.starts_with(Heading) || !text.ends_with('\n')) throw ContentError({fileName}, "not a whole manifest");
   text.remove_suffix(1);
-  const std::vector<std::string_view> lines = SplitAt(text, '\n');
+  const std::vector<std::string> lines = Split(text, '\n');
 
-  Manifest manifest{.Version = std::string(lines.front().substr(Heading.size()))};
+  Manifest manifest{.Version = lines.front().substr(Heading.size())};
   if (!IsPlainVersion(manifest.Version)) throw ContentError({fileName, 1}, "the version is not plain");
   manifest.Entries.reserve(lines.size());
   for (size_t index = 1; index < lines.size(); ++index) {

@@ -10,10 +10,16 @@
 #include "engine/core/Log.h"
 #include "engine/fields/TypeRegistry.h"
 #include "engine/flow/Waits.h"
-#include "FILES_HEADER"
+#include "engine/system/Files.h"
 
 namespace sprout {
 namespace {
+
+std::string ReadExisting(const std::filesystem::path& file) {
+  std::optional<std::string> bytes = Files::Read(file);
+  if (!bytes) throw std::runtime_error(fmt::format("the file {} is missing", file.string()));
+  return std::move(*bytes);
+}
 
 std::string_view FileNameOf(std::string_view path) {
   return path.substr(path.rfind('/') + 1);
@@ -44,7 +50,7 @@ const std::string& AssetSource::SourceName() const {
 }
 
 std::string AssetSource::ReadBytes() const {
-  return _entry.Inline ? *_entry.Inline : READ_FILE(File());
+  return _entry.Inline ? *_entry.Inline : ReadExisting(File());
 }
 
 std::filesystem::path AssetSource::File() const {
@@ -64,7 +70,7 @@ Package::Package(Manifest manifest, std::filesystem::path cacheFolder, std::shar
 
 std::shared_ptr<Package> Package::Open(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / Manifest::FileName;
-  return std::make_shared<Package>(Manifest::Parse(READ_FILE(file), file.string()), folder);
+  return std::make_shared<Package>(Manifest::Parse(ReadExisting(file), file.string()), folder);
 }
 
 std::vector<std::string> Package::List(std::string_view prefix) const {

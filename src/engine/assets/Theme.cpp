@@ -2,6 +2,7 @@
 
 #include "engine/assets/Packages.h"
 #include "engine/assets/reading/Words.h"
+#include "engine/core/NumberText.h"
 #include "engine/assets/reading/Xml.h"
 #include "engine/core/Log.h"
 #include "engine/fields/TextForm.h"
@@ -68,7 +69,7 @@ std::optional<Color> Theme::FindColor(std::string_view text) const {
   const auto found = _colors.find(text.substr(0, slash));
   if (found == _colors.end()) return std::nullopt;
   if (slash == std::string_view::npos) return found->second;
-  const std::optional<float> alpha = ParseWhole<float>(text.substr(slash + 1));
+  const std::optional<float> alpha = ParseFloat(text.substr(slash + 1));
   if (!alpha || Clamp01(*alpha) != *alpha) return std::nullopt;
   return found->second.WithAlpha(*alpha);
 }

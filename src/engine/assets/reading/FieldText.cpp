@@ -1,10 +1,11 @@
 #include "engine/assets/reading/FieldText.h"
 
-#include <bit>
-
 #include <fmt/format.h>
 
 #include "engine/assets/reading/Words.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Utf.h"
 
 namespace sprout {
 namespace {
@@ -14,18 +15,17 @@ namespace {
 }
 
 template <class Number>
-Number ParseReal(std::string_view text) {
-  const std::optional<Number> number = ParseWhole<Number>(text);
+Number RequireFinite(std::optional<Number> number, std::string_view text) {
   if (!number || !std::isfinite(*number)) Refuse(text, "a number");
   return *number;
 }
 
 uint64_t ParseInteger(const IntegerType& type, std::string_view text) {
   if (text.starts_with('-')) {
-    const std::optional<int64_t> number = ParseWhole<int64_t>(text);
+    const std::optional<int64_t> number = ParseLong(text);
     if (number && *number >= type.Lowest()) return uint64_t(*number);
   } else {
-    const std::optional<uint64_t> number = ParseWhole<uint64_t>(text);
+    const std::optional<uint64_t> number = ParseUnsignedLong(text);
     if (number && *number <= type.Highest()) return *number;
   }
   Refuse(text, fmt::format("a whole number from {} to {}", type.Lowest(), type.Highest()));
@@ -38,27 +38,22 @@ uint64_t ParseEnumerator(const EnumType& type, std::string_view text) {
     if (IsSameName(name, text)) return uint64_t(value);
     names.push_back(name);
   }
-  if (names.empty() || ParseWhole<int64_t>(text)) return ParseInteger(type, text);
+  if (names.empty() || ParseLong(text)) return ParseInteger(type, text);
   Refuse(text, fmt::format("one of {}", fmt::join(names, ", ")));
 }
 
 uint64_t ParseEnum(const EnumType& type, std::string_view text) {
   uint64_t bits = 0;
-  for (const std::string_view flag : SplitAt(text, '|')) {
-    bits |= ParseEnumerator(type, WithoutBlanks(flag));
+  for (const std::string& flag : Split(text, '|')) {
+    bits |= ParseEnumerator(type, Trim(flag));
   }
   return bits;
 }
 
 char16_t ParseCharacter(std::string_view text) {
-  const auto lead = text.empty() ? uint8_t(0) : uint8_t(text.front());
-  const size_t length = lead < 0x80 ? 1 : size_t(std::countl_one(lead));
-  if (text.size() != length || length > 3) Refuse(text, "one character");
-  unsigned code = length == 1 ? lead : lead & (0x7F >> length);
-  for (const char following : text.substr(1)) {
-    code = code << 6 | (following & 0x3F);
-  }
-  return char16_t(code);
+  const std::u16string units = ToUtf16(text);
+  if (units.size() != 1) Refuse(text, "one character");
+  return units.front();
 }
 
 void ParseTextual(const TextualType& type, void* value, std::string_view text, const Theme& theme) {
@@ -127,10 +122,10 @@ void ParseFieldText(const TypeInfo& type, void* value, std::string_view text, co
       *static_cast<bool*>(value) = text == "true";
       return;
     case TypeKind::Float:
-      *static_cast<float*>(value) = ParseReal<float>(text);
+      *static_cast<float*>(value) = RequireFinite(ParseFloat(text), text);
       return;
     case TypeKind::Double:
-      *static_cast<double*>(value) = ParseReal<double>(text);
+      *static_cast<double*>(value) = RequireFinite(ParseDouble(text), text);
       return;
     case TypeKind::Char16:
       *static_cast<char16_t*>(value) = ParseCharacter(text);
