@@ -23,12 +23,20 @@ struct JobRecord {
   struct Input {
     std::string File;
     std::string Stamp;
+    FIELDS(Input, File, Stamp)
   };
 
+  std::string Source;
   std::string StepStamp;
   std::vector<Input> Inputs;
   std::vector<ManifestEntry> Outputs;
+  FIELDS(JobRecord, Source, StepStamp, Inputs, Outputs)
 };
+
+// Differs once the file has been written, replaced or removed.
+std::string StampOf(const std::filesystem::path& file);
+// Makes the folder if need be. Unlike the player's files, what a bake writes need not survive a power cut.
+void WriteBakedFile(const std::filesystem::path& file, std::string_view bytes);
 
 // The baking of one source file. Jobs run on several threads at once, so a step leaves the singletons alone, except to
 // read the TypeRegistry.
@@ -53,10 +61,11 @@ class BakeJob {
   std::string AssetPath(std::string_view extension) const;
   // Puts a file into the package.
   void Write(const std::string& assetPath, std::string_view bytes);
-  // Puts an asset of one short line into the manifest itself.
-  void WriteInline(const std::string& assetPath, std::string line);
+  // Puts an asset of one short line into the manifest itself, as coming from `sourceName` if that is given.
+  void WriteInline(const std::string& assetPath, std::string line, const std::string& sourceName = {});
   // A folder of this job's own for the files of other programs. It is empty when the job begins.
   std::filesystem::path WorkFolder() const;
+  static std::filesystem::path WorkFolderOf(const BakeFolders& folders, const std::filesystem::path& source);
 
   // Stops the job. Any other exception does too, and is reported against the source file.
   [[noreturn]] void Fail(int line, std::string message, int column = 0) const {
@@ -66,6 +75,8 @@ class BakeJob {
   const JobRecord& Record() const { return _record; }
 
  private:
+  ManifestEntry& AddOutput(const std::string& assetPath, std::string_view bytes);
+
   const BakeFolders& _folders;
   std::filesystem::path _source;
   JobRecord _record;

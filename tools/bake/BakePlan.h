@@ -20,6 +20,8 @@ struct BakeStep {
   int Version = 1;
   // Bake again whenever the program has changed: for a quick step that uses the game's types.
   bool DependsOnProgram = false;
+  // For assets made of many sources: runs after the step's jobs if any has changed, and reads their work folders.
+  std::function<void(BakeJob& job, const std::vector<std::filesystem::path>& workFolders)> Gather;
 };
 
 // Looks at the finished package, on the main thread, and adds what it finds wrong to `errors` or throws it.

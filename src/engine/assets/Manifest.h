@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/fields/Fields.h"
+
 namespace sprout {
 
 // One asset of a package.
@@ -19,7 +21,7 @@ struct ManifestEntry {
   // An asset of a few words, such as a sprite's place on its page, has no file: this is all of it.
   std::optional<std::string> Inline;
 
-  bool operator==(const ManifestEntry&) const = default;
+  FIELDS(ManifestEntry, Path, Source, Size, Sha256, Inline)
 };
 
 // Says what one version of a package consists of.

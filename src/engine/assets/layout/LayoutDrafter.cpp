@@ -157,7 +157,7 @@ std::unique_ptr<NodeDraft> LayoutDrafter::DraftNode(XmlElement element) {
 }
 
 std::unique_ptr<NodeDraft> LayoutDrafter::DraftUse(XmlElement& use) {
-  XmlElement root = ReadTemplate(use.Require("template"));
+  XmlElement root = ReadTemplate(use);
   use.Remove("template");
   std::unique_ptr<NodeDraft> node = DraftFile(std::move(root), &use);
 
@@ -168,7 +168,8 @@ std::unique_ptr<NodeDraft> LayoutDrafter::DraftUse(XmlElement& use) {
   return node;
 }
 
-XmlElement LayoutDrafter::ReadTemplate(const XmlAttribute& name) {
+XmlElement LayoutDrafter::ReadTemplate(const XmlElement& use) {
+  const XmlAttribute& name = use.Require("template");
   const ManifestEntry* entry = nullptr;
   try {
     entry = &_names.Assets->Resolve(name.Value + std::string(Layout::Extension));
@@ -176,13 +177,13 @@ XmlElement LayoutDrafter::ReadTemplate(const XmlAttribute& name) {
     name.Place.Fail(error.what());
   }
   const AssetSource source(*_names.Assets, *entry);
-  for (const XmlFile* user = name.Place.File.get(); user; user = user->UsedAt.File.get()) {
+  for (const XmlFile* user = use.Place.File.get(); user; user = user->UsedAt.File.get()) {
     if (user->Name == source.SourceName()) name.Place.Fail(fmt::format("the template '{}' uses itself", name.Value));
   }
   if (!_templates.contains(entry)) _templates[entry] = XmlElement::Parse(source.ReadBytes(), source.SourceName());
 
   XmlElement root = _templates[entry];
-  MoveToFile(root, std::make_shared<XmlFile>(XmlFile{source.SourceName(), name.Place}));
+  MoveToFile(root, std::make_shared<XmlFile>(XmlFile{source.SourceName(), use.Place}));
   return root;
 }
 

@@ -24,7 +24,7 @@ class LayoutDrafter {
   std::unique_ptr<NodeDraft> DraftFile(XmlElement root, XmlElement* use);
   std::unique_ptr<NodeDraft> DraftNode(XmlElement element);
   std::unique_ptr<NodeDraft> DraftUse(XmlElement& use);
-  XmlElement ReadTemplate(const XmlAttribute& name);
+  XmlElement ReadTemplate(const XmlElement& use);
 
   void Fill(NodeDraft& node, XmlElement element, Writing writing);
   void AddContent(NodeDraft& node, XmlElement element, Writing writing);
