@@ -1,5 +1,7 @@
 #include "engine/assets/reading/Parameters.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/assets/reading/Words.h"
