@@ -1,9 +1,10 @@
 #include "engine/RegisterEngine.h"
 
 #include "engine/animation/RegisterAnimation.h"
+#include "engine/assets/RegisterAssets.h"
+#include "engine/effects/RegisterEffects.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/ui/graphics/RegisterGraphics.h"
-#include "engine/assets/RegisterAssets.h"
 
 namespace sprout {
 

@@ -14,7 +14,7 @@ namespace sprout {
 namespace fs = std::filesystem;
 
 std::string StampOf(const fs::path& file) {
-  struct stat status {};
+  struct stat status{};
   if (stat(file.c_str(), &status) != 0) return "absent";
   return fmt::format("{}:{}:{}.{}", status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
 }

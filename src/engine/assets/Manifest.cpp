@@ -29,10 +29,8 @@ ManifestEntry ParseEntry(std::string_view line) {
   if (!size || !IsDigest(columns[DigestColumn])) throw std::runtime_error("damaged size or digest");
   if (!IsPlainAssetPath(columns[PathColumn])) throw std::runtime_error("the path is not plain");
 
-  ManifestEntry entry{.Path = columns[PathColumn],
-                      .Source = columns[SourceColumn],
-                      .Size = *size,
-                      .Sha256 = columns[DigestColumn]};
+  ManifestEntry entry{
+      .Path = columns[PathColumn], .Source = columns[SourceColumn], .Size = *size, .Sha256 = columns[DigestColumn]};
   if (columns.size() > InlineColumn) entry.Inline = columns[InlineColumn];
   return entry;
 }

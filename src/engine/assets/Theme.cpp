@@ -2,9 +2,9 @@
 
 #include "engine/assets/Packages.h"
 #include "engine/assets/reading/Words.h"
-#include "engine/core/NumberText.h"
 #include "engine/assets/reading/Xml.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/fields/TextForm.h"
 
 namespace sprout {

@@ -1,5 +1,6 @@
-#include "engine/assets/Configuration.h"
+#include <fmt/format.h>
 
+#include "engine/assets/Configuration.h"
 #include "engine/assets/Packages.h"
 #include "engine/fields/TypeRegistry.h"
 #include "support/Content.h"

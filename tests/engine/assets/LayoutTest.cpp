@@ -1,7 +1,9 @@
-#include "engine/assets/Layout.h"
+#include <fmt/format.h>
 
+#include "engine/assets/Layout.h"
 #include "engine/assets/Packages.h"
 #include "engine/assets/Theme.h"
+#include "engine/fields/TypeRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"

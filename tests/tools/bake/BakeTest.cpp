@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/assets/Packages.h"
 #include "engine/render/Sprite.h"
 #include "support/Content.h"

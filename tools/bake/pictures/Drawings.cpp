@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float LargestSide = 4096;
-constexpr std::string_view Options[] = {"data-slice", "data-pivot",    "data-resolution", "data-page", "data-atlas",
+constexpr std::string_view Options[] = {"data-slice", "data-pivot",    "data-resolution", "data-page",   "data-atlas",
                                         "data-name",  "data-variants", "data-palette",    "data-texture"};
 constexpr std::string_view ColorAttributes[] = {"fill", "stroke", "color", "stop-color", "flood-color"};
 constexpr std::string_view ColorKeywords[] = {"none", "white", "black", "transparent", "currentColor", "inherit"};

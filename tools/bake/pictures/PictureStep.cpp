@@ -61,7 +61,8 @@ DrawnPicture DrawAndKeep(BakeJob& job, Drawing drawing) {
   if (drawing.Record.Use == PictureUse::Sprite && Page::Suits(picture.Size())) {
     drawn.PageGroup = drawing.PageGroup;
     drawn.PixelFile = job.WorkFolder() / uniqueName;
-    WriteBakedFile(drawn.PixelFile, {reinterpret_cast<const char*>(picture.Pixels().data()), picture.Pixels().size_bytes()});
+    WriteBakedFile(drawn.PixelFile,
+                   {reinterpret_cast<const char*>(picture.Pixels().data()), picture.Pixels().size_bytes()});
   } else {
     drawing.Record.Page = PagePath(uniqueName);
     job.Write(drawing.Record.Page, picture.EncodePng());

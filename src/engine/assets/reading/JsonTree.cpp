@@ -1,7 +1,6 @@
 #include "engine/assets/reading/JsonTree.h"
 
 #include <algorithm>
-
 #include <utility>
 
 #include <fmt/format.h>
