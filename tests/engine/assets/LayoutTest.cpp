@@ -199,6 +199,16 @@ TEST_F(LayoutTest, ATemplateCanBuildOnAnother) {
   EXPECT_THROW(BuildNodes(R"(<Use template="Framed" title="T"/>)"), ContentError);
 }
 
+TEST_F(LayoutTest, ASlotIsOnlyForTheUsersOfItsFile) {
+  Content.Write("layouts/parts/Plain.xml", "<Node/>");
+  Content.Write("layouts/parts/Window.xml", R"(<Use template="Plain"><Use template="Card"/>
+      <Node name="Body"><Slot/></Node><Node name="Close"/></Use>)");
+  EXPECT_EQ(Content.Bake(), "");
+  const Ref<Node> root = BuildNodes(R"(<Use template="Window"><Node name="A"/><Node name="B" into="."/></Use>)");
+  EXPECT_THAT(ChildNames(root), ElementsAre("Card", "Body", "Close", "B"));
+  EXPECT_THAT(ChildNames(root->Find("Body")), ElementsAre("A"));
+}
+
 TEST_F(LayoutTest, StylesLieUnderAnElementsOwnAttributes) {
   const Ref<Node> node = BuildNodes(R"(<Decal tint="blue" style="small"/>)");
   EXPECT_EQ(node->Size(), Vec2(300, 80));

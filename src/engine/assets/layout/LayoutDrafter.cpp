@@ -191,19 +191,18 @@ void LayoutDrafter::Fill(NodeDraft& node, XmlElement element, Writing writing) {
   for (XmlAttribute& attribute : element.Attributes) {
     PutNodeAttribute(node, std::move(attribute));
   }
+  NodeDraft* slot = writing == Writing::Override ? FindSlot(node) : nullptr;
   for (XmlElement& child : element.Children) {
-    AddContent(node, std::move(child), writing);
+    AddContent(node, slot ? *slot : node, std::move(child), writing);
   }
 }
 
-void LayoutDrafter::AddContent(NodeDraft& node, XmlElement element, Writing writing) {
+void LayoutDrafter::AddContent(NodeDraft& node, NodeDraft& holder, XmlElement element, Writing writing) {
   if (node.HasMainComponent && IsFieldElement(node.Components.front(), element)) {
     node.Components.front().Fields.Children.push_back(std::move(element));
   } else if (element.Name.empty()) {
     element.Place.Fail("stray text");
   } else if (element.Name == "Slot") {
-    NodeDraft* outer = writing == Writing::Override ? FindSlot(node) : nullptr;
-    NodeDraft& holder = outer ? *outer : node;
     holder.Slot = holder.Slot.value_or(holder.Children.size());
     holder.SlotFile = element.Place.File.get();
   } else if (element.Name == "Set") {
@@ -212,17 +211,16 @@ void LayoutDrafter::AddContent(NodeDraft& node, XmlElement element, Writing writ
     _names.Colors->ApplyStyles(element);
     Fill(target, std::move(element), Writing::Override);
   } else if (IsNodeElement(element)) {
-    AddChild(node, std::move(element), writing);
+    const XmlAttribute* into = element.Find("into");
+    NodeDraft& parent = into ? FindTarget(node, *into) : holder;
+    element.Remove("into");
+    AddChild(parent, std::move(element));
   } else {
     AddComponent(node, std::move(element), writing);
   }
 }
 
-void LayoutDrafter::AddChild(NodeDraft& node, XmlElement element, Writing writing) {
-  NodeDraft* slot = writing == Writing::Override ? FindSlot(node) : nullptr;
-  if (const XmlAttribute* into = element.Find("into")) slot = &FindTarget(node, *into);
-  element.Remove("into");
-  NodeDraft& parent = slot ? *slot : node;
+void LayoutDrafter::AddChild(NodeDraft& parent, XmlElement element) {
   // Children that follow a <Slot/> in its own file come after it.
   const bool fillsSlot = parent.Slot && parent.SlotFile != element.Place.File.get();
 

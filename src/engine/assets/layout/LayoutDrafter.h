@@ -27,8 +27,9 @@ class LayoutDrafter {
   XmlElement ReadTemplate(const XmlElement& use);
 
   void Fill(NodeDraft& node, XmlElement element, Writing writing);
-  void AddContent(NodeDraft& node, XmlElement element, Writing writing);
-  void AddChild(NodeDraft& node, XmlElement element, Writing writing);
+  // New children go to `holder`: the node itself, or the one within it that has its template's slot.
+  void AddContent(NodeDraft& node, NodeDraft& holder, XmlElement element, Writing writing);
+  void AddChild(NodeDraft& parent, XmlElement element);
   void AddComponent(NodeDraft& node, XmlElement element, Writing writing);
 
   const ContentNames& _names;
