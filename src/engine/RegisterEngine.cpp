@@ -2,7 +2,6 @@
 
 #include "engine/animation/RegisterAnimation.h"
 #include "engine/assets/RegisterAssets.h"
-#include "engine/effects/RegisterEffects.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/ui/graphics/RegisterGraphics.h"
 
