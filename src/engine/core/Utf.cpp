@@ -78,6 +78,10 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+std::string ToValidUtf8(std::string_view text) {
+  return IsValidUtf8(text) ? std::string(text) : ToUtf8(ToUtf32(text));
+}
+
 std::string ToUtf8(char32_t character) {
   std::string text;
   AppendUtf8(text, character);

@@ -29,6 +29,7 @@ size_t PreviousUtf8(std::string_view text, size_t position);
 // A surrogate or a value beyond Unicode is written as U+FFFD.
 void AppendUtf8(std::string& text, char32_t character);
 bool IsValidUtf8(std::string_view text);
+std::string ToValidUtf8(std::string_view text);
 
 std::string ToUtf8(char32_t character);
 std::string ToUtf8(std::u16string_view text);

@@ -85,6 +85,7 @@ struct TextualType : TypeInfo {
 // std::optional, or a std::shared_ptr to a record.
 struct NullableType : TypeInfo {
   TypeGetter Inner = nullptr;
+  bool IsPointer = false;
   // The inner value, or null.
   void* (*Get)(const void* value) = nullptr;
   // Replaces the content by a default-made inner value and gives that; gives null if the type cannot be made.
@@ -94,6 +95,7 @@ struct NullableType : TypeInfo {
 // A list, array, queue, stack or set.
 struct SequenceType : TypeInfo {
   TypeGetter Element = nullptr;
+  bool IsFixed = false;
   size_t (*Count)(const void* value) = nullptr;
   // In order; a queue from its head and a stack from its top.
   void (*ForEach)(const void* value, const std::function<void(const void* element)>& visit) = nullptr;
@@ -176,6 +178,13 @@ struct RecordType : TypeInfo {
   std::vector<PropertyInfo> Properties;
   const RecordType* Base = nullptr;
   void* (*ToBase)(const void* record) = nullptr;
+  // Whether a save holds the non-public fields of Base too: true unless the class says otherwise with a constant
+  // `QSerializeBaseClass`.
+  bool SavesWholeBase = true;
+  // Made of numbers only, as opposed to a class that owns texts or lists.
+  bool IsPlainValue = false;
+  // For a record that is a map in all but its saved form, which says so with a function `MapView`: that map.
+  const MapType& (*MapView)() = nullptr;
 
   // Its own fields first, then those of each base, nearest first.
   void ForEachField(const void* record, const std::function<void(BoundField)>& visit) const;

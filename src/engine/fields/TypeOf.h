@@ -84,6 +84,7 @@ SequenceType DescribeSequence() {
   using Element = typename Container::value_type;
   auto type = DescribeCommon<SequenceType, Container>(TypeKind::Sequence);
   type.Element = ErasedTypeOf<Element>;
+  type.IsFixed = !requires(Container container) { container.clear(); };
   type.Count = [](const void* value) -> size_t { return Cast<Container>(value).size(); };
   type.ForEach = [](const void* value, const std::function<void(const void*)>& visit) {
     for (const Element& element : Cast<const Container>(value)) {
@@ -187,7 +188,10 @@ struct TypeDescriber<T> {
     constexpr bool HasOwnTable = std::same_as<typename T::FieldOwner, T>;
     using Base = std::conditional_t<HasOwnTable, typename T::FieldBase, typename T::FieldOwner>;
     auto type = detail::DescribeCommon<RecordType, T>(TypeKind::Record);
+    type.IsPlainValue = std::is_trivially_copyable_v<T>;
+    if constexpr (requires { T::QSerializeBaseClass; }) type.SavesWholeBase = T::QSerializeBaseClass;
     if constexpr (HasOwnTable) T::template DescribeFields<T>(type);
+    if constexpr (HasOwnTable && std::is_void_v<Base> && requires { &T::MapView; }) type.MapView = &T::MapView;
     if constexpr (!std::is_void_v<Base>) {
       type.Base = &TypeOf<Base>();
       type.ToBase = [](const void* record) -> void* { return static_cast<Base*>(&detail::Cast<T>(record)); };
@@ -243,6 +247,7 @@ struct TypeDescriber<std::shared_ptr<T>> {
     static_assert(sizeof(T) > 0, "include the header of every field's type where the table is used");
     auto type = detail::DescribeCommon<NullableType, Holder>(TypeKind::Nullable);
     type.Inner = detail::ErasedTypeOf<T>;
+    type.IsPointer = true;
     type.Get = [](const void* value) -> void* { return detail::Cast<Holder>(value).get(); };
     type.Emplace = [](void* value) -> void* {
       Holder& holder = detail::Cast<Holder>(value);
