@@ -17,7 +17,8 @@ struct LogState {
 };
 
 LogState& State() {
-  static LogState state;
+  // Never destroyed, so that a subscription may end while the process exits.
+  static LogState& state = *new LogState();
   return state;
 }
 
