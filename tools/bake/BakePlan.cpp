@@ -1,5 +1,6 @@
 #include "bake/BakePlan.h"
 
+#include "bake/MotionChecks.h"
 #include "bake/TextSteps.h"
 #include "bake/pictures/PictureStep.h"
 
@@ -9,6 +10,7 @@ BakePlan MakeBakePlan() {
   BakePlan plan;
   AddTextSteps(plan);
   AddPictureStep(plan);
+  AddMotionChecks(plan);
   return plan;
 }
 
