@@ -64,6 +64,7 @@ Task<Picture> Renderer::CaptureAtEndOfFrame() {
 Rasterizer& Renderer::Device() {
   // A renderer that was made after this frame's Draw stage has no batches yet.
   if (_batches->Groups.empty()) BuildBatches();
+  BeforeRasterizing.Emit();
   if (!_rasterizer) _rasterizer = std::make_unique<Rasterizer>(Globals);
   return *_rasterizer;
 }

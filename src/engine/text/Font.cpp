@@ -1,6 +1,5 @@
 #include "engine/text/Font.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -12,11 +11,9 @@
 namespace sprout {
 namespace {
 
-constexpr const char* DamagedHeader = "the font's header is damaged";
-
 std::string_view TakeLine(std::string_view& text) {
   const size_t end = text.find('\n');
-  if (end == std::string_view::npos) throw std::runtime_error(DamagedHeader);
+  if (end == std::string_view::npos) throw std::runtime_error("the font's header is damaged");
   const std::string_view line = text.substr(0, end);
   text.remove_prefix(end + 1);
   return line;
@@ -25,15 +22,11 @@ std::string_view TakeLine(std::string_view& text) {
 }  // namespace
 
 std::string FontHeader::Format() const {
-  return fmt::format("{}\n{}\n{}\n", FaceIndex, Bold, Fallback);
+  return fmt::format("{}\n{}\n", Bold, Fallback);
 }
 
 FontHeader FontHeader::Take(std::string_view& file) {
   FontHeader header;
-  const std::string_view index = TakeLine(file);
-  if (std::from_chars(index.begin(), index.end(), header.FaceIndex).ec != std::errc()) {
-    throw std::runtime_error(DamagedHeader);
-  }
   header.Bold = TakeLine(file);
   header.Fallback = TakeLine(file);
   return header;
@@ -46,7 +39,7 @@ std::shared_ptr<Asset> Font::Load(const AssetSource& source) {
   const auto other = [&](const std::string& name) {
     return name.empty() ? nullptr : source.GetPackage().Require<Font>(name);
   };
-  return std::make_shared<Font>(std::make_shared<FontFace>(bytes, header.FaceIndex, file), other(header.Bold),
+  return std::make_shared<Font>(std::make_shared<FontFace>(bytes, file), other(header.Bold),
                                 other(header.Fallback));
 }
 

@@ -13,7 +13,6 @@ class AssetSource;
 
 // What a baked font file says, one item to a line, before the typeface's own bytes.
 struct FontHeader {
-  int FaceIndex = 0;
   // The names of other fonts, or empty.
   std::string Bold;
   std::string Fallback;

@@ -90,9 +90,9 @@ struct FontFace::Handles {
   bool Load(uint32_t glyphIndex) const { return FT_Load_Glyph(Face, glyphIndex, FT_LOAD_NO_SCALE) == 0; }
 };
 
-FontFace::FontFace(std::string_view file, int index, std::shared_ptr<const void> owner)
-    : _file(file), _index(index), _owner(std::move(owner)), _handles(std::make_unique<Handles>()) {
-  if (!_handles->Open(file, index)) throw std::runtime_error("the file is not a scalable font");
+FontFace::FontFace(std::string_view file, std::shared_ptr<const void> owner)
+    : _file(file), _owner(std::move(owner)), _handles(std::make_unique<Handles>()) {
+  if (!_handles->Open(file, 0)) throw std::runtime_error("the file is not a scalable font");
 }
 
 FontFace::~FontFace() = default;

@@ -24,21 +24,20 @@ struct OutlineEdge {
   Vec2 To{0};
 };
 
-// One typeface within a font file. It reads the file's bytes where they lie, so a mapped file costs only the pages
+// The typeface of a font file. It reads the file's bytes where they lie, so a mapped file costs only the pages
 // that are touched.
 class FontFace {
  public:
-  // `owner` keeps `file` alive. Throws std::runtime_error when that is no font, or has no such face.
-  FontFace(std::string_view file, int index, std::shared_ptr<const void> owner);
+  // `owner` keeps `file` alive. Throws std::runtime_error when that is no font.
+  FontFace(std::string_view file, std::shared_ptr<const void> owner);
   ~FontFace();
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
 
-  // Which face of a font file belongs to the family.
+  // Which face of a file that collects several belongs to the family.
   static std::optional<int> FindFamily(std::string_view file, std::string_view family);
 
   std::string_view File() const { return _file; }
-  int Index() const { return _index; }
 
   bool Has(char32_t code) const;
   // Those of the face's empty box for a character that it lacks.
@@ -50,7 +49,6 @@ class FontFace {
   struct Handles;
 
   std::string_view _file;
-  int _index;
   std::shared_ptr<const void> _owner;
   std::unique_ptr<Handles> _handles;
   mutable std::unordered_map<uint32_t, GlyphMetrics> _metrics;

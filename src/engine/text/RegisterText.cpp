@@ -1,6 +1,7 @@
 #include "engine/text/RegisterText.h"
 
 #include "engine/fields/TypeRegistry.h"
+#include "engine/render/DeveloperGui.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextSettings.h"
 
@@ -9,6 +10,7 @@ namespace sprout {
 void RegisterText(TypeRegistry& types) {
   types.Add<Label, TextSettings>();
   types.AddLoader(std::string(Font::Extension), Font::Load);
+  DeveloperGui::Get().SetFontSource([] { return std::string(TextSettings::Current().GetDefaultFont().Face().File()); });
 }
 
 }  // namespace sprout

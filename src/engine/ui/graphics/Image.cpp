@@ -4,6 +4,8 @@
 
 #include "engine/render/ConvexPolygon.h"
 
+#include "engine/ui/layout/LayoutRule.h"
+
 namespace sprout {
 namespace {
 
@@ -166,6 +168,11 @@ SizeWish Image::WishedWidth() {
 
 SizeWish Image::WishedHeight(float) {
   return {.Min = 0, .Preferred = PreferredSize().y};
+}
+
+void Image::NotePreferredSize() {
+  const Vec2 size = PreferredSize();
+  if (std::exchange(_notedSize, size) != size && !IsDestroyed()) MarkLayoutDirty(GetNode());
 }
 
 ImageMode Image::EffectiveMode() const {

@@ -74,8 +74,11 @@ class Image : public Graphic, public SizeSource {
     if (member == value) return;
     member = value;
     MarkMeshDirty();
+    NotePreferredSize();
   }
 
+  // Tells the layout when that has changed.
+  void NotePreferredSize();
   ImageMode EffectiveMode() const;
   Vec2 PreferredSize() const;
   Rect DrawnRect() const;
@@ -90,6 +93,9 @@ class Image : public Graphic, public SizeSource {
   ImageFill _fill = ImageFill::None;
   float _fillAmount = 1;
   float _fillStart = 0;
+
+  // As last told to the layout; negative before that.
+  Vec2 _notedSize{-1};
 
   FIELDS_DERIVED(Image, Graphic, _sprite, _texture, _uvRect, _mode, _preserveAspect, _hollow, _borderScale, _fill,
                  _fillAmount, _fillStart)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "bake/BakePlan.h"
+
+namespace sprout {
+
+// Stops the bake at a label, or a text in a configuration, with a character that its font cannot show.
+void AddGlyphChecks(BakePlan& plan);
+
+}  // namespace sprout
