@@ -3,7 +3,10 @@
 #include "engine/animation/RegisterAnimation.h"
 #include "engine/assets/RegisterAssets.h"
 #include "engine/render/RegisterRender.h"
+#include "engine/ui/controls/RegisterControls.h"
 #include "engine/ui/graphics/RegisterGraphics.h"
+#include "engine/text/RegisterText.h"
+#include "engine/ui/layout/RegisterLayout.h"
 
 namespace sprout {
 
@@ -12,6 +15,9 @@ void RegisterEngine(TypeRegistry& types) {
   RegisterRender(types);
   RegisterGraphics(types);
   RegisterAssets(types);
+  RegisterText(types);
+  RegisterLayout(types);
+  RegisterControls(types);
 }
 
 }  // namespace sprout

@@ -2,6 +2,8 @@
 
 #include "bake/MotionChecks.h"
 #include "bake/TextSteps.h"
+#include "bake/fonts/FontStep.h"
+#include "bake/fonts/GlyphChecks.h"
 #include "bake/pictures/PictureStep.h"
 
 namespace sprout {
@@ -11,6 +13,8 @@ BakePlan MakeBakePlan() {
   AddTextSteps(plan);
   AddPictureStep(plan);
   AddMotionChecks(plan);
+  AddFontStep(plan);
+  AddGlyphChecks(plan);
   return plan;
 }
 
