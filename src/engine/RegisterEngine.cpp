@@ -3,9 +3,9 @@
 #include "engine/animation/RegisterAnimation.h"
 #include "engine/assets/RegisterAssets.h"
 #include "engine/render/RegisterRender.h"
+#include "engine/text/RegisterText.h"
 #include "engine/ui/controls/RegisterControls.h"
 #include "engine/ui/graphics/RegisterGraphics.h"
-#include "engine/text/RegisterText.h"
 #include "engine/ui/layout/RegisterLayout.h"
 
 namespace sprout {

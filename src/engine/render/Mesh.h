@@ -30,6 +30,9 @@ struct Vertex {
   // smoothing is always added.
   float Edge = 0.5f;
   float Softness = 0;
+  // How much a distance would change across a whole unit of Uv. With 0 that is judged from the pixels around, which
+  // loses strokes that are thinner than two of them.
+  float Slope = 0;
   // Takes only the alpha of the graphic's colour, as an outline does. The tint still applies in full.
   bool KeepsColor = false;
   bool Additive = false;

@@ -76,6 +76,7 @@ class Placer {
         .Additive = Quantize<uint8_t>(vertex.Additive || _style.Additive),
         .Edge = Quantize<uint16_t>(vertex.Edge),
         .Softness = Quantize<uint16_t>(vertex.Softness),
+        .Slope = Quantize<uint16_t>(vertex.Slope / UINT16_MAX),
     });
   }
 

@@ -25,6 +25,8 @@ struct DeviceVertex {
   uint8_t Additive = 0;
   uint16_t Edge = 0;
   uint16_t Softness = 0;
+  // In whole numbers.
+  uint16_t Slope = 0;
 };
 
 // What a graphic and its ancestors do to its mesh, apart from moving it.

@@ -39,8 +39,7 @@ std::shared_ptr<Asset> Font::Load(const AssetSource& source) {
   const auto other = [&](const std::string& name) {
     return name.empty() ? nullptr : source.GetPackage().Require<Font>(name);
   };
-  return std::make_shared<Font>(std::make_shared<FontFace>(bytes, file), other(header.Bold),
-                                other(header.Fallback));
+  return std::make_shared<Font>(std::make_shared<FontFace>(bytes, file), other(header.Bold), other(header.Fallback));
 }
 
 Font::Choice Font::Choose(char32_t code, bool bold) const {

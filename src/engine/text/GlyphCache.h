@@ -23,6 +23,7 @@ struct GlyphImage {
 
   // The field's value so many ems outside the contour.
   static float ValueAt(float distance) { return 0.5f - distance / (2 * Reach); }
+  float SlopePerUv() const { return Area.Width() / Uv.Width() / (2 * Reach); }
   Vec2 UvAt(Vec2 point) const { return Uv.At((point - Area.Min) / Area.Size()); }
 };
 

@@ -64,7 +64,7 @@ class Label : public Graphic, public SizeSource {
   Insets Padding() const { return _padding; }
   void SetPadding(Insets padding) { Reshape(_padding, padding); }
 
-  // Lengths here are in ems, so that they follow the size. Outline and softness together reach at most 0.16.
+  // Lengths here are in ems, so that they follow the size. Outline and softness together reach at most 0.15.
   void SetOutline(float width, Color color);
   void SetShadow(Vec2 offset, float softness, Color color);
   // Multiplies the letters' colour, from the top of each to its foot.

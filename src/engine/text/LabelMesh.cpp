@@ -6,7 +6,7 @@ namespace sprout {
 namespace {
 
 // In ems: what a quad needs around the shape for the smoothing of its edge, even when it is shown small.
-constexpr float SmoothingRoom = 0.04f;
+constexpr float SmoothingRoom = 0.05f;
 constexpr float WidestBacking = GlyphImage::Reach - SmoothingRoom;
 
 using Corners = std::array<Vec2, 4>;
@@ -52,6 +52,7 @@ void AddGlyph(Mesh& mesh, const PlacedCharacter& character, const GlyphImage& im
                    .Mode = VertexMode::Distance,
                    .Edge = GlyphImage::ValueAt(layer.Widening),
                    .Softness = GlyphImage::ValueAt(0) - GlyphImage::ValueAt(layer.Softness),
+                   .Slope = image.SlopePerUv(),
                    .KeepsColor = layer.KeepsColor};
   }
   mesh.SetTexture(image.Page);

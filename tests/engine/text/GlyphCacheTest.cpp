@@ -1,8 +1,7 @@
-#include "engine/text/GlyphCache.h"
-
 #include <set>
 
 #include "engine/text/DistanceField.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/text/TextSettings.h"
 #include "support/EngineTest.h"
 

@@ -1,9 +1,8 @@
-#include "engine/text/Label.h"
-
 #include <random>
 
 #include "engine/assets/Packages.h"
 #include "engine/core/Utf.h"
+#include "engine/text/Label.h"
 #include "engine/text/TextStats.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "engine/ui/layout/Fitters.h"
@@ -179,8 +178,9 @@ TEST_F(LabelTest, ANewTextResizesItsGroupInTheSameFrame) {
 }
 
 TEST_F(LabelTest, SurvivesAnyBytesInAnyRectangle) {
-  const std::string_view pieces[] = {"<",   ">",  "<size=1e30>", "<voffset=-9em>", "</size>", "\xF0\x9F", "\xFF", "\n",
-                                     "字", "。", " ",           {"\0", 1},        "W",       "<sprite name=gold>"};
+  const std::string_view pieces[] = {
+      "<",  ">",  "<size=1e30>", "<voffset=-9em>", "</size>", "\xF0\x9F",          "\xFF", "\n",
+      "字", "。", " ",           {"\0", 1},        "W",       "<sprite name=gold>"};
   std::minstd_rand random;
   const Ref<Label> label = Make("", {});
   label->SetOverflow(TextOverflow::Ellipsis);

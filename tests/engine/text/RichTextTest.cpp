@@ -1,5 +1,4 @@
 #include "engine/text/RichText.h"
-
 #include "support/EngineTest.h"
 
 namespace sprout {

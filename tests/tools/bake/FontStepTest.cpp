@@ -1,5 +1,4 @@
 #include "bake/fonts/FontStep.h"
-
 #include "bake/fonts/GlyphChecks.h"
 #include "support/Content.h"
 #include "support/EngineTest.h"

@@ -41,7 +41,8 @@ std::optional<fs::path> FindInstalled(const std::string& fileName) {
   if (const char* home = std::getenv("HOME")) folders.push_back(fs::path(home) / ".local/share/fonts");
   for (const fs::path& folder : folders) {
     std::error_code absent;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, absent)) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, absent)) {
       if (entry.path().filename() == fileName) return entry.path();
     }
   }

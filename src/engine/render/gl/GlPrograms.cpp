@@ -16,14 +16,14 @@ layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec2 inRectUv;
 layout(location = 3) in vec4 inColor;
 layout(location = 4) in vec4 inStyle;
-layout(location = 5) in vec2 inEdge;
+layout(location = 5) in vec3 inEdge;
 uniform vec4 WorldToClip;
 out vec2 Uv;
 out vec2 RectUv;
 out vec2 ScreenUv;
 out vec4 Tint;
 flat out vec4 VertexStyle;
-flat out vec2 VertexEdge;
+flat out vec3 VertexEdge;
 
 void main() {
   vec2 clip = inPosition * WorldToClip.xy + WorldToClip.zw;
@@ -33,7 +33,7 @@ void main() {
   ScreenUv = clip * 0.5 + 0.5;
   Tint = vec4(inColor.rgb * inColor.a, inColor.a);
   VertexStyle = vec4(inStyle.x * 255.0, inStyle.yzw);
-  VertexEdge = inEdge;
+  VertexEdge = vec3(inEdge.xy, inEdge.z * 65535.0);
 }
 )";
 
@@ -44,7 +44,7 @@ in vec2 RectUv;
 in vec2 ScreenUv;
 in vec4 Tint;
 flat in vec4 VertexStyle;
-flat in vec2 VertexEdge;
+flat in vec3 VertexEdge;
 out vec4 FragmentColor;
 
 // Keeps the full-size level down to somewhat under half size, which plain filtering still shows well and sharper.
@@ -53,7 +53,9 @@ vec4 SlotTexel();
 
 vec4 Untinted() {
   vec4 texel = SlotTexel();
-  float reach = 0.7 * length(vec2(dFdx(texel.r), dFdy(texel.r))) + VertexEdge.y + 1e-4;
+  float judged = length(vec2(dFdx(texel.r), dFdy(texel.r)));
+  float known = VertexEdge.z * 0.7071 * length(vec4(dFdx(Uv), dFdy(Uv)));
+  float reach = 0.7 * (VertexEdge.z > 0.0 ? known : judged) + VertexEdge.y + 1e-4;
   float coverage = smoothstep(-reach, reach, texel.r - VertexEdge.x);
   return mix(texel, vec4(coverage), VertexStyle.y);
 }

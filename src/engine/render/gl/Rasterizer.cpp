@@ -141,7 +141,7 @@ Rasterizer::Geometry Rasterizer::CreateGeometry() {
   describe(2, GL_FLOAT, offsetof(DeviceVertex, RectUv));
   describe(4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, Color));
   describe(4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, Slot));
-  describe(2, GL_UNSIGNED_SHORT, offsetof(DeviceVertex, Edge));
+  describe(3, GL_UNSIGNED_SHORT, offsetof(DeviceVertex, Edge));
   return geometry;
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/render/ConvexPolygon.h"
-
 #include "engine/ui/layout/LayoutRule.h"
 
 namespace sprout {

@@ -1,6 +1,5 @@
-#include "engine/ui/controls/TextField.h"
-
 #include "engine/input/Input.h"
+#include "engine/ui/controls/TextField.h"
 #include "support/Content.h"
 #include "support/DrawingTest.h"
 
@@ -12,12 +11,18 @@ using testing::ElementsAre;
 // The field is centred on the screen and five Chinese characters wide.
 class TextFieldTest : public DrawingTest {
  protected:
+  // Before Heard is gone.
+  ~TextFieldTest() override { Input::Get().SetKeyboardFocus(nullptr); }
+
   void Build(const std::string& options = "") {
     Field = BuildNodes(R"(<Image size="200,120">
-                            <TextField label="@Text" placeholder="@Hint" )" + options + R"(/>
+                            <TextField label="@Text" placeholder="@Hint" )" +
+                           options + R"(/>
                             <Label name="Text" anchor="fill" fontSize="40" align="TopLeft"/>
                             <Label name="Hint" anchor="fill" text="名字"/>
-                          </Image>)", Root)->GetComponent<TextField>();
+                          </Image>)",
+                       Root)
+                ->GetComponent<TextField>();
     Shown = Field->GetNode().Find("Text")->GetComponent<Label>();
     Field->Changed.Add([this](const std::string& text) { Heard.push_back("changed " + text); });
     Field->Submitted.Add([this](const std::string& text) { Heard.push_back("submitted " + text); });
@@ -61,8 +66,8 @@ TEST_F(TextFieldTest, EditsWholeCharactersAtTheCaret) {
   EXPECT_EQ(Shown->PlainText(), "<b>一三");
   Press({Key::Right, Key::Delete, Key::Enter});
   Type("ignored");
-  EXPECT_THAT(Heard, ElementsAre("changed 一二三", "changed 一三", "changed <b>一三", "changed <b>一", "submitted <b>一",
-                                 "ended <b>一"));
+  EXPECT_THAT(Heard, ElementsAre("changed 一二三", "changed 一三", "changed <b>一三", "changed <b>一",
+                                 "submitted <b>一", "ended <b>一"));
   EXPECT_FALSE(Caret()->IsActiveSelf());
 }
 
