@@ -3,9 +3,12 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include "engine/core/Singletons.h"
 #include "engine/render/Picture.h"
@@ -32,7 +35,12 @@ bool StartVideo(bool offscreen) {
   return started;
 }
 
-// With no display SDL falls back on a driver whose windows nobody can see.
+// Asked before SDL is, whose search for a display complains on the console.
+bool IsADisplayNamed() {
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+// With a display that does not answer, SDL falls back on a driver whose windows nobody can see.
 bool FellBackToInvisibleDriver() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
@@ -56,6 +64,20 @@ void RequestContextFormat() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+// SDL unloads the GL driver with the window, and Mesa then loses what it keeps for the life of the process. Left
+// loaded, it leaks nothing and serves the next run at once.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> paths;
+  const auto collect = [](dl_phdr_info* library, size_t, void* list) {
+    if (*library->dlpi_name) static_cast<std::vector<std::string>*>(list)->push_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(collect, &paths);
+  for (const std::string& path : paths) {
+    if (void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+  }
+}
+
 }  // namespace
 
 Window& Window::Open(const WindowOptions& options) {
@@ -69,9 +91,10 @@ Window& Window::Get() {
 }
 
 Window::Window(const WindowOptions& options) : _offscreen(options.Offscreen) {
+  if (!_offscreen && !IsADisplayNamed()) throw std::runtime_error("cannot use the display: there is none");
   if (!StartVideo(_offscreen)) throw std::runtime_error(fmt::format("cannot use the display: {}", SDL_GetError()));
   if (!_offscreen && FellBackToInvisibleDriver()) {
-    SDL_SetError("there is none");
+    SDL_SetError("it does not answer");
     Fail("use the display");
   }
   RequestContextFormat();
@@ -83,6 +106,7 @@ Window::Window(const WindowOptions& options) : _offscreen(options.Offscreen) {
   if (!_offscreen) SDL_SetWindowMinimumSize(_window, SmallestSize.x, SmallestSize.y);
   _context = SDL_GL_CreateContext(_window);
   if (!_context) Fail("start OpenGL ES 3");
+  KeepLibrariesLoaded();
 }
 
 Window::~Window() {

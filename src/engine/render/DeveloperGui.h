@@ -44,7 +44,7 @@ enum class GuiKey {
 // a listener it has no context and no font, and costs nothing.
 class DeveloperGui : public Object {
  public:
-  static constexpr float FontSize = 30;
+  static constexpr float FontSize = 36;
 
   static DeveloperGui& Get();
   DeveloperGui();

@@ -108,9 +108,10 @@ TEST_F(RendererTest, FineDetailShownSmallAveragesOut) {
   }
 }
 
-TEST_F(RendererTest, DrawsDistancesWithASharpEdgeAndFollowsWrites) {
+TEST_F(RendererTest, DrawsDistancesSharplyInOneBatchWithPicturesAndFollowsWrites) {
   const auto page = std::make_shared<Texture>(glm::ivec2(2, 2), TextureFormat::SingleChannel);
   page->Write({1, 0, 1, 2}, std::array<uint8_t, 2>{255, 255});
+  AddBox(White, {0, 600}, Vec2(100))->SetTexture(MakeTexture({"r"}));
   const Ref<Image> image = AddBox(Red, {0, 0}, Vec2(800));
   image->SetTexture(page);
   image->SetColor(Blue);
@@ -121,6 +122,8 @@ TEST_F(RendererTest, DrawsDistancesWithASharpEdgeAndFollowsWrites) {
     vertex.KeepsColor = true;
   };
   Shoot();
+  EXPECT_EQ(Renderer::Get().DrawCalls(), 1);
+  EXPECT_THAT(PixelAt({0, 600}), LooksLike(Red));
   EXPECT_THAT(PixelAt({94, 300}), LooksLike(Black));
   EXPECT_THAT(PixelAt({106, 300}), LooksLike(Green));
 

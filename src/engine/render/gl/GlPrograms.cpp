@@ -7,7 +7,9 @@
 namespace sprout {
 namespace {
 
-constexpr std::string_view Preamble = "#version 300 es\nprecision highp float;\n";
+constexpr int BaseVersion = 300;
+// The first that allows samplers to be indexed by a variable.
+constexpr int IndexingVersion = 320;
 
 // The locations are those of Rasterizer's vertex layout.
 constexpr std::string_view VertexSource = R"(
@@ -91,16 +93,29 @@ void main() { FragmentColor = Finished(Shade()); }
 #line 1
 )";
 
-// GLSL ES cannot index samplers by a variable. There is a program for each count because a software rasteriser may
-// pay for every branch.
-std::string SlotSource(int textureCount) {
-  std::string samplers;
-  std::string branches;
-  for (int slot = 0; slot < textureCount; ++slot) {
-    samplers += fmt::format("uniform sampler2D Slot{};\n", slot);
-    branches += fmt::format("  if (VertexStyle.x < {0}.5) return texture(Slot{0}, Uv, MipBias);\n", slot);
+// Mesa's software rasteriser pays for both sides of every branch, so for it each slot would cost as much as a whole
+// frame. It can index instead, because it shades one triangle at a time; a graphics card may not, and branches well.
+bool ShouldIndexSlots() {
+  const auto describe = [](GLenum name) { return std::string_view(reinterpret_cast<const char*>(glGetString(name))); };
+  return describe(GL_RENDERER).starts_with("llvmpipe") && describe(GL_VERSION).starts_with("OpenGL ES 3.2");
+}
+
+std::string SlotSource(int textureCount, bool indexes) {
+  std::string body;
+  if (indexes) {
+    body = fmt::format("  if (slot < {0}) return texture(Slots[min(slot, {0} - 1)], Uv, MipBias);\n", textureCount);
   }
-  return fmt::format("{}vec4 SlotTexel() {{\n{}  return vec4(1.0);\n}}\n", samplers, branches);
+  for (int slot = 0; !indexes && slot < textureCount; ++slot) {
+    body += fmt::format("  if (slot == {0}) return texture(Slots[{0}], Uv, MipBias);\n", slot);
+  }
+  return fmt::format(R"(
+uniform sampler2D Slots[{}];
+vec4 SlotTexel() {{
+  int slot = int(VertexStyle.x + 0.5);
+{}  return vec4(1.0);
+}}
+)",
+                     std::max(textureCount, 1), body);
 }
 
 // Appends what the compiler has against the source to `complaints`.
@@ -116,11 +131,12 @@ void Attach(GLuint program, GLenum stage, const std::string& source, std::string
   glDeleteShader(shader);
 }
 
-GlProgram Link(std::string_view title, const std::string& fragmentBody) {
+GlProgram Link(std::string_view title, const std::string& fragmentBody, int version = BaseVersion) {
+  const std::string preamble = fmt::format("#version {} es\nprecision highp float;\n", version);
   const GLuint name = glCreateProgram();
   std::string complaints;
-  Attach(name, GL_VERTEX_SHADER, fmt::format("{}{}", Preamble, VertexSource), complaints);
-  Attach(name, GL_FRAGMENT_SHADER, fmt::format("{}{}{}", Preamble, FragmentInputs, fragmentBody), complaints);
+  Attach(name, GL_VERTEX_SHADER, fmt::format("{}{}", preamble, VertexSource), complaints);
+  Attach(name, GL_FRAGMENT_SHADER, fmt::format("{}{}{}", preamble, FragmentInputs, fragmentBody), complaints);
   glLinkProgram(name);
   GLint linked = GL_FALSE;
   glGetProgramiv(name, GL_LINK_STATUS, &linked);
@@ -165,9 +181,11 @@ const GlProgram& GlPrograms::Standard(int textureCount, bool forMaskShape) {
   const auto [entry, isNew] = _standard.try_emplace({textureCount, forMaskShape});
   GlProgram& program = entry->second;
   if (isNew) {
-    program = Link("of the engine", SlotSource(textureCount).append(forMaskShape ? MaskShapeMain : StandardMain));
+    const bool indexes = textureCount > 1 && ShouldIndexSlots();
+    const std::string source = SlotSource(textureCount, indexes).append(forMaskShape ? MaskShapeMain : StandardMain);
+    program = Link("of the engine", source, indexes ? IndexingVersion : BaseVersion);
     for (int slot = 0; slot < textureCount; ++slot) {
-      glUniform1i(glGetUniformLocation(program.Name, fmt::format("Slot{}", slot).c_str()), slot);
+      glUniform1i(glGetUniformLocation(program.Name, fmt::format("Slots[{}]", slot).c_str()), slot);
     }
   }
   return program;

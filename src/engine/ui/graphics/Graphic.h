@@ -11,6 +11,8 @@
 namespace sprout {
 
 // The base of everything that is drawn. Under a canvas, parents are drawn before their children and siblings in order.
+// A node shows one graphic, its first that is enabled.
+//
 // A subclass builds a mesh in its node's space. That is kept until MarkMeshDirty or a change of the node's rectangle;
 // moving and colouring it are the renderer's work.
 class Graphic : public Component {
