@@ -46,8 +46,8 @@ Ref<Node> NodeAt(Vec2 screenPoint) {
 
 }  // namespace
 
-Ref<Node> PointerRouter::ClickTargetAt(Vec2 screenPoint) {
-  return NearestWith<ClickHandler>(NodeAt(screenPoint));
+Ref<Node> PointerRouter::TapTargetAt(Vec2 screenPoint) {
+  return NearestWith<PressHandler, ClickHandler>(NodeAt(screenPoint));
 }
 
 void PointerRouter::Move(Vec2 position) {

@@ -9,8 +9,8 @@ namespace sprout {
 // Turns what the one pointer does into presses, clicks, drags and hovering, and takes each to its handlers.
 class PointerRouter {
  public:
-  // The node whose click handlers a tap there would reach; empty when there is none.
-  static Ref<Node> ClickTargetAt(Vec2 screenPoint);
+  // The node whose handlers a press there would reach; empty when there is none.
+  static Ref<Node> TapTargetAt(Vec2 screenPoint);
 
   void Move(Vec2 position);
   void Press();

@@ -1,0 +1,74 @@
+#include "app/Game.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/RegisterGame.h"
+#include "engine/assets/Layout.h"
+#include "engine/assets/Packages.h"
+#include "engine/core/Singletons.h"
+#include "engine/fields/TypeRegistry.h"
+#include "engine/host/Application.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneTree.h"
+#include "engine/system/Files.h"
+#include "engine/system/LogFile.h"
+
+namespace sprout {
+namespace {
+
+constexpr std::string_view DeveloperSceneFolder = "DevScenes/";
+constexpr std::string_view OpeningScene = "gallery";
+
+void OpenDataFolder(const std::filesystem::path& folder) {
+  Files::MakeFolders(folder);
+  Application::Get().SetDataFolder(std::filesystem::absolute(folder));
+  Singletons::Get<LogFile>();
+}
+
+void ApplySettingsFile(const std::filesystem::path& path) {
+  const std::optional<std::string> json = Files::Read(path);
+  if (!json) throw std::runtime_error(fmt::format("there is no settings file {}", path.string()));
+  Packages::Get().OverrideResource("GameSettings", *json, path.string());
+}
+
+void StartDeveloperScene(const std::string& name) {
+  const std::vector<std::string> names = DeveloperSceneNames();
+  if (std::ranges::find(names, name) == names.end()) {
+    throw std::runtime_error(fmt::format("there is no scene \"{}\"; there are: {}", name, fmt::join(names, ", ")));
+  }
+  const auto scene = Packages::Get().Shipped()->Require<Layout>(fmt::format("{}{}", DeveloperSceneFolder, name));
+  SceneTree::Get().ReplaceScene(name, &scene->Root());
+}
+
+}  // namespace
+
+Game::Game(const LaunchOptions& options) {
+  try {
+    OpenDataFolder(options.DataFolder);
+    RegisterGame(TypeRegistry::Get());
+    Renderer::Get();
+    if (!options.SettingsFile.empty()) ApplySettingsFile(options.SettingsFile);
+    StartDeveloperScene(options.Scene.empty() ? std::string(OpeningScene) : options.Scene);
+  } catch (...) {
+    ShutDownEngine();
+    throw;
+  }
+}
+
+Game::~Game() {
+  ShutDownEngine();
+}
+
+std::vector<std::string> DeveloperSceneNames() {
+  const std::string folder = fmt::format("{}{}", AssetRoot, DeveloperSceneFolder);
+  std::vector<std::string> names;
+  for (const std::string& location : Packages::Get().Shipped()->List(folder)) {
+    const std::string_view name = WithoutExtension(location).substr(folder.size());
+    if (ExtensionOf(location) == Layout::Extension && name.find('/') == name.npos) names.emplace_back(name);
+  }
+  return names;
+}
+
+}  // namespace sprout

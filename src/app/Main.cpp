@@ -1,0 +1,21 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <fmt/core.h>
+
+#include "app/Game.h"
+#include "engine/host/DesktopHost.h"
+
+int main(int argc, char** argv) try {
+  using namespace sprout;
+  CommandLine commandLine("Sproutlab (萌芽实验室): grow plants through card games.", DefaultDataFolder());
+  if (const std::optional<int> status = commandLine.Parse(argc, argv)) return *status;
+
+  DesktopHost host({.Title = "萌芽实验室", .Size = commandLine.Options().WindowSize});
+  const Game game(commandLine.Options());
+  host.Run();
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "Sproutlab cannot run: {}\n", error.what());
+  return EXIT_FAILURE;
+}
