@@ -14,6 +14,8 @@ add_link_options(-fuse-ld=mold)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  # Debian 12's standard library trips this warning itself, in std::stable_sort.
+  add_compile_options(-Wno-deprecated-declarations)
 endif()
 if(CMAKE_CXX_COMPILER_LAUNCHER STREQUAL "ccache")
   # Without these ccache passes over everything that uses the precompiled header.

@@ -18,7 +18,7 @@ constexpr int LongestSide = 8192;
 bool ParseSize(std::string_view text, glm::ivec2& size) {
   const size_t cross = text.find('x');
   if (cross == text.npos) return false;
-  size = {ParseInteger<int>(text.substr(0, cross)).value_or(0), ParseInteger<int>(text.substr(cross + 1)).value_or(0)};
+  size = {ParseInt(text.substr(0, cross)).value_or(0), ParseInt(text.substr(cross + 1)).value_or(0)};
   return std::min(size.x, size.y) >= ShortestSide && std::max(size.x, size.y) <= LongestSide;
 }
 
@@ -31,7 +31,8 @@ CommandLine::CommandLine(const std::string& description, const std::filesystem::
     _options.DataFolder = path;
     return !path.empty();
   });
-  AddOption("--size", "WIDTHxHEIGHT", fmt::format("The window's size, each side from {} to {}", ShortestSide, LongestSide),
+  AddOption("--size", "WIDTHxHEIGHT",
+            fmt::format("The window's size, each side from {} to {}", ShortestSide, LongestSide),
             [this](const std::string& text) { return ParseSize(text, _options.WindowSize); });
   _app->add_option("--scene", _options.Scene, "A developer scene in place of the game; \"list\" prints their names")
       ->type_name("NAME");

@@ -11,15 +11,17 @@ namespace sprout {
 
 // A fresh engine with an empty data folder, a virtual clock, a fixed seed and no window, shut down after the test.
 class EngineTest : public testing::Test {
- protected:
+ public:
   static constexpr double FrameSeconds = 1.0 / 60;
 
+  static void RunFrames(int count = 1);
+  static void RunSeconds(double seconds);
+
+ protected:
   EngineTest();
   ~EngineTest() override;
 
   static DateTime StartTime() { return {2026, 3, 2, 10}; }
-  static void RunFrames(int count = 1);
-  static void RunSeconds(double seconds);
   // Quits and starts again with the same data folder, at the same time and with the next seed.
   void Restart();
 

@@ -1,11 +1,10 @@
 #include "playtest/Driver.h"
 
-#include <unistd.h>
-
 #include <ctime>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "app/Inspection.h"
 #include "engine/assets/Packages.h"
@@ -145,10 +144,9 @@ std::string Driver::Execute(std::string_view line) {
 
 Driver::Json Driver::Dispatch(Arguments arguments) {
   static constexpr std::pair<std::string_view, Json (Driver::*)(Arguments&)> Commands[] = {
-      {"run", &Driver::Run},     {"until", &Driver::Until},   {"look", &Driver::Look},
-      {"tap", &Driver::Tap},     {"drag", &Driver::Drag},     {"wheel", &Driver::Wheel},
-      {"key", &Driver::PressKey}, {"type", &Driver::Type},    {"pause", &Driver::Pause},
-      {"resume", &Driver::Resume}, {"jump", &Driver::Jump},   {"shot", &Driver::Shot},
+      {"run", &Driver::Run},     {"until", &Driver::Until},   {"look", &Driver::Look},    {"tap", &Driver::Tap},
+      {"drag", &Driver::Drag},   {"wheel", &Driver::Wheel},   {"key", &Driver::PressKey}, {"type", &Driver::Type},
+      {"pause", &Driver::Pause}, {"resume", &Driver::Resume}, {"jump", &Driver::Jump},    {"shot", &Driver::Shot},
       {"docs", &Driver::Docs},   {"stats", &Driver::Stats},   {"quit", &Driver::Quit},
   };
   const std::string_view name = arguments.Word("a command");
@@ -200,7 +198,10 @@ Driver::Json Driver::Look(Arguments& arguments) {
     const Json at = Json::array({button.At.x, button.At.y});
     buttons.push_back({{"path", button.Path}, {"text", button.Text}, {"rect", box(button.Box)}, {"at", at}});
   }
-  return {{"panels", Inspection::OpenPanels()}, {"focus", Inspection::FocusedPanel()}, {"texts", texts}, {"buttons", buttons}};
+  return {{"panels", Inspection::OpenPanels()},
+          {"focus", Inspection::FocusedPanel()},
+          {"texts", texts},
+          {"buttons", buttons}};
 }
 
 Driver::Json Driver::Tap(Arguments& arguments) {

@@ -11,7 +11,7 @@ int main(int argc, char** argv) try {
   DriverOptions options;
   CommandLine commandLine("Plays Sproutlab with no window, by commands on standard input. See docs/playtest.md.", {});
   commandLine.AddOption("--seed", "N", "Decides all chance", [&](const std::string& text) {
-    const std::optional<int64_t> seed = ParseInteger<int64_t>(text);
+    const std::optional<int64_t> seed = ParseLong(text);
     options.Seed = uint64_t(seed.value_or(0));
     return seed.has_value();
   });

@@ -38,7 +38,8 @@ std::vector<std::pair<Ref<Label>, Rect>> VisibleLabels() {
   std::vector<std::pair<Ref<Label>, Rect>> labels;
   for (const VisibleGraphic& visible : VisibleGraphics()) {
     const Ref<Label> label = visible.Graphic.As<Label>();
-    if (label && visible.Alpha >= FaintestSeen && !label->PlainText().empty()) labels.emplace_back(label, visible.Bounds);
+    if (label && visible.Alpha >= FaintestSeen && !label->PlainText().empty())
+      labels.emplace_back(label, visible.Bounds);
   }
   return labels;
 }

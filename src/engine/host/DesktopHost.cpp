@@ -21,12 +21,10 @@ constexpr int MinimisedFrameRate = 10;
 volatile std::sig_atomic_t quitSignalled = 0;
 
 constexpr std::pair<SDL_Keycode, Key> SpecialKeys[] = {
-    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},       {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},     {SDLK_HOME, Key::Home},         {SDLK_END, Key::End},
-    {SDLK_PAGEUP, Key::PageUp}, {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_INSERT, Key::Insert},
-    {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control},     {SDLK_LSHIFT, Key::Shift},
-    {SDLK_RSHIFT, Key::Shift},  {SDLK_LALT, Key::Alt},          {SDLK_RALT, Key::Alt},
-    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},       {SDLK_PAGEUP, Key::PageUp}, {SDLK_PAGEDOWN, Key::PageDown},
+    {SDLK_INSERT, Key::Insert}, {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control}, {SDLK_LSHIFT, Key::Shift},
+    {SDLK_RSHIFT, Key::Shift},  {SDLK_LALT, Key::Alt},      {SDLK_RALT, Key::Alt},      {SDLK_KP_ENTER, Key::Enter},
 };
 
 Key KeyOf(SDL_Keycode code) {

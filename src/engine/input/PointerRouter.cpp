@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/graphics/Canvas.h"
 #include "engine/ui/graphics/GraphicQueries.h"
 
 namespace sprout {
@@ -44,6 +45,21 @@ Ref<Node> NodeAt(Vec2 screenPoint) {
   return graphic ? &graphic->GetNode() : nullptr;
 }
 
+// Whether the pointer is still on the node that it pressed. A face that shrank or sank has left the finger on what lies
+// behind, and that still counts; something that has come in front does not.
+bool Reaches(const Node& pressed, const Ref<Node>& behind, const PointerEvent& event) {
+  if (NearestWith<ClickHandler>(event.Over).Get() == &pressed) return true;
+  return event.Over == behind && ContainsScreenPoint(pressed, event.Position);
+}
+
+// The first thing at that point that is no part of `front`.
+Ref<Node> NodeBehind(const Node& front, Vec2 screenPoint) {
+  for (const Ref<Graphic>& graphic : GraphicsAt(screenPoint)) {
+    if (!graphic->GetNode().IsWithin(front)) return graphic->GetNode();
+  }
+  return {};
+}
+
 }  // namespace
 
 Ref<Node> PointerRouter::TapTargetAt(Vec2 screenPoint) {
@@ -66,6 +82,7 @@ void PointerRouter::Press() {
   _event.PressPosition = _event.Position;
   _pressed = NearestWith<PressHandler, ClickHandler>(_event.Over);
   _clickable = NearestWith<ClickHandler>(_event.Over);
+  _behind = _clickable ? NodeBehind(*_clickable, _event.Position) : nullptr;
   _dragged = NearestWith<DragHandler>(_event.Over);
   Send(_pressed, &PressHandler::OnPointerDown, _event);
   Send(_dragged, &DragHandler::OnDragPossible, _event);
@@ -73,8 +90,7 @@ void PointerRouter::Press() {
 
 void PointerRouter::Release() {
   FindWhatIsUnder();
-  const bool stillOver = NearestWith<ClickHandler>(_event.Over) == _clickable;
-  const Ref<Node> clicked = stillOver ? _clickable : nullptr;
+  const Ref<Node> clicked = _clickable && Reaches(*_clickable, _behind, _event) ? _clickable : nullptr;
   EndPress();
   Send(clicked, &ClickHandler::OnClick, _event);
   Cancel();

@@ -27,6 +27,7 @@ class PointerRouter {
   PointerEvent _event;
   Ref<Node> _pressed;
   Ref<Node> _clickable;
+  Ref<Node> _behind;
   Ref<Node> _dragged;
   // The node under the pointer and its ancestors, innermost first.
   std::vector<Ref<Node>> _hovered;
