@@ -2,6 +2,7 @@
 
 #include "engine/animation/RegisterAnimation.h"
 #include "engine/assets/RegisterAssets.h"
+#include "engine/audio/RegisterAudio.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/text/RegisterText.h"
 #include "engine/ui/controls/RegisterControls.h"
@@ -19,6 +20,7 @@ void RegisterEngine(TypeRegistry& types) {
   RegisterText(types);
   RegisterLayout(types);
   RegisterControls(types);
+  RegisterAudio(types);
 }
 
 }  // namespace sprout

@@ -5,6 +5,7 @@
 #include "bake/fonts/FontStep.h"
 #include "bake/fonts/GlyphChecks.h"
 #include "bake/pictures/PictureStep.h"
+#include "bake/sound/SoundSteps.h"
 
 namespace sprout {
 
@@ -15,6 +16,7 @@ BakePlan MakeBakePlan() {
   AddMotionChecks(plan);
   AddFontStep(plan);
   AddGlyphChecks(plan);
+  AddSoundSteps(plan);
   return plan;
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sprout {
+
+class TypeRegistry;
+
+void RegisterUtility(TypeRegistry& types);
+
+}  // namespace sprout
