@@ -74,9 +74,9 @@ bool SoundOutput::Open() {
 }
 
 SoundOutput& SoundOutput::OpenInMemory() {
-  std::unique_ptr<Device> device = Device::Open(
-      alcLoopbackOpenDeviceSOFT,
-      {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, MemorySampleRate});
+  std::unique_ptr<Device> device =
+      Device::Open(alcLoopbackOpenDeviceSOFT, {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                               ALC_FLOAT_SOFT, ALC_FREQUENCY, MemorySampleRate});
   if (!device) throw std::runtime_error("OpenAL cannot mix into memory");
   return Install(std::move(device));
 }

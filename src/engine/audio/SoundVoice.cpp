@@ -18,7 +18,8 @@ std::unique_ptr<SoundVoice> SoundVoice::Start(std::shared_ptr<const AudioClip> c
   const int64_t frame = std::min(int64_t(seconds * clip->SampleRate()), clip->FrameCount() - 1);
   if (clip->IsStreamed()) {
     voice->_stream.emplace(clip->Compressed()).Seek(frame);
-    for (const ALuint buffer : voice->_buffers) voice->QueueNext(buffer);
+    for (const ALuint buffer : voice->_buffers)
+      voice->QueueNext(buffer);
   } else {
     voice->Upload(voice->_buffers.front(), clip->Samples());
     alSourcei(source, AL_BUFFER, ALint(voice->_buffers.front()));

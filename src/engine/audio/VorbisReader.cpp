@@ -42,8 +42,8 @@ size_t VorbisReader::Read(std::span<int16_t> samples) {
   size_t filled = 0;
   while (filled < samples.size()) {
     const std::span<int16_t> rest = samples.subspan(filled);
-    const long bytes = ov_read(_file.get(), reinterpret_cast<char*>(rest.data()), SaturatingCast<int>(rest.size_bytes()),
-                               IsBigEndian, sizeof(int16_t), IsSigned, nullptr);
+    const long bytes = ov_read(_file.get(), reinterpret_cast<char*>(rest.data()),
+                               SaturatingCast<int>(rest.size_bytes()), IsBigEndian, sizeof(int16_t), IsSigned, nullptr);
     if (bytes == OV_HOLE) continue;
     if (bytes <= 0) break;
     filled += size_t(bytes) / sizeof(int16_t);

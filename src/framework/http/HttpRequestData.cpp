@@ -7,13 +7,15 @@ namespace sprout {
 
 std::string HttpRequestData::StringData() const {
   std::vector<std::string> fields;
-  for (const auto& [name, value] : _objects) fields.push_back(name + '=' + value);
+  for (const auto& [name, value] : _objects)
+    fields.push_back(name + '=' + value);
   return Join(fields, "&");
 }
 
 std::string HttpRequestData::ValueStringData() const {
   std::string values;
-  for (const auto& [name, value] : _objects) values += value;
+  for (const auto& [name, value] : _objects)
+    values += value;
   return values;
 }
 

@@ -68,7 +68,8 @@ void DebugLogTrigger::Record(LogLevel level, std::string_view message) {
   const std::lock_guard lock(_mutex);
   if (!_isLog) return;
   const std::string time = _now.Format("yyyy/M/d H:mm:ss");
-  tempLog.push_back(fmt::format("[ {0} {1}] : {2} \n    -【{3}】\n", KindName(level, message), time, message, StackTrace));
+  tempLog.push_back(
+      fmt::format("[ {0} {1}] : {2} \n    -【{3}】\n", KindName(level, message), time, message, StackTrace));
 }
 
 void DebugLogTrigger::NoteTime() {

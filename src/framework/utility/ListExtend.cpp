@@ -42,7 +42,8 @@ void RequireOneWeightEach(size_t length, const std::vector<int>& weights) {
 std::vector<int> WeightRandomRangeToIndexAry(const std::vector<int>& weights, int count) {
   std::vector<int> indices;
   if (weights.empty()) return indices;
-  for (int draw = 0; draw < count; ++draw) indices.push_back(int(DrawIndex(weights).value_or(0)));
+  for (int draw = 0; draw < count; ++draw)
+    indices.push_back(int(DrawIndex(weights).value_or(0)));
   return indices;
 }
 

@@ -60,17 +60,20 @@ template <class T>
 std::vector<T> WeightRandomList(const std::vector<T>& list, const std::vector<int>& weightList, int count) {
   RequireOneWeightEach(list.size(), weightList);
   std::vector<T> drawn;
-  for (int draw = 0; draw < count; ++draw) drawn.push_back(WeightRandomList(list, weightList));
+  for (int draw = 0; draw < count; ++draw)
+    drawn.push_back(WeightRandomList(list, weightList));
   return drawn;
 }
 
 template <class T>
-std::vector<T> WeightRandomList(const std::vector<T>& list, const std::vector<int>& weightList, int count, bool unique) {
+std::vector<T> WeightRandomList(const std::vector<T>& list, const std::vector<int>& weightList, int count,
+                                bool unique) {
   RequireOneWeightEach(list.size(), weightList);
   if (count > std::ssize(list)) throw std::invalid_argument("count cannot be greater than list length");
   if (!unique) return WeightRandomList(list, weightList, count);
   std::vector<T> drawn;
-  for (const size_t index : DrawDistinctIndices(weightList, count)) drawn.push_back(list[index]);
+  for (const size_t index : DrawDistinctIndices(weightList, count))
+    drawn.push_back(list[index]);
   return drawn;
 }
 

@@ -1,6 +1,5 @@
-#include "engine/audio/SoundSource.h"
-
 #include "engine/assets/Packages.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Time.h"
 #include "engine/host/Application.h"
 #include "support/EngineTest.h"
@@ -25,7 +24,8 @@ class SoundSourceTest : public EngineTest {
 
   static float Peak(const std::vector<float>& samples, size_t channel = 0) {
     float peak = 0;
-    for (size_t index = channel; index < samples.size(); index += 2) peak = std::max(peak, std::abs(samples[index]));
+    for (size_t index = channel; index < samples.size(); index += 2)
+      peak = std::max(peak, std::abs(samples[index]));
     return peak;
   }
 

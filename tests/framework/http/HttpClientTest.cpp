@@ -15,7 +15,8 @@ class HttpClientTest : public EngineTest {
     };
   }
 
-  HttpResponse Send(const std::string& address, const HttpRequestData& data, std::shared_ptr<IMsgChannel> channel = {}) {
+  HttpResponse Send(const std::string& address, const HttpRequestData& data,
+                    std::shared_ptr<IMsgChannel> channel = {}) {
     _client.QuickHttpSend(address, data, Keep(), std::move(channel), 0);
     EXPECT_FALSE(_response);
     FinishRequests();

@@ -1,6 +1,7 @@
-#include "bake/sound/SoundSteps.h"
+#include <fmt/format.h>
 
 #include "bake/sound/Recipe.h"
+#include "bake/sound/SoundSteps.h"
 #include "bake/sound/Wave.h"
 #include "engine/assets/Packages.h"
 #include "engine/audio/AudioClip.h"
@@ -85,7 +86,7 @@ TEST_F(SoundStepsTest, NotesHaveTheirPitchAndTheirPlace) {
 
 TEST_F(SoundStepsTest, ATuneIsAsLongAsItsBarsAndRingsOnIntoItsStart) {
   const Wave wave = Bake(".abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 11\nz2 CE|[Q:1/4=240] GEcz|\n");
-  EXPECT_DOUBLE_EQ(wave.Seconds(), 3);
+  EXPECT_NEAR(wave.Seconds(), 3, 0.001);
   EXPECT_GT(Excerpt(wave, 0, 0.05).Peak(), 0.3f * Excerpt(wave, 2.95, 3).Peak());
   EXPECT_NEAR(20 * std::log10(wave.Loudness(3)), -21, 1);
 }

@@ -27,7 +27,8 @@ double HertzAt(const Glide& glide, double seconds) {
 
 double EnvelopeAt(const Glide& glide, double seconds) {
   const double peak = std::clamp(glide.Peak * glide.Length, ShortestRamp, glide.Length - ShortestRamp);
-  const double level = seconds < peak ? std::sin(Turn / 4 * seconds / peak) : (glide.Length - seconds) / (glide.Length - peak);
+  const double level =
+      seconds < peak ? std::sin(Turn / 4 * seconds / peak) : (glide.Length - seconds) / (glide.Length - peak);
   return level * level;
 }
 
@@ -79,7 +80,8 @@ Wave Glide::Render(uint64_t seed) const {
     if (IsNoise) {
       // A higher band is a wider one, and would be louder.
       sample = noise.Range(-1.0f, 1.0f) / std::sqrt(hertz);
-      for (BandPass& filter : filters) sample = filter.Next(sample, hertz, Colour);
+      for (BandPass& filter : filters)
+        sample = filter.Next(sample, hertz, Colour);
     } else {
       sample = tone.Next(hertz, Colour);
     }

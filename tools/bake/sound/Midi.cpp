@@ -30,13 +30,15 @@ constexpr uint8_t LowBits = 0x7F;
 
 std::string BigEndian(size_t value, int size) {
   std::string bytes;
-  while (size-- > 0) bytes += char(value >> (8 * size));
+  while (size-- > 0)
+    bytes += char(value >> (8 * size));
   return bytes;
 }
 
 std::string VariableLength(int64_t value) {
   std::string bytes(1, char(value & LowBits));
-  while (value >>= 7) bytes.insert(0, 1, char((value & LowBits) | HighBit));
+  while (value >>= 7)
+    bytes.insert(0, 1, char((value & LowBits) | HighBit));
   return bytes;
 }
 
@@ -53,7 +55,8 @@ struct MidiReader {
 
   uint32_t Number(size_t size) {
     uint32_t value = 0;
-    for (const uint8_t byte : Take(size)) value = value << 8 | byte;
+    for (const uint8_t byte : Take(size))
+      value = value << 8 | byte;
     return value;
   }
 
@@ -112,7 +115,8 @@ std::string WriteMidi(MidiInstrument instrument, const std::vector<MidiNote>& no
 
   std::string track{0, char(ProgramChange | channel), char(instrument.Program)};
   int64_t lastTick = 0;
-  for (const auto& [tick, bytes] : events) track += VariableLength(tick - std::exchange(lastTick, tick)) + bytes;
+  for (const auto& [tick, bytes] : events)
+    track += VariableLength(tick - std::exchange(lastTick, tick)) + bytes;
   track += {0, char(Meta), EndOfTrackMeta, 0};
   const std::string formatAndTrackCount = BigEndian(0, 2) + BigEndian(1, 2);
   return Chunk("MThd", formatAndTrackCount + BigEndian(WrittenTicksPerBeat, 2)) + Chunk("MTrk", track);
@@ -126,7 +130,8 @@ double MidiSeconds(std::string_view midi) {
 
   TempoMap tempos{{0, DefaultMicrosecondsPerBeat}};
   int64_t lastTick = 0;
-  while (!file.Rest.empty()) lastTick = std::max(lastTick, ReadTrack(file.NextChunk(), tempos));
+  while (!file.Rest.empty())
+    lastTick = std::max(lastTick, ReadTrack(file.NextChunk(), tempos));
 
   // abc2midi lets every track run on for a few ticks.
   double endBeat = std::round(double(lastTick) / ticksPerBeat * 4) / 4;

@@ -114,7 +114,8 @@ double ReadHertz(const Statement& statement, const std::string& word) {
 
 Glide ReadGlide(Statement& statement, bool isNoise) {
   Glide glide{.IsNoise = isNoise};
-  for (const std::string& word : statement.Words) glide.Hertz.push_back(ReadHertz(statement, word));
+  for (const std::string& word : statement.Words)
+    glide.Hertz.push_back(ReadHertz(statement, word));
   if (glide.Hertz.empty()) statement.Fail(fmt::format("{} needs a pitch", statement.Verb));
   glide.Length = statement.TakeOption("length", 0.2, Duration);
   glide.Peak = statement.TakeOption("peak", isNoise ? 0.4 : 0, Share);

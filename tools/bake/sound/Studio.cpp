@@ -1,13 +1,12 @@
 #include "bake/sound/Studio.h"
 
+#include <cstring>
+
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstring>
-
-#include <fmt/format.h>
 
 #include "engine/core/NumberText.h"
 #include "engine/core/Strings.h"
@@ -24,7 +23,8 @@ constexpr float PeakBeforeEcho = 0.1f;
 // Starts the program with no shell between, its output going to a file. Gives 0 or an errno.
 int Spawn(pid_t& process, std::vector<std::string> arguments, const std::string& outputFile) {
   std::vector<char*> pointers;
-  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  for (std::string& argument : arguments)
+    pointers.push_back(argument.data());
   pointers.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
@@ -79,10 +79,10 @@ Wave Studio::Perform(std::string_view midi) {
   const std::string output = PathOf("performed.raw");
   // Loaded thus, only the instruments that play are unpacked, which takes a tenth of the time.
   const std::string commands = Put("commands.txt", fmt::format("load {} 0\n", SoundFont));
-  Run({"fluidsynth", "-niq", "--reverb=0", "--chorus=0", "--load-config=" + commands, "-osynth.default-soundfont=",
-       "-osynth.dynamic-sample-loading=1", "-osynth.lock-memory=0", "-oplayer.reset-synth=0",
-       fmt::format("--sample-rate={}", Wave::SampleRate), "--audio-file-type=raw", "--audio-file-format=float",
-       "--fast-render=" + output, Put("notes.mid", midi)});
+  Run({"fluidsynth", "-niq", "--reverb=0", "--chorus=0", "--load-config=" + commands,
+       "-osynth.default-soundfont=", "-osynth.dynamic-sample-loading=1", "-osynth.lock-memory=0",
+       "-oplayer.reset-synth=0", fmt::format("--sample-rate={}", Wave::SampleRate), "--audio-file-type=raw",
+       "--audio-file-format=float", "--fast-render=" + output, Put("notes.mid", midi)});
   return ReadWave(output, 2);
 }
 
@@ -97,7 +97,8 @@ Wave Studio::Reverberate(Wave wave, double room) {
   const std::string stereoDepth = wave.Channels == 1 ? "0" : "100";
   const std::string delayMilliseconds = "10";
   const std::string wetDecibels = fmt::format("{:.1f}", std::lerp(-8, -1, room));
-  RunSox(wave, {"-t", "f32", output, "reverb", reverberance, damping, size, stereoDepth, delayMilliseconds, wetDecibels});
+  RunSox(wave,
+         {"-t", "f32", output, "reverb", reverberance, damping, size, stereoDepth, delayMilliseconds, wetDecibels});
   return ReadWave(output, wave.Channels);
 }
 
@@ -135,7 +136,8 @@ std::string Studio::Run(const std::vector<std::string>& arguments) const {
 }
 
 void Studio::RunSox(const Wave& input, const std::vector<std::string>& rest) const {
-  const std::string_view bytes(reinterpret_cast<const char*>(input.Samples.data()), input.Samples.size() * sizeof(float));
+  const std::string_view bytes(reinterpret_cast<const char*>(input.Samples.data()),
+                               input.Samples.size() * sizeof(float));
   // -R fixes what sox would choose at random.
   std::vector<std::string> arguments{
       "sox", "-R", "-t", "f32", "-r", std::to_string(Wave::SampleRate), "-c", std::to_string(input.Channels)};

@@ -30,7 +30,8 @@ size_t Wave::SamplesIn(double seconds) const {
 
 float Wave::Peak() const {
   float peak = 0;
-  for (const float sample : Samples) peak = std::max(peak, std::abs(sample));
+  for (const float sample : Samples)
+    peak = std::max(peak, std::abs(sample));
   return peak;
 }
 
@@ -55,13 +56,15 @@ Wave Wave::ToMono() const {
 }
 
 void Wave::Scale(float factor) {
-  for (float& sample : Samples) sample *= factor;
+  for (float& sample : Samples)
+    sample *= factor;
 }
 
 void Wave::Add(const Wave& other, double atSeconds) {
   const size_t start = SamplesIn(atSeconds);
   Samples.resize(std::max(Samples.size(), start + other.Samples.size()));
-  for (size_t index = 0; index < other.Samples.size(); ++index) Samples[start + index] += other.Samples[index];
+  for (size_t index = 0; index < other.Samples.size(); ++index)
+    Samples[start + index] += other.Samples[index];
 }
 
 void Wave::TrimStart() {
@@ -83,7 +86,8 @@ void Wave::FadeOutAt(double seconds) {
 
 void Wave::FoldIntoLoop(double seconds) {
   const size_t length = SamplesIn(seconds);
-  for (size_t index = length; index < Samples.size(); ++index) Samples[index % length] += Samples[index];
+  for (size_t index = length; index < Samples.size(); ++index)
+    Samples[index % length] += Samples[index];
   Samples.resize(length);
 }
 
