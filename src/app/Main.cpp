@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "app/Game.h"
+#include "engine/audio/SoundOutput.h"
 #include "engine/host/DesktopHost.h"
 
 int main(int argc, char** argv) try {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) try {
   if (const std::optional<int> status = commandLine.Parse(argc, argv)) return *status;
 
   DesktopHost host({.Title = "萌芽实验室", .Size = commandLine.Options().WindowSize});
+  SoundOutput::Open();
   const Game game(commandLine.Options());
   host.Run();
   return EXIT_SUCCESS;

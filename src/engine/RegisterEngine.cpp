@@ -15,7 +15,6 @@ void RegisterEngine(TypeRegistry& types) {
   RegisterAnimation(types);
   RegisterRender(types);
   RegisterGraphics(types);
-  RegisterControls(types);
   RegisterAssets(types);
   RegisterText(types);
   RegisterLayout(types);
