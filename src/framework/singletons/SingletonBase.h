@@ -29,6 +29,12 @@ class SingletonBase : public Object {
   }
 
  protected:
+  // Gives up the instance, so that the next Instance starts afresh.
+  static std::shared_ptr<TInstance> ReleaseInstance() {
+    SingletonBase* baseObject = Singletons::Find<TBase>();
+    return baseObject ? std::move(baseObject->_instance) : nullptr;
+  }
+
   virtual std::shared_ptr<TInstance> CreateInstance() { return std::make_shared<TInstance>(); }
   // Once, after the instance is stored, so it may call Instance.
   virtual void OnInit() {}
