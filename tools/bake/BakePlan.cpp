@@ -6,6 +6,7 @@
 #include "bake/fonts/GlyphChecks.h"
 #include "bake/pictures/PictureStep.h"
 #include "bake/sound/SoundSteps.h"
+#include "bake/tables/TableStep.h"
 
 namespace sprout {
 
@@ -17,6 +18,7 @@ BakePlan MakeBakePlan() {
   AddFontStep(plan);
   AddGlyphChecks(plan);
   AddSoundSteps(plan);
+  AddTableStep(plan);
   return plan;
 }
 

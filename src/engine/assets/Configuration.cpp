@@ -50,7 +50,8 @@ class JsonFieldReader {
     if (!fits) throw std::runtime_error(fmt::format("expected {}", what));
   }
 
-  void ReadValue(const TypeInfo& type, void* value, const JsonTree& json) const {
+  void ReadValue(const TypeInfo& declared, void* value, const JsonTree& json) const {
+    const TypeInfo& type = AuthoredForm(declared);
     switch (type.Kind) {
       case TypeKind::Nullable:
         return ReadNullable(type.As<NullableType>(), value, json);
@@ -166,7 +167,8 @@ JsonTree ContainerToTree(const TypeInfo& type, const void* value) {
   return tree;
 }
 
-JsonTree ToTree(const TypeInfo& type, const void* value) {
+JsonTree ToTree(const TypeInfo& declared, const void* value) {
+  const TypeInfo& type = AuthoredForm(declared);
   switch (type.Kind) {
     case TypeKind::Bool:
       return {Form::Flag, *static_cast<const bool*>(value) ? "true" : "false"};

@@ -105,6 +105,15 @@ inline float Repeat(float value, float length) {
   return Clamp(value - std::floor(value / length) * length, 0, length);
 }
 
+// Each from 0 to 1; the hue goes round, from red through green and blue.
+inline Color ColorFromHsv(float hue, float saturation, float value) {
+  const auto channel = [&](float sixths) {
+    const float turn = Repeat(sixths + hue * 6, 6);
+    return value * (1 - saturation * Clamp01(std::min(turn, 4 - turn)));
+  };
+  return {channel(5), channel(3), channel(1), 1};
+}
+
 inline float MoveTowards(float current, float target, float maxStep) {
   return std::abs(target - current) <= maxStep ? target : current + std::copysign(maxStep, target - current);
 }

@@ -191,4 +191,11 @@ struct RecordType : TypeInfo {
   BoundField FindAuthored(void* record, std::string_view authoredName) const;
 };
 
+// The type as layouts and configuration write it: a record's map view if it has one that can be filled.
+inline const TypeInfo& AuthoredForm(const TypeInfo& type) {
+  if (type.Kind != TypeKind::Record) return type;
+  const auto view = type.As<RecordType>().MapView;
+  return view && view().Insert ? view() : type;
+}
+
 }  // namespace sprout

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/Configuration.h"
 #include "framework/json/LiteDictionary.h"
 #include "framework/json/QJsonUtility.h"
 
@@ -47,6 +48,12 @@ TEST(LiteDictionary, ADamagedOneNeverPairsAKeyWithAnothersValue) {
   Counts longer = *QJsonUtility::FromJson<Counts>(R"({"Values":[1]})");
   longer.Add("a", 7);
   EXPECT_EQ(longer["a"], 7);
+}
+
+TEST(LiteDictionary, IsAPlainObjectInConfiguration) {
+  const auto names = ReadPlainJson<LiteDictionary<int, std::string>>(R"({"7": "seven", "2": "two"})", "names.json");
+  EXPECT_THAT(names.Keys, ElementsAre(7, 2));
+  EXPECT_THAT(WritePlainJson(names), testing::HasSubstr(R"("7": "seven")"));
 }
 
 }  // namespace

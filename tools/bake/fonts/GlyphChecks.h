@@ -4,7 +4,7 @@
 
 namespace sprout {
 
-// Stops the bake at a label, or a text in a configuration, with a character that its font cannot show.
+// Stops the bake at a label, or a text in a configuration or a table, with a character that its font cannot show.
 void AddGlyphChecks(BakePlan& plan);
 
 }  // namespace sprout

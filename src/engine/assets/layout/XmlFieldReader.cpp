@@ -96,7 +96,8 @@ void XmlFieldReader::ReadRecord(const RecordType& type, void* record, const XmlE
   }
 }
 
-void XmlFieldReader::ReadElement(const TypeInfo& type, void* value, const XmlElement& element) const {
+void XmlFieldReader::ReadElement(const TypeInfo& declared, void* value, const XmlElement& element) const {
+  const TypeInfo& type = AuthoredForm(declared);
   if (type.Kind == TypeKind::Record) return ReadRecord(type.As<RecordType>(), value, element);
   if (type.Kind == TypeKind::Nullable) {
     return ReadElement(type.As<NullableType>().Inner(), InnerOf(type.As<NullableType>(), value), element);

@@ -71,7 +71,8 @@ void ParseAsset(const AssetType& type, void* value, std::string_view name, Packa
   SetAssetField(type, value, name.empty() ? nullptr : package->Require(name));
 }
 
-bool IsEmpty(const TypeInfo& type, const void* value) {
+bool IsEmpty(const TypeInfo& declared, const void* value) {
+  const TypeInfo& type = AuthoredForm(declared);
   switch (type.Kind) {
     case TypeKind::Text:
       return static_cast<const std::string*>(value)->empty();
