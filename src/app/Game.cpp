@@ -14,6 +14,7 @@
 #include "engine/scene/SceneTree.h"
 #include "engine/system/Files.h"
 #include "engine/system/LogFile.h"
+#include "game/startup/assets/DefaultPackage.h"
 
 namespace sprout {
 namespace {
@@ -38,6 +39,7 @@ void StartDeveloperScene(const std::string& name) {
   if (std::ranges::find(names, name) == names.end()) {
     throw std::runtime_error(fmt::format("there is no scene \"{}\"; there are: {}", name, fmt::join(names, ", ")));
   }
+  UseShippedPackage();
   const auto scene = Packages::Get().Shipped()->Require<Layout>(fmt::format("{}{}", DeveloperSceneFolder, name));
   SceneTree::Get().ReplaceScene(name, &scene->Root());
 }

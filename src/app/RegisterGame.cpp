@@ -1,7 +1,15 @@
 #include "app/RegisterGame.h"
 
+#include "cultivation/RegisterCultivation.h"
 #include "engine/RegisterEngine.h"
+#include "engine/core/Singletons.h"
 #include "framework/RegisterFramework.h"
+#include "game/startup/RegisterStartup.h"
+#include "game/startup/assets/GameAssetProvider.h"
+#include "home/RegisterHome.h"
+#include "idle/RegisterIdle.h"
+#include "institute/RegisterInstitute.h"
+#include "plants/RegisterPlants.h"
 #include "ui/RegisterUi.h"
 
 namespace sprout {
@@ -9,7 +17,15 @@ namespace sprout {
 void RegisterGame(TypeRegistry& types) {
   RegisterEngine(types);
   RegisterFramework(types);
+  RegisterStartup(types);
   RegisterUi(types);
+  RegisterPlants(types);
+  RegisterCultivation(types);
+  RegisterInstitute(types);
+  RegisterHome(types);
+  RegisterIdle(types);
+
+  Singletons::Put<AssetProvider>(std::make_shared<GameAssetProvider>());
 }
 
 }  // namespace sprout

@@ -8,6 +8,7 @@
 #include "engine/assets/ContentError.h"
 #include "engine/assets/Packages.h"
 #include "engine/core/Log.h"
+#include "engine/core/Singletons.h"
 #include "engine/fields/TypeRegistry.h"
 #include "engine/flow/Waits.h"
 #include "engine/system/Files.h"
@@ -28,6 +29,15 @@ std::string_view FileNameOf(std::string_view path) {
 // Whether `name` is the last few whole parts of `path`.
 bool EndsWithParts(std::string_view path, std::string_view name) {
   return path.ends_with(name) && (path.size() == name.size() || path[path.size() - name.size() - 1] == '/');
+}
+
+constexpr std::string_view LoadOperation = "LoadAsset";
+constexpr std::string_view UnloadOperation = "UnloadUnused";
+
+void Announce(Signal<std::string_view, std::string_view> Packages::* event, const Package& package,
+              std::string_view operation) {
+  const Packages* packages = Singletons::Find<Packages>();
+  if (packages && (packages->*event).HasListeners()) (packages->*event).Emit(packages->NameOf(package), operation);
 }
 
 }  // namespace
@@ -120,7 +130,9 @@ AssetHandle Package::Load(std::string_view location, WantedAsset wanted, IfMissi
   AssetHandle handle;
   handle._state = std::make_shared<AssetHandle::State>();
   handle._state->Path = location;
+  Announce(&Packages::OperationStarted, *this, LoadOperation);
   Finish(*handle._state, wanted, ifMissing);
+  Announce(&Packages::OperationFinished, *this, LoadOperation);
   return handle;
 }
 
@@ -134,8 +146,10 @@ AssetHandle Package::LoadLater(std::string_view location, WantedAsset wanted, If
 
 Task<> Package::FinishLater(std::shared_ptr<Package> package, std::weak_ptr<AssetHandle::State> state,
                             WantedAsset wanted, IfMissing ifMissing) {
+  Announce(&Packages::OperationStarted, *package, LoadOperation);
   co_await NextFrame();
   if (const auto stillWanted = state.lock()) package->Finish(*stillWanted, wanted, ifMissing);
+  Announce(&Packages::OperationFinished, *package, LoadOperation);
 }
 
 void Package::Finish(AssetHandle::State& state, WantedAsset wanted, IfMissing ifMissing) {
@@ -182,9 +196,11 @@ std::shared_ptr<Asset> Package::RunLoader(const ManifestEntry& entry) {
 }
 
 void Package::UnloadUnused() {
+  Announce(&Packages::OperationStarted, *this, UnloadOperation);
   // Forgetting one asset may let go of those that it held.
   while (std::erase_if(_loaded, [](const auto& loaded) { return loaded.second.use_count() == 1; }) > 0) {
   }
+  Announce(&Packages::OperationFinished, *this, UnloadOperation);
 }
 
 }  // namespace sprout

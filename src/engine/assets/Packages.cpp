@@ -31,6 +31,13 @@ std::shared_ptr<Package> Packages::Find(std::string_view name) const {
   return found == _named.end() ? nullptr : found->second;
 }
 
+std::string Packages::NameOf(const Package& package) const {
+  for (const auto& [name, named] : _named) {
+    if (named.get() == &package) return name;
+  }
+  return {};
+}
+
 Package& Packages::Current() {
   const std::shared_ptr<Package> chosen = Default();
   return chosen ? *chosen : *Shipped();

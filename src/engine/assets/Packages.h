@@ -7,8 +7,11 @@
 #include <string_view>
 
 #include "engine/assets/Package.h"
+#include "engine/core/Callback.h"
 
 namespace sprout {
+
+class SpriteAtlas;
 
 // The packages of this run: the one shipped with the game, those added by name, and the default among them.
 class Packages {
@@ -26,6 +29,8 @@ class Packages {
   void Remove(std::string_view name);
   // Null when there is none.
   std::shared_ptr<Package> Find(std::string_view name) const;
+  // Empty for one that was not added.
+  std::string NameOf(const Package& package) const;
   void SetDefault(std::string name) { _defaultName = std::move(name); }
   std::shared_ptr<Package> Default() const { return Find(_defaultName); }
   // The default package, or the shipped one while there is none.
@@ -38,6 +43,12 @@ class Packages {
   // How many loads have failed, those with IfMissing::Ignore that found nothing aside.
   int MissingCount() const { return _missingCount; }
   void CountMissing() { ++_missingCount; }
+
+  // Each gives the package's name and the kind of operation.
+  Signal<std::string_view, std::string_view> OperationStarted;
+  Signal<std::string_view, std::string_view> OperationFinished;
+  // Emitted by whoever needs an atlas that it does not hold, with its location and where to deliver it.
+  Signal<const std::string&, const Callback<std::shared_ptr<SpriteAtlas>>&> AtlasRequested;
 
  private:
   std::shared_ptr<Package> _shipped;

@@ -11,7 +11,7 @@ namespace sprout {
 template <class T>
 Ref<T> CreateSoleComponent(std::string nodeName) {
   for (const Ref<T>& stray : SceneTree::Get().FindComponents<T>()) {
-    stray->Destroy();
+    stray->Component::Destroy();
   }
   return Node::Create(std::move(nodeName))->AddComponent<T>();
 }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/fields/Fields.h"
+
+namespace sprout {
+
+enum class GameChannel { Private, Taptap, Kuaibao, Momoyu, Ios, Ohayoo, Douyin, Weixin };
+ENUM_NAMES(GameChannel, Private, Taptap, Kuaibao, Momoyu, Ios, Ohayoo, Douyin, Weixin)
+
+// The table with which save files are scrambled.
+using ScrambleTable = std::array<uint8_t, 13>;
+
+// Says which build this is.
+class GameVersionConfig : public Asset {
+ public:
+  int ClientBuildID = 0;
+
+  FIELDS(GameVersionConfig, ClientBuildID)
+};
+
+// How this build is distributed, and which services it talks to: the resource "GameSettings".
+class GameGlobalConfig : public GameVersionConfig {
+ public:
+  // Null while there is no such resource.
+  static std::shared_ptr<GameGlobalConfig> Instance();
+
+  bool HasNimboConfig() const;
+  // Throws std::runtime_error unless EncryptMaps has exactly that many bytes.
+  ScrambleTable GetScrambleTable() const;
+  void OnLoaded() override { GetScrambleTable(); }
+
+  GameChannel Channel = GameChannel::Private;
+  bool IsNativeAssets = false;
+  // Whether a failed check for new assets stops the start-up.
+  bool IsMandatory = false;
+  // Whether the start-up asks AssetRemotePath for new assets.
+  bool IsCheckNetAsset = false;
+  std::string AssetRemotePath;
+  std::string TapClientId;
+  // The token, the public key and the game key are secrets: they are never logged or shown.
+  std::string TapToken;
+  std::string TapPublicKey;
+  std::string TapUrl;
+  std::string TapAppUrl;
+  std::string NimboBaseUrl;
+  std::string NimboGameKey;
+  bool NimboValidateSessionOnInitialize = true;
+  int EveryDayAdLimit = 99;
+  int EveryDayPowerAdLimit = 2;
+  // In minutes.
+  int PowerAdCD = 60;
+  // A save can be read only with the table that wrote it, so this never changes once a build has shipped.
+  std::vector<uint8_t> EncryptMaps;
+
+  FIELDS_DERIVED(GameGlobalConfig, GameVersionConfig, Channel, IsNativeAssets, IsMandatory, IsCheckNetAsset,
+                 AssetRemotePath, TapClientId, TapToken, TapPublicKey, TapUrl, TapAppUrl, NimboBaseUrl, NimboGameKey,
+                 NimboValidateSessionOnInitialize, EveryDayAdLimit, EveryDayPowerAdLimit, PowerAdCD, EncryptMaps)
+};
+
+}  // namespace sprout

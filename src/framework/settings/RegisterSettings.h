@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sprout {
+
+class TypeRegistry;
+
+void RegisterSettings(TypeRegistry& types);
+
+}  // namespace sprout

@@ -1,0 +1,13 @@
+#include "institute/RegisterInstitute.h"
+
+#include "institute/expo/RegisterExpo.h"
+#include "institute/research/RegisterResearch.h"
+
+namespace sprout {
+
+void RegisterInstitute(TypeRegistry& types) {
+  RegisterExpo(types);
+  RegisterResearch(types);
+}
+
+}  // namespace sprout

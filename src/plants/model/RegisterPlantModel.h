@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sprout {
+
+class TypeRegistry;
+
+void RegisterPlantModel(TypeRegistry& types);
+
+}  // namespace sprout
