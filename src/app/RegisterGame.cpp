@@ -1,6 +1,7 @@
 #include "app/RegisterGame.h"
 
 #include "cultivation/RegisterCultivation.h"
+#include "devtools/RegisterDevtools.h"
 #include "engine/RegisterEngine.h"
 #include "engine/core/Singletons.h"
 #include "framework/RegisterFramework.h"
@@ -26,6 +27,7 @@ void RegisterGame(TypeRegistry& types) {
   RegisterIdle(types);
 
   Singletons::Put<AssetProvider>(std::make_shared<GameAssetProvider>());
+  RegisterDevtools(types);
 }
 
 }  // namespace sprout

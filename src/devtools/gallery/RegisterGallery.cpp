@@ -1,0 +1,14 @@
+#include "devtools/gallery/RegisterGallery.h"
+
+#include "engine/fields/TypeRegistry.h"
+#include "devtools/gallery/Gallery.h"
+#include "devtools/gallery/GalleryHome.h"
+#include "devtools/gallery/GalleryPages.h"
+
+namespace sprout {
+
+void RegisterGallery(TypeRegistry& types) {
+  types.Add<Gallery, GalleryHome, GalleryText, GalleryControls, GalleryDrawing, GalleryMotion, GalleryRosette>();
+}
+
+}  // namespace sprout
