@@ -3,7 +3,7 @@
 #include "engine/flow/Waits.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/system/Random.h"
-#include "framework/text/StringFormat.h"
+#include "framework/text/NumberShowText.h"
 
 namespace sprout {
 namespace {
@@ -62,8 +62,8 @@ void GalleryHome::ShowQuests(bool shown) {
 }
 
 void GalleryHome::ShowAmounts() {
-  _goldText->SetText(ShowBigNum(_gold));
-  _pointsText->SetText(ShowBigNum(_points));
+  _goldText->SetText(NumberShowText::ShowText(_gold));
+  _pointsText->SetText(NumberShowText::ShowText(_points));
 }
 
 }  // namespace sprout

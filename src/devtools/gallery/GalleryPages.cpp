@@ -4,8 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/motion/Noise.h"
-#include "engine/motion/SmoothDamp.h"
+#include "engine/motion/Smoothing.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/render/DeveloperGui.h"
 #include "engine/render/PostPass.h"

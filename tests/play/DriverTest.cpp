@@ -1,0 +1,93 @@
+#include <sys/wait.h>
+
+#include "engine/system/Files.h"
+#include "support/PlayTest.h"
+
+namespace sprout {
+namespace {
+
+using testing::HasSubstr;
+
+class DriverTest : public PlayTest {
+ protected:
+  struct Outcome {
+    int Status = 0;
+    std::string Output;
+    std::string Log;
+  };
+
+  // Runs one of the built programs within the test's folder.
+  Outcome RunProgram(std::string_view programAndOptions, std::string_view input = {}) {
+    const std::filesystem::path folder = DataFolder().Write("input", input).parent_path();
+    const int status = std::system(fmt::format("cd '{}' && '{}'/{} <input >output 2>log", folder.string(),
+                                               BuildFolder().string(), programAndOptions)
+                                       .c_str());
+    return {WEXITSTATUS(status), Files::Read(folder / "output").value(), Files::Read(folder / "log").value()};
+  }
+};
+
+TEST_F(DriverTest, TheSameSeedAndCommandsGiveTheSameAnswersAndPictures) {
+  const auto play = [&](int seed, std::string_view folder) {
+    const Outcome outcome =
+        RunProgram(fmt::format("playtest --scene gallery --now 2026-03-02T10:00:00 --seed {} --data-dir {}", seed, folder),
+                   "tap Grow\nrun 1.7\nlook\nshot frame.png\ntap Tabs/Controls\nrun 3\nlook\ndocs\n");
+    EXPECT_EQ(outcome.Status, 0) << outcome.Output << outcome.Log;
+    return outcome.Output + Files::Read(DataFolder().Path() / "frame.png").value();
+  };
+  const std::string first = play(5, "first");
+  EXPECT_TRUE(play(5, "second") == first);
+  EXPECT_FALSE(play(6, "third") == first);
+}
+
+TEST_F(DriverTest, ABadCommandIsAnsweredAndChangesNothing) {
+  Launch("gallery");
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"dance", "no command"},      {"run", "expected SECONDS"},  {"run soon", "not \"soon\""},
+      {"run -1", "negative"},       {"run 1 2", "unexpected"},    {"jump NaN", "expected SECONDS"},
+      {"tap 5", "expected Y"},      {"tap Nowhere", "no button"}, {"tap s", "fits both"},
+      {"key hyper+x", "no key"},    {"until Never 0", "not open"}, {"shot /dev/null/x.png", "/dev/null"},
+  };
+  for (const auto& [command, complaint] : cases) {
+    const nlohmann::json answer = Try(command);
+    EXPECT_EQ(answer["ok"], false) << command;
+    EXPECT_THAT(answer.value("error", ""), HasSubstr(complaint)) << command;
+  }
+  EXPECT_EQ(Do("stats")["frames"], 0);
+}
+
+TEST_F(DriverTest, TapPointsAreInWindowPixelsAlsoBetweenSideBars) {
+  Launch("gallery", {1540, 960});
+  const nlohmann::json buttons = Do("look")["buttons"];
+  const auto shop = std::ranges::find(buttons, "商店", [](const nlohmann::json& button) { return button["text"]; });
+  ASSERT_NE(shop, buttons.end());
+  EXPECT_EQ((*shop)["rect"], nlohmann::json({513, 208, 69, 69}));
+  Do(fmt::format("tap {} {}", (*shop)["at"][0].dump(), (*shop)["at"][1].dump()));
+  EXPECT_EQ(TextAt("Points/Amount"), "1490");
+}
+
+TEST_F(DriverTest, TheProgramsAnswerTheirOptionsClearly) {
+  const struct {
+    std::string_view Command;
+    std::string_view Input;
+    int Status;
+    std::string_view Says;
+  } cases[] = {
+      {"sproutlab --help", "", 0, "--data-dir"},
+      {"sproutlab --size big", "", 2, "WIDTHxHEIGHT"},
+      {"sproutlab --scene list", "", 0, "gallery\n"},
+      {"playtest", "", 2, "--data-dir"},
+      {"playtest --data-dir data --now noon", "", 2, "YYYY-MM-DD"},
+      {"playtest --data-dir data --scene attic", "", 1, "no scene \"attic\""},
+      {"playtest --data-dir data --settings absent.json", "", 1, "absent.json"},
+      {"playtest --data-dir /dev/null/data", "", 1, "/dev/null"},
+      {"playtest --data-dir data --scene gallery", "dance\nquit\n", 1, "\"ok\":false"},
+  };
+  for (const auto& [command, input, status, says] : cases) {
+    const Outcome outcome = RunProgram(command, input);
+    EXPECT_EQ(outcome.Status, status) << command;
+    EXPECT_THAT(outcome.Output + outcome.Log, HasSubstr(says)) << command;
+  }
+}
+
+}  // namespace
+}  // namespace sprout

@@ -1,0 +1,52 @@
+#include "support/PlayTest.h"
+
+namespace sprout {
+namespace {
+
+const nlohmann::json* FindByPath(const nlohmann::json& items, std::string_view ending) {
+  for (const nlohmann::json& item : items) {
+    if (item["path"].get<std::string>().ends_with(ending)) return &item;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void PlayTest::Launch(const std::string& scene, glm::ivec2 size, uint64_t seed) {
+  _driver.emplace(DriverOptions{.Launch = {.DataFolder = _dataFolder.Path(), .WindowSize = size, .Scene = scene},
+                                .Seed = seed,
+                                .Now = DateTime(2026, 3, 2, 10)});
+}
+
+nlohmann::json PlayTest::Try(std::string_view command) {
+  return nlohmann::json::parse(_driver.value().Execute(command));
+}
+
+nlohmann::json PlayTest::Do(std::string_view command) {
+  const nlohmann::json answer = Try(command);
+  EXPECT_EQ(answer["ok"], true) << command << ": " << answer.dump();
+  return answer;
+}
+
+std::optional<std::string> PlayTest::TextAt(std::string_view pathEnding) {
+  const nlohmann::json texts = Do("look")["texts"];
+  const nlohmann::json* text = FindByPath(texts, pathEnding);
+  return text ? std::optional((*text)["text"].get<std::string>()) : std::nullopt;
+}
+
+bool PlayTest::CanTap(std::string_view pathEnding) {
+  const nlohmann::json buttons = Do("look")["buttons"];
+  return FindByPath(buttons, pathEnding) != nullptr;
+}
+
+void PlayTest::ExpectSoundScreen() {
+  const nlohmann::json texts = Do("look")["texts"];
+  for (const nlohmann::json& text : texts) {
+    EXPECT_EQ(text["overflow"], false) << text.dump();
+  }
+  const nlohmann::json stats = Do("stats");
+  EXPECT_EQ(stats["missing_assets"], 0);
+  EXPECT_EQ(stats["missing_glyphs"], 0);
+}
+
+}  // namespace sprout

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "playtest/Driver.h"
+#include "support/Folders.h"
+#include "support/LogCheck.h"
+
+namespace sprout {
+
+// Plays the whole game through the playtest driver, in a data folder of its own.
+class PlayTest : public testing::Test {
+ protected:
+  // Quits first if the game is running. With no scene it starts the game proper.
+  void Launch(const std::string& scene = {}, glm::ivec2 size = {540, 960}, uint64_t seed = 1);
+
+  // Gives the answer. A command that fails fails the test.
+  nlohmann::json Do(std::string_view command);
+  nlohmann::json Try(std::string_view command);
+
+  // Of the visible text whose path ends so; nothing when there is none.
+  std::optional<std::string> TextAt(std::string_view pathEnding);
+  bool CanTap(std::string_view pathEnding);
+  // No visible text is clipped, and no asset or glyph has been missed.
+  void ExpectSoundScreen();
+
+  const TemporaryFolder& DataFolder() const { return _dataFolder; }
+
+ private:
+  TemporaryFolder _dataFolder;
+  std::optional<Driver> _driver;
+};
+
+}  // namespace sprout
