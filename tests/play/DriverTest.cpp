@@ -28,9 +28,9 @@ class DriverTest : public PlayTest {
 
 TEST_F(DriverTest, TheSameSeedAndCommandsGiveTheSameAnswersAndPictures) {
   const auto play = [&](int seed, std::string_view folder) {
-    const Outcome outcome =
-        RunProgram(fmt::format("playtest --scene gallery --now 2026-03-02T10:00:00 --seed {} --data-dir {}", seed, folder),
-                   "tap Grow\nrun 1.7\nlook\nshot frame.png\ntap Tabs/Controls\nrun 3\nlook\ndocs\n");
+    const Outcome outcome = RunProgram(
+        fmt::format("playtest --scene gallery --now 2026-03-02T10:00:00 --seed {} --data-dir {}", seed, folder),
+        "tap Grow\nrun 1.7\nlook\nshot frame.png\ntap Tabs/Controls\nrun 3\nlook\ndocs\n");
     EXPECT_EQ(outcome.Status, 0) << outcome.Output << outcome.Log;
     return outcome.Output + Files::Read(DataFolder().Path() / "frame.png").value();
   };
@@ -42,10 +42,10 @@ TEST_F(DriverTest, TheSameSeedAndCommandsGiveTheSameAnswersAndPictures) {
 TEST_F(DriverTest, ABadCommandIsAnsweredAndChangesNothing) {
   Launch("gallery");
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"dance", "no command"},      {"run", "expected SECONDS"},  {"run soon", "not \"soon\""},
-      {"run -1", "negative"},       {"run 1 2", "unexpected"},    {"jump NaN", "expected SECONDS"},
-      {"tap 5", "expected Y"},      {"tap Nowhere", "no button"}, {"tap s", "fits both"},
-      {"key hyper+x", "no key"},    {"until Never 0", "not open"}, {"shot /dev/null/x.png", "/dev/null"},
+      {"dance", "no command"},   {"run", "expected SECONDS"},   {"run soon", "not \"soon\""},
+      {"run -1", "negative"},    {"run 1 2", "unexpected"},     {"jump NaN", "expected SECONDS"},
+      {"tap 5", "expected Y"},   {"tap Nowhere", "no button"},  {"tap s", "fits both"},
+      {"key hyper+x", "no key"}, {"until Never 0", "not open"}, {"shot /dev/null/x.png", "/dev/null"},
   };
   for (const auto& [command, complaint] : cases) {
     const nlohmann::json answer = Try(command);

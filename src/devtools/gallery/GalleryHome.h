@@ -36,8 +36,9 @@ class GalleryHome : public Component {
   Ref<SoundSource> _growSound;
   Ref<SoundSource> _rewardSound;
 
-  FIELDS_DERIVED(GalleryHome, Component, _gold, _points, _growButton, _shopButton, _questButton, _closeButton, _questDot,
-                 _questWindow, _goldText, _pointsText, _experience, _plant, _harvest, _growSound, _rewardSound)
+  FIELDS_DERIVED(GalleryHome, Component, _gold, _points, _growButton, _shopButton, _questButton, _closeButton,
+                 _questDot, _questWindow, _goldText, _pointsText, _experience, _plant, _harvest, _growSound,
+                 _rewardSound)
 };
 
 }  // namespace sprout

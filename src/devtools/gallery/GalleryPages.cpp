@@ -130,9 +130,11 @@ void GalleryMotion::Update() {
 
   // It comes to a finger that is down, and otherwise wanders.
   const Node& field = *_firefly->Parent();
-  Vec2 target = field.LocalRect().At({GradientNoise(Time::Scaled() * 0.4f, 3), GradientNoise(7, Time::Scaled() * 0.4f)});
+  Vec2 target =
+      field.LocalRect().At({GradientNoise(Time::Scaled() * 0.4f, 3), GradientNoise(7, Time::Scaled() * 0.4f)});
   if (Input::Get().IsPointerDown()) target = ScreenToLocal(field, Input::Get().PointerPosition()).value_or(target);
-  _firefly->SetAnchoredPosition(SmoothDamp(_firefly->AnchoredPosition(), target, _fireflyVelocity, 0.3f, Time::Delta()));
+  _firefly->SetAnchoredPosition(
+      SmoothDamp(_firefly->AnchoredPosition(), target, _fireflyVelocity, 0.3f, Time::Delta()));
 }
 
 void GalleryMotion::TurnCards() {

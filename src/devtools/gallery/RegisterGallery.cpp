@@ -1,9 +1,9 @@
 #include "devtools/gallery/RegisterGallery.h"
 
-#include "engine/fields/TypeRegistry.h"
 #include "devtools/gallery/Gallery.h"
 #include "devtools/gallery/GalleryHome.h"
 #include "devtools/gallery/GalleryPages.h"
+#include "engine/fields/TypeRegistry.h"
 
 namespace sprout {
 

@@ -138,7 +138,8 @@ class CommonRandomPool {
   }
 
   // Fills `qualities` up to `count` with rolls no better than `maxQuality`.
-  Qualities CustomRandomQuality(int count, CardQuality maxQuality, Qualities qualities = {}, int randomGroup = 0) const {
+  Qualities CustomRandomQuality(int count, CardQuality maxQuality, Qualities qualities = {},
+                                int randomGroup = 0) const {
     const auto best = std::ranges::find(AllCardQualities, maxQuality);
     const Qualities masked(best == AllCardQualities.end() ? best : best + 1, AllCardQualities.end());
     while (std::ssize(qualities) < count) {
