@@ -19,7 +19,8 @@ class LogCheck : public testing::EmptyTestEventListener {
   }
 
   int Count(std::string_view fragment) const {
-    return int(std::ranges::count_if(_lines, [&](const std::string& line) { return line.find(fragment) != line.npos; }));
+    return int(
+        std::ranges::count_if(_lines, [&](const std::string& line) { return line.find(fragment) != line.npos; }));
   }
 
  private:

@@ -15,22 +15,22 @@
 #define FIELDS(Type, ...) FIELDS_DERIVED(Type, void, __VA_ARGS__)
 
 // The same for a class whose base has a table of its own. One that adds no members needs neither macro.
-#define FIELDS_DERIVED(Type, BaseType, ...)                  \
- public:                                                     \
-  using FieldOwner = Type;                                   \
-  using FieldBase = BaseType;                                \
-  template <class Self>                                      \
-  static void DescribeFields(::sprout::RecordType & table) { \
-    using namespace ::sprout::FieldMark;                     \
-    static_cast<void>(table);                                \
-    SPROUT_FOR_EACH(SPROUT_FIELD, __VA_ARGS__)               \
+#define FIELDS_DERIVED(Type, BaseType, ...)                 \
+ public:                                                    \
+  using FieldOwner = Type;                                  \
+  using FieldBase = BaseType;                               \
+  template <class Self>                                     \
+  static void DescribeFields(::sprout::RecordType& table) { \
+    using namespace ::sprout::FieldMark;                    \
+    static_cast<void>(table);                               \
+    SPROUT_FOR_EACH(SPROUT_FIELD, __VA_ARGS__)              \
   }
 
 // Names the values of an enumeration, for layouts, configuration and EnumName. It goes after the enumeration, in the
 // same namespace; for one inside a class, after the class.
-#define ENUM_NAMES(Type, ...)                                          \
-  inline void DescribeEnum(Type*, ::sprout::EnumType& table) {         \
-    using Self = Type;                                                 \
+#define ENUM_NAMES(Type, ...)                                              \
+  inline void DescribeEnum(Type*, ::sprout::EnumType& table) {             \
+    using Self = Type;                                                     \
     table.Enumerators = {SPROUT_FOR_EACH(SPROUT_ENUMERATOR, __VA_ARGS__)}; \
   }
 
