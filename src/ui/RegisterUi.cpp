@@ -1,13 +1,17 @@
 #include "ui/RegisterUi.h"
 
+#include "ui/cameras/RegisterCameras.h"
 #include "ui/motion/RegisterMotion.h"
 #include "ui/tween/RegisterTween.h"
 #include "ui/view/RegisterView.h"
+#include "ui/widgets/RegisterWidgets.h"
 
 namespace sprout {
 
 void RegisterUi(TypeRegistry& types) {
+  RegisterCameras(types);
   RegisterMotion(types);
+  RegisterWidgets(types);
   RegisterTween(types);
   RegisterView(types);
 }

@@ -1,0 +1,25 @@
+#include "ui/widgets/placing/EffectScaleAdjust.h"
+
+#include "engine/animation/ParticleEmitter.h"
+#include "engine/core/Screen.h"
+
+namespace sprout {
+
+void EffectScaleAdjust::Awake() {
+  for (const auto& emitter : GetNode().GetComponentsInChildren<ParticleEmitter>(Search::IncludeInactive)) {
+    _scaleDataAry.push_back({emitter->GetNode(), emitter->GetNode().LocalScale()});
+  }
+  if (_isAutoAdjust) Adjust();
+}
+
+void EffectScaleAdjust::Adjust() {
+  const Vec2 screen = Screen::Get().Size();
+  const float designRatio = _designWidth / _designHeight;
+  const float screenRatio = screen.x / screen.y;
+  const float factor = designRatio > screenRatio ? screenRatio / designRatio : 1;
+  for (const ScaleData& effect : _scaleDataAry) {
+    if (effect.Transform) effect.Transform->SetLocalScale(effect.NormalSize * factor);
+  }
+}
+
+}  // namespace sprout
