@@ -73,6 +73,7 @@ std::shared_ptr<T> ToObject(std::string_view text) {
 // Fills a record in place; a failure may leave it half filled. For any other T the text is only checked.
 template <class T>
 void ToObject(std::string_view text, T& obj) {
+  static_assert(!requires { *obj; }, "pass the record, not a pointer to it");
   if constexpr (detail::HasFields<T>) {
     if (const std::shared_ptr<IJsonDemoder> root = ToJsonDemoderJson(text)) root->Deserialization(TypeOf<T>(), &obj);
   } else {
@@ -109,6 +110,7 @@ std::shared_ptr<T> Convert(const Source& value) {
 // The same into a record that exists. For any other T the value is only checked.
 template <class T, class Source>
 void Convert(const Source& value, T& target) {
+  static_assert(!requires { *target; }, "pass the record, not a pointer to it");
   if constexpr (detail::HasFields<T>) {
     if (const auto node = ToJsonValue(value).AsNode()) node->Deserialization(TypeOf<T>(), &target);
   } else {
