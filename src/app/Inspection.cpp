@@ -1,17 +1,37 @@
 #include "app/Inspection.h"
 
 #include "engine/core/NotBuilt.h"
+#include "ui/view/UIManager.h"
 
 namespace sprout::Inspection {
+namespace {
+
+std::vector<const SW_Controller*> ControllersBackToFront() {
+  std::vector<const SW_Controller*> controllers;
+  if (UIManager::HasInstance()) controllers.push_back(UIManager::Instance());
+  if (SystemUIMgr::HasInstance()) controllers.push_back(SystemUIMgr::Instance());
+  return controllers;
+}
+
+}  // namespace
 
 std::vector<std::string> OpenPanels() {
-  NotBuilt();
-  return {};
+  std::vector<std::string> tables;
+  for (const SW_Controller* controller : ControllersBackToFront()) {
+    for (const Ref<SW_AbstractView>& view : controller->OpenViews()) {
+      tables.push_back(view->Table());
+    }
+  }
+  return tables;
 }
 
 std::string FocusedPanel() {
-  NotBuilt();
-  return {};
+  std::string table;
+  for (const SW_Controller* controller : ControllersBackToFront()) {
+    const Ref<SW_AbstractView> view = controller->CurFocusView();
+    if (view && view->IsOpen()) table = view->Table();
+  }
+  return table;
 }
 
 std::string GameDocument() {

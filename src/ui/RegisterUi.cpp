@@ -2,6 +2,7 @@
 
 #include "ui/cameras/RegisterCameras.h"
 #include "ui/motion/RegisterMotion.h"
+#include "ui/panels/RegisterPanels.h"
 #include "ui/tween/RegisterTween.h"
 #include "ui/view/RegisterView.h"
 #include "ui/widgets/RegisterWidgets.h"
@@ -12,6 +13,7 @@ void RegisterUi(TypeRegistry& types) {
   RegisterCameras(types);
   RegisterMotion(types);
   RegisterWidgets(types);
+  RegisterPanels(types);
   RegisterTween(types);
   RegisterView(types);
 }

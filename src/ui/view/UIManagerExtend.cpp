@@ -1,7 +1,7 @@
 #include "ui/view/UIManagerExtend.h"
 
-#include "engine/assets/Packages.h"
 #include "engine/render/Sprite.h"
+#include "game/startup/assets/AssetManager.h"
 #include "game/startup/audio/AudioManagerExpend.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/events/EventManager.h"
@@ -14,7 +14,7 @@ void OpenDialog(SW_ViewData bag) {
 }
 
 AssetHandle LoadTipPicture(std::string_view spriteName) {
-  return Packages::Get().Current().Load(fmt::format("Assets/GameRes/Texture/Tip/{}", spriteName));
+  return AssetManager::Instance()->LoadAssetRequest<Sprite>(fmt::format("Texture/Tip/{}", spriteName));
 }
 
 void ShowBanner(int eventCode, std::string_view text) {

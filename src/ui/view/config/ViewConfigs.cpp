@@ -4,6 +4,7 @@
 
 #include "engine/assets/Packages.h"
 #include "engine/core/Strings.h"
+#include "game/startup/assets/AssetManager.h"
 #include "ui/view/SW_AbstractView.h"
 
 namespace sprout {
@@ -35,10 +36,10 @@ bool MappedViewConfig::AddTemplate(std::string table, std::shared_ptr<Layout> la
 
 void MappedViewConfig::LoadFolder(const std::string& folder, std::span<const std::string> persistent) {
   mViewDic.clear();
-  Package& package = Packages::Get().Current();
-  for (const std::string& location : package.List(folder + "/")) {
-    const auto layout = package.Load<Layout>(location).Get<Layout>();
-    if (layout) AddTemplate(layout->Root().Name(), layout, persistent);
+  const auto layouts = AssetManager::Instance()->LoadAssets<Layout>(folder);
+  if (!layouts) return;
+  for (const std::shared_ptr<Layout>& layout : *layouts) {
+    AddTemplate(layout->Root().Name(), layout, persistent);
   }
 }
 

@@ -78,6 +78,7 @@ class SW_Resource_ViewConfig final : public Asset, public MappedViewConfig {
 // Every panel in one folder of the asset package: the game's own.
 class SW_Addressable_ViewConfig final : public Asset, public MappedViewConfig {
  public:
+  // Among the resident assets.
   static constexpr std::string_view GameConfigPath = "Config/SW_Addressable_ViewConfig.asset";
 
   static std::string NormalizeFolder(std::string_view folder);

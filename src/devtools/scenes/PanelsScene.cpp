@@ -1,0 +1,112 @@
+#include "devtools/scenes/PanelsScene.h"
+
+#include "engine/core/Screen.h"
+#include "engine/flow/Waits.h"
+#include "engine/system/Random.h"
+#include "framework/loop/GameUpdateMgr.h"
+#include "ui/panels/TipWindowPanel.h"
+#include "ui/panels/floating/TextHudData.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/UIManagerExtend.h"
+#include "ui/view/events/EventManager.h"
+#include "ui/view/helpers/UIKit.h"
+
+namespace sprout {
+namespace {
+
+using namespace UIManagerExtend;
+
+constexpr float MaskSeconds = 2;
+constexpr int ManyTexts = 200;
+constexpr Vec2 TipOffset{0, 300};
+
+std::vector<TextHudData> SampleTexts(Vec2 point) {
+  using enum TextHudType;
+  return {
+      {"发芽了", point},
+      {PlantGrowPos, "味道涨啦！(☆▽☆)", "<size=40><sprite name=ms></size><voffset=0.3em> +12</voffset>", point},
+      {PlantGrowNeg, "存储跌啦！(T_T)", "<size=40><sprite name=cc></size><voffset=0.3em> -3</voffset>", point},
+      {Critical, "暴击!!", point},
+      {SkillTip, "我已启动！(>_<)", point},
+      {LotteryReward, "金币 +1200", point, 1, true},
+      {SKillText, "光合增产 +20%", "GREEN|3", point},
+      {CardGainBaseScore, "+18", point},
+      {CardGainMultiplier, "x2.5", point, TextHudScaleUtility::ResolveCardGainMultiplierScale(2.5f)},
+  };
+}
+
+void Show(const TextHudData& text) {
+  EventManager::Instance()->SendEvent(GameEventCode::ShowTextHud, text);
+}
+
+}  // namespace
+
+void SampleSkillNode::ShowTip() {
+  const Callback<> upgrade{this, [this] { ++_currentLevel; }};
+  EventManager::Instance()->SendEvent(GameEventCode::SHOW_TipWindow, "", "", GetNode(), upgrade, TipOffset, this);
+}
+
+void PanelsScene::Start() {
+  WireDialogs();
+  WireBanners();
+  WireTips();
+  WireFloatingTexts();
+  _choice->Init();
+}
+
+void PanelsScene::OnTap(std::string_view buttonName, Callback<> action) {
+  AddListener(GetNode().FindDescendant(buttonName)->GetComponent<Button>()->Clicked, action, SeAudio::Btn_Click);
+}
+
+void PanelsScene::WireDialogs() {
+  OnTap("Notice", [] { OpenTip("金币不足，无法开始育苗。", nullptr); });
+  OnTap("Question", [] {
+    OpenTip(
+        "放弃培育", "这株番茄已经长出了<color=yellow>三片叶子</color>，还给自己取好了名字。真的要放弃它吗？",
+        [] { OpenTip("它说没关系，下次再见。", nullptr); }, [] { OpenPropTip("番茄松了一口气"); });
+  });
+  OnTap("Picture", [] { OpenImageTip("新的幼苗", "温室里冒出了一株没人认识的幼苗。", "Sprout", nullptr, nullptr); });
+  OnTap("Mask", [] {
+    UIManager::Instance()->OpenView(UIPanel::MaskPanel);
+    GameUpdateMgr::Instance()->CreateTimer(MaskSeconds, [] { UIManager::Instance()->CloseView(UIPanel::MaskPanel); });
+  });
+  OnTap("Advice", [] {
+    SystemUIMgr::Instance()->OpenView(SystemUIMgr::GameAdvicePanel, SW_ViewData(Callback<>(SystemUIMgr::ReleaseSystem)));
+  });
+}
+
+void PanelsScene::WireBanners() {
+  OnTap("Banner", [] { OpenPropTip("获得 <sprite name=gold> 金币 +1200"); });
+  OnTap("Banner2", [] { OpenProp2Tip("研究所达到 5 级后解锁星际博览会，先去多培育几株植物吧"); });
+  OnTap("Interrupt", [] { EventManager::Instance()->SendEvent(GameEventCode::InterruptPropTip); });
+}
+
+void PanelsScene::WireTips() {
+  OnTap("Tip", {this, [this] {
+          EventManager::Instance()->SendEvent(GameEventCode::SHOW_TipWindow, "幸运筹码",
+                                              "每次猜对时，总倍率额外 <color=yellow>+0.5</color>。",
+                                              GetNode().FindDescendant("Tip"), nullptr, TipOffset,
+                                              TipWindowDirectPlacementData());
+        }});
+  for (const Ref<SampleSkillNode>& skill : GetNode().GetComponentsInChildren<SampleSkillNode>()) {
+    OnTap(skill->GetNode().Name(), {skill.Get(), &SampleSkillNode::ShowTip});
+  }
+}
+
+void PanelsScene::WireFloatingTexts() {
+  for (const TextHudData& text : SampleTexts(UIKit::GetUIScreenPos(_textPoint))) {
+    OnTap(EnumName(text.Type), [text] { Show(text); });
+  }
+  OnTap("Many", {this, [this] { StartRoutine(ShowManyTexts()); }});
+}
+
+Routine PanelsScene::ShowManyTexts() {
+  for (int count = 0; count < ManyTexts; ++count) {
+    const Vec2 point = Screen::Get().Size() * Vec2{Random::Range(0.25f, 0.75f), Random::Range(0.1f, 0.9f)};
+    const std::vector<TextHudData> texts = SampleTexts(point);
+    Show(texts[count % texts.size()]);
+    co_await WaitFrames(2);
+  }
+}
+
+}  // namespace sprout

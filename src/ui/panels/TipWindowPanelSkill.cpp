@@ -1,0 +1,116 @@
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/flow/Waits.h"
+#include "game/startup/assets/SpriteCacheManager.h"
+#include "plants/skills/SkillNode.h"
+#include "ui/panels/TipWindowPanel.h"
+
+namespace sprout {
+namespace {
+
+constexpr float CostCountSeconds = 0.25f;
+constexpr float LeaveShare = 0.45f;
+
+bool IsAtMaximum(const SkillNode& node) {
+  return node.CurrentLevel() > std::ssize(node.SkillData()->upgradeRpCosts);
+}
+
+std::string TitleOf(const SkillNode& node) {
+  const std::string& name = node.SkillData()->skillName;
+  if (!node.IsPurchased()) return name;
+  return IsAtMaximum(node) ? name + "Lv.MAX" : fmt::format("{0}Lv.{1}", name, node.CurrentLevel());
+}
+
+std::string DescriptionOf(const SkillNode& node) {
+  const SpecialSkill& skill = *node.SkillData();
+  if (!node.IsPurchased()) return skill.lockedDescription.empty() ? skill.description : skill.lockedDescription;
+  try {
+    return FormatText(skill.description, skill.GetEffectReadableByLevel(node.CurrentLevel()));
+  } catch (const std::invalid_argument&) {
+    return skill.description;
+  }
+}
+
+}  // namespace
+
+void TipWindowPanel::ProcessGenericData(const PayloadValue& data) {
+  Log::Info("[TipWindowPanel] ProcessGenericData 被调用，data: {0}", data.TypeLabel());
+  RefreshSkillTip(currentSkillNode, false);
+}
+
+void TipWindowPanel::RefreshSkillTip(Ref<SkillNode> skillNode, bool animated) {
+  if (!skillNode || !skillNode->SkillData()) return;
+  StopTextSwitch();
+  if (animated) {
+    textRefreshCoroutine = StartRoutine(SwitchText(skillNode));
+  } else {
+    ApplySkillState(*skillNode);
+  }
+}
+
+void TipWindowPanel::ApplySkillState(const SkillNode& node) {
+  const bool isFinished = node.IsReached() && IsAtMaximum(node);
+  Title->SetText(TitleOf(node));
+  Desc->SetText(DescriptionOf(node) + (isFinished ? "\n\n<color=orange>已达最大等级</color>" : ""));
+  ShowFooter(!node.IsReached(), node.IsReached() && node.IsPurchased() && !isFinished);
+  if (!node.IsReached()) {
+    LevelNumber->SetText(std::to_string(node.RequiredLevel()));
+    Log::Info("[TipWindowPanel] 等级不足，需要等级: {0}", node.RequiredLevel());
+  } else if (!node.IsPurchased()) {
+    Log::Info("[TipWindowPanel] 技能尚未解锁，自动解锁模式，隐藏按钮");
+  } else if (isFinished) {
+    Log::Info("[TipWindowPanel] 技能已满级，全部隐藏");
+  } else {
+    const int cost = node.SkillData()->GetNextLevelUpCost(node.CurrentLevel());
+    Cost->ToNumber(float(cost), CostCountSeconds);
+    SetCostIcon(CostType::TechPoint);
+    Log::Info("[TipWindowPanel] 技能升级，显示科技点消耗: {0}", cost);
+  }
+}
+
+void TipWindowPanel::ShowFooter(bool levelNumber, bool button) {
+  LevelNumber->GetNode().Parent()->SetActive(levelNumber);
+  SubBtn->GetNode().SetActive(button);
+}
+
+void TipWindowPanel::SetCostIcon(CostType type) {
+  const bool isGold = type == CostType::Gold;
+  Icon->SetSprite(
+      SpriteCacheManager::Instance()->Get(isGold ? "AutoSource/UI/Cost/Cion.png" : "AutoSource/UI/Cost/Point.png"));
+  if (isGold) Icon->SetNativeSize();
+}
+
+void TipWindowPanel::StopTextSwitch() {
+  textRefreshCoroutine.Stop();
+  PoseTexts(0, 1);
+}
+
+Routine TipWindowPanel::SwitchText(Ref<SkillNode> node) {
+  co_await SlideTexts(TextSwitchDuration * LeaveShare, 0, TextSwitchOffsetY);
+  if (node) ApplySkillState(*node);
+  co_await SlideTexts(TextSwitchDuration * (1 - LeaveShare), -TextSwitchOffsetY, 0);
+}
+
+// The texts fade with their distance from where they rest.
+Routine TipWindowPanel::SlideTexts(float seconds, float fromOffset, float toOffset) {
+  for (float elapsed = 0;; elapsed += Time::UnscaledDelta()) {
+    const float fraction = Clamp01(elapsed / seconds);
+    const float offset = Lerp(fromOffset, toOffset, fraction * fraction * (3 - 2 * fraction));
+    PoseTexts(offset, 1 - std::abs(offset) / TextSwitchOffsetY);
+    if (fraction == 1) co_return;
+    co_await NextFrame();
+  }
+}
+
+void TipWindowPanel::PoseTexts(float offsetY, float opacity) {
+  const auto pose = [&](Label& label, Vec2 origin) {
+    label.GetNode().SetAnchoredPosition(origin + Vec2(0, offsetY));
+    label.SetAlpha(opacity);
+  };
+  pose(*Title, titleOrigin);
+  pose(*Desc, descOrigin);
+  pose(*LevelNumber, levelNumberOrigin);
+  pose(*Cost->GetComponent<Label>(), costOrigin);
+}
+
+}  // namespace sprout
