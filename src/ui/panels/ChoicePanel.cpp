@@ -11,8 +11,7 @@ constexpr int BagChoice = 1;
 void ChoicePanel::Init() {
   ShowMarkers(false, false);
   if (!chooseController) return;
-  chooseController->OnSelect.RemoveOwnedBy(this);
-  chooseController->OnSelect.Add(this, &ChoicePanel::OnChooseEntitySelected);
+  chooseController->OnSelect = {this, &ChoicePanel::OnChooseEntitySelected};
   chooseController->RefreshChoose();
 }
 
@@ -24,7 +23,7 @@ void ChoicePanel::OnChooseEntitySelected(Ref<ChooseEntity> entity) {
 }
 
 void ChoicePanel::OnDestroy() {
-  if (chooseController) chooseController->OnSelect.RemoveOwnedBy(this);
+  if (chooseController && chooseController->OnSelect.IsOwnedBy(this)) chooseController->OnSelect = nullptr;
 }
 
 void ChoicePanel::ShowMarkers(bool evaluate, bool bag) {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/widgets/ChooseController.h"
+#include "ui/widgets/choosers/ChooseController.h"
 
 namespace sprout {
 

@@ -6,7 +6,7 @@
 #include "framework/loop/GameUpdateMgr.h"
 #include "game/startup/audio/AudioManagerExpend.h"
 #include "plants/skills/SkillNode.h"
-#include "ui/widgets/CameraGroup.h"
+#include "ui/cameras/CameraGroup.h"
 #include "ui/view/helpers/UIKit.h"
 
 namespace sprout {
@@ -15,7 +15,7 @@ using AudioManagerExpend::PlaySoundEffect;
 
 void TipWindowPanel::OnInitView() {
   BindUIEvent(GameEventCode::SHOW_TipWindow, &TipWindowPanel::OnShowTip);
-  uiCamera = CameraGroup::Instance()->GetCamera(CameraType::Ui);
+  uiCamera = CameraGroup::GetCamera(CameraType::Ui);
   adjustBox.emplace(uiCamera, ViewRectTransform(), Window, glm::ivec2(0));
   titleOrigin = Title->GetNode().AnchoredPosition();
   descOrigin = Desc->GetNode().AnchoredPosition();
@@ -51,7 +51,7 @@ void TipWindowPanel::OnShowTip(const EventArg& event) {
   if (target && data.Is<TipWindowDirectPlacementData>()) {
     PlaceDirectly(*target, offset);
   } else if (target) {
-    adjustBox->AutoController(target, offset, nullptr, false);
+    adjustBox->AutoController(*target, offset);
   }
   ShowWindow();
   ProcessGenericData(data);
@@ -87,7 +87,9 @@ void TipWindowPanel::ShowWindow() {
   Log::Info("[TipWindowPanel] 显示窗口，当前Window的激活状态: {}", BoolToText(Window->IsActiveSelf()));
   Window->SetActive(true);
   Log::Info("[TipWindowPanel] Window已设置为激活，当前状态: {}", BoolToText(Window->IsActiveSelf()));
-  PlayAnim(false, {this, &TipWindowPanel::RestartTimer});
+  // The last tip's timer must not close this one while it arrives.
+  if (timeHandler) timeHandler->Kill();
+  PlayAnim(false, {this, &TipWindowPanel::StartTimer});
 }
 
 void TipWindowPanel::CloseAnim(bool playSound) {
@@ -100,8 +102,7 @@ void TipWindowPanel::PlayAnim(bool backwards, Callback<> onComplete) {
   Anim->StartAnim(std::move(onComplete));
 }
 
-void TipWindowPanel::RestartTimer() {
-  if (timeHandler) timeHandler->Kill();
+void TipWindowPanel::StartTimer() {
   timeHandler = GameUpdateMgr::Instance()->CreateTimer(this, AutoCloseSeconds, [this] { CloseAnim(false); });
 }
 

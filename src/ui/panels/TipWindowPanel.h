@@ -7,9 +7,9 @@
 #include "framework/loop/TimeHandler.h"
 #include "ui/tween/BasilAnim.h"
 #include "ui/view/SW_AbstractModule.h"
-#include "ui/widgets/AdjustBox.h"
-#include "ui/widgets/QButton.h"
-#include "ui/widgets/TextNumber.h"
+#include "ui/widgets/placing/AdjustBox.h"
+#include "ui/widgets/buttons/QButton.h"
+#include "ui/widgets/texts/TextNumber.h"
 
 namespace sprout {
 
@@ -42,7 +42,7 @@ class TipWindowPanel : public SW_AbstractModule {
   void PlaceDirectly(const Node& target, Vec2 offset);
   void ShowWindow();
   void PlayAnim(bool backwards, Callback<> onComplete);
-  void RestartTimer();
+  void StartTimer();
   void DoUpdate();
   bool IsInsideWindow(Vec2 screenPoint) const;
 

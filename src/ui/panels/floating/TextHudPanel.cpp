@@ -1,7 +1,7 @@
 #include "ui/panels/floating/TextHudPanel.h"
 
 #include "engine/system/Random.h"
-#include "ui/widgets/CameraGroup.h"
+#include "ui/cameras/CameraGroup.h"
 #include "ui/view/helpers/UIKit.h"
 
 namespace sprout {
@@ -12,7 +12,7 @@ void TextHudPanel::OnInitView() {
 
 void TextHudPanel::OnOpenView(const SW_ViewData&) {
   _rectTransformRT = ViewRectTransform();
-  _camera = CameraGroup::Instance()->GetCamera(CameraType::Ui);
+  _camera = CameraGroup::GetCamera(CameraType::Ui);
   _pool.ReleasePool();
   _pool.Init(_rectTransformRT, _rectTransformRT).RegisterPrefab(TextHudType::Default, defaultPrefab);
   for (const TextHudPrefabEntry& entry : extraPrefabs) {

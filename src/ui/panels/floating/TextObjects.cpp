@@ -55,7 +55,7 @@ void CardGainTextObject::Init(const TextHudData& data, Callback<> callback) {
   _backgroundImage->SetColor(data.UseCustomBackgroundColor ? data.CustomBackgroundColor : usualColor);
   _valueText->SetText(data.Text);
   _tipText->SetText(IsBlank(data.SubText) ? usualTip : data.SubText);
-  PlayLifecycleAsync(version).Forget();
+  PlayLifecycleAsync(version);
 }
 
 void CardGainTextObject::ResetDisappearTarget() {

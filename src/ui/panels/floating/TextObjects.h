@@ -4,7 +4,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "ui/panels/floating/TextHudData.h"
 #include "ui/tween/BasilAnimator.h"
-#include "ui/widgets/TextNumber.h"
+#include "ui/widgets/texts/TextNumber.h"
 
 namespace sprout {
 

@@ -1,4 +1,4 @@
-#include "devtools/scenes/PanelsScene.h"
+#include "devtools/panels/PanelsScene.h"
 
 #include "engine/core/Screen.h"
 #include "engine/flow/Waits.h"

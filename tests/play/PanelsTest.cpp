@@ -1,0 +1,36 @@
+#include "support/PlayTest.h"
+
+namespace sprout {
+namespace {
+
+using PanelsSceneTest = PlayTest;
+
+TEST_F(PanelsSceneTest, TheDriverSeesPanelsAndTheirFocus) {
+  Launch("panels");
+  Do("run 0.2");
+  Do("tap Bag");
+  Do("tap Question");
+  Do("until CommonTipPanel 1");
+  Do("run 0.4");
+  EXPECT_EQ(Do("look")["panels"], nlohmann::json({"TipWindowPanel", "CommonTipPanel", "TextHudPanel"}));
+  EXPECT_EQ(Do("look")["focus"], "CommonTipPanel");
+  EXPECT_FALSE(CanTap("Question"));
+  Do("tap Cancel");
+  Do("run 0.4");
+  EXPECT_EQ(Do("look")["focus"], "");
+  EXPECT_EQ(TextAt("Line/Text"), "番茄松了一口气");
+
+  for (const std::string panel : {"Mask", "Advice"}) {
+    Do("tap " + panel);
+    Do("run 0.5");
+    EXPECT_THAT(Do("look")["focus"].get<std::string>(), testing::HasSubstr(panel));
+    EXPECT_TRUE(Do("look")["buttons"].empty());
+    Do("run 3");
+  }
+  Do("tap Many");
+  Do("run 2");
+  ExpectSoundScreen();
+}
+
+}  // namespace
+}  // namespace sprout

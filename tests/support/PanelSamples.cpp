@@ -1,0 +1,60 @@
+#include "support/PanelSamples.h"
+
+#include "engine/core/Screen.h"
+#include "ui/panels/floating/TextHudData.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/UIManagerExtend.h"
+#include "ui/view/events/EventManager.h"
+
+namespace sprout {
+namespace {
+
+using namespace UIManagerExtend;
+
+constexpr std::string_view LongText =
+    "研究所的温室今天格外热闹：番茄在讨论谁更红，胡萝卜坚持自己的优点都藏在地下，而角落里那株新来的幼苗一句话也没说，"
+    "只是悄悄又长高了一点。";
+
+void Open(std::string_view table, SW_ViewData values = {}) {
+  UIManager::Instance()->OpenView(table, std::move(values));
+}
+
+void ShowFloatingTexts() {
+  Open(UIPanel::TextHudPanel);
+  for (int kind = 0; kind <= int(TextHudType::CardGainMultiplier); ++kind) {
+    const std::string subText = TextHudType(kind) == TextHudType::SKillText ? "RED|10" : "+12";
+    const TextHudData text(TextHudType(kind), "科研点转化 +12.99万", subText, Screen::Get().Size() / 2.0f);
+    EventManager::Instance()->SendEvent(GameEventCode::ShowTextHud, text);
+  }
+}
+
+void ShowTipWindow() {
+  Open(UIPanel::TipWindowPanel);
+  EventManager::Instance()->SendEvent(GameEventCode::SHOW_TipWindow, "庄家爆牌红利Lv.MAX",
+                                      std::string(LongText) + "\n\n已达最大等级", nullptr, Callback<>([] {}));
+}
+
+// A panel gets a row for each state that is worth checking, with the longest texts that it really shows.
+std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
+  return {
+      {UIPanel::CommonTipPanel, [] { OpenTip("好", nullptr); }},
+      {UIPanel::CommonTipPanel, [] { OpenImageTip("服务器正在维护中", LongText, "Sprout", nullptr, nullptr); }},
+      {UIPanel::PropTipPanel, [] { Open(UIPanel::PropTipPanel, SW_ViewData(LongText)); }},
+      {UIPanel::PropTipPanel, [] { OpenProp2Tip("金币不足"); }},
+      {UIPanel::TextHudPanel, ShowFloatingTexts},
+      {UIPanel::TipWindowPanel, ShowTipWindow},
+  };
+}
+
+}  // namespace
+
+std::vector<PanelSample> SamplesOf(std::string_view table) {
+  std::vector<PanelSample> samples;
+  for (const auto& [listedTable, sample] : ListedSamples()) {
+    if (listedTable == table) samples.push_back(sample);
+  }
+  if (samples.empty()) samples.push_back([name = std::string(table)] { UIManager::Instance()->OpenView(name); });
+  return samples;
+}
+
+}  // namespace sprout
