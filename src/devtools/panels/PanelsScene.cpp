@@ -71,7 +71,8 @@ void PanelsScene::WireDialogs() {
     GameUpdateMgr::Instance()->CreateTimer(MaskSeconds, [] { UIManager::Instance()->CloseView(UIPanel::MaskPanel); });
   });
   OnTap("Advice", [] {
-    SystemUIMgr::Instance()->OpenView(SystemUIMgr::GameAdvicePanel, SW_ViewData(Callback<>(SystemUIMgr::ReleaseSystem)));
+    SystemUIMgr::Instance()->OpenView(SystemUIMgr::GameAdvicePanel,
+                                      SW_ViewData(Callback<>(SystemUIMgr::ReleaseSystem)));
   });
 }
 
@@ -83,11 +84,10 @@ void PanelsScene::WireBanners() {
 
 void PanelsScene::WireTips() {
   OnTap("Tip", {this, [this] {
-          EventManager::Instance()->SendEvent(GameEventCode::SHOW_TipWindow, "幸运筹码",
-                                              "每次猜对时，总倍率额外 <color=yellow>+0.5</color>。",
-                                              GetNode().FindDescendant("Tip"), nullptr, TipOffset,
-                                              TipWindowDirectPlacementData());
-        }});
+                  EventManager::Instance()->SendEvent(
+                      GameEventCode::SHOW_TipWindow, "幸运筹码", "每次猜对时，总倍率额外 <color=yellow>+0.5</color>。",
+                      GetNode().FindDescendant("Tip"), nullptr, TipOffset, TipWindowDirectPlacementData());
+                }});
   for (const Ref<SampleSkillNode>& skill : GetNode().GetComponentsInChildren<SampleSkillNode>()) {
     OnTap(skill->GetNode().Name(), {skill.Get(), &SampleSkillNode::ShowTip});
   }

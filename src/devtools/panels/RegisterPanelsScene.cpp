@@ -1,7 +1,7 @@
 #include "devtools/panels/RegisterPanelsScene.h"
 
-#include "engine/fields/TypeRegistry.h"
 #include "devtools/panels/PanelsScene.h"
+#include "engine/fields/TypeRegistry.h"
 
 namespace sprout {
 

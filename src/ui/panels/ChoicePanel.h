@@ -6,7 +6,6 @@
 
 namespace sprout {
 
-
 // Marks which of two ways the player has chosen: to have a plant assessed, or to keep it.
 class ChoicePanel : public Component {
  public:

@@ -7,8 +7,8 @@
 #include "framework/loop/TimeHandler.h"
 #include "ui/tween/BasilAnim.h"
 #include "ui/view/SW_AbstractModule.h"
-#include "ui/widgets/placing/AdjustBox.h"
 #include "ui/widgets/buttons/QButton.h"
+#include "ui/widgets/placing/AdjustBox.h"
 #include "ui/widgets/texts/TextNumber.h"
 
 namespace sprout {

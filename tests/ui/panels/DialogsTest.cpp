@@ -1,4 +1,5 @@
 #include "devtools/panels/PanelsScene.h"
+#include "engine/ui/graphics/Canvas.h"
 #include "engine/ui/graphics/GraphicQueries.h"
 #include "support/Content.h"
 #include "support/Finger.h"

@@ -84,7 +84,8 @@ TEST_F(PanelOrderTest, FocusAndOrderHoldWhateverOpensAndCloses) {
     RunFrames(random.Range(0, 15));
     std::erase_if(expected, [](const auto& view) { return !view || !view->IsOpen(); });
 
-    const auto latest = std::find_if(expected.rbegin(), expected.rend(), [](auto view) { return view->HasFocusView(); });
+    const auto latest =
+        std::find_if(expected.rbegin(), expected.rend(), [](auto view) { return view->HasFocusView(); });
     for (const Ref<SW_AbstractView>& view : expected) {
       EXPECT_EQ(view->IsFocused(), latest != expected.rend() && view == *latest) << view->Table();
     }

@@ -1,3 +1,5 @@
+#include "engine/core/Singletons.h"
+#include "engine/core/Strings.h"
 #include "engine/fields/TypeRegistry.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "game/startup/assets/DefaultPackage.h"
@@ -68,12 +70,13 @@ class ControllerTest : public EngineTest {
       <Canvas name="Low"><CanvasNode Canvas="@" OrderRange="10"/></Canvas>
       <Canvas name="Base"><CanvasNode Canvas="@" OrderRange="20" IsBaseCanvas="true"/></Canvas>
       <Canvas name="High"><CanvasNode Canvas="@" OrderRange="30"/></Canvas>
-    </Node>)")->GetComponentsInChildren<CanvasNode>());
+    </Node>)")
+                             ->GetComponentsInChildren<CanvasNode>());
   }
 
   void AddPanel(std::string_view table, std::string_view content, bool isKept) {
-    const Ref<Node> root = BuildNodes(
-        fmt::format(R"(<Node name="{}"><SW_ModuleConnector DefaultStory="5"/>{}</Node>)", table, content));
+    const Ref<Node> root =
+        BuildNodes(fmt::format(R"(<Node name="{}"><SW_ModuleConnector DefaultStory="5"/>{}</Node>)", table, content));
     SW_ViewInfo& info = _config->GameViewList.emplace_back();
     info.View = std::make_shared<Layout>(root->CloneAsTemplate());
     info.autoLoad = isKept;
@@ -82,7 +85,7 @@ class ControllerTest : public EngineTest {
   }
 
   // Since it was last asked.
-  static std::string Steps() { return fmt::to_string(fmt::join(std::exchange(Singletons::Get<Script>().Steps, {}), " ")); }
+  static std::string Steps() { return Join(std::exchange(Singletons::Get<Script>().Steps, {}), " "); }
   static void On(std::string step, std::function<void(Probe&)> action) { Singletons::Get<Script>().On[step] = action; }
   static void Wait(Probe& probe) { probe.ViewConnector->Await(); }
   static Callback<> Note(std::string step) {

@@ -56,8 +56,9 @@ TEST_F(EventBusTest, TheGameWideBusIsTheControllersEvenWithNoCanvas) {
 
 TEST_F(EventBusTest, GetNumberConvertsWhatItCan) {
   const std::pair<PayloadValue, int> cases[] = {
-      {int64_t(5), 5}, {"12", 12}, {"", 0},   {"abc", 0}, {"1.5", 0}, {true, 0},           {'7', 0},     {Hue::Red, 2},
-      {2.5f, 2},       {3.5, 4},   {1e12, 0}, {NAN, 0},   {-7, -7},   {int64_t(1) << 40, 0}, {nullptr, 0}, {Vec2(1), 0},
+      {int64_t(5), 5}, {"12", 12},   {"", 0},  {"abc", 0}, {"1.5", 0}, {true, 0}, {'7', 0},
+      {Hue::Red, 2},   {2.5f, 2},    {3.5, 4}, {1e12, 0},  {NAN, 0},   {-7, -7},  {int64_t(1) << 40, 0},
+      {nullptr, 0},    {Vec2(1), 0},
   };
   for (const auto& [value, expected] : cases) {
     EXPECT_EQ(EventArg(value).GetNumber<int>(0), expected) << value.TypeLabel();
