@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace sprout {
 
@@ -13,5 +15,8 @@ constexpr std::string_view TypeName() {
   const size_t scope = name.rfind("::", name.find('<'));
   return scope == std::string_view::npos ? name : name.substr(scope + 2);
 }
+
+// The same for a type known only at run time, such as that of a caught exception.
+std::string TypeName(const std::type_info& type);
 
 }  // namespace sprout

@@ -1,27 +1,16 @@
 #include "ui/view/events/Payload.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
-#include <cxxabi.h>
-
 #include "engine/core/NumberText.h"
+#include "engine/core/TypeName.h"
 
 namespace sprout {
-namespace {
-
-std::string ReadableName(const std::type_info& type) {
-  const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                         std::free);
-  return name ? name.get() : type.name();
-}
-
-}  // namespace
 
 std::string PayloadValue::TypeLabel() const {
   const auto* target = std::any_cast<UntypedRef>(&_value);
-  if (const Object* object = target ? target->GetObject() : nullptr) return ReadableName(typeid(*object));
-  return IsNotNull() ? ReadableName(_value.type()) : "null";
+  if (const Object* object = target ? target->GetObject() : nullptr) return TypeName(typeid(*object));
+  return IsNotNull() ? TypeName(_value.type()) : "null";
 }
 
 std::optional<bool> PayloadValue::ToBool() const {
@@ -51,7 +40,7 @@ PayloadValue::Number PayloadValue::ToWhole() const {
 }
 
 void PayloadValue::ThrowMismatch(const std::type_info& wanted) const {
-  throw std::invalid_argument(fmt::format("a value of type {} was read as {}", TypeLabel(), ReadableName(wanted)));
+  throw std::invalid_argument(fmt::format("a value of type {} was read as {}", TypeLabel(), TypeName(wanted)));
 }
 
 }  // namespace sprout
