@@ -88,6 +88,23 @@ TEST_F(DialogsTest, TheNewestBannerTextWinsOnEachLine) {
   EXPECT_THAT(ShownTexts(), ElementsAre("六"));
 }
 
+TEST_F(DialogsTest, TheChoiceMarksOnlyItsFirstTwoEntries) {
+  const Ref<Node> root = BuildNodes(R"(<ChooseController>
+    <ChoicePanel chooseController="@" evaluateSelect="@Evaluate" bagSelect="@Bag"/>
+    <Node name="Evaluate"/><Node name="Bag"/>
+    <ChooseEntity name="A"/><ChooseEntity name="B"/><ChooseEntity name="C"/>
+  </ChooseController>)");
+  ChoicePanel& choice = *root->GetComponent<ChoicePanel>();
+  choice.Init();
+  EXPECT_EQ(choice.GetSelectedChoice(), std::nullopt);
+  for (const int index : {0, 1, 2}) {
+    root->GetComponent<ChooseController>()->ActiveChoose(index);
+    EXPECT_EQ(choice.GetSelectedChoice(), index);
+    EXPECT_EQ(root->Find("Evaluate")->IsActiveSelf(), index == 0);
+    EXPECT_EQ(root->Find("Bag")->IsActiveSelf(), index != 0);
+  }
+}
+
 class TipWindowTest : public PanelTest {
  protected:
   TipWindowTest() { Views().OpenView(UIPanel::TipWindowPanel); }

@@ -199,6 +199,27 @@ TEST_F(ControllerTest, ASequenceThatWasReplacedStops) {
   EXPECT_EQ(Steps(), "P.close Q.close P.open Q.open");
 }
 
+TEST_F(ControllerTest, TheStandardMotionHoldsTheCloseAndMayHoldTheOpen) {
+  AddPanel("Fading", R"(<PanelMotion holdsOpen="true"/>)", false);
+  _config->OnInit();
+  const Ref<SW_AbstractView> view = _views.OpenView("Fading", {.OnOpened = Note("opened")});
+  RunSeconds(0.1);
+  EXPECT_EQ(Steps(), "");
+  RunSeconds(0.3);
+  EXPECT_EQ(Steps(), "opened");
+
+  _views.CloseView("Fading", Note("replaced"));
+  RunSeconds(0.1);
+  _views.OpenView("Fading");
+  RunSeconds(1);
+  _views.CloseView("Fading", Note("closed"));
+  RunSeconds(0.1);
+  EXPECT_TRUE(view);
+  RunSeconds(0.2);
+  EXPECT_FALSE(view);
+  EXPECT_EQ(Steps(), "closed");
+}
+
 TEST_F(ControllerTest, ACloseCallbackMayOpenTheSameView) {
   for (const char* table : {"A", "Once"}) {
     const Ref<SW_AbstractView> view = _views.OpenView(table);
