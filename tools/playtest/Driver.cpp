@@ -14,6 +14,7 @@
 #include "engine/core/Strings.h"
 #include "engine/host/Application.h"
 #include "engine/input/Input.h"
+#include "engine/net/Fetcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/system/Clock.h"
@@ -158,6 +159,7 @@ Driver::Json Driver::Dispatch(Arguments arguments) {
 
 void Driver::RunFrame() {
   if (Application::Get().IsQuitRequested()) return;
+  Fetcher::KeepPace(1.0 / FramesPerSecond);
   const double start = ThreadMilliseconds();
   FrameLoop::Get().RunFrame(1.0 / FramesPerSecond);
   _frameMilliseconds.push_back(float(ThreadMilliseconds() - start));

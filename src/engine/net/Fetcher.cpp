@@ -1,5 +1,8 @@
 #include "engine/net/Fetcher.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Singletons.h"
@@ -12,6 +15,7 @@ struct Fetcher::Entry {
   CancellationToken Token;
   int64_t StartFrame = 0;
   CompletionSource<FetchReply> Completion;
+  std::chrono::steady_clock::time_point Began = std::chrono::steady_clock::now();
 };
 
 Fetcher& Fetcher::Get() {
@@ -25,6 +29,20 @@ bool Fetcher::IsBusy() {
 
 void Fetcher::WaitForNetwork(double seconds) {
   if (IsBusy()) curl_multi_poll(Get()._multi, nullptr, 0, CeilToInt(seconds * 1000), nullptr);
+}
+
+void Fetcher::KeepPace(double frameSeconds) {
+  using std::chrono::steady_clock;
+  constexpr std::chrono::milliseconds Prompt(500);
+  if (!IsBusy()) return;
+  const auto frameEnd = steady_clock::now() + std::chrono::duration<double>(frameSeconds);
+  const auto isWorthWaitingFor = [&](const std::shared_ptr<Entry>& entry) {
+    const auto now = steady_clock::now();
+    return !entry->Token.IsCancelled() && !entry->Work->HasEnded() && (now < frameEnd || now < entry->Began + Prompt);
+  };
+  for (Get().Advance(); std::ranges::any_of(Get()._entries, isWorthWaitingFor); Get().Advance()) {
+    WaitForNetwork(frameSeconds / 4);
+  }
 }
 
 Fetcher::Fetcher() {

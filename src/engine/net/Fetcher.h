@@ -14,6 +14,9 @@ class Fetcher : public Object {
   static bool IsBusy();
   // Sleeps until a request can go on, but no longer than this. For a host whose frames outrun real time.
   static void WaitForNetwork(double seconds);
+  // For a host with a virtual clock, between its frames. A prompt answer is waited for, so that it always arrives in
+  // the same frame; while a slow one is under way, frames take their real time.
+  static void KeepPace(double frameSeconds);
 
   Fetcher();
   ~Fetcher() override;
