@@ -2,12 +2,14 @@
 
 #include "devtools/gallery/RegisterGallery.h"
 #include "devtools/panels/RegisterPanelsScene.h"
+#include "devtools/widgets/RegisterWidgetPages.h"
 
 namespace sprout {
 
 void RegisterDevtools(TypeRegistry& types) {
   RegisterGallery(types);
   RegisterPanelsScene(types);
+  RegisterWidgetPages(types);
 }
 
 }  // namespace sprout

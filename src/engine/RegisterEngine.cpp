@@ -4,6 +4,7 @@
 #include "engine/assets/RegisterAssets.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/render/RegisterRender.h"
+#include "engine/rig/RegisterRig.h"
 #include "engine/text/RegisterText.h"
 #include "engine/ui/controls/RegisterControls.h"
 #include "engine/ui/graphics/RegisterGraphics.h"
@@ -14,6 +15,7 @@ namespace sprout {
 void RegisterEngine(TypeRegistry& types) {
   RegisterAnimation(types);
   RegisterRender(types);
+  RegisterRig(types);
   RegisterGraphics(types);
   RegisterAssets(types);
   RegisterText(types);

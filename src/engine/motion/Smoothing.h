@@ -29,5 +29,9 @@ constexpr float SmoothStep(float from, float to, float fraction) {
 
 // Smooth gradient noise from 0 to 1, with about one hill to a unit. It is 0.5 where both coordinates are whole.
 float GradientNoise(float x, float y);
+// The same from -1 to 1.
+inline float SignedNoise(float x, float y) {
+  return 2 * GradientNoise(x, y) - 1;
+}
 
 }  // namespace sprout

@@ -17,6 +17,8 @@ struct StencilUse {
   uint8_t Expected = 0;
   // With any of these it draws no colour, and within its shape sets them to what is expected.
   uint8_t WrittenBits = 0;
+  // Turns the test round: it draws only where the tested bits are not as expected.
+  bool MustDiffer = false;
 
   bool operator==(const StencilUse&) const = default;
 };

@@ -56,8 +56,9 @@ Ref<Node> GamePoolManager::Take(std::string_view table, std::string_view subTabl
     object->SubTable = subTable;
     object->OnPool_Init();
   }
-  object->Pool_Enable();
+  // Listed first, since it may hand itself straight back.
   _gamePoolList.push_back(object);
+  object->Pool_Enable();
   return node;
 }
 

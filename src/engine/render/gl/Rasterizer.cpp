@@ -63,7 +63,7 @@ void ApplyStencil(StencilUse use) {
   glColorMask(drawsColor, drawsColor, drawsColor, drawsColor);
   if (use == StencilUse{}) return glDisable(GL_STENCIL_TEST);
   glEnable(GL_STENCIL_TEST);
-  glStencilFunc(GL_EQUAL, use.Expected, use.TestedBits);
+  glStencilFunc(use.MustDiffer ? GL_NOTEQUAL : GL_EQUAL, use.Expected, use.TestedBits);
   glStencilMask(use.WrittenBits);
   glStencilOp(GL_KEEP, GL_KEEP, drawsColor ? GL_KEEP : GL_REPLACE);
 }

@@ -118,7 +118,7 @@ void DrawList::Visit(const Node& node, Scope scope) {
     Visit(*child, scope);
   }
   if (masks) {
-    shape.Stencil.Expected = 0;
+    shape.Stencil = parts.Mask->Unmarking({.WrittenBits = shape.Stencil.WrittenBits});
     AddGraphic(*parts.Graphic, shape, Step::UnmarkShape);
   }
 }
@@ -134,9 +134,7 @@ void DrawList::EnterCanvas(const Canvas& canvas, Scope& scope) {
 bool DrawList::CanMask(const Parts& parts, const Scope& scope) {
   if (!parts.Mask || !parts.Graphic || scope.SheetIndex == None) return false;
   if (std::popcount(scope.Stencil.TestedBits) < Mask::MaxDepth) return true;
-  if (std::exchange(_lastTooDeep, parts.Mask).Get() != parts.Mask) {
-    Log::Warning("The mask {} lies within {} others and masks nothing", parts.Mask->GetNode().Path(), Mask::MaxDepth);
-  }
+  if (std::exchange(_lastTooDeep, parts.Mask).Get() != parts.Mask) parts.Mask->WarnOfDepth();
   return false;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/graphics/Mask.h"
 
+#include "engine/core/Log.h"
+#include "engine/render/FrameBatches.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/graphics/Canvas.h"
 
@@ -20,6 +22,14 @@ void Mask::SetInverted(bool inverted) {
 
 bool Mask::LetsTouchThrough(Vec2 localPoint) const {
   return GetNode().LocalRect().Contains(localPoint) != _inverted;
+}
+
+StencilUse Mask::Unmarking(StencilUse standard) const {
+  return standard;
+}
+
+void Mask::WarnOfDepth() const {
+  Log::Warning("The mask {} lies within {} others and masks nothing", GetNode().Path(), MaxDepth);
 }
 
 }  // namespace sprout

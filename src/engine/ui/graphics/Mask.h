@@ -4,6 +4,8 @@
 
 namespace sprout {
 
+struct StencilUse;
+
 // Cuts off what its descendants draw, and their touches, outside the upright box around its rectangle. It costs no
 // draw call.
 class RectMask : public Component {
@@ -34,6 +36,10 @@ class Mask : public Component {
 
   // Whether a touch at that point of the node's space may reach its descendants. It goes by the rectangle.
   virtual bool LetsTouchThrough(Vec2 localPoint) const;
+  // How its shape is rubbed out of the stencil buffer once its descendants are drawn.
+  virtual StencilUse Unmarking(StencilUse standard) const;
+  // Called when it turns out to be nested too deep.
+  virtual void WarnOfDepth() const;
 
  private:
   bool _showsGraphic = true;

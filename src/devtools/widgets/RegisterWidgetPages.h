@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sprout {
+
+class TypeRegistry;
+
+void RegisterWidgetPages(TypeRegistry& types);
+
+}  // namespace sprout

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/audio/SoundSource.h"
+#include "ui/widgets/choosers/ChooseController.h"
+
+namespace sprout {
+
+// The developer scene "widgets": shows the page whose tab is chosen, and gives every button a click.
+class WidgetShow : public Component {
+ protected:
+  void Start() override;
+
+ private:
+  void ShowPage(Ref<ChooseEntity> tab);
+
+  Ref<ChooseController> _tabs;
+  std::vector<Ref<Node>> _pages;
+  Ref<SoundSource> _click;
+
+  FIELDS_DERIVED(WidgetShow, Component, (_tabs, Required), _pages, (_click, Required))
+};
+
+// The base of its pages. Each has dozens of parts, and so finds them by name.
+class WidgetPage : public Component {
+ protected:
+  Node& Part(std::string_view name) const { return *GetNode().FindDescendant(name); }
+  template <class T>
+  T& Part(std::string_view name) const {
+    return *Part(name).GetComponent<T>();
+  }
+
+  template <class Action>
+  void OnTap(std::string_view name, Action action) {
+    Part<Button>(name).Clicked.Add(this, std::move(action));
+  }
+};
+
+}  // namespace sprout

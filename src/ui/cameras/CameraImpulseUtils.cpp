@@ -1,0 +1,47 @@
+#include "ui/cameras/CameraImpulseUtils.h"
+
+#include "ui/cameras/CameraGroup.h"
+
+namespace sprout {
+namespace {
+
+constexpr float ShortestVector = 1e-5f;
+
+}  // namespace
+
+void CameraImpulseUtils::OnCreateMge() {
+  const Node& camera = CameraGroup::GetCamera(CameraType::Base)->GetNode();
+  _legacySource = camera.Find("ImpulsLegacy")->GetComponent<ImpulseSource>();
+  _normalSource = camera.Find("ImpulsNormal")->GetComponent<ImpulseSource>();
+}
+
+void CameraImpulseUtils::SampleImpulseCamera(float time, Vec3 vector, float scale, ImpulseType type, ImpulseShape shape) {
+  ImpulseSettings& settings = _normalSource->Settings;
+  settings.Duration = time;
+  settings.Type = type;
+  settings.Shape = shape;
+  const float length = glm::length(vector);
+  _normalSource->Fire(length > ShortestVector ? vector / length * scale : Vec3(0));
+}
+
+void CameraImpulseUtils::UniformImpulseCamera(float time, float scale, float inTime, float outTime) {
+  if (time <= 0 || scale == 0) {
+    Impulses::Get().Clear();
+  } else {
+    FireLegacy(time, scale, inTime, outTime, DissipationMode::SoftDecay);
+  }
+}
+
+void CameraImpulseUtils::ExplosionImpulseCamera(float time, float scale, float inTime, float outTime) {
+  FireLegacy(time, scale, inTime, outTime, DissipationMode::ExponentialDecay);
+}
+
+void CameraImpulseUtils::FireLegacy(float time, float scale, float inTime, float outTime, DissipationMode dissipation) {
+  ImpulseSettings& settings = _legacySource->Settings;
+  settings.Duration = time;
+  settings.Envelope = {.AttackTime = inTime, .SustainTime = time, .DecayTime = outTime};
+  settings.Dissipation = dissipation;
+  _legacySource->FireWithForce(scale);
+}
+
+}  // namespace sprout
