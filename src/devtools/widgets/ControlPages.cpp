@@ -80,7 +80,8 @@ void ValuesPage::Update() {
 
 void ValuesPage::SetUpExperience() {
   auto& bar = Part<ExpSlider>("Exp");
-  bar.InitExpSlider(1, FirstLevelExp / 2, [](int level) { return FirstLevelExp + float(level - 1) * ExtraExpPerLevel; });
+  bar.InitExpSlider(1, FirstLevelExp / 2,
+                    [](int level) { return FirstLevelExp + float(level - 1) * ExtraExpPerLevel; });
   const auto showLevel = [this] {
     Part<Label>("Level").SetText(std::to_string(Part<ExpSlider>("Exp").CurLevel()));
     Tween::KillAllOf(&Part("Badge"));

@@ -3,6 +3,7 @@
 #include "engine/system/Random.h"
 #include "engine/ui/controls/Toggle.h"
 #include "framework/pools/GamePoolManager.h"
+#include "game/startup/assets/DefaultPackage.h"
 #include "ui/cameras/CameraGroup.h"
 #include "ui/cameras/CameraImpulseUtils.h"
 #include "ui/motion/BurstAnimation.h"
@@ -94,7 +95,8 @@ void MovesPage::Start() {
 void MovesPage::Deal() {
   using Point = MatrixAnimator::UiPoint;
   _flight.Stop();
-  _flight = MatrixAnimator::FlyWithMatrix(Part("Dealt"), Point::Of(Part("Pile")), Point::Of(Part("Spot")), DealSeconds, *this);
+  _flight = MatrixAnimator::FlyWithMatrix(Part("Dealt"), Point::Of(Part("Pile")), Point::Of(Part("Spot")), DealSeconds,
+                                          *this);
 }
 
 // A burst plays once, so each is a new copy.
@@ -112,6 +114,7 @@ void PlacingPage::Start() {
   Part<GameSlider>("Members").SetValue(SampleMembers);
   OnTap("Frame", [this] { Part<SpriteAdjust>("Picture").SetAdjust(_pictures[_nextPicture++ % _pictures.size()]); });
   OnTap("Night", &PlacingPage::BorrowStar);
+  UseShippedPackage();
   GamePoolManager::Instance()->LoadPoolObject("DevScenes/PooledStar", "DevScenes");
 }
 
@@ -143,13 +146,17 @@ void LensesPage::Start() {
   OnTap("Next", [] { EventManager::Instance()->SendEvent(CameraController::NextEvent); });
   OnTap("Watch", [] { EventManager::Instance()->SendEvent(CameraController::ChangeTypeEvent, WindowCamera); });
   OnTap("Tremble", [] {
-    EventManager::Instance()->SendEvent(CameraController::ShakeEvent, AttackSeconds, SustainSeconds, DecaySeconds, 1.0f);
+    EventManager::Instance()->SendEvent(CameraController::ShakeEvent, AttackSeconds, SustainSeconds, DecaySeconds,
+                                        1.0f);
   });
   OnTap("Bump", [] {
-    CameraImpulseUtils::Instance()->SampleImpulseCamera(DecaySeconds, {1, 0, 0}, 1, ImpulseType::Uniform, ImpulseShape::Bump);
+    CameraImpulseUtils::Instance()->SampleImpulseCamera(DecaySeconds, {1, 0, 0}, 1, ImpulseType::Uniform,
+                                                        ImpulseShape::Bump);
   });
-  OnTap("Rumble", [] { CameraImpulseUtils::Instance()->UniformImpulseCamera(SustainSeconds, 1, AttackSeconds, DecaySeconds); });
-  OnTap("Blast", [] { CameraImpulseUtils::Instance()->ExplosionImpulseCamera(AttackSeconds, BlastForce, 0, DecaySeconds); });
+  OnTap("Rumble",
+        [] { CameraImpulseUtils::Instance()->UniformImpulseCamera(SustainSeconds, 1, AttackSeconds, DecaySeconds); });
+  OnTap("Blast",
+        [] { CameraImpulseUtils::Instance()->ExplosionImpulseCamera(AttackSeconds, BlastForce, 0, DecaySeconds); });
 }
 
 }  // namespace sprout

@@ -33,6 +33,10 @@ class WidgetPage : public Component {
   void OnTap(std::string_view name, Action action) {
     Part<Button>(name).Clicked.Add(this, std::move(action));
   }
+  template <class Page>
+  void OnTap(std::string_view name, void (Page::*method)()) {
+    Part<Button>(name).Clicked.Add(static_cast<Page*>(this), method);
+  }
 };
 
 }  // namespace sprout

@@ -73,7 +73,8 @@ Impulses& Impulses::Get() {
 void Impulses::Add(const ImpulseSettings& settings, Vec2 origin, Vec2 velocity) {
   std::erase_if(_running, [](const Running& impulse) { return impulse.IsOver(); });
   _running.push_back({settings, origin, velocity, Time::Scaled()});
-  if (settings.Envelope.ScaleWithImpact) _running.back().Settings.Envelope.DecayTime *= std::sqrt(glm::length(velocity));
+  if (settings.Envelope.ScaleWithImpact)
+    _running.back().Settings.Envelope.DecayTime *= std::sqrt(glm::length(velocity));
 }
 
 int Impulses::Count() {
@@ -97,9 +98,11 @@ bool Impulses::Running::IsOver() const {
 Vec2 Impulses::Running::OffsetAt(Vec2 listener) const {
   const float distance = glm::length(listener - Origin);
   const float time = Time::Scaled() - StartTime - DelayOver(Settings, distance);
-  const float remoteness = Settings.Type == ImpulseType::Uniform ? 0 : InverseLerp(0, Settings.DissipationDistance, distance);
+  const float remoteness =
+      Settings.Type == ImpulseType::Uniform ? 0 : InverseLerp(0, Settings.DissipationDistance, distance);
   const Vec2 felt = Velocity * ShareLeftAt(Settings.Dissipation, remoteness);
-  if (Settings.Type != ImpulseType::Noise) return felt * ShapeAt(Settings.Shape, InverseLerp(0, Settings.Duration, time));
+  if (Settings.Type != ImpulseType::Noise)
+    return felt * ShapeAt(Settings.Shape, InverseLerp(0, Settings.Duration, time));
   if (!Settings.Noise) return Vec2(0);
   return Settings.Noise->OffsetAt(time) * Settings.Envelope.StrengthAt(time) * glm::length(felt);
 }

@@ -15,7 +15,8 @@ void CameraImpulseUtils::OnCreateMge() {
   _normalSource = camera.Find("ImpulsNormal")->GetComponent<ImpulseSource>();
 }
 
-void CameraImpulseUtils::SampleImpulseCamera(float time, Vec3 vector, float scale, ImpulseType type, ImpulseShape shape) {
+void CameraImpulseUtils::SampleImpulseCamera(float time, Vec3 vector, float scale, ImpulseType type,
+                                             ImpulseShape shape) {
   ImpulseSettings& settings = _normalSource->Settings;
   settings.Duration = time;
   settings.Type = type;

@@ -59,7 +59,8 @@ void CardEffectShower::ClickOpen(Callback<> action) {
   _callback = std::move(action);
   if (_timeHandler.IsPlaying()) return;
   CheckEffectNode(EffectAnimState::StartShow);
-  _timeHandler.Start(_openDelay, {this, [this] { ToFore(_openDuration, {this, &CardEffectShower::ShowCardComplete}); }});
+  _timeHandler.Start(_openDelay,
+                     {this, [this] { ToFore(_openDuration, {this, &CardEffectShower::ShowCardComplete}); }});
 }
 
 void CardEffectShower::NotAnimOpen(Callback<> action) {

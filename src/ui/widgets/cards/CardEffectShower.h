@@ -38,8 +38,8 @@ class CardEffectNode : public Component {
  private:
   void Tint(CardQuality quality);
 
-  FIELDS_DERIVED(CardEffectNode, Component, HasUIParticle, UiEffect, Effect, State, Quality, IsSoleQuality, IsCloseActive,
-                 OverlyColor, QualityColors)
+  FIELDS_DERIVED(CardEffectNode, Component, HasUIParticle, UiEffect, Effect, State, Quality, IsSoleQuality,
+                 IsCloseActive, OverlyColor, QualityColors)
 };
 
 // A card that is revealed with the effects and the colour of its quality.
@@ -70,7 +70,8 @@ class CardEffectShower : public DoubleCardEntity {
   // Of the whole reveal, not of the turn.
   Callback<> _callback;
 
-  FIELDS_DERIVED(CardEffectShower, DoubleCardEntity, _effectNodes, _openDelay, _openDuration, (_graphicControl, Required))
+  FIELDS_DERIVED(CardEffectShower, DoubleCardEntity, _effectNodes, _openDelay, _openDuration,
+                 (_graphicControl, Required))
 };
 
 }  // namespace sprout

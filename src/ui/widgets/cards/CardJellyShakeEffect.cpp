@@ -71,7 +71,7 @@ Task<> CardJellyShakeEffect::RunShakeAsync(float duration, float intensity, bool
     const float remaining = isLoopShake ? std::numeric_limits<float>::infinity() : duration - elapsed;
     if (remaining <= 0) break;
     const float length = std::min(std::max(1 / shakeSpeed, MinSegmentDuration), remaining);
-    co_await MoveTo(SegmentTarget(elapsed + length), length, token);
+    co_await MoveTo(PrepareSegmentTargets(elapsed + length), length, token);
   }
   if (token.IsCancelled()) co_return;
   co_await MoveTo(_origin, Clamp(SettleDurationFactor / shakeSpeed, MinSettleDuration, MaxSettleDuration), token);
@@ -93,7 +93,7 @@ void CardJellyShakeEffect::CancelPlay() {
   if (_tween) _tween->Pause();
 }
 
-CardJellyShakeEffect::Pose CardJellyShakeEffect::SegmentTarget(float endTime) const {
+CardJellyShakeEffect::Pose CardJellyShakeEffect::PrepareSegmentTargets(float endTime) const {
   const float faded = _isLoopShake ? 0 : BasilEaseAction::OutQuad(0, 1, Clamp01(endTime / _playDuration));
   const float strength = (1 - faded) * _playIntensity;
   const float time = endTime * shakeSpeed + _noisePlayOffset;
@@ -102,9 +102,10 @@ CardJellyShakeEffect::Pose CardJellyShakeEffect::SegmentTarget(float endTime) co
   const float tilt = SignedNoise(TiltNoise.x + time * RotationNoiseFactor, TiltNoise.y);
   const float ownSquash = SignedNoise(SquashNoise.x, SquashNoise.y + time * ScaleNoiseFactor);
   const float squash = strength * (ownSquash + glm::dot(offset, SquashByOffset)) * maxSquashStretch;
-  return {.Position = _origin.Position + Vec3(offset.x, offset.y * VerticalOffsetFactor, 0) * strength * maxPositionOffset,
-          .Scale = _origin.Scale * Vec3(1 + squash, 1 - squash, 1),
-          .Tilt = _origin.Tilt + strength * tilt * maxRotationAngle};
+  return {
+      .Position = _origin.Position + Vec3(offset.x, offset.y * VerticalOffsetFactor, 0) * strength * maxPositionOffset,
+      .Scale = _origin.Scale * Vec3(1 + squash, 1 - squash, 1),
+      .Tilt = _origin.Tilt + strength * tilt * maxRotationAngle};
 }
 
 Task<> CardJellyShakeEffect::MoveTo(Pose target, float seconds, CancellationToken token) {

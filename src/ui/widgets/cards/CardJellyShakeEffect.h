@@ -41,7 +41,7 @@ class CardJellyShakeEffect : public Component {
   Task<> RunShakeAsync(float duration, float intensity, bool isLoopShake);
   CancellationToken RestartPlay(float duration, float intensity, bool isLoopShake);
   void CancelPlay();
-  Pose SegmentTarget(float endTime) const;
+  Pose PrepareSegmentTargets(float endTime) const;
   Task<> MoveTo(Pose target, float seconds, CancellationToken token);
   void ShowMove(float progress);
   void Show(const Pose& pose);

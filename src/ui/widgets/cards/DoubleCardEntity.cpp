@@ -58,7 +58,7 @@ void DoubleCardEntity::CheckCard() {
   if (HasVisualRefs() && HasCamera()) {
     SetCurCardState(glm::dot(_camera->Forward(), _entity->Forward()) < 0 ? Break : Fore);
   } else {
-    SetCurCardState(Clamp(_targetCardState, Break, Fore));
+    ApplyStateByTarget();
   }
 }
 

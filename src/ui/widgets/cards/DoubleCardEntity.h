@@ -52,6 +52,7 @@ class DoubleCardEntity : public Component {
   void ShowTurn(float progress);
   void FinishTurn();
   void CheckCard();
+  void ApplyStateByTarget() { SetCurCardState(Clamp(_targetCardState, Break, Fore)); }
 
   // What turns. The back, below it, should itself be turned by half a circle.
   Ref<Node> _entity;

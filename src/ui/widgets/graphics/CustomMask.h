@@ -14,6 +14,7 @@ class CustomMask : public Mask {
 
   Node& rectTransform() const { return GetNode(); }
   Ref<Graphic> graphic() const { return GetComponent<Graphic>(); }
+  bool showMaskGraphic() const { return ShowsGraphic(); }
   bool MaskEnabled() const { return IsActiveAndEnabled() && graphic(); }
   bool IsRaycastLocationValid(Vec2 screenPoint) const;
 

@@ -18,7 +18,7 @@ void EffectScaleAdjust::Adjust() {
   const float screenRatio = screen.x / screen.y;
   const float factor = designRatio > screenRatio ? screenRatio / designRatio : 1;
   for (const ScaleData& effect : _scaleDataAry) {
-    if (effect.Transform) effect.Transform->SetLocalScale(effect.NormalSize * factor);
+    if (effect._transform) effect._transform->SetLocalScale(effect._normalSize * factor);
   }
 }
 

@@ -16,8 +16,8 @@ class EffectScaleAdjust : public Component {
 
  private:
   struct ScaleData {
-    Ref<Node> Transform;
-    Vec3 NormalSize{1};
+    Ref<Node> _transform;
+    Vec3 _normalSize{1};
   };
 
   float _designWidth = 720;

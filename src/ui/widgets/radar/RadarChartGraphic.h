@@ -41,7 +41,8 @@ class RadarChartGraphic : public Graphic {
   void SetValue(int index, float value);
   void SetValues(std::span<const float> values);
   void SetValueAnimated(int index, float value, float duration, BasilEaseMethod ease = BasilEaseMethod::OutQuad);
-  void SetValuesAnimated(std::span<const float> values, float duration, BasilEaseMethod ease = BasilEaseMethod::OutQuad);
+  void SetValuesAnimated(std::span<const float> values, float duration,
+                         BasilEaseMethod ease = BasilEaseMethod::OutQuad);
   // Jumps to its target.
   void StopAnimation(int index);
   void SetDimension(int index, std::string label, float minValue, float maxValue, float referenceValue, float value);

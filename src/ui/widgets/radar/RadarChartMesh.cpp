@@ -55,8 +55,8 @@ Color RadarChartGraphic::CenterColor() const {
 
 Color RadarChartGraphic::ValueColor(const RadarDimension& axis) const {
   const float overflow = axis.GetOverflowRatio();
-  const Color color =
-      ColorBlendUtils::Blend(_colorBlendMode, _dataBaseColor, _valueGradient.Evaluate(overflow), overflow * _blendIntensity);
+  const Color color = ColorBlendUtils::Blend(_colorBlendMode, _dataBaseColor, _valueGradient.Evaluate(overflow),
+                                             overflow * _blendIntensity);
   if (!_enableRadialGradient) return color;
   const float darkest = 1 - RadialDarkening * _radialGradientIntensity;
   return (color * Lerp(darkest, 1.0f, axis.GetNormalizedDisplayValue(_referencePosition))).WithAlpha(color.a);
@@ -83,7 +83,8 @@ void RadarChartGraphic::AddLine(Mesh& mesh, Corner start, Corner end, float widt
   const float length = glm::length(along);
   const Vec2 normal = length > ShortestLine ? Vec2(-along.y, along.x) / length : Vec2(0);
   const auto beside = [&](const Corner& corner, float distance, float opacity) {
-    return Vertex{.Position = corner.Position + normal * distance, .Color = corner.Color.WithAlpha(corner.Color.a * opacity)};
+    return Vertex{.Position = corner.Position + normal * distance,
+                  .Color = corner.Color.WithAlpha(corner.Color.a * opacity)};
   };
   const float half = width / 2;
   if (!_antiAliasing) {
