@@ -1,0 +1,11 @@
+#include "game/startup/states/GameStateManager.h"
+
+#include "engine/core/NotBuilt.h"
+
+namespace sprout {
+
+void GameStateManager::OnInit() {
+  NotBuilt();
+}
+
+}  // namespace sprout
