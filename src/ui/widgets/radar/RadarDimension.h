@@ -4,6 +4,7 @@
 
 #include "engine/fields/Fields.h"
 #include "engine/motion/Keyframes.h"
+#include "ui/widgets/radar/ColorBlendUtils.h"
 
 namespace sprout {
 
@@ -36,6 +37,28 @@ struct RadarChartConfig {
   float Radius = 100;
   float StartAngleOffset = 90;
   float ReferencePosition = 0.95f;
+  Color BgColor{0.2f, 0.2f, 0.2f, 0.5f};
+  Color BgBorderColor{0.5f, 0.5f, 0.5f, 1};
+  float BgBorderWidth = 2;
+  bool ShowGrid = true;
+  int GridLevels = 5;
+  Color GridColor{0.4f, 0.4f, 0.4f, 0.5f};
+  float GridLineWidth = 1;
+  bool ShowAxisLines = true;
+  Color AxisLineColor{0.4f, 0.4f, 0.4f, 0.5f};
+  float AxisLineWidth = 1;
+  Color DataBaseColor{0.3f, 0.6f, 1, 0.3f};
+  // When empty, the default one.
+  Gradient ValueGradient;
+  sprout::ColorBlendMode ColorBlendMode = ColorBlendMode::Lerp;
+  float BlendIntensity = 1;
+  Color DataBorderColor{0.3f, 0.6f, 1, 1};
+  float DataBorderWidth = 2;
+  bool EnableRadialGradient = true;
+  float RadialGradientIntensity = 0.5f;
+  bool AntiAliasing = true;
+  float AntiAliasingWidth = 1.5f;
+
   float LabelOffset = 20;
   float FontSize = 14;
   Color LabelColor;
