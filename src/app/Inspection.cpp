@@ -1,6 +1,9 @@
 #include "app/Inspection.h"
 
 #include "engine/core/NotBuilt.h"
+#include "framework/json/QJsonUtility.h"
+#include "game/startup/account/Account.h"
+#include "game/startup/account/AccountRecords.h"
 #include "ui/view/UIManager.h"
 
 namespace sprout::Inspection {
@@ -35,13 +38,11 @@ std::string FocusedPanel() {
 }
 
 std::string GameDocument() {
-  NotBuilt();
-  return "{}";
+  return Account::IsLoaded() ? QJsonUtility::ToJson(Account::Instance()->AccountGameData) : "{}";
 }
 
 std::string SystemDocument() {
-  NotBuilt();
-  return "{}";
+  return Account::IsLoaded() ? QJsonUtility::ToJson(Account::Instance()->AccountSystemData) : "{}";
 }
 
 }  // namespace sprout::Inspection

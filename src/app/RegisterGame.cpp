@@ -1,12 +1,11 @@
 #include "app/RegisterGame.h"
 
+#include "app/FrameworkServices.h"
 #include "cultivation/RegisterCultivation.h"
 #include "devtools/RegisterDevtools.h"
 #include "engine/RegisterEngine.h"
-#include "engine/core/Singletons.h"
 #include "framework/RegisterFramework.h"
 #include "game/startup/RegisterStartup.h"
-#include "game/startup/assets/GameAssetProvider.h"
 #include "home/RegisterHome.h"
 #include "idle/RegisterIdle.h"
 #include "institute/RegisterInstitute.h"
@@ -25,9 +24,9 @@ void RegisterGame(TypeRegistry& types) {
   RegisterInstitute(types);
   RegisterHome(types);
   RegisterIdle(types);
-
-  Singletons::Put<AssetProvider>(std::make_shared<GameAssetProvider>());
   RegisterDevtools(types);
+
+  ProvideFrameworkServices();
 }
 
 }  // namespace sprout

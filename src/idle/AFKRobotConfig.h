@@ -7,6 +7,10 @@ namespace sprout {
 
 // The levels of the idle robot.
 class AFKRobotConfig : public Asset {
+ public:
+  // That of a player who has none yet.
+  int DefaultLevel() const;
+
   FIELDS(AFKRobotConfig)
 };
 

@@ -9,6 +9,12 @@ namespace sprout {
 // The life of one run of the game, as the game sees it. The host raises the events.
 class Application {
  public:
+#ifdef NDEBUG
+  static constexpr bool IsDevelopmentBuild = false;
+#else
+  static constexpr bool IsDevelopmentBuild = true;
+#endif
+
   static Application& Get();
 
   // True when the game goes to the background, false when it comes back.
@@ -32,6 +38,8 @@ class Application {
   // Frames a second at most; 0 leaves the pace to the display.
   int TargetFrameRate = 60;
   bool VerticalSync = true;
+  // Holds off the screen saver.
+  bool KeepsScreenAwake = false;
 
  private:
   std::filesystem::path _dataFolder;

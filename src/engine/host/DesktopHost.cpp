@@ -134,6 +134,7 @@ void DesktopHost::SyncTextInput() {
 }
 
 void DesktopHost::Present() {
+  _window.SetKeepsScreenAwake(Application::Get().KeepsScreenAwake);
   const bool verticalSync = Application::Get().VerticalSync;
   if (std::exchange(_verticalSync, verticalSync) != verticalSync) _window.SetVerticalSync(verticalSync);
   Renderer::Get().Rasterize();

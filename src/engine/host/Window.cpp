@@ -149,6 +149,14 @@ void Window::SetIcon(const Picture& icon) {
   SDL_FreeSurface(surface);
 }
 
+void Window::SetKeepsScreenAwake(bool keepsAwake) {
+  if (keepsAwake) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
 bool Window::SetVerticalSync(bool enabled) {
   return SDL_GL_SetSwapInterval(enabled ? 1 : 0) == 0;
 }

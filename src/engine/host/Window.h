@@ -42,6 +42,7 @@ class Window {
   void SetIcon(const Picture& icon);
   // Answers whether the driver agreed.
   bool SetVerticalSync(bool enabled);
+  void SetKeepsScreenAwake(bool keepsAwake);
   // Shows what was rasterised.
   void Swap();
 

@@ -52,6 +52,11 @@ class GameGlobalConfig : public GameVersionConfig {
   std::string NimboBaseUrl;
   std::string NimboGameKey;
   bool NimboValidateSessionOnInitialize = true;
+  // The addresses that are asked for the time, in this order: the game server's "/api/client/time", a service that
+  // answers with milliseconds in "data"."t", and one that answers with local time in "sysTime2". Each may be blank.
+  std::string TargetAPI4;
+  std::string TargetAPI;
+  std::string TargetAPI2;
   int EveryDayAdLimit = 99;
   int EveryDayPowerAdLimit = 2;
   // In minutes.
@@ -61,7 +66,8 @@ class GameGlobalConfig : public GameVersionConfig {
 
   FIELDS_DERIVED(GameGlobalConfig, GameVersionConfig, Channel, IsNativeAssets, IsMandatory, IsCheckNetAsset,
                  AssetRemotePath, TapClientId, TapToken, TapPublicKey, TapUrl, TapAppUrl, NimboBaseUrl, NimboGameKey,
-                 NimboValidateSessionOnInitialize, EveryDayAdLimit, EveryDayPowerAdLimit, PowerAdCD, EncryptMaps)
+                 NimboValidateSessionOnInitialize, TargetAPI4, TargetAPI, TargetAPI2, EveryDayAdLimit,
+                 EveryDayPowerAdLimit, PowerAdCD, EncryptMaps)
 };
 
 }  // namespace sprout

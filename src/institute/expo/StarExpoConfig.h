@@ -7,7 +7,11 @@ namespace sprout {
 
 // The star expos and their awards.
 class StarExpoConfig : public Asset {
-  FIELDS(StarExpoConfig)
+ public:
+  // Submitted runs from one expo to the next.
+  int RoundsPerExpo = 15;
+
+  FIELDS(StarExpoConfig, RoundsPerExpo)
 };
 
 }  // namespace sprout

@@ -1,11 +1,130 @@
 #include "game/startup/account/Account.h"
 
-#include "engine/core/NotBuilt.h"
+#include "collection/room/CollectionRoomMessagePackStorage.h"
+#include "collection/room/CollectionRoomOfflineIncomeService.h"
+#include "collection/room/CollectionRoomPendingIncomeData.h"
+#include "collection/room/CollectionRoomSaveGateway.h"
+#include "cultivation/strategy/catalogue/IllustratedMessagePackStorage.h"
+#include "cultivation/strategy/catalogue/IllustratedSaveGateway.h"
+#include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
+#include "engine/system/Random.h"
+#include "framework/saves/SaveManager.h"
+#include "game/startup/GameManager.h"
+#include "game/startup/account/AccountRecords.h"
 
 namespace sprout {
+namespace {
 
-void Account::OnCreateMge() {
-  NotBuilt();
+constexpr std::string_view LocalUserIdKey = "LOCALUSERID";
+
+}  // namespace
+
+bool Account::IsLoaded() {
+  return HasInstance() && Instance()->_isLoaded;
+}
+
+const std::string& Account::LocalId() {
+  if (LocalUserID.empty()) LoadLocalUserID();
+  return LocalUserID;
+}
+
+void Account::LoadLocalUserID() {
+  Preferences& preferences = Preferences::Get();
+  LocalUserID = preferences.GetString(LocalUserIdKey);
+  if (!LocalUserID.empty()) return;
+  LocalUserID = Random::Guid();
+  preferences.SetString(std::string(LocalUserIdKey), LocalUserID);
+  _isLocalIdOnDisk = false;
+}
+
+void Account::SetLogout() {
+  Token.clear();
+  LocalUserID.clear();
+  LoginChannel = NoChannel;
+  IsLogin = false;
+  LoadLocation();
+}
+
+void Account::SetLogin(std::string token, int channel) {
+  Token = std::move(token);
+  LoginChannel = channel;
+  IsLogin = true;
+  LoadLocation();
+}
+
+void Account::Save(SaveData kind) {
+  if (kind == SaveData::Game) _dirtyGame = true;
+  if (kind == SaveData::System) _dirtySystem = true;
+}
+
+void Account::Save() {
+  _dirtyGame = true;
+  _dirtySystem = true;
+}
+
+bool Account::IsDirty(SaveData kind) const {
+  return (kind == SaveData::Game && _dirtyGame) || (kind == SaveData::System && _dirtySystem);
+}
+
+bool Account::ForceSave(SaveData kind) {
+  if (kind != SaveData::Game && kind != SaveData::System) return true;
+  const bool isWritten = WriteDocument(kind, LocalId());
+  (kind == SaveData::Game ? _dirtyGame : _dirtySystem) = !isWritten;
+  return isWritten;
+}
+
+bool Account::FlushIfDirty() {
+  if (_dirtyGame) ForceSave(SaveData::Game);
+  if (_dirtySystem) ForceSave(SaveData::System);
+  return !_dirtyGame && !_dirtySystem;
+}
+
+bool Account::WriteDocument(SaveData kind, const std::string& table) {
+  // A save whose id is not on the disk could never be found again.
+  if (!_isLocalIdOnDisk) _isLocalIdOnDisk = Preferences::Get().Flush();
+  SaveControl<SaveData>& store = *SaveManager::Instance();
+  if (!_isLocalIdOnDisk || !_refusedFiles.SetAside(store.PathOf(kind, table))) return false;
+  return kind == SaveData::Game ? store.Save(kind, AccountGameData, table) : store.Save(kind, AccountSystemData, table);
+}
+
+void Account::OfflineControl(TimeSpan offlineTimeSpan) {
+  if (offlineTimeSpan > TimeSpan()) {
+    const Ref<CollectionRoomOfflineIncomeService> income = CollectionRoomOfflineIncomeService::Instance();
+    income->SettleOfflineIncome(offlineTimeSpan);
+    if (income->GetPendingIncome().HasReward()) income->RequestShowOfflineTipOnNextHomeFocus();
+  }
+  GameManager::Instance()->HasCheckOffline = true;
+  Save(SaveData::Game);
+}
+
+void Account::RestoreRuntimeTimeStateAfterLoad() {
+  const int64_t time = GameManager::HasInstance() ? GameManager::Instance()->CurrentTime : 0;
+  if (time <= 0) return;
+  AccountSystemData->UpdateCurrentTime(time);
+  AccountGameData->UpdateCurrentTime(time);
+}
+
+void Account::DeleteSaveWithBackupFiles(SaveData kind, const std::string& table) {
+  using Handler = SaveHandlerBackupFileStream;
+  SaveManager::Instance()->DeleteSave(kind, table);
+  const std::string path = SaveManager::Instance()->PathOf(kind, table);
+  for (const std::string_view suffix : {Handler::TempSuffix, Handler::BackupSuffix, Handler::BackupTempSuffix}) {
+    Files::Remove(path + std::string(suffix));
+  }
+}
+
+void Account::DeleteCurrentUserSaveData(const std::string& saveToken, const std::string& localId) {
+  for (const std::string& table : {saveToken, LastSaveToken(saveToken)}) {
+    DeleteSaveWithBackupFiles(SaveData::Game, table);
+    DeleteSaveWithBackupFiles(SaveData::System, table);
+  }
+  IllustratedMessagePackStorage::Delete(localId);
+  CollectionRoomMessagePackStorage::Delete(localId);
+  SaveDataController::Instance()->SetUserID(localId);
+  CollectionRoomPendingIncomePersistentData().Delete();
+  IllustratedSaveGateway::Reload();
+  CollectionRoomSaveGateway::Reload();
 }
 
 }  // namespace sprout

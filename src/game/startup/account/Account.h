@@ -1,19 +1,81 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "framework/saves/SaveData.h"
 #include "framework/singletons/MgrBase.h"
 #include "game/startup/account/AccountGameData.h"
+#include "game/startup/account/AccountSystemData.h"
+#include "game/startup/account/RefusedFiles.h"
 
 namespace sprout {
 
-// Owns everything that the player has. Its documents are replaced at login, so nobody keeps a pointer into them.
+// Owns everything that the player has. Features change the documents in place and call Save. The documents are
+// replaced at login, so nobody keeps a pointer into them.
+//
+// Making the account loads it, so the asset package and SetAccountSaveConfigs must come first.
 class Account : public MgrBase<Account> {
  public:
-  std::shared_ptr<sprout::AccountGameData> AccountGameData = std::make_shared<sprout::AccountGameData>();
+  static constexpr std::string_view LastTable = "Last";
+  static constexpr int NoChannel = -1;
+
+  // Whether a load has run to its end. Asking does not make the account.
+  static bool IsLoaded();
+  // The table that holds the documents as they were at the latest load.
+  static std::string LastSaveToken(const std::string& table) { return table + std::string(LastTable); }
+  // Both throw FileError.
+  static void DeleteSaveWithBackupFiles(SaveData kind, const std::string& table);
+  static void DeleteCurrentUserSaveData(const std::string& saveToken, const std::string& localId);
+
+  // Names the saves, whoever is logged in, and is the device's id for services.
+  const std::string& LocalId();
+  const std::string& UserID() { return IsLogin ? Token : LocalId(); }
+  void LoadLocalUserID();
+
+  // Both load the documents again, which drops what has not been written.
+  void SetLogout();
+  void SetLogin(std::string token, int channel);
+  // Reads each document from the best file there is, or makes it, and writes it to both tables.
+  void LoadLocation();
+
+  // These only mark documents as dirty.
+  void Save(SaveData kind);
+  void Save();
+  bool IsDirty(SaveData kind) const;
+  // These write, and answer whether all went well. A document that could not be written stays dirty.
+  bool ForceSave(SaveData kind);
+  bool FlushIfDirty();
+
+  // Settles the time for which the player was away.
+  void OfflineControl(TimeSpan offlineTimeSpan);
+
+  std::string UserName = "玩家";
+  std::string UserAvatar;
+  std::shared_ptr<sprout::AccountGameData> AccountGameData;
+  std::shared_ptr<sprout::AccountSystemData> AccountSystemData;
+  // Empty until it is loaded.
+  std::string LocalUserID;
+  int LoginChannel = NoChannel;
+  bool IsLogin = false;
+  // Who the player is to the services; empty when logged out. It is a secret: log it only through MaskToken.
+  std::string Token;
 
  protected:
-  void OnCreateMge() override;
+  void OnCreateMge() override { SetLogout(); }
+
+ private:
+  // Makes what is missing, and brings both up to date.
+  void CompleteDocuments();
+  void RestoreRuntimeTimeStateAfterLoad();
+  bool WriteDocument(SaveData kind, const std::string& table);
+
+  bool _dirtyGame = false;
+  bool _dirtySystem = false;
+  bool _isLoaded = false;
+  bool _isLocalIdOnDisk = true;
+  RefusedFiles _refusedFiles;
 };
 
 }  // namespace sprout

@@ -23,7 +23,11 @@ float GameConstConfig::GetKv(int maxStrategyLevel) const {
 
 int GameConstConfig::GetMaxStrategyLevel() {
   const auto& levels = Account::Instance()->AccountGameData->MvpStrategyLevels;
-  return std::max({0, levels.GetValue("GREEN"), levels.GetValue("BLUE"), levels.GetValue("RED")});
+  int highest = 0;
+  for (const std::string_view colour : {"GREEN", "BLUE", "RED"}) {
+    if (levels.contains(colour)) highest = std::max(highest, levels.at(colour));
+  }
+  return highest;
 }
 
 }  // namespace sprout

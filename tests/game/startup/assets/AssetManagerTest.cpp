@@ -4,11 +4,11 @@
 #include "framework/pools/GamePoolAbstract.h"
 #include "framework/settings/GameGlobalConfig.h"
 #include "framework/settings/SingleScriptableObject.h"
-#include "game/startup/account/Account.h"
 #include "game/startup/assets/AssetManager.h"
 #include "game/startup/assets/DefaultPackage.h"
 #include "game/startup/assets/GameConstConfig.h"
 #include "game/startup/assets/PackageHelpers.h"
+#include "support/Accounts.h"
 #include "support/Content.h"
 #include "support/EngineTest.h"
 
@@ -196,8 +196,7 @@ TEST_F(ShippedSettingsTest, NeedNoNetwork) {
 }
 
 TEST_F(ShippedSettingsTest, TheHighestProtocolLevelCountsOnlyTheThreeColours) {
-  UseShippedPackage();
-  auto& levels = Account::Instance()->AccountGameData->MvpStrategyLevels;
+  auto& levels = LoadAccount()->AccountGameData->MvpStrategyLevels;
   EXPECT_EQ(GameConstConfig::GetMaxStrategyLevel(), 0);
   levels = {{"GREEN", 2}, {"RED", 5}, {"BLUE", 3}, {"GOLD", 9}};
   EXPECT_EQ(GameConstConfig::GetMaxStrategyLevel(), 5);

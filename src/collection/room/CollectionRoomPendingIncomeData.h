@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/startup/saves/PersistentData.h"
+
+namespace sprout {
+
+// What the room has earned in the player's absence, and the player has not yet claimed.
+struct CollectionRoomPendingIncomeData {
+  int64_t PendingOfflineGold = 0;
+  int64_t PendingOfflineRp = 0;
+  double PendingOfflineSeconds = 0;
+  int PendingOfflineCycles = 0;
+
+  FIELDS(CollectionRoomPendingIncomeData, PendingOfflineGold, PendingOfflineRp, PendingOfflineSeconds,
+         PendingOfflineCycles)
+};
+
+// Keeps it in a file of its own.
+class CollectionRoomPendingIncomePersistentData
+    : public SinglePersistentData<CollectionRoomPendingIncomePersistentData> {
+ public:
+  std::string SaveKey() const override { return "Collection_Room_PendingIncome"; }
+
+  std::shared_ptr<CollectionRoomPendingIncomeData> PendingIncomeData =
+      std::make_shared<CollectionRoomPendingIncomeData>();
+
+  FIELDS(CollectionRoomPendingIncomePersistentData, PendingIncomeData)
+};
+
+}  // namespace sprout

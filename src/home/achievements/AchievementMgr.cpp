@@ -1,0 +1,15 @@
+#include "home/achievements/AchievementMgr.h"
+
+#include "engine/core/NotBuilt.h"
+
+namespace sprout {
+
+void AchievementMgr::OnCreateMge() {
+  NotBuilt();
+}
+
+void AchievementMgr::Push(AchievementCode /*code*/, int64_t /*count*/) {
+  NotBuilt();
+}
+
+}  // namespace sprout

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/singletons/MgrBase.h"
+
+namespace sprout {
+
+// Runs the heat gauge.
+class HeatEngineManager : public MgrBase<HeatEngineManager> {
+ public:
+  void OnAdWatched();
+  // Does nothing unless the date has changed.
+  void CheckDailyReset();
+
+ protected:
+  void OnCreateMge() override;
+};
+
+}  // namespace sprout

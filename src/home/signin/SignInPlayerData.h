@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/startup/clock/OfflineTimeHandler.h"
+
+namespace sprout {
+
+// The player's sign-ins. Days count from 1 within the cycle.
+struct SignInPlayerData {
+  std::vector<int> SignedDays;
+  std::vector<int> RetroactiveDays;
+  std::vector<int> AdSignedDays;
+  std::vector<int> PendingBaseRewardDays;
+  // Outlasts the cycle.
+  std::vector<int> ClaimedCumulativeRewardDays;
+  int LastSignInDayIndex = 0;
+  // Only their start times count.
+  std::shared_ptr<OfflineTimeHandler> CurrentCycleTimeHandler;
+  std::shared_ptr<OfflineTimeHandler> LastSignInTimeHandler;
+  int CurrentCycleTotalSignedDays = 0;
+  int HistoryTotalSignedDays = 0;
+  bool HasEverOpenedSignIn = false;
+
+  FIELDS(SignInPlayerData, SignedDays, RetroactiveDays, AdSignedDays, PendingBaseRewardDays,
+         ClaimedCumulativeRewardDays, LastSignInDayIndex, CurrentCycleTimeHandler, LastSignInTimeHandler,
+         CurrentCycleTotalSignedDays, HistoryTotalSignedDays, HasEverOpenedSignIn)
+};
+
+}  // namespace sprout

@@ -1,0 +1,12 @@
+#include "idle/AFKRobotConfig.h"
+
+#include "engine/core/NotBuilt.h"
+
+namespace sprout {
+
+int AFKRobotConfig::DefaultLevel() const {
+  NotBuilt();
+  return 1;
+}
+
+}  // namespace sprout

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "framework/singletons/MgrBase.h"
+
+namespace sprout {
+
+// Builds every analytics event of the game.
+class AnalysisEventMgr : public MgrBase<AnalysisEventMgr> {
+ public:
+  void TrackAdWatchComplete(bool isComplete);
+  // Tells which panels were open when the player left.
+  void TrackExitPageSnapshot(std::string_view exitType);
+
+ protected:
+  void OnCreateMge() override {}
+};
+
+}  // namespace sprout

@@ -1,0 +1,11 @@
+#include "platform/device/VibratorImp.h"
+
+#include "engine/core/NotBuilt.h"
+
+namespace sprout {
+
+void VibratorImp::Vibrator_Normal(float /*duration*/, int /*scale*/) {
+  NotBuilt();
+}
+
+}  // namespace sprout

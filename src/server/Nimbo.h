@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/flow/Task.h"
+#include "server/NimboOptions.h"
+
+namespace sprout {
+
+// The client of the game server.
+class Nimbo {
+ public:
+  static bool IsInitialized();
+  // Every failure arrives through the task.
+  static Task<> InitializeAsync(NimboOptions options);
+};
+
+}  // namespace sprout

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "game/startup/clock/OfflineTimeHandler.h"
+#include "story/quests/ExecutionContext.h"
+
+namespace sprout {
+
+// The order matters: a quest has reached every state up to its own.
+enum class QuestState { Locked, Start, Active, Completed, Finished, Failed };
+ENUM_NAMES(QuestState, Locked, Start, Active, Completed, Finished, Failed)
+
+// One live quest.
+struct QuestRuntimeData {
+  int ID = 0;
+  QuestState State = QuestState::Locked;
+  // Null for a quest that never expires.
+  std::shared_ptr<OfflineTimeHandler> ExpirationTimer;
+  float Progress = 0;
+  // The state that a transition under way is heading for, or -1.
+  int PendingTargetState = -1;
+  bool ActionCompleted = false;
+  std::shared_ptr<ExecutionContext> ActionContext = std::make_shared<ExecutionContext>();
+
+  FIELDS(QuestRuntimeData, ID, State, ExpirationTimer, Progress, PendingTargetState, ActionCompleted,
+         (ActionContext, QJsonNotNull))
+};
+
+// A slice of a quest day, which is written as yyyymmdd.
+struct CycleSliceMark {
+  int AnchorDayId = 0;
+  int SliceIndex = 0;
+
+  FIELDS(CycleSliceMark, AnchorDayId, SliceIndex)
+};
+
+// The player's quests and quest variables. What is called cyclic is cleared with each new quest day.
+struct QuestsPackage {
+  using QuestMap = LiteDictionary<int, std::shared_ptr<QuestRuntimeData>>;
+
+  // Accepted, and not yet in their maps: a queue.
+  std::deque<std::shared_ptr<QuestRuntimeData>> AppendQuestIds;
+  QuestMap SystemQuests;
+  QuestMap CyclicQuests;
+  QuestMap UrgentQuests;
+  // How often each quest has been finished.
+  LiteDictionary<int, int> HistoryCompleteQuestIds;
+  LiteDictionary<int, int> HistoryCyclicCompleteQuestIds;
+  LiteDictionary<std::string, int> QuestVars;
+  LiteDictionary<std::string, int> CyclicQuestVars;
+  // When quests of each type were last drawn.
+  LiteDictionary<int, CycleSliceMark> LastSliceByType;
+
+  FIELDS(QuestsPackage, AppendQuestIds, SystemQuests, CyclicQuests, UrgentQuests, HistoryCompleteQuestIds,
+         HistoryCyclicCompleteQuestIds, QuestVars, CyclicQuestVars, LastSliceByType)
+};
+
+}  // namespace sprout

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/startup/account/Account.h"
+
+namespace sprout {
+
+// For an EngineTest, and again after each Restart: the account, loaded from the test's data folder as the game would
+// load it, with the shipped package.
+Ref<Account> LoadAccount();
+// The same, with the trusted clock started as well, so that countdowns run and days change.
+Ref<Account> LoadAccountAndStartClock();
+
+}  // namespace sprout
