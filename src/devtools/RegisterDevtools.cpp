@@ -1,6 +1,7 @@
 #include "devtools/RegisterDevtools.h"
 
 #include "devtools/gallery/RegisterGallery.h"
+#include "devtools/lists/RegisterListsScene.h"
 #include "devtools/panels/RegisterPanelsScene.h"
 #include "devtools/widgets/RegisterWidgetPages.h"
 
@@ -8,6 +9,7 @@ namespace sprout {
 
 void RegisterDevtools(TypeRegistry& types) {
   RegisterGallery(types);
+  RegisterListsScene(types);
   RegisterPanelsScene(types);
   RegisterWidgetPages(types);
 }

@@ -3,6 +3,7 @@
 #include "ui/cameras/RegisterCameras.h"
 #include "ui/motion/RegisterMotion.h"
 #include "ui/panels/RegisterPanels.h"
+#include "ui/scroll/RegisterScroll.h"
 #include "ui/tween/RegisterTween.h"
 #include "ui/view/RegisterView.h"
 #include "ui/widgets/RegisterWidgets.h"
@@ -14,6 +15,7 @@ void RegisterUi(TypeRegistry& types) {
   RegisterMotion(types);
   RegisterWidgets(types);
   RegisterPanels(types);
+  RegisterScroll(types);
   RegisterTween(types);
   RegisterView(types);
 }
