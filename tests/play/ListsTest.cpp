@@ -94,8 +94,8 @@ TEST_F(ListsTest, TheCarouselAndItsListFollowEachOther) {
   Open("Carousel");
   Do("drag 500 220 40 220 0.15");
   Do("run 3");
-  EXPECT_FALSE(Shows("Body/List", 1));
-  const auto [number, pixel] = Specimens("Body/List").at(1);
+  EXPECT_FALSE(Shows("Frame/List", 1));
+  const auto [number, pixel] = Specimens("Frame/List").at(1);
   Tap(pixel);
   Do("run 1");
   EXPECT_EQ(Specimens("Wheel").back().first, number);
