@@ -15,6 +15,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/LogFile.h"
 #include "game/startup/assets/DefaultPackage.h"
+#include "game/startup/audio/AudioManager.h"
 
 namespace sprout {
 namespace {
@@ -40,6 +41,7 @@ void StartDeveloperScene(const std::string& name) {
     throw std::runtime_error(fmt::format("there is no scene \"{}\"; there are: {}", name, fmt::join(names, ", ")));
   }
   UseShippedPackage();
+  AudioManager::Instance()->InitWithoutAccount();
   const auto scene = Packages::Get().Shipped()->Require<Layout>(fmt::format("{}{}", DeveloperSceneFolder, name));
   SceneTree::Get().ReplaceScene(name, &scene->Root());
 }

@@ -2,12 +2,14 @@
 
 #include "game/startup/assets/RegisterGameAssets.h"
 #include "game/startup/boot/RegisterBoot.h"
+#include "game/startup/audio/RegisterGameAudio.h"
 
 namespace sprout {
 
 void RegisterStartup(TypeRegistry& types) {
   RegisterGameAssets(types);
   RegisterBoot(types);
+  RegisterGameAudio(types);
 }
 
 }  // namespace sprout

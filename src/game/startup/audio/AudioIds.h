@@ -130,4 +130,8 @@ ENUM_NAMES(SeAudio, None, Btn_Click, Btn_Click2, Btn_Eat, Btn_Back, Btn_Close, B
            Gameplay_Settlement_JumpText_01, Gameplay_Settlement_FinalScore_Reveal_01,
            Gameplay_ResearchInstitute_Level_Upgrade_01, Gameplay_Protocol_Level_Upgrade_01)
 
+// Both count from 1, after None.
+inline constexpr int BgmCount = int(BgmAudio::RoamingBgm);
+inline constexpr int SeCount = int(SeAudio::Gameplay_Protocol_Level_Upgrade_01);
+
 }  // namespace sprout

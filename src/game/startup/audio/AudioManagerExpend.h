@@ -1,17 +1,13 @@
 #pragma once
 
-#include "engine/core/Object.h"
 #include "game/startup/audio/AudioIds.h"
+#include "game/startup/audio/AudioTrack.h"
 
-namespace sprout {
+// How every screen plays its sounds. None plays nothing, and nor does anything before the audio manager has started.
+// `inTime` is the length of the fade-in.
+namespace sprout::AudioManagerExpend {
 
-class AudioTrack;
-
-// How every screen plays its sounds. None plays nothing; `inTime` is the length of the fade-in.
-namespace AudioManagerExpend {
-
-Ref<AudioTrack> PlaySoundEffect(SeAudio seAudio, float volume = 1, float inTime = 0, bool loop = false);
+AudioTrackHandle PlaySoundEffect(SeAudio seAudio, float volume = 1, float inTime = 0, bool loop = false);
 void PlayBGM(BgmAudio bgmAudio, float volume = 1, float inTime = 0, bool isLoop = true);
 
-}  // namespace AudioManagerExpend
-}  // namespace sprout
+}  // namespace sprout::AudioManagerExpend
