@@ -5,6 +5,7 @@
 #include "bake/fonts/FontStep.h"
 #include "bake/fonts/GlyphChecks.h"
 #include "bake/pictures/PictureStep.h"
+#include "bake/sound/SoundChecks.h"
 #include "bake/sound/SoundSteps.h"
 #include "bake/tables/TableStep.h"
 
@@ -18,6 +19,7 @@ BakePlan MakeBakePlan() {
   AddFontStep(plan);
   AddGlyphChecks(plan);
   AddSoundSteps(plan);
+  AddSoundChecks(plan);
   AddTableStep(plan);
   return plan;
 }

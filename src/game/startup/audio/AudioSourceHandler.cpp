@@ -1,5 +1,6 @@
 #include "game/startup/audio/AudioSourceHandler.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/assets/AssetManager.h"

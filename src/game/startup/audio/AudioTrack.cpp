@@ -17,7 +17,7 @@ void AudioTrack::Play(std::string audioName, std::string audioGroup, float volum
   _audioGroup = std::move(audioGroup);
   _isPause = true;
   _isReady = false;
-  LoadAndBegin({std::move(audioName), volumeOffset, volume, inTime, isLoop}).Forget();
+  LoadAndBegin({std::move(audioName), volumeOffset, volume, inTime, isLoop});
 }
 
 Task<> AudioTrack::LoadAndBegin(Request request) {
