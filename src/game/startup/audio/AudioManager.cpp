@@ -64,7 +64,7 @@ void AudioManager::Init(std::shared_ptr<IAudioSourceHandler> audioSourceHandler)
 }
 
 void AudioManager::InitWithoutAccount() {
-  Init(std::make_shared<UnsavedAudioHandler>(_AUDIO_Path));
+  if (!IsInitialized()) Init(std::make_shared<UnsavedAudioHandler>(_AUDIO_Path));
 }
 
 void AudioManager::SaveVolume() {

@@ -19,7 +19,8 @@ class AudioManager : public BaseAudioManager {
   static bool IsStarted();
 
   void Init(std::shared_ptr<IAudioSourceHandler> audioSourceHandler) override;
-  // For developer scenes and tests: begins at the default volumes and saves none. It needs a default package.
+  // For developer scenes and tests: unless it has started, begins at the default volumes and saves none. It needs a
+  // default package.
   void InitWithoutAccount();
   virtual void SaveVolume();
   virtual void LoadVolume();

@@ -3,6 +3,7 @@
 #include "engine/assets/Packages.h"
 #include "game/startup/assets/AssetManager.h"
 #include "game/startup/assets/DefaultPackage.h"
+#include "game/startup/audio/AudioManager.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/config/ViewConfigs.h"
 
@@ -10,6 +11,7 @@ namespace sprout {
 
 void ViewBoot::Awake() {
   if (!Packages::Get().Default()) UseShippedPackage();
+  AudioManager::Instance()->InitWithoutAccount();
   UIManager::BindSceneCanvases();
   SW_Controller& controller = *UIManager::Instance();
   controller.AddConfig(
