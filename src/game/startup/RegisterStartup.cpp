@@ -1,8 +1,8 @@
 #include "game/startup/RegisterStartup.h"
 
 #include "game/startup/assets/RegisterGameAssets.h"
-#include "game/startup/boot/RegisterBoot.h"
 #include "game/startup/audio/RegisterGameAudio.h"
+#include "game/startup/boot/RegisterBoot.h"
 
 namespace sprout {
 

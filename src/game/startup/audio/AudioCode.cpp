@@ -22,7 +22,13 @@ struct PathRule {
 };
 
 // These two are in the order of their enumerations.
-constexpr ClipField Tunes[] = {nullptr, &AudioCode::LobbyBgm, &AudioCode::WorkBgm, &AudioCode::PlayBgm, &AudioCode::ExpoBgm, &AudioCode::LotteryBgm, &AudioCode::RoamingBgm};
+constexpr ClipField Tunes[] = {nullptr,
+                               &AudioCode::LobbyBgm,
+                               &AudioCode::WorkBgm,
+                               &AudioCode::PlayBgm,
+                               &AudioCode::ExpoBgm,
+                               &AudioCode::LotteryBgm,
+                               &AudioCode::RoamingBgm};
 static_assert(std::size(Tunes) == size_t(BgmCount) + 1);
 
 constexpr Effect Effects[] = {

@@ -130,7 +130,30 @@ class AudioCode : public Asset {
   std::string SE_Gameplay_ResearchInstitute_Level_Upgrade_01 = "GamePlay/ResearchInstitute_Level_Upgrade_01";
   std::string SE_Gameplay_Protocol_Level_Upgrade_01 = "GamePlay/Protocol_Level_Upgrade_01";
 
-  FIELDS(AudioCode, LobbyBgm, WorkBgm, PlayBgm, ExpoBgm, LotteryBgm, RoamingBgm, SE_Btn_Click, SE_Btn_Click2, SE_Btn_Eat, SE_Btn_Back, SE_Btn_Close, SE_Btn_Confirm, SE_Btn_Warning, SE_Complete, SE_Complete2, SE_CompleteTip, SE_Gaming_Combo1, SE_Gaming_Combo2, SE_Gaming_Combo3, SE_Gaming_Combo4, SE_Gaming_Combo5, SE_Gaming_GetCoin, SE_Loading_Whoosh01, SE_Loading_Whoosh02, SE_OverGame_History, SE_OverGame_Prefect, SE_PanelPop_Pop01, SE_PanelPop_Pop02, SE_PanelPop_Pop03, SE_Feed_Shank, SE_Feed_DoorOpen, SE_Play_OverGameSuccess, SE_Btn_Click3, SE_Evolve, SE_PropTip, SE_RaffleSR, SE_RaffleSSR, SE_Play_OverGameFail, SE_AD_Complete, SE_Gameplay_MechBtn_01, SE_Gameplay_MechBtn_02, SE_Gameplay_ShortBtn_01, SE_Gameplay_ShortBtn_02, SE_Gameplay_ShortBtn_03, SE_Gameplay_InvalidWarning, SE_Gameplay_RewardExtra, SE_Gameplay_CommonWin, SE_Gameplay_CommonFail, SE_Gameplay_Deal_01, SE_Gameplay_Deal_02, SE_Gameplay_Shuffle_01, SE_Gameplay_Shuffle_Cross, SE_Gameplay_Flip_01, SE_Gameplay_Flip_02, SE_Gameplay_Flip_03, SE_Gameplay_Flip_04, SE_Gameplay_Draw_02, SE_Gameplay_Draw_03, SE_Gameplay_Draw_04, SE_Gameplay_Wheel_Ratchet_01, SE_Gameplay_Wheel_Ratchet_02, SE_Gameplay_Wheel_Result_01, SE_Gameplay_Wheel_Result_02, SE_Gameplay_Slot_Lever, SE_Gameplay_Slot_Start_01, SE_Gameplay_Slot_Start_02, SE_Gameplay_ChipThrow_01, SE_Gameplay_ChipThrow_02, SE_Gameplay_Cheer_01, SE_Gameplay_Cheer_02, SE_Gameplay_Cheer_03, SE_Gameplay_Win_A, SE_Gameplay_Win_S, SE_Get_Reward, SE_Plant_S, SE_Plant_A, SE_Plant_B, SE_Plant_C, SE_Plant_D, SE_Gaming_SkillUp, SE_Gameplay_PlantGrowth_Change_01, SE_Gameplay_Card_GuessCorrect_01, SE_Gameplay_Rank_Upgrade_02, SE_Gameplay_Achievement_Unlock_02, SE_Gameplay_BoardGame_ScoreSettlement_01, SE_Gameplay_PlantGrowth_GrowBigger_01, SE_Gameplay_PlantGrowth_GrowSmaller_01, SE_Gameplay_Table_Rise_BoardGame_01, SE_Gameplay_Table_Retract_01, SE_Gameplay_CardGame_Victory_01, SE_Gameplay_PlantGrowth_Negative_01, SE_Gameplay_PlantGrowth_Negative_02, SE_Gameplay_PlantGrowth_Positive_01, SE_Gameplay_PlantGrowth_Positive_02, SE_Gameplay_PlantEvolution_01, SE_Gameplay_PlantEvolution_02, SE_Gameplay_BeanBatch_Arrive_01, SE_Gameplay_MultiplierTag_Increase_01, SE_Gameplay_Settlement_JumpText_01, SE_Gameplay_Settlement_FinalScore_Reveal_01, SE_Gameplay_ResearchInstitute_Level_Upgrade_01, SE_Gameplay_Protocol_Level_Upgrade_01)
+  FIELDS(AudioCode, LobbyBgm, WorkBgm, PlayBgm, ExpoBgm, LotteryBgm, RoamingBgm, SE_Btn_Click, SE_Btn_Click2,
+         SE_Btn_Eat, SE_Btn_Back, SE_Btn_Close, SE_Btn_Confirm, SE_Btn_Warning, SE_Complete, SE_Complete2,
+         SE_CompleteTip, SE_Gaming_Combo1, SE_Gaming_Combo2, SE_Gaming_Combo3, SE_Gaming_Combo4, SE_Gaming_Combo5,
+         SE_Gaming_GetCoin, SE_Loading_Whoosh01, SE_Loading_Whoosh02, SE_OverGame_History, SE_OverGame_Prefect,
+         SE_PanelPop_Pop01, SE_PanelPop_Pop02, SE_PanelPop_Pop03, SE_Feed_Shank, SE_Feed_DoorOpen,
+         SE_Play_OverGameSuccess, SE_Btn_Click3, SE_Evolve, SE_PropTip, SE_RaffleSR, SE_RaffleSSR, SE_Play_OverGameFail,
+         SE_AD_Complete, SE_Gameplay_MechBtn_01, SE_Gameplay_MechBtn_02, SE_Gameplay_ShortBtn_01,
+         SE_Gameplay_ShortBtn_02, SE_Gameplay_ShortBtn_03, SE_Gameplay_InvalidWarning, SE_Gameplay_RewardExtra,
+         SE_Gameplay_CommonWin, SE_Gameplay_CommonFail, SE_Gameplay_Deal_01, SE_Gameplay_Deal_02,
+         SE_Gameplay_Shuffle_01, SE_Gameplay_Shuffle_Cross, SE_Gameplay_Flip_01, SE_Gameplay_Flip_02,
+         SE_Gameplay_Flip_03, SE_Gameplay_Flip_04, SE_Gameplay_Draw_02, SE_Gameplay_Draw_03, SE_Gameplay_Draw_04,
+         SE_Gameplay_Wheel_Ratchet_01, SE_Gameplay_Wheel_Ratchet_02, SE_Gameplay_Wheel_Result_01,
+         SE_Gameplay_Wheel_Result_02, SE_Gameplay_Slot_Lever, SE_Gameplay_Slot_Start_01, SE_Gameplay_Slot_Start_02,
+         SE_Gameplay_ChipThrow_01, SE_Gameplay_ChipThrow_02, SE_Gameplay_Cheer_01, SE_Gameplay_Cheer_02,
+         SE_Gameplay_Cheer_03, SE_Gameplay_Win_A, SE_Gameplay_Win_S, SE_Get_Reward, SE_Plant_S, SE_Plant_A, SE_Plant_B,
+         SE_Plant_C, SE_Plant_D, SE_Gaming_SkillUp, SE_Gameplay_PlantGrowth_Change_01, SE_Gameplay_Card_GuessCorrect_01,
+         SE_Gameplay_Rank_Upgrade_02, SE_Gameplay_Achievement_Unlock_02, SE_Gameplay_BoardGame_ScoreSettlement_01,
+         SE_Gameplay_PlantGrowth_GrowBigger_01, SE_Gameplay_PlantGrowth_GrowSmaller_01,
+         SE_Gameplay_Table_Rise_BoardGame_01, SE_Gameplay_Table_Retract_01, SE_Gameplay_CardGame_Victory_01,
+         SE_Gameplay_PlantGrowth_Negative_01, SE_Gameplay_PlantGrowth_Negative_02, SE_Gameplay_PlantGrowth_Positive_01,
+         SE_Gameplay_PlantGrowth_Positive_02, SE_Gameplay_PlantEvolution_01, SE_Gameplay_PlantEvolution_02,
+         SE_Gameplay_BeanBatch_Arrive_01, SE_Gameplay_MultiplierTag_Increase_01, SE_Gameplay_Settlement_JumpText_01,
+         SE_Gameplay_Settlement_FinalScore_Reveal_01, SE_Gameplay_ResearchInstitute_Level_Upgrade_01,
+         SE_Gameplay_Protocol_Level_Upgrade_01)
 };
 
 }  // namespace sprout

@@ -34,7 +34,8 @@ class CommonAudioModule : public SW_AbstractModule {
   AudioData _closeAudioData{SeAudio::PanelPop_Pop02};
   TimerSlot _timeHandler;
 
-  FIELDS_DERIVED(CommonAudioModule, SW_AbstractModule, BseVolumeScaleOffset, BseVolumeScaleTime, _openAudioData, _closeAudioData)
+  FIELDS_DERIVED(CommonAudioModule, SW_AbstractModule, BseVolumeScaleOffset, BseVolumeScaleTime, _openAudioData,
+                 _closeAudioData)
 };
 
 }  // namespace sprout

@@ -31,7 +31,8 @@ TEST_F(PanelSoundsTest, APanelLowersTheMusicWhileOpenAndClosingCancelsItsLateSou
       <SW_ModuleConnector DefaultStory="30"/>
       <CommonAudioModule BseVolumeScaleOffset="0.5" openAudioData.AudioName="Gameplay_Win_S" openAudioData.Delay="1"
                          closeAudioData.AudioName="None"/>
-    </Node>)")->CloneAsTemplate());
+    </Node>)")
+                                                                          ->CloneAsTemplate());
   Views().AddConfig(config);
   AudioManager::Instance()->SetMusicValue(0.8f);
   AudioManagerExpend::PlayBGM(BgmAudio::LobbyBgm);

@@ -5,6 +5,7 @@
 #include "bake/sound/SoundSteps.h"
 #include "bake/sound/Wave.h"
 #include "engine/assets/Packages.h"
+#include "engine/audio/AudioClip.h"
 #include "game/startup/audio/AudioCode.h"
 #include "support/Content.h"
 #include "support/EngineTest.h"
