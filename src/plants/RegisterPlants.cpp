@@ -1,5 +1,6 @@
 #include "plants/RegisterPlants.h"
 
+#include "plants/appearance/RegisterAppearance.h"
 #include "plants/model/RegisterPlantModel.h"
 #include "plants/skills/RegisterSkills.h"
 #include "plants/strategy/RegisterPlantStrategy.h"
@@ -8,6 +9,7 @@ namespace sprout {
 
 void RegisterPlants(TypeRegistry& types) {
   RegisterPlantModel(types);
+  RegisterAppearance(types);
   RegisterPlantStrategy(types);
   RegisterSkills(types);
 }

@@ -4,11 +4,13 @@
 #include "plants/model/JudgeScoreConfig.h"
 #include "plants/model/ProductionPointConfig.h"
 #include "plants/model/SlotRewardConfig.h"
+#include "plants/model/crops/RegisterCrops.h"
 
 namespace sprout {
 
 void RegisterPlantModel(TypeRegistry& types) {
   types.Add<JudgeScoreConfig, ProductionPointConfig, SlotRewardConfig>();
+  RegisterCrops(types);
 }
 
 }  // namespace sprout
