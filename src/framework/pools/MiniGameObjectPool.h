@@ -27,6 +27,8 @@ struct PooledCopies {
     }
     if (copy) {
       copy->GetNode().SetParent(parent, Keep::WorldPose);
+      // It may have waited under that very parent.
+      copy->GetNode().SetAsLastSibling();
     } else {
       copy = Prefab->GetNode().Clone(parent)->template GetComponent<T>();
     }

@@ -24,7 +24,7 @@ int32_t TextHash(std::string_view text) {
 
 SaveConfig SaveConfig::CreateConfig(std::string rootPath, bool hasHashName) {
   SaveConfig config;
-  config.HasHashName = hasHashName;
+  config.hasHashName = hasHashName;
   config.RootPath = rootPath.empty() ? FileHelper::RootPath() + "/save" : std::move(rootPath);
   config.SetDataHandler(std::make_shared<SaveHandlerFileStream>());
   config.SetSerializer(std::make_shared<SaveSerializerCommonJson>());
@@ -58,7 +58,7 @@ void SaveConfig::Release() {
 }
 
 std::string SaveConfig::HashName(std::string_view kind, std::string_view table) const {
-  if (!HasHashName) return fmt::format("{}_{}", kind, table);
+  if (!hasHashName) return fmt::format("{}_{}", kind, table);
   return std::to_string(TextHash(std::string(kind).append(table)));
 }
 

@@ -28,7 +28,7 @@ class SaveConfig {
   // The name of a table's file. `kind` is the enumerator's name.
   std::string HashName(std::string_view kind, std::string_view table) const;
 
-  bool HasHashName = true;
+  bool hasHashName = true;
   // Without a slash at its end.
   std::string RootPath;
 

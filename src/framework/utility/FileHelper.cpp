@@ -36,10 +36,6 @@ std::string FullPath(const std::string& path, const std::string& fileName) {
   return path + "/" + fileName;
 }
 
-std::string MendedUtf8(std::string_view text) {
-  return IsValidUtf8(text) ? std::string(text) : ToUtf8(ToUtf32(text));
-}
-
 }  // namespace
 
 std::string RootPath() {
@@ -80,11 +76,11 @@ std::optional<std::string> ReadFile(const std::string& path, const std::string& 
 }
 
 std::string StringToArrayByteUtf8(std::string_view value) {
-  return MendedUtf8(value);
+  return ToValidUtf8(value);
 }
 
 std::string ArrayByteUtf8ToString(std::string_view bytes) {
-  return MendedUtf8(bytes);
+  return ToValidUtf8(bytes);
 }
 
 std::string StreamToBytes(std::istream& stream) {

@@ -116,6 +116,16 @@ TEST_F(MiniPoolTest, ReturningAFreeCopyAgainDoesNotHandItOutTwice) {
   EXPECT_TRUE(first->IsActiveAndEnabled());
 }
 
+TEST_F(MiniPoolTest, ReusedCopiesStandInTheOrderInWhichTheyWereTaken) {
+  MiniGameObjectPool<Spark> pool(MakeTemplate("Spark"));
+  pool.Create();
+  pool.Create();
+  pool.DestroyAll();
+  const Ref<Spark> first = pool.Create();
+  const Ref<Spark> second = pool.Create();
+  EXPECT_LT(first->GetNode().SiblingIndex(), second->GetNode().SiblingIndex());
+}
+
 TEST_F(MiniPoolTest, ReleasingDestroysEveryCopyButNotTheTemplate) {
   MiniGameObjectPool<Spark> pool(MakeTemplate("Spark"));
   pool.Create();

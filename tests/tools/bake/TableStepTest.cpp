@@ -3,10 +3,13 @@
 #include "bake/fonts/FontStep.h"
 #include "bake/fonts/GlyphChecks.h"
 #include "bake/tables/TableStep.h"
+#include "engine/assets/Packages.h"
 #include "engine/core/Strings.h"
 #include "engine/system/Files.h"
 #include "framework/actions/ActionReader.h"
 #include "framework/tables/RofManagerConfig.h"
+#include "game/startup/assets/DefaultPackage.h"
+#include "game/startup/assets/GameAssetProvider.h"
 #include "support/Content.h"
 #include "support/EngineTest.h"
 #include "support/PackageAssets.h"
@@ -67,6 +70,14 @@ TEST_F(TableStepTest, ATableGoesFromItsSourceToTypedArguments) {
   EXPECT_NE(tables->StoryTable(), tables->RofStoryTable());
   EXPECT_EQ(tables->StoryTable()->GetDataByID(7)->Content, line.Content);
   EXPECT_EQ(Assets.Unloaded.size(), RofManagerConfig::Slots().size());
+}
+
+TEST_F(TableStepTest, NoFileStaysLoadedOnceItsTableIsBuilt) {
+  ASSERT_EQ(Content.Bake(), "");
+  UseShippedPackage();
+  Singletons::Put<AssetProvider>(std::make_shared<GameAssetProvider>());
+  EXPECT_TRUE(RofManagerConfig::Instance()->RofStoryTable());
+  EXPECT_EQ(Packages::Get().Default()->LoadedCount(), 0u);
 }
 
 TEST_F(TableStepTest, AMistakeIsReportedWithItsLineAndColumn) {

@@ -19,6 +19,8 @@ std::shared_ptr<Asset> GameAssetProvider::LoadIfPresent(std::string_view path) {
 
 void GameAssetProvider::Unload(std::string_view path) {
   AssetManager::Instance()->UnLoadAsset(path);
+  // The package keeps whatever it has loaded until it is told to look for what nobody holds.
+  AssetManager::GetPackage()->UnloadUnused();
 }
 
 }  // namespace sprout

@@ -45,9 +45,11 @@ bool SaveDataController::ReadDocument(const std::string& saveKey,
   if (!SaveManager::Instance()->HasSave(Kind, table)) return false;
   try {
     if (const auto document = SaveManager::Instance()->Load<JsonObject>(Kind, table)) {
-      use(document);
+      // `{}` reads as null: nothing is stored, and nothing is wrong with the file.
+      const bool hasContent = document->Count() > 0;
+      if (hasContent) use(document);
       _refused.erase(table);
-      return true;
+      return hasContent;
     }
   } catch (const DataException& error) {
     Log::Error("[SaveDataController] 记录无法读取：{}\n{}", saveKey, error.what());
@@ -67,7 +69,6 @@ void SaveDataController::SetAsideIfRefused(const std::string& table) {
 bool SaveDataController::LoadGroup(SaveGroup& group) {
   return ReadDocument(group.SaveKey(), [&](const std::shared_ptr<JsonObject>& document) {
     const std::shared_ptr<SaveGroup> stored = document->Deserialization<SaveGroup>();
-    if (!stored) return;
     if (!stored->IsWhole()) throw DataException("The group's keys and members do not pair up");
     group._saveDataArray = std::move(stored->_saveDataArray);
   });

@@ -76,6 +76,13 @@ TEST_F(PersistentDataTest, AFileThatCannotBeUsedIsSetAsideAndChangesNothing) {
   }
 }
 
+TEST_F(PersistentDataTest, AnEmptyDocumentCountsAsAbsentButIsNoDamage) {
+  Files::WriteAtomically(FileOf("Income"), Scrambled("{}"));
+  EXPECT_FALSE(Income().Load());
+  EXPECT_FALSE(SaveDataController::Instance()->LoadData(Income()));
+  EXPECT_THAT(Files::List(DataFolder() / "save"), testing::ElementsAre(FileOf("Income")));
+}
+
 TEST_F(PersistentDataTest, NothingIsWrittenOverAFileThatCouldNotBeSetAside) {
   Files::WriteAtomically(FileOf("Income"), "garbage");
   ExpectError("数据加载失败");
