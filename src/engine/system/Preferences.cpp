@@ -90,6 +90,7 @@ void Preferences::Clear() {
 bool Preferences::Flush() {
   _changedThisFrame = false;
   if (!_unsaved) return true;
+  EnsureRead();
   try {
     SetUnreadableFileAside();
     Files::WriteAtomically(_path, FormatValues(_values));
@@ -100,9 +101,19 @@ bool Preferences::Flush() {
   return !_unsaved;
 }
 
+bool Preferences::EnsureRead() {
+  if (_diskRefusedRead) Load();
+  return !_diskRefusedRead;
+}
+
 void Preferences::Load() {
+  _diskRefusedRead = true;
   try {
-    if (const std::optional<std::string> text = Files::Read(_path)) _values = ParseValues(*text);
+    const std::optional<std::string> text = Files::Read(_path);
+    _diskRefusedRead = false;
+    // What has been set since an earlier attempt stays.
+    if (text) _values.merge(ParseValues(*text));
+    _fileIsUnreadable = false;
   } catch (const std::runtime_error& error) {
     Log::Warning("The preferences in {} cannot be read: {}", _path.string(), error.what());
     _fileIsUnreadable = true;
@@ -127,6 +138,7 @@ void Preferences::SetUnreadableFileAside() {
     Log::Info("The unreadable preferences are kept as {}", Files::SetAside(_path).string());
   }
   _fileIsUnreadable = false;
+  _diskRefusedRead = false;
 }
 
 void Preferences::OnFrameEnd() {

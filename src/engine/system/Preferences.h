@@ -33,6 +33,8 @@ class Preferences : public Object {
 
   // False, with an error logged, when the disk refused. The values are then kept for the next attempt.
   bool Flush();
+  // If the disk refused to give the file, asks again. False while it still does: a missing key then proves nothing.
+  bool EnsureRead();
 
  private:
   void Load();
@@ -46,6 +48,7 @@ class Preferences : public Object {
   bool _unsaved = false;
   bool _changedThisFrame = false;
   bool _fileIsUnreadable = false;
+  bool _diskRefusedRead = false;
 };
 
 }  // namespace sprout

@@ -17,6 +17,9 @@ namespace sprout {
 namespace {
 
 constexpr std::string_view LocalUserIdKey = "LOCALUSERID";
+constexpr std::string_view SaveTempSuffix = SaveHandlerBackupFileStream::TempSuffix;
+constexpr std::string_view SaveBackupSuffix = SaveHandlerBackupFileStream::BackupSuffix;
+constexpr std::string_view SaveBackupTempSuffix = SaveHandlerBackupFileStream::BackupTempSuffix;
 
 }  // namespace
 
@@ -31,6 +34,8 @@ const std::string& Account::LocalId() {
 
 void Account::LoadLocalUserID() {
   Preferences& preferences = Preferences::Get();
+  // A new id would cut the player off from the saves that the stored one names.
+  if (!preferences.EnsureRead()) throw std::runtime_error("无法读取本地用户信息，请检查数据目录后重新启动游戏。");
   LocalUserID = preferences.GetString(LocalUserIdKey);
   if (!LocalUserID.empty()) return;
   LocalUserID = Random::Guid();
@@ -106,10 +111,9 @@ void Account::RestoreRuntimeTimeStateAfterLoad() {
 }
 
 void Account::DeleteSaveWithBackupFiles(SaveData kind, const std::string& table) {
-  using Handler = SaveHandlerBackupFileStream;
   SaveManager::Instance()->DeleteSave(kind, table);
   const std::string path = SaveManager::Instance()->PathOf(kind, table);
-  for (const std::string_view suffix : {Handler::TempSuffix, Handler::BackupSuffix, Handler::BackupTempSuffix}) {
+  for (const std::string_view suffix : {SaveTempSuffix, SaveBackupSuffix, SaveBackupTempSuffix}) {
     Files::Remove(path + std::string(suffix));
   }
 }

@@ -32,6 +32,7 @@ class Account : public MgrBase<Account> {
   // Names the saves, whoever is logged in, and is the device's id for services.
   const std::string& LocalId();
   const std::string& UserID() { return IsLogin ? Token : LocalId(); }
+  // Makes one if none is stored. Throws std::runtime_error when the disk will not say whether one is.
   void LoadLocalUserID();
 
   // Both load the documents again, which drops what has not been written.

@@ -18,21 +18,21 @@ class DocumentVersion {
     const struct ResetAtEnd {
       ~ResetAtEnd() { Request() = {}; }
     } resetAtEnd;
-    Request() = {.AllowClearIncompatibleSaveRequest = allowClearIncompatibleSaveRequest};
+    Request() = {._allowClearIncompatibleSaveRequest = allowClearIncompatibleSaveRequest};
     const bool isMigrated = MigrateIfNeeded(data);
-    shouldClearSave = Request().ClearIncompatibleSaveRequested;
+    shouldClearSave = Request()._clearIncompatibleSaveRequested;
     return isMigrated;
   }
 
   // For a step beyond which nothing of an older save can be kept.
   static void RequestClearIncompatibleSave() {
-    if (Request().AllowClearIncompatibleSaveRequest) Request().ClearIncompatibleSaveRequested = true;
+    if (Request()._allowClearIncompatibleSaveRequest) Request()._clearIncompatibleSaveRequested = true;
   }
 
  private:
   struct ClearRequest {
-    bool AllowClearIncompatibleSaveRequest = false;
-    bool ClearIncompatibleSaveRequested = false;
+    bool _allowClearIncompatibleSaveRequest = false;
+    bool _clearIncompatibleSaveRequested = false;
   };
 
   static ClearRequest& Request() { return Singletons::Get<ClearRequest>(); }

@@ -1,0 +1,157 @@
+#include "engine/system/Clock.h"
+#include "framework/json/QJsonUtility.h"
+#include "framework/random/RoomMgr.h"
+#include "game/startup/account/AccountRecords.h"
+#include "game/startup/assets/GameConstConfig.h"
+#include "support/Accounts.h"
+#include "support/DiskFailure.h"
+#include "support/EngineTest.h"
+#include "ui/view/events/EventManager.h"
+
+namespace sprout {
+namespace {
+
+using AccountTest = EngineTest;
+
+AccountGameData& GameDocument() {
+  return *Account::Instance()->AccountGameData;
+}
+
+TEST_F(AccountTest, AFreshAccountHasEveryRecord) {
+  EXPECT_FALSE(Account::IsLoaded());
+  EXPECT_FALSE(Account::HasInstance());
+  const Ref<Account> account = LoadAccount();
+  EXPECT_TRUE(Account::IsLoaded());
+  EXPECT_THAT(account->LocalId(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+
+  const AccountGameData& game = GameDocument();
+  EXPECT_EQ(game.SaveVersion, 6);
+  EXPECT_EQ(game.CurHangUpLevelCount->Read(), GameConstConfig::Instance()->MaxHangUpLevelAdCount);
+  EXPECT_EQ(game.ResearchInstituteData->DaysToExpo, 15);
+  EXPECT_TRUE(game.HeatEngineData && game.SkillTreeData && game.QuestsPackageData && game.AchievementData);
+  EXPECT_TRUE(game.PlayerNewsData && game.SignInData && account->AccountSystemData->GoldClaimTimeHandler);
+  EXPECT_FALSE(game.CultivateData);
+  EXPECT_EQ(account->AccountSystemData->AdShowCount->Read(), 99);
+
+  const std::string json = QJsonUtility::ToJson(game);
+  EXPECT_THAT(json, testing::HasSubstr(R"("UnlockSeedList":[0])"));
+  EXPECT_THAT(json, testing::HasSubstr(R"("MvpStrategyLevels":{"GREEN":0,"BLUE":0,"RED":0})"));
+  EXPECT_THAT(json, testing::HasSubstr(R"("MvpStrategy":{"GREEN":false,"BLUE":false,"RED":false})"));
+}
+
+TEST_F(AccountTest, EveryFeaturesRecordComesBackAfterARestart) {
+  constexpr uint64_t NodeKey = 0xfedc'ba98'7654'3211;
+  LoadAccountAndStartClock();
+  AccountGameData& game = GameDocument();
+  game.CultivateData = std::make_shared<UserCultivateData>();
+  game.CultivateData->PlantSkinData->NodeMap.Set(NodeKey, {.Key = NodeKey, .SpriteIndex = 0xffff});
+  game.CultivateData->GrowthOptionLog.Set(GrowthOptionConfig::EType::Oxygen, -1);
+  game.CultivateData->PhaseContext = std::make_shared<PhaseExecutionContext>();
+  game.CultivateData->PhaseContext->StrategyResults["RED"] = std::make_shared<StrategyResult>();
+  game.CultivateData->V3RunData = std::make_shared<PlantV3RunData>();
+  PlantV3Card& card = game.CultivateData->V3RunData->PrecisionDealerCards.emplace_back();
+  card.CardId = 7;
+  card.CardDrawState = CardDrawState::Back;
+  const auto quest = std::make_shared<QuestRuntimeData>();
+  quest->ExpirationTimer = OfflineTimeHandler::CreateHandler(3600);
+  quest->ActionContext->Children.Set("playStory", std::make_shared<ExecutionContext>());
+  quest->ActionContext->Children["playStory"]->Set("StoryTag", "opening");
+  game.QuestsPackageData->AppendQuestIds.push_back(quest);
+  game.InventorySlots.push_back(std::make_shared<InventorySlot>());
+  game.InventorySlots[0]->PlantData = std::make_shared<PlantInventoryData>();
+  game.PlantHistoryDataDict["2"].push_back(std::make_shared<PlantHistoryData>());
+  game.SkillTreeData->ProtocolSkillLevels["BLUE"].push_back({3, "眼力", true, 2});
+  game.ResearchInstituteData->ExpoHistoryList.push_back(std::make_shared<ExpoHistoryRecord>());
+  game.AchievementData->AchievementInfos.push_back({AchievementCode::WatchAd, 5'000'000'000});
+  const std::string before = QJsonUtility::ToJson(game);
+
+  Restart();
+  LoadAccount();
+  EXPECT_EQ(QJsonUtility::ToJson(GameDocument()), before);
+  const UserCultivateData& plant = *GameDocument().CultivateData;
+  EXPECT_EQ(plant.PlantSkinData->NodeMap[NodeKey].Key, NodeKey);
+  const PlantV3RunData& run = *plant.V3RunData;
+  EXPECT_EQ(run.PrecisionDealerCards.at(0).CardId, 7);
+  EXPECT_EQ(run.PrecisionDealerCards.at(0).CardDrawState, CardDrawState::Back);
+  EXPECT_FALSE(run.Phase1Result || run.Phase2Result || run.ProtocolResult || run.SettlementCardBasePlantData);
+}
+
+TEST_F(AccountTest, ALoginKeepsTheTableAndDropsWhatWasNotWritten) {
+  const Ref<Account> account = LoadAccountAndStartClock();
+  const std::string localId = account->LocalId();
+  GameDocument().OverlyCurrency(300, false);
+  EXPECT_TRUE(account->FlushIfDirty());
+  GameDocument().OverlyCurrency(50, false);
+  RunSeconds(2);
+
+  account->SetLogin("player-1", 1);
+  EXPECT_EQ(account->UserID(), "player-1");
+  EXPECT_EQ(GameDocument().GoldCurrency(), 300);
+  EXPECT_NEAR(GameDocument().OnlineAwardDuration->CurDuration(), 0, 0.01);
+  account->SetLogout();
+  EXPECT_EQ(account->UserID(), localId);
+}
+
+TEST_F(AccountTest, ADocumentThatCouldNotBeWrittenIsTriedAgain) {
+  const Ref<Account> account = LoadAccount();
+  account->AccountSystemData->BGMValue = 0.5f;
+  account->Save(SaveData::System);
+  ExpectError("写入存档失败");
+  DiskFailure failure(1, DiskFailure::Crash);
+  EXPECT_FALSE(account->FlushIfDirty());
+  failure.End();
+  EXPECT_TRUE(account->FlushIfDirty());
+
+  const DiskFailure untouched(1);
+  EXPECT_TRUE(account->FlushIfDirty());
+  EXPECT_FALSE(untouched.HasStruck());
+}
+
+TEST_F(AccountTest, AmountsMarkTheDocumentAndTellTheScreensOnlyWhenAsked) {
+  const Ref<Account> account = LoadAccount();
+  int updates = 0;
+  EventManager::Instance()->BindEvent(GameEventCode::Update_Price, [&](const EventArg&) { ++updates; });
+  GameDocument().OverlyCurrency(300, false);
+  EXPECT_TRUE(account->IsDirty(SaveData::Game));
+  EXPECT_EQ(updates, 0);
+  GameDocument().OverlyCurrency(-500, true);
+  GameDocument().AddPoint(4, true);
+  GameDocument().AddExp(-3, true);
+  EXPECT_EQ(updates, 3);
+  EXPECT_EQ(GameDocument().GoldCurrency(), 0);
+  EXPECT_EQ(GameDocument().PointCurrency(), 4);
+  EXPECT_EQ(GameDocument().ResearchInstituteData->TotalExp, -3);
+
+  GameDocument().CompleteActivity(ActivityType::HeatLotterySurvey);
+  account->FlushIfDirty();
+  GameDocument().CompleteActivity(ActivityType::HeatLotterySurvey);
+  EXPECT_FALSE(account->IsDirty(SaveData::Game));
+  EXPECT_EQ(GameDocument().CompletedActivityIds.size(), 1u);
+}
+
+TEST_F(AccountTest, TimeOnlineAddsUpOverIdleLevelsAsFarAsTheCap) {
+  LoadAccountAndStartClock();
+  Clock::Jump(4 * 60);
+  RunFrames();
+  GameDocument().RefreshOfflineAwardLog();
+  GameDocument().HangLevel = 1;
+  Clock::Jump(9 * 60);
+  RunFrames();
+  EXPECT_NEAR(GameDocument().GetCurTotalOnlineDuration(), 13, 0.01);
+  Clock::Jump(3600);
+  RunFrames();
+  EXPECT_EQ(GameDocument().GetCurTotalOnlineDuration(), 20);
+  EXPECT_EQ(GameDocument().GetCurTotalOnlineAward(), 0);
+}
+
+TEST_F(AccountTest, ThePoolsDrawsAreKeptInTheSystemDocument) {
+  LoadAccount();
+  RoomMgr::Instance()->PoolPushLog(3, 8);
+  Account::Instance()->FlushIfDirty();
+  Restart();
+  LoadAccount();
+  EXPECT_EQ(RoomMgr::Instance()->GetPoolLog(3, 8), 1);
+}
+
+}  // namespace
+}  // namespace sprout
