@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/system/Files.h"
+#include "engine/system/FolderLock.h"
 #include "engine/system/LogFile.h"
 #include "game/startup/assets/DefaultPackage.h"
 #include "game/startup/audio/AudioManager.h"
@@ -21,10 +22,10 @@ namespace sprout {
 namespace {
 
 constexpr std::string_view DeveloperSceneFolder = "DevScenes/";
-constexpr std::string_view OpeningScene = "gallery";
+constexpr std::string_view FirstScene = "FirstScene";
 
 void OpenDataFolder(const std::filesystem::path& folder) {
-  Files::MakeFolders(folder);
+  Singletons::Put(std::make_shared<FolderLock>(folder));
   Application::Get().SetDataFolder(std::filesystem::absolute(folder));
   Singletons::Get<LogFile>();
 }
@@ -33,6 +34,11 @@ void ApplySettingsFile(const std::filesystem::path& path) {
   const std::optional<std::string> json = Files::Read(path);
   if (!json) throw std::runtime_error(fmt::format("there is no settings file {}", path.string()));
   Packages::Get().OverrideResource("GameSettings", *json, path.string());
+}
+
+void StartFirstScene() {
+  const auto scene = Packages::Get().Shipped()->Require<Layout>(fmt::format("{}{}", ResourceRoot, FirstScene));
+  SceneTree::Get().ReplaceScene(std::string(FirstScene), &scene->Root());
 }
 
 void StartDeveloperScene(const std::string& name) {
@@ -54,7 +60,7 @@ Game::Game(const LaunchOptions& options) {
     RegisterGame(TypeRegistry::Get());
     Renderer::Get();
     if (!options.SettingsFile.empty()) ApplySettingsFile(options.SettingsFile);
-    StartDeveloperScene(options.Scene.empty() ? std::string(OpeningScene) : options.Scene);
+    options.Scene.empty() ? StartFirstScene() : StartDeveloperScene(options.Scene);
   } catch (...) {
     ShutDownEngine();
     throw;

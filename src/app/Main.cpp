@@ -4,8 +4,10 @@
 #include <fmt/core.h>
 
 #include "app/Game.h"
+#include "engine/assets/Packages.h"
 #include "engine/audio/SoundOutput.h"
 #include "engine/host/DesktopHost.h"
+#include "engine/render/Texture.h"
 
 int main(int argc, char** argv) try {
   using namespace sprout;
@@ -15,6 +17,7 @@ int main(int argc, char** argv) try {
   DesktopHost host({.Title = "萌芽实验室", .Size = commandLine.Options().WindowSize});
   SoundOutput::Open();
   const Game game(commandLine.Options());
+  if (const auto icon = LoadResource<Texture>("boot/WindowIcon")) Window::Get().SetIcon(icon->ToPicture());
   host.Run();
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {

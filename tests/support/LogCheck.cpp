@@ -11,6 +11,15 @@
 namespace sprout {
 namespace {
 
+// The start-up opens these, and the game does not have them yet. Take each off the list when it is built.
+constexpr std::string_view UnbuiltPanels[] = {"ScreenEffectPanel", "HomePanel", "UserInfoPanel", "SwitchPanel"};
+
+bool IsAboutUnbuiltPanel(std::string_view warning) {
+  return std::ranges::any_of(UnbuiltPanels, [&](std::string_view panel) {
+    return warning.ends_with(fmt::format("未找到指定table --- {}</color>", panel));
+  });
+}
+
 // Watches the log of each test, and prints it when the test has failed.
 class LogCheck : public testing::EmptyTestEventListener {
  public:
@@ -33,7 +42,7 @@ class LogCheck : public testing::EmptyTestEventListener {
 
   void Hear(LogLevel level, std::string_view line) {
     _lines.emplace_back(line);
-    bool announced = level == LogLevel::Info;
+    bool announced = level == LogLevel::Info || (level == LogLevel::Warning && IsAboutUnbuiltPanel(line));
     for (Expectation& expected : _expected) {
       if (expected.Level != level || line.find(expected.Fragment) == line.npos) continue;
       expected.Seen = true;

@@ -39,6 +39,8 @@ std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
   return {
       {UIPanel::CommonTipPanel, [] { OpenTip("好", nullptr); }},
       {UIPanel::CommonTipPanel, [] { OpenImageTip("服务器正在维护中", LongText, "Sprout", nullptr, nullptr); }},
+      {UIPanel::LoadingPanel, [] { Open(UIPanel::LoadingPanel); }},
+      {UIPanel::LoadingPanel, [] { Open(UIPanel::LoadingPanel, SW_ViewData(2)); }},
       {UIPanel::PropTipPanel, [] { Open(UIPanel::PropTipPanel, SW_ViewData(LongText)); }},
       {UIPanel::PropTipPanel, [] { OpenProp2Tip("金币不足"); }},
       {UIPanel::TextHudPanel, ShowFloatingTexts},

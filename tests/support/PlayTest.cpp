@@ -13,9 +13,14 @@ const nlohmann::json* FindByPath(const nlohmann::json& items, std::string_view e
 }  // namespace
 
 void PlayTest::Launch(const std::string& scene, glm::ivec2 size, uint64_t seed) {
-  _driver.emplace(DriverOptions{.Launch = {.DataFolder = _dataFolder.Path(), .WindowSize = size, .Scene = scene},
-                                .Seed = seed,
-                                .Now = DateTime(2026, 3, 2, 10)});
+  _driver.emplace(DriverOptions{
+      .Launch = {.DataFolder = _dataFolder.Path(), .WindowSize = size, .Scene = scene, .SettingsFile = _settingsFile},
+      .Seed = seed,
+      .Now = DateTime(2026, 3, 2, 10)});
+}
+
+void PlayTest::UseSettings(const nlohmann::json& settings) {
+  _settingsFile = _dataFolder.Write("settings.json", settings.dump());
 }
 
 nlohmann::json PlayTest::Try(std::string_view command) {

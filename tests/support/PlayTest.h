@@ -17,6 +17,8 @@ class PlayTest : public testing::Test {
   // Quits first if the game is running. With no scene it starts the game proper.
   void Launch(const std::string& scene = {}, glm::ivec2 size = {540, 960}, uint64_t seed = 1);
 
+  // A JSON object that every later Launch lays over the global settings.
+  void UseSettings(const nlohmann::json& settings);
   // Gives the answer. A command that fails fails the test.
   nlohmann::json Do(std::string_view command);
   nlohmann::json Try(std::string_view command);
@@ -31,6 +33,7 @@ class PlayTest : public testing::Test {
 
  private:
   TemporaryFolder _dataFolder;
+  std::filesystem::path _settingsFile;
   std::optional<Driver> _driver;
 };
 

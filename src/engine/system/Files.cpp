@@ -133,6 +133,12 @@ uint64_t Size(const fs::path& path) {
   return error ? 0 : size;
 }
 
+std::optional<uint64_t> FreeSpace(const fs::path& path) {
+  std::error_code error;
+  const fs::space_info space = fs::space(path, error);
+  return error ? std::nullopt : std::optional<uint64_t>(space.available);
+}
+
 std::optional<std::string> Read(const fs::path& path) {
   if (!Exists(path)) return std::nullopt;
   return OpenFile(path, O_RDONLY).ReadAll();

@@ -35,6 +35,8 @@ bool IsFile(const std::filesystem::path& path);
 bool IsFolder(const std::filesystem::path& path);
 // 0 when there is no such file.
 uint64_t Size(const std::filesystem::path& path);
+// The bytes that may still be written to the drive of this path; nothing when the system will not tell.
+std::optional<uint64_t> FreeSpace(const std::filesystem::path& path);
 
 // Nothing when there is no such file.
 std::optional<std::string> Read(const std::filesystem::path& path);

@@ -16,4 +16,9 @@ void HeatEngineManager::CheckDailyReset() {
   NotBuilt();
 }
 
+bool HeatEngineManager::CanStartLottery() {
+  NotBuilt();
+  return false;
+}
+
 }  // namespace sprout

@@ -7,6 +7,7 @@ namespace sprout {
 // Runs the heat gauge.
 class HeatEngineManager : public MgrBase<HeatEngineManager> {
  public:
+  bool CanStartLottery();
   void OnAdWatched();
   // Does nothing unless the date has changed.
   void CheckDailyReset();

@@ -4,6 +4,10 @@
 
 namespace sprout {
 
+void AnalysisEventMgr::EventLog(std::string_view /*eventName*/, std::string_view /*label*/) {
+  NotBuilt();
+}
+
 void AnalysisEventMgr::TrackAdWatchComplete(bool /*isComplete*/) {
   NotBuilt();
 }

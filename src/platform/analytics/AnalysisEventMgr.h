@@ -9,6 +9,8 @@ namespace sprout {
 // Builds every analytics event of the game.
 class AnalysisEventMgr : public MgrBase<AnalysisEventMgr> {
  public:
+  // The event with the one property "label".
+  void EventLog(std::string_view eventName, std::string_view label);
   void TrackAdWatchComplete(bool isComplete);
   // Tells which panels were open when the player left.
   void TrackExitPageSnapshot(std::string_view exitType);

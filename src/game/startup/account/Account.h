@@ -19,6 +19,7 @@ namespace sprout {
 class Account : public MgrBase<Account> {
  public:
   static constexpr std::string_view LastTable = "Last";
+  static constexpr const char* DefaultUserName = "玩家";
   static constexpr int NoChannel = -1;
 
   // Whether a load has run to its end. Asking does not make the account.
@@ -52,7 +53,7 @@ class Account : public MgrBase<Account> {
   // Settles the time for which the player was away.
   void OfflineControl(TimeSpan offlineTimeSpan);
 
-  std::string UserName = "玩家";
+  std::string UserName = DefaultUserName;
   std::string UserAvatar;
   std::shared_ptr<sprout::AccountGameData> AccountGameData;
   std::shared_ptr<sprout::AccountSystemData> AccountSystemData;

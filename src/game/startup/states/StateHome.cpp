@@ -1,0 +1,143 @@
+#include "game/startup/states/StateHome.h"
+
+#include <cmath>
+
+#include "collection/room/CollectionRoomOfflineIncomeService.h"
+#include "engine/core/NumberText.h"
+#include "engine/flow/Waits.h"
+#include "engine/system/Clock.h"
+#include "game/startup/account/Account.h"
+#include "game/startup/assets/SpriteCacheManager.h"
+#include "game/startup/boot/BeginStaticPanel.h"
+#include "home/heat/HeatEngineManager.h"
+#include "home/hub/EHubAttr.h"
+#include "home/news/NewsEventSystem.h"
+#include "home/popups/HomeAutoEventFactory.h"
+#include "home/signin/SignInManager.h"
+#include "story/intro/InitStoryChapter4FlowController.h"
+#include "story/quests/QuestManager.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/UIManagerExtend.h"
+#include "ui/view/UIPanel.h"
+#include "ui/view/events/EventManager.h"
+#include "ui/view/events/GameEventCode.h"
+
+namespace sprout {
+namespace {
+
+constexpr float FinalProgressTolerance = 0.001f;
+// Between the home and its bars.
+constexpr float HubDelaySeconds = 0.75f;
+
+void Enqueue(std::shared_ptr<HomeAutoEventData> popUp) {
+  EventManager::Instance()->SendEvent(GameEventCode::Home_EnqueueAutoEvent, std::move(popUp));
+}
+
+}  // namespace
+
+void StateHome::OnEnter(const StateArgs&) {
+  _visit.Restart();
+  _loadingProgressDriver = std::make_shared<LoadingProgressDriver>();
+  _loadingProgressDriver->Start([](float progress) { BeginStaticPanel::ShowMessage("加载场景中...", progress); },
+                                HomeLoadingConfig, 0);
+  if (SceneLoader::IsActiveScene(SceneName::MainScene)) {
+    OnActived();
+    return;
+  }
+  Log::Info("进入Home，开始加载场景：{}", EnumName(SceneName::MainScene));
+  _loader = std::make_shared<SceneLoader>(SceneName::MainScene, false);
+  _loader->BeginLoad({this, &StateHome::OnLoading}, {this, [this] { OnActived(); }});
+}
+
+void StateHome::OnExit() {
+  _visit.Cancel();
+  if (const auto driver = std::exchange(_loadingProgressDriver, nullptr)) driver->Stop(false);
+  if (_loader) _loader->Kill();
+  SpriteCacheManager::Instance()->ReleaseTag(SpriteTag);
+}
+
+void StateHome::OnLoading(float progress) {
+  _loadingProgressDriver->SetTargetProgress(progress);
+  Log::Info("加载进度: {}", NumberToText(progress));
+  if (progress >= SceneLoader::ReadyProgress) _loader->Active();
+}
+
+Task<> StateHome::OnActived() {
+  const CancellationToken visit = _visit.Token();
+  Log::Info("Home状态");
+  co_await FinishLoadingAsync(visit);
+  if (!Account::Instance()->AccountSystemData->HasPlayedCG) {
+    BeginStaticPanel::ClosePanelForAnim();
+    co_await PlayOpeningAsync();
+    visit.ThrowIfCancelled();
+  }
+  BeginStaticPanel::ClosePanelForAnim();
+  UIManager::Instance()->OpenView(UIPanel::HomePanel);
+  UIManager::Instance()->OpenView(UIPanel::TextHudPanel);
+  QuestManager::Instance()->RefreshCheckQuests(/*onlySystem=*/false);
+  TryRestoreHomeAutoEventsOnActived();
+
+  co_await Delay(HubDelaySeconds, visit);
+  UIManager::Instance()->OpenView(UIPanel::UserInfoPanel);
+  UIManager::Instance()->OpenView(UIPanel::SwitchPanel);
+  EventManager::Instance()->SendEvent(GameEventCode::SetHubAttr, EHubAttr::FullNormal);
+  TryRestoreHomeAutoEventsBack();
+  TryOpenCollectionRoomOfflineTip();
+}
+
+Task<> StateHome::FinishLoadingAsync(CancellationToken visit) {
+  const std::shared_ptr<LoadingProgressDriver> driver = _loadingProgressDriver;
+  driver->SetTargetProgress(SceneReadyProgress);
+
+  // Nobody knows how long the preload will take, so the bar creeps towards a mark that it never reaches.
+  const double start = Clock::RealSeconds();
+  const Task<> preload = PreloadHomeStartupSpritesAsync(visit);
+  while (preload.IsPending()) {
+    const float share = 1 - std::exp(-PreloadPreviewSpeed * float(Clock::RealSeconds() - start));
+    driver->SetTargetProgress(Lerp(SceneReadyProgress, PreloadPreviewProgress, share));
+    co_await NextFrame(visit);
+  }
+
+  SpriteCacheManager::Instance()->LogOnCacheMiss = true;
+  driver->SetTargetProgress(PreloadPreviewProgress);
+  UIManagerExtend::CloseLoading(*UIManager::Instance());
+  driver->SetTargetProgress(1);
+  co_await WaitUntil([driver] { return driver->IsReached(FinalProgressThreshold, FinalProgressTolerance); }, visit);
+  driver->Stop(true);
+}
+
+Task<> StateHome::PreloadHomeStartupSpritesAsync(CancellationToken visit) {
+  try {
+    for (const char* folder : HomeStartupSpriteFolders) {
+      if (visit.IsCancelled()) break;
+      co_await SpriteCacheManager::Instance()->PreloadImageFolderAsync(folder, std::string(SpriteTag));
+    }
+  } catch (...) {
+    Log::Exception("preloading the home's sprites", std::current_exception());
+  }
+}
+
+Task<> StateHome::PlayOpeningAsync() {
+  try {
+    co_await InitStoryChapter4FlowController::PlayStartCgAsync();
+  } catch (...) {
+    Log::Exception("the opening cutscene", std::current_exception());
+  }
+}
+
+void StateHome::TryRestoreHomeAutoEventsOnActived() {
+  if (HeatEngineManager::Instance()->CanStartLottery()) Enqueue(HomeAutoEventFactory::CreateLotteryAutoEvent());
+  if (NewsEventSystem::Instance()->HasUnreadNewsToBroadcast()) Enqueue(HomeAutoEventFactory::CreateNewsAutoEvent());
+}
+
+void StateHome::TryRestoreHomeAutoEventsBack() {
+  if (SignInManager::Instance()->ShouldShowSignInPanel()) Enqueue(HomeAutoEventFactory::CreateSignInAutoEvent());
+}
+
+void StateHome::TryOpenCollectionRoomOfflineTip() {
+  const Ref<CollectionRoomOfflineIncomeService> income = CollectionRoomOfflineIncomeService::Instance();
+  if (!income->HasPendingIncome() || !income->TryConsumeOfflineTipOnNextHomeFocus()) return;
+  Enqueue(HomeAutoEventFactory::CreateCollectionRoomOfflineIncomeAutoEvent());
+}
+
+}  // namespace sprout

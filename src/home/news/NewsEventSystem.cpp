@@ -1,0 +1,12 @@
+#include "home/news/NewsEventSystem.h"
+
+#include "engine/core/NotBuilt.h"
+
+namespace sprout {
+
+bool NewsEventSystem::HasUnreadNewsToBroadcast() {
+  NotBuilt();
+  return false;
+}
+
+}  // namespace sprout

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "home/popups/HomeAutoEventData.h"
+
+namespace sprout {
+
+// Makes the pop-ups that are sent with Home_EnqueueAutoEvent.
+namespace HomeAutoEventFactory {
+
+std::shared_ptr<HomeAutoEventData> CreateLotteryAutoEvent();
+std::shared_ptr<HomeAutoEventData> CreateNewsAutoEvent();
+std::shared_ptr<HomeAutoEventData> CreateSignInAutoEvent();
+std::shared_ptr<HomeAutoEventData> CreateCollectionRoomOfflineIncomeAutoEvent();
+
+}  // namespace HomeAutoEventFactory
+
+}  // namespace sprout

@@ -1,0 +1,12 @@
+#include "home/signin/SignInManager.h"
+
+#include "engine/core/NotBuilt.h"
+
+namespace sprout {
+
+bool SignInManager::ShouldShowSignInPanel() {
+  NotBuilt();
+  return false;
+}
+
+}  // namespace sprout
