@@ -16,5 +16,5 @@ vec4 Shade() {
   float cover = smoothstep(0.0, 0.015, radius - fromCentre);
 
   vec2 drift = vec2(Time * 0.05);
-  return texture(_MainTex, vec2(place.x, -place.y) * TilesAcross + drift) * Tint * cover;
+  return texture(_MainTex, place * TilesAcross + drift) * Tint * cover;
 }

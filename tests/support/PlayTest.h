@@ -29,6 +29,9 @@ class PlayTest : public testing::Test {
   // No visible text is clipped, and no asset or glyph has been missed.
   void ExpectSoundScreen();
 
+  // The game has ended, by `quit` or by itself.
+  bool HasQuit() const { return _driver.value().HasQuit(); }
+
   const TemporaryFolder& DataFolder() const { return _dataFolder; }
 
  private:

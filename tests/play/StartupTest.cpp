@@ -1,0 +1,180 @@
+#include "engine/host/Application.h"
+#include "engine/net/Fetcher.h"
+#include "engine/scene/SceneTree.h"
+#include "engine/system/Files.h"
+#include "engine/system/FolderLock.h"
+#include "engine/system/Preferences.h"
+#include "game/startup/account/Account.h"
+#include "game/startup/assets/AssetManager.h"
+#include "game/startup/audio/AudioManager.h"
+#include "game/startup/boot/BeginStaticPanel.h"
+#include "game/startup/loading/SceneLoader.h"
+#include "game/startup/states/room/RoomManager.h"
+#include "support/BootTest.h"
+#include "support/StubServer.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/UIManagerExtend.h"
+
+namespace sprout {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class StartupTest : public BootTest {
+ protected:
+  static constexpr int64_t Gold = 4321;
+  static constexpr float Volume = 0.625f;
+
+  // Leaves the saves of a player who has been here before.
+  void PlayOnce() {
+    Launch();
+    RunToHome();
+    Account::Instance()->AccountGameData->Currency.Write(Gold);
+    AudioManager::Instance()->SetMusicValue(Volume);
+    Do("quit");
+  }
+
+  static void ExpectTheSamePlayer() {
+    EXPECT_EQ(Account::Instance()->AccountGameData->GoldCurrency(), Gold);
+    EXPECT_EQ(AudioManager::Instance()->MusicValue(), Volume);
+  }
+};
+
+TEST_F(StartupTest, AnEmptyFolderLeadsHomeWithoutTheNetwork) {
+  Launch();
+  EXPECT_EQ(State(), GameState::GameAssetCheck);
+  std::vector<GameState> states;
+  GameStateManager::Instance()->OnStateChange.Add([&](GameState, GameState next) { states.push_back(next); });
+  std::vector<std::string> lines;
+  RunUntil([&] {
+    const std::optional<std::string> line = TextAt("Updater/Line");
+    if (line && !line->empty() && (lines.empty() || lines.back() != *line)) lines.push_back(*line);
+    ExpectSoundScreen();
+    return !BeginStaticPanel::Exists();
+  });
+  RunToHome();
+
+  using enum GameState;
+  EXPECT_THAT(states, ElementsAre(GameInit, GameLogin, Certification, GamePrepare, GameHome));
+  EXPECT_THAT(lines, ElementsAre("初始化...", "资源检查中...", "检查网络资源...", "载入游戏中...", "加载场景中..."));
+  EXPECT_EQ(SceneTree::Get().SceneName(), "MainScene");
+  EXPECT_EQ(Singletons::Find<Fetcher>(), nullptr);
+  EXPECT_EQ(Preferences::Get().GetInt("FirstTip"), 1);
+  EXPECT_EQ(Application::Get().TargetFrameRate, 90);
+  EXPECT_FALSE(Account::Instance()->IsLogin);
+
+  UIManagerExtend::OpenTip("画布还在", nullptr);
+  Do("run 0.5");
+  EXPECT_TRUE(CanTap("Confirm"));
+}
+
+TEST_F(StartupTest, GoldAndVolumeSurviveARestart) {
+  PlayOnce();
+  Launch();
+  RunToHome();
+  ExpectTheSamePlayer();
+}
+
+TEST_F(StartupTest, QuittingAtAnyFrameHarmsNoSave) {
+  PlayOnce();
+  for (int frames = 0, isBooting = true; isBooting && !HasFailure(); ++frames) {
+    SCOPED_TRACE(frames);
+    Launch();
+    Do(fmt::format("run {}", frames / 60.0));
+    isBooting = BeginStaticPanel::Exists();
+    if (frames % 2 == 0) Do("pause");
+    if (Account::HasInstance()) ExpectTheSamePlayer();
+    Do("quit");
+  }
+  for (const std::filesystem::path& file : std::filesystem::recursive_directory_iterator(DataFolder().Path())) {
+    EXPECT_THAT(file.filename().string(), testing::Not(HasSubstr("unreadable")));
+  }
+}
+
+TEST_F(StartupTest, QuittingAtAnyFrameOfAFirstStartLeavesNoHalfAccount) {
+  bool hasAccount = false;
+  for (int frames = 0; !hasAccount && !HasFailure(); ++frames) {
+    SCOPED_TRACE(frames);
+    Launch();
+    Do(fmt::format("run {}", frames / 60.0));
+    Do("pause");
+    hasAccount = State() > GameState::GameInit && State() != GameState::GameAssetCheck;
+    EXPECT_EQ(Account::HasInstance(), hasAccount);
+    EXPECT_EQ(AssetManager::HasInstance(), State() != GameState::GameAssetCheck);
+    Do("quit");
+    EXPECT_EQ(Files::List(DataFolder().Path() / "system").empty(), !hasAccount);
+  }
+}
+
+TEST_F(StartupTest, BadAndSilentTimeServersStillLeadHome) {
+  StubServer server;
+  server.Answer("/silent", {.Held = true});
+  server.Answer("/negative", {.Body = R"({"data":{"t":"-5"}})"});
+  server.Answer("/nonsense", {.Body = R"({"sysTime2":[1]})"});
+  UseSettings({{"TargetAPI4", server.Address("/silent")},
+               {"TargetAPI", server.Address("/negative")},
+               {"TargetAPI2", server.Address("/nonsense")}});
+  Launch();
+  RunToHome();
+  EXPECT_EQ(server.Requests().size(), 3u);
+  EXPECT_EQ(CountLogged("System Time: 2026/"), 1);
+}
+
+TEST_F(StartupTest, AFolderServesOneCopyOfTheGameAtATime) {
+  const auto lock = [this] { FolderLock(DataFolder().Path()); };
+  Launch();
+  EXPECT_THAT(lock, ThrowsMessage<std::runtime_error>(HasSubstr("another copy of the game")));
+  Do("quit");
+
+  const FolderLock firstCopy(DataFolder().Path());
+  EXPECT_THAT([this] { Launch(); }, ThrowsMessage<std::runtime_error>(HasSubstr("another copy of the game")));
+}
+
+TEST_F(StartupTest, AFolderThatCannotBeWrittenIsNamed) {
+  Files::MakeFolders(DataFolder().Path() / "lock");
+  EXPECT_THAT([this] { Launch(); },
+              ThrowsMessage<std::runtime_error>(HasSubstr(DataFolder().Path().string() + " cannot be written")));
+}
+
+TEST_F(StartupTest, TheRoomHasItsManagerOnlyWhileItIsOpen) {
+  Launch();
+  RunToHome();
+  EXPECT_FALSE(RoomManager::Instance());
+
+  UIManagerExtend::OpenLoading(*UIManager::Instance(),
+                               [] { GameStateManager::Instance()->OpenState(GameState::GameRoom); });
+  RunUntil([] { return RoomManager::Instance() && RoomManager::Instance()->HasGaming; });
+  EXPECT_EQ(SceneTree::Get().SceneName(), "GameScene");
+  EXPECT_FALSE(UIManager::Instance()->IsOpenedView("LoadingPanel"));
+
+  RoomManager::Instance()->OnExitGame();
+  Do("run 4");
+  EXPECT_FALSE(RoomManager::Instance());
+  EXPECT_EQ(SceneTree::Get().SceneName(), "MainScene");
+  ExpectSoundScreen();
+}
+
+TEST_F(StartupTest, TheLoadingStateHoldsAReadySceneAndThenOpensItsTarget) {
+  Launch();
+  RunToHome();
+  const std::shared_ptr<ILoader> loader = std::make_shared<SceneLoader>(SceneName::MainScene, false);
+  GameStateManager::Instance()->OpenState(GameState::GameLoading, {loader, GameState::GameHome});
+  Do("run 2.4");
+  EXPECT_EQ(State(), GameState::GameLoading);
+  Do("run 0.4");
+  EXPECT_EQ(State(), GameState::GameHome);
+  EXPECT_EQ(CountLogged("进入Home，开始加载场景"), 1);
+
+  // This leaves the home in the middle of its loading.
+  GameStateManager::Instance()->OpenState(GameState::GameLoading, {GameState::GameExit, 3.0f});
+  Do("run 2.9");
+  EXPECT_FALSE(HasQuit());
+  Do("run 0.2");
+  EXPECT_TRUE(HasQuit());
+}
+
+}  // namespace
+
+}  // namespace sprout
