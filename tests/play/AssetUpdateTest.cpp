@@ -109,6 +109,7 @@ TEST_F(AssetUpdateTest, ACorruptFileShowsTheMessageAndTheConfirmRetriesWithOneDo
   _server.Answer(Host + NewsFile, {.Body = "fresh"});
   _server.Answer(Host + LargeFile, {.Body = "slow"});
   Do("tap Confirm");
+  RunUntil([&] { return RequestsFor(LargeFile) == 2; });
   _server.Release();
   RunToHome();
   EXPECT_EQ(News(), "fresh");
