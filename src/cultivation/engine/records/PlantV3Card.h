@@ -7,8 +7,16 @@ namespace sprout {
 
 // A card of a run.
 struct PlantV3Card : CardBaseData {
+  static constexpr int Ace = 1;
+  static constexpr int King = 13;
+
+  std::shared_ptr<CardBaseData> Clone() const override { return CloneCard(); }
+  std::shared_ptr<PlantV3Card> CloneCard() const { return std::make_shared<PlantV3Card>(*this); }
+  // "A", "2" to "10", "J", "Q" or "K".
+  std::string RankLabel() const;
+  void SetFaceUp(bool faceUp) { CardDrawState = faceUp ? sprout::CardDrawState::Normal : sprout::CardDrawState::Back; }
+
   CardSuit Suit = CardSuit::Root;
-  // From 1, the ace, to 13, the king.
   int Rank = 0;
   int Points = 0;
   int BaccaratValue = 0;

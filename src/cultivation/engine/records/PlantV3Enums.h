@@ -39,6 +39,10 @@ ENUM_NAMES(ProtocolSide, None, Left, Right)
 enum class NaturalPrediction { None, Left, Equal, Right };
 ENUM_NAMES(NaturalPrediction, None, Left, Equal, Right)
 
+// What the player has just done in a protocol.
+enum class PlantV3ProtocolFeedbackAction { Enter, Inspect, Predict, Hit, Stand, Guess, CashOut };
+ENUM_NAMES(PlantV3ProtocolFeedbackAction, Enter, Inspect, Predict, Hit, Stand, Guess, CashOut)
+
 enum class PlantV3MultiplierChangeKind { None, Preview, Committed, Locked, Penalty, Retained };
 ENUM_NAMES(PlantV3MultiplierChangeKind, None, Preview, Committed, Locked, Penalty, Retained)
 

@@ -18,6 +18,9 @@ namespace sprout {
 struct PlantV3RunData {
   static constexpr std::string_view CurrentEngineVersion = "plant_v3.natural_peek_flow";
 
+  // Clears the tables of all three protocols, and whatever a settlement has left.
+  void ResetProtocolRuntime();
+
   std::string EngineVersion{CurrentEngineVersion};
   int StableSeed = 0;
   PlantV3Phase CurrentPhase = PlantV3Phase::Seedling;
