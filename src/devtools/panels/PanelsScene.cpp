@@ -55,7 +55,7 @@ void PanelsScene::Start() {
 }
 
 void PanelsScene::OnTap(std::string_view buttonName, Callback<> action) {
-  AddListener(GetNode().FindDescendant(buttonName)->GetComponent<Button>()->Clicked, action, SeAudio::Btn_Click);
+  GetNode().FindDescendant(buttonName)->GetComponent<Button>()->Clicked.Add(std::move(action));
 }
 
 void PanelsScene::WireDialogs() {

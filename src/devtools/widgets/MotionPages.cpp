@@ -3,7 +3,6 @@
 #include "engine/system/Random.h"
 #include "engine/ui/controls/Toggle.h"
 #include "framework/pools/GamePoolManager.h"
-#include "game/startup/assets/DefaultPackage.h"
 #include "ui/cameras/CameraGroup.h"
 #include "ui/cameras/CameraImpulseUtils.h"
 #include "ui/motion/BurstAnimation.h"
@@ -114,7 +113,6 @@ void PlacingPage::Start() {
   Part<GameSlider>("Members").SetValue(SampleMembers);
   OnTap("Frame", [this] { Part<SpriteAdjust>("Picture").SetAdjust(_pictures[_nextPicture++ % _pictures.size()]); });
   OnTap("Night", &PlacingPage::BorrowStar);
-  UseShippedPackage();
   GamePoolManager::Instance()->LoadPoolObject("DevScenes/PooledStar", "DevScenes");
 }
 

@@ -1,19 +1,15 @@
 #include "devtools/widgets/WidgetShow.h"
 
+#include "game/startup/assets/DefaultPackage.h"
+#include "game/startup/audio/AudioManager.h"
+
 namespace sprout {
 
 void WidgetShow::Start() {
+  UseShippedPackage();
+  AudioManager::Instance()->InitWithoutAccount();
   _tabs->OnSelect = {this, &WidgetShow::ShowPage};
   _tabs->RefreshChoose();
-  const Callback<> click{this, [this] { _click->Play(); }};
-  for (const Ref<Button>& button : GetNode().GetComponentsInChildren<Button>(Search::IncludeInactive)) {
-    // A chooser drops its buttons' listeners.
-    if (const Ref<ChooseEntity> entry = button->GetComponent<ChooseEntity>()) {
-      entry->OnSelectEvent.Add(this, [click](int) { click(); });
-    } else {
-      button->Clicked.Add(click);
-    }
-  }
 }
 
 void WidgetShow::ShowPage(Ref<ChooseEntity> tab) {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/audio/SoundSource.h"
 #include "ui/widgets/choosers/ChooseController.h"
 
 namespace sprout {
 
-// The developer scene "widgets": shows the page whose tab is chosen, and gives every button a click.
+// The developer scene "widgets": shows the page whose tab is chosen.
 class WidgetShow : public Component {
  protected:
   void Start() override;
@@ -15,9 +14,8 @@ class WidgetShow : public Component {
 
   Ref<ChooseController> _tabs;
   std::vector<Ref<Node>> _pages;
-  Ref<SoundSource> _click;
 
-  FIELDS_DERIVED(WidgetShow, Component, (_tabs, Required), _pages, (_click, Required))
+  FIELDS_DERIVED(WidgetShow, Component, (_tabs, Required), _pages)
 };
 
 // The base of its pages. Each has dozens of parts, and so finds them by name.

@@ -1,13 +1,9 @@
 #include "ui/cameras/CameraImpulseUtils.h"
 
+#include "engine/motion/Direction.h"
 #include "ui/cameras/CameraGroup.h"
 
 namespace sprout {
-namespace {
-
-constexpr float ShortestVector = 1e-5f;
-
-}  // namespace
 
 void CameraImpulseUtils::OnCreateMge() {
   const Node& camera = CameraGroup::GetCamera(CameraType::Base)->GetNode();
@@ -21,8 +17,7 @@ void CameraImpulseUtils::SampleImpulseCamera(float time, Vec3 vector, float scal
   settings.Duration = time;
   settings.Type = type;
   settings.Shape = shape;
-  const float length = glm::length(vector);
-  _normalSource->Fire(length > ShortestVector ? vector / length * scale : Vec3(0));
+  _normalSource->Fire(DirectionOf(vector) * scale);
 }
 
 void CameraImpulseUtils::UniformImpulseCamera(float time, float scale, float inTime, float outTime) {

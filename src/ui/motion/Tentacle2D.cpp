@@ -1,18 +1,13 @@
 #include "ui/motion/Tentacle2D.h"
 
 #include "engine/core/Time.h"
+#include "engine/motion/Direction.h"
 #include "engine/motion/Smoothing.h"
 
 namespace sprout {
 namespace {
 
 constexpr float SecondsPerSmoothUnit = 0.01f;
-
-Vec3 DirectionOf(Vec3 vector) {
-  constexpr float Negligible = 0.00001f;
-  const float length = glm::length(vector);
-  return length > Negligible ? vector / length : Vec3(0);
-}
 
 }  // namespace
 
@@ -64,7 +59,7 @@ void Tentacle2D::Follow(size_t index, Vec3 hang) {
 }
 
 Vec3 Tentacle2D::Hang() const {
-  return -DirectionOf(_targetDir->WorldMatrix()[1]) * targetDist;
+  return -DirectionOf(Vec3(_targetDir->WorldMatrix()[1])) * targetDist;
 }
 
 void Tentacle2D::PushPoints() {

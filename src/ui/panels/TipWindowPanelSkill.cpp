@@ -1,6 +1,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/flow/Waits.h"
+#include "engine/motion/Smoothing.h"
 #include "game/startup/assets/SpriteCacheManager.h"
 #include "plants/skills/SkillNode.h"
 #include "ui/panels/TipWindowPanel.h"
@@ -95,7 +96,7 @@ Routine TipWindowPanel::SwitchText(Ref<SkillNode> node) {
 Routine TipWindowPanel::SlideTexts(float seconds, float fromOffset, float toOffset) {
   for (float elapsed = 0;; elapsed += Time::UnscaledDelta()) {
     const float fraction = Clamp01(elapsed / seconds);
-    const float offset = Lerp(fromOffset, toOffset, fraction * fraction * (3 - 2 * fraction));
+    const float offset = SmoothStep(fromOffset, toOffset, fraction);
     PoseTexts(offset, 1 - std::abs(offset) / TextSwitchOffsetY);
     if (fraction == 1) co_return;
     co_await NextFrame();

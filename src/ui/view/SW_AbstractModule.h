@@ -8,7 +8,8 @@
 namespace sprout {
 
 // The behaviour of a panel, on the root of its layout beside the SW_ModuleConnector. See "How to add a screen" in
-// docs/content.md. A hook that throws is logged, and the other modules still run.
+// docs/content.md. When a hook throws, the other modules still run; the failure goes to the opener from OnOpenView,
+// and to the log from the others.
 class SW_AbstractModule : public Component {
  public:
   // Lower goes first.

@@ -61,7 +61,13 @@ ViewRef SW_Controller::OpenView(std::string_view table, OpenViewOptions options,
   view->GetNode().SetActive(true);
   SetSortOrder(*view, options.SortingLayer);
   view->onOpened = std::move(options.OnOpened);
-  view->OnOpenView(std::move(values));
+  try {
+    view->OnOpenView(std::move(values));
+  } catch (...) {
+    view->onOpened = nullptr;
+    UpdateFocusView();
+    throw;
+  }
   UpdateFocusView();
   OnViewOpened.Emit(view);
   return view;

@@ -53,6 +53,7 @@ class SW_Controller final : public Object {
   ViewRef CurFocusView() const { return _curFocusView; }
 
   // An unknown table is a warning, and gives nothing. A panel that is open is closed in place and opened again.
+  // What a module throws while opening reaches the caller; the panel is open all the same, but OnOpened is dropped.
   ViewRef OpenView(std::string_view table) { return OpenView(table, OpenViewOptions()); }
   ViewRef OpenView(std::string_view table, SW_ViewData values);
   ViewRef OpenView(std::string_view table, OpenViewOptions options, std::vector<SW_ViewData> values = {});

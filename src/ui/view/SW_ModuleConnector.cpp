@@ -82,7 +82,18 @@ void SW_ModuleConnector::BeginSequence(RunType type) {
 void SW_ModuleConnector::OnOpenModel() {
   // Held here, because a module may open the view again while it is still reading this bag.
   const auto bag = defaultMsg ? defaultMsg : std::make_shared<const SW_ViewData>();
-  if (RunModules([&](SW_AbstractModule& module) { module.OnOpenView(*bag); })) OnOpened();
+  std::exception_ptr failure;
+  // The later modules still open, or the panel would stay unseen and in the way. Their own failures are only logged.
+  const bool isFinished = RunModules([&](SW_AbstractModule& module) {
+    try {
+      module.OnOpenView(*bag);
+    } catch (...) {
+      if (failure) throw;
+      failure = std::current_exception();
+    }
+  });
+  if (failure) std::rethrow_exception(failure);
+  if (isFinished) OnOpened();
 }
 
 void SW_ModuleConnector::OnCloseModel() {

@@ -1,8 +1,11 @@
+#include <set>
+
 #include "engine/assets/Packages.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/system/Random.h"
 #include "engine/text/TextStats.h"
+#include "engine/ui/graphics/GraphicQueries.h"
 #include "playtest/Sight.h"
 #include "support/PanelSamples.h"
 #include "support/PanelTest.h"
@@ -39,6 +42,20 @@ TEST_P(EveryPanelTest, OpensAndCloses) {
       RunSeconds(2);
       EXPECT_FALSE(view && view->GetNode().IsActiveSelf());
     }
+  }
+}
+
+TEST_P(EveryPanelTest, ThoseThatStayOpenLeaveTheFocusAndTheTouchesToTheScreenBeneath) {
+  const std::set<std::string> overlays{"TextHudPanel", "PropTipPanel", "TipWindowPanel", "ScreenEffectPanel"};
+  const std::set<std::string> bars{"UserInfoPanel", "SwitchPanel"};
+  for (const std::string& table : AllTables()) {
+    if (!overlays.contains(table) && !bars.contains(table)) continue;
+    SamplesOf(table).front()();
+    RunSeconds(MotionSeconds);
+    EXPECT_FALSE(Views().GetView(table)->HasFocusView()) << table;
+    EXPECT_FALSE(overlays.contains(table) && TopGraphicAt({10, 10})) << table;
+    Views().CloseAllView();
+    RunSeconds(MotionSeconds);
   }
 }
 

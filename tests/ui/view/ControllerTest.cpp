@@ -199,6 +199,19 @@ TEST_F(ControllerTest, ASequenceThatWasReplacedStops) {
   EXPECT_EQ(Steps(), "P.close Q.close P.open Q.open");
 }
 
+TEST_F(ControllerTest, AFailedOpenReachesTheCallerAndLeavesAViewThatCanBeClosed) {
+  On("P.open", [](Probe&) { throw std::out_of_range("first"); });
+  On("Q.open", [](Probe& probe) {
+    Wait(probe);
+    throw std::invalid_argument("second");
+  });
+  ExpectError("second");
+  EXPECT_THROW(_views.OpenView("Pair", {.OnOpened = Note("opened")}), std::out_of_range);
+  Pair()->Continue();
+  _views.CloseView("Pair", Note("closed"));
+  EXPECT_EQ(Steps(), "P.open Q.open P.focus Q.focus P.close Q.close closed");
+}
+
 TEST_F(ControllerTest, TheStandardMotionHoldsTheCloseAndMayHoldTheOpen) {
   AddPanel("Fading", R"(<PanelMotion holdsOpen="true"/>)", false);
   _config->OnInit();

@@ -10,7 +10,7 @@ class Button : public Control, public ClickHandler {
   Signal<> Clicked;
 
   void OnClick(const PointerEvent&) override {
-    if (AcceptsInput()) Clicked.Emit();
+    if (TakeTap()) Clicked.Emit();
   }
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/controls/Control.h"
 
+#include "engine/core/Singletons.h"
 #include "engine/core/Time.h"
 #include "engine/flow/Waits.h"
 #include "engine/ui/graphics/AlphaGroup.h"
@@ -9,7 +10,15 @@ namespace {
 
 constexpr float RiseSeconds = 0.1f;
 
+struct TapListeners {
+  Signal<> Tapped;
+};
+
 }  // namespace
+
+Signal<>& Control::AnyTapped() {
+  return Singletons::Get<TapListeners>().Tapped;
+}
 
 void Control::SetInteractable(bool interactable) {
   if (std::exchange(_interactable, interactable) == interactable) return;
@@ -19,6 +28,12 @@ void Control::SetInteractable(bool interactable) {
 
 bool Control::AcceptsInput() const {
   return _interactable && IsActiveAndEnabled() && AlphaGroup::AllowsInteraction(GetNode());
+}
+
+bool Control::TakeTap() const {
+  if (!AcceptsInput()) return false;
+  if (!_silent) AnyTapped().Emit();
+  return true;
 }
 
 void Control::OnPointerDown(const PointerEvent&) {

@@ -9,6 +9,9 @@ namespace sprout {
 // its node turns grey.
 class Control : public Component, public PressHandler, public HoverHandler {
  public:
+  // Raised when any control takes a tap, before the tap has its effect. The game answers it with a sound.
+  static Signal<>& AnyTapped();
+
   bool IsInteractable() const { return _interactable; }
   void SetInteractable(bool interactable);
   // Interactable, enabled, and not shut off by an AlphaGroup.
@@ -26,6 +29,9 @@ class Control : public Component, public PressHandler, public HoverHandler {
   void OnEnable() override;
   void OnDisable() override;
 
+  // Whether it accepts input; if so, the tap is announced.
+  bool TakeTap() const;
+
  private:
   void ShowInteractable();
   void AnimatePress();
@@ -34,6 +40,8 @@ class Control : public Component, public PressHandler, public HoverHandler {
 
   bool _interactable = true;
   bool _greysOut = true;
+  // Its taps are not announced.
+  bool _silent = false;
   // The child that answers a press by moving and shrinking. Nothing else should move it.
   Ref<Node> _face;
   float _sink = 0;
@@ -50,7 +58,8 @@ class Control : public Component, public PressHandler, public HoverHandler {
   Vec3 _restScale{1};
   RoutineHandle _animation;
 
-  FIELDS_DERIVED(Control, Component, _interactable, _greysOut, _face, _sink, _pressedScale, _tinted, _pressedTint)
+  FIELDS_DERIVED(Control, Component, _interactable, _greysOut, _silent, _face, _sink, _pressedScale, _tinted,
+                 _pressedTint)
 };
 
 }  // namespace sprout

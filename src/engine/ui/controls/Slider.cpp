@@ -24,7 +24,7 @@ void Slider::SetRange(float minValue, float maxValue) {
 
 void Slider::OnPointerDown(const PointerEvent& event) {
   Control::OnPointerDown(event);
-  OnDrag(event);
+  if (TakeTap()) OnDrag(event);
 }
 
 void Slider::OnDrag(const PointerEvent& event) {

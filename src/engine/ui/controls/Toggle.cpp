@@ -15,7 +15,7 @@ void Toggle::SetOnSilently(bool on) {
 }
 
 void Toggle::OnClick(const PointerEvent&) {
-  if (AcceptsInput()) SetOn(!_isOn);
+  if (TakeTap()) SetOn(!_isOn);
 }
 
 void Toggle::OnEnable() {

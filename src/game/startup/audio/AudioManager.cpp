@@ -1,8 +1,11 @@
 #include "game/startup/audio/AudioManager.h"
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Singletons.h"
+#include "engine/ui/controls/Control.h"
 #include "framework/loop/GameUpdateMgr.h"
 #include "game/startup/account/AccountSystemData.h"
+#include "game/startup/audio/AudioManagerExpend.h"
 #include "game/startup/audio/AudioSourceHandler.h"
 
 namespace sprout {
@@ -61,6 +64,15 @@ void AudioManager::Init(std::shared_ptr<IAudioSourceHandler> audioSourceHandler)
   AddIdleTracks(AudioType::BSE, FirstEffectTracks);
   AddIdleTracks(AudioType::SOUND, FirstEffectTracks);
   GameUpdateMgr::Instance()->AddUpdater({this, &AudioManager::DoUpdate});
+  Control::AnyTapped().Add(this, &AudioManager::AnswerTap);
+}
+
+// Every tap is heard: one that starts no effect of its own gets the plain click.
+void AudioManager::AnswerTap() {
+  const auto clickIfUnanswered = [this, before = EffectsStarted()] {
+    if (EffectsStarted() == before) AudioManagerExpend::PlaySoundEffect(SeAudio::Btn_Click);
+  };
+  FrameLoop::Get().Post(Callback<>(this, clickIfUnanswered));
 }
 
 void AudioManager::InitWithoutAccount() {

@@ -57,6 +57,8 @@ class AudioManager : public BaseAudioManager {
   std::map<std::string, std::string> CacheMusic;
 
  private:
+  void AnswerTap();
+
   float _localMusicVolume = 1;
   float _localSoundVolume = 1;
   float _localBSEVolume = 1;

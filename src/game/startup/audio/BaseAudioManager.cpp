@@ -103,6 +103,7 @@ Ref<AudioTrack> BaseAudioManager::BasePlay(std::string_view audioName, float vol
   track->AudioSource().SpatialBlend = spatialBlend;
   track->Play(std::string(audioName), audioGroup, GetVolumeOffset(audioType, audioGroup), volume, inTime, isLoop);
   _audioPlaying.push_back(track);
+  if (audioType != AudioType::BGM) ++_effectsStarted;
   return track;
 }
 

@@ -43,6 +43,8 @@ class BaseAudioManager : public Component {
   void AddIdleTracks(AudioType audioType, int count);
   // Changes its place with the first busy track.
   void SwapToFront(Ref<AudioTrack> track);
+  // How many tracks other than music have been played so far.
+  unsigned EffectsStarted() const { return _effectsStarted; }
 
   std::shared_ptr<IAudioSourceHandler> AudioSourceHandler;
 
@@ -54,6 +56,7 @@ class BaseAudioManager : public Component {
   std::vector<Ref<AudioTrack>> _audioPlaying;
   std::map<AudioType, float> _globalAudioVolumeOffset;
   std::map<std::string, float> _groupVolumeOffset;
+  unsigned _effectsStarted = 0;
   bool _isActiveUpdater = true;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/motion/Direction.h"
 #include "ui/widgets/radar/RadarChartGraphic.h"
 
 namespace sprout {
@@ -6,7 +7,6 @@ namespace {
 // At the full radial intensity: how much darker a corner at the centre is, and how much fainter the centre itself.
 constexpr float RadialDarkening = 0.3f;
 constexpr float RadialFading = 0.5f;
-constexpr float ShortestLine = 1e-5f;
 
 }  // namespace
 
@@ -79,9 +79,8 @@ void RadarChartGraphic::AddOutline(Mesh& mesh, const Corners& corners, float wid
 }
 
 void RadarChartGraphic::AddLine(Mesh& mesh, Corner start, Corner end, float width) const {
-  const Vec2 along = end.Position - start.Position;
-  const float length = glm::length(along);
-  const Vec2 normal = length > ShortestLine ? Vec2(-along.y, along.x) / length : Vec2(0);
+  const Vec2 along = DirectionOf(end.Position - start.Position);
+  const Vec2 normal{-along.y, along.x};
   const auto beside = [&](const Corner& corner, float distance, float opacity) {
     return Vertex{.Position = corner.Position + normal * distance,
                   .Color = corner.Color.WithAlpha(corner.Color.a * opacity)};

@@ -1,5 +1,6 @@
 #include "ui/widgets/timed/UIArrow.h"
 
+#include "engine/motion/Direction.h"
 #include "engine/system/Random.h"
 
 namespace sprout {
@@ -7,7 +8,6 @@ namespace {
 
 // The share of its way after which an arrow fades.
 constexpr float FadeStart = 0.7f;
-constexpr float ShortestDirection = 1e-5f;
 constexpr float UpDegrees = 90;
 constexpr Vec2 Upwards{0, 1};
 // With no interval, arrows would be spawned without end within one call.
@@ -17,9 +17,8 @@ constexpr float ShortestInterval = 1e-3f;
 
 void UIArrow::Initialize(float speed, Vec2 direction, float lifetime, BasilEaseMethod easeType) {
   _canvasGroup = GetNode().GetOrAddComponent<AlphaGroup>();
-  const float length = glm::length(direction);
   const Vec2 start = GetNode().AnchoredPosition();
-  const Vec2 end = length > ShortestDirection ? start + direction / length * speed * lifetime : start;
+  const Vec2 end = start + DirectionOf(direction) * speed * lifetime;
   GetNode().SetLocalEulerAngles({0, 0, std::atan2(direction.y, direction.x) / RadiansPerDegree - UpDegrees});
 
   const auto step = [this, start, end](float progress) {
