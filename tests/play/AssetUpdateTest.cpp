@@ -52,8 +52,8 @@ class AssetUpdateTest : public BootTest {
     return DataFolder().Path() / "cache/packages/DefaultPackage" / Digest::Sha256Hex(bytes);
   }
 
-  static std::string News() { return Packages::Get().Default()->Require<RawAsset>(NewsFile)->Bytes; }
-  bool PlaysTheShippedVersion() const { return Packages::Get().Default()->Version() == _shipped.Version; }
+  static std::string News() { return Packages::Get().Current().Require<RawAsset>(NewsFile)->Bytes; }
+  bool PlaysTheShippedVersion() const { return Packages::Get().Current().Version() == _shipped.Version; }
 
   StubServer _server;
   const Manifest _shipped = Package::Open(BuildFolder() / "assets")->GetManifest();
@@ -69,7 +69,7 @@ TEST_F(AssetUpdateTest, AnUpdateDownloadsWithItsBarAndIsKept) {
   ExpectSoundScreen();
   _server.Release();
   RunToHome();
-  EXPECT_EQ(Packages::Get().Default()->Version(), "v2");
+  EXPECT_EQ(Packages::Get().Current().Version(), "v2");
   EXPECT_EQ(News().size(), 1u << 19);
   EXPECT_EQ(_server.Requests().size(), 4u);
   EXPECT_THAT(_server.Requests().front().Target, HasSubstr("version.txt?"));
