@@ -5,8 +5,11 @@ namespace sprout {
 void PlantNode::OnPool_Init() {
   _image = GetComponent<Image>();
   _worldSprite = GetComponent<WorldSprite>();
-  // A plant never stands between a finger and what it is shown on.
-  if (_image) _image->SetTakesTouches(false);
+  if (_image) {
+    _ownMaterial = _image->GetMaterial();
+    // A plant never stands between a finger and what it is shown on.
+    _image->SetTakesTouches(false);
+  }
   ResetForPool();
 }
 
@@ -20,7 +23,7 @@ void PlantNode::ResetForPool() {
   _shown = {};
   ApplyVisual(nullptr, {255, 255, 255, 255});
   // A part that leaves a highlighted plant would otherwise flash with it from within the next plant.
-  if (_image) _image->SetMaterial(nullptr);
+  if (_image) _image->SetMaterial(_ownMaterial);
   GetNode().SetLocalScale(Vec3(1));
   GetNode().SetLocalEulerAngles(Vec3(0));
 }

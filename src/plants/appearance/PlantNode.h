@@ -41,6 +41,7 @@ class PlantNode : public GamePoolAbstract {
   bool _isBound = false;
   Ref<Image> _image;
   Ref<WorldSprite> _worldSprite;
+  std::shared_ptr<Material> _ownMaterial;
 };
 
 }  // namespace sprout

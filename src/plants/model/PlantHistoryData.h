@@ -6,6 +6,15 @@ namespace sprout {
 
 // One evaluation of a crop.
 struct PlantHistoryData {
+  void Init(EQualityLevel grade, int spent, int earned, int evaluationNumber, bool isBestGrade, bool isCheapest) {
+    *this = {.qualityLevel = grade,
+             .lostMoney = spent,
+             .isMinLostMoney = isCheapest,
+             .exploreCount = evaluationNumber,
+             .isMaxQuality = isBestGrade,
+             .getMoney = earned};
+  }
+
   EQualityLevel qualityLevel{};
   int lostMoney = 0;
   bool isMinLostMoney = false;

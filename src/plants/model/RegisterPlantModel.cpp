@@ -1,6 +1,7 @@
 #include "plants/model/RegisterPlantModel.h"
 
 #include "engine/fields/TypeRegistry.h"
+#include "plants/model/GrowthOptions.h"
 #include "plants/model/JudgeScoreConfig.h"
 #include "plants/model/ProductionPointConfig.h"
 #include "plants/model/SlotRewardConfig.h"
@@ -9,7 +10,7 @@
 namespace sprout {
 
 void RegisterPlantModel(TypeRegistry& types) {
-  types.Add<JudgeScoreConfig, ProductionPointConfig, SlotRewardConfig>();
+  types.Add<GrowthOptionConfig, JudgeScoreConfig, ProductionPointConfig, SlotRewardConfig>();
   RegisterCrops(types);
 }
 

@@ -44,6 +44,14 @@ struct StrategyResult {
 
 // The stats of a growing plant, with all that strategies and skills have done to it.
 struct PhaseExecutionContext {
+  PhaseExecutionContext() = default;
+  explicit PhaseExecutionContext(const PlantBaseData& baseStats);
+
+  // GREEN is 0, BLUE 1 and RED 2; any other name is 0.
+  int GetCurrentStrategyIndex() const;
+  // Forgets the previews and the evolution, for the next stage.
+  void ClearStrategyData();
+
   PlantBaseData BaseAttributes;
   // The current stats.
   PlantBaseData PlantData;

@@ -8,10 +8,6 @@
 
 namespace sprout {
 
-// The stage of a growth rule, and of a cultivation: one less than the E_GrowthStage of the same meaning.
-enum class GrowthStage { Seed = -1, Development, Growth, Maturity };
-ENUM_NAMES(GrowthStage, Seed, Development, Growth, Maturity)
-
 // The grade of a growth rule: one less than the EQualityLevel of the same name.
 enum class Quality { D, C, B, A, S };
 ENUM_NAMES(Quality, D, C, B, A, S)

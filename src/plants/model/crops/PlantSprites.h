@@ -11,10 +11,6 @@
 
 namespace sprout {
 
-// The stage of a picture, which is also a cultivation's stage index.
-enum class E_GrowthStage { Seedling, Development, Growth, Maturity };
-ENUM_NAMES(E_GrowthStage, Seedling, Development, Growth, Maturity)
-
 // A part's picture, or the atlas of its variants, at one grade.
 struct QualitySpriteSlot {
   E_PlantQuality quality = E_PlantQuality::Any;
