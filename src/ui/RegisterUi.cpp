@@ -1,6 +1,7 @@
 #include "ui/RegisterUi.h"
 
 #include "ui/cameras/RegisterCameras.h"
+#include "ui/effects/RegisterEffects.h"
 #include "ui/motion/RegisterMotion.h"
 #include "ui/panels/RegisterPanels.h"
 #include "ui/scroll/RegisterScroll.h"
@@ -12,6 +13,7 @@ namespace sprout {
 
 void RegisterUi(TypeRegistry& types) {
   RegisterCameras(types);
+  RegisterEffects(types);
   RegisterMotion(types);
   RegisterWidgets(types);
   RegisterPanels(types);
