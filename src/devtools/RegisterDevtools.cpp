@@ -1,5 +1,6 @@
 #include "devtools/RegisterDevtools.h"
 
+#include "devtools/effects/RegisterEffectPages.h"
 #include "devtools/gallery/RegisterGallery.h"
 #include "devtools/lists/RegisterListsScene.h"
 #include "devtools/panels/RegisterPanelsScene.h"
@@ -8,6 +9,7 @@
 namespace sprout {
 
 void RegisterDevtools(TypeRegistry& types) {
+  RegisterEffectPages(types);
   RegisterGallery(types);
   RegisterListsScene(types);
   RegisterPanelsScene(types);

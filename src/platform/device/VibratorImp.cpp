@@ -8,4 +8,8 @@ void VibratorImp::Vibrator_Normal(float /*duration*/, int /*scale*/) {
   NotBuilt();
 }
 
+void VibratorImp::StartVibrator(int /*ms*/) {
+  NotBuilt();
+}
+
 }  // namespace sprout

@@ -13,6 +13,8 @@ class VibratorImp {
 
   // For `duration` milliseconds, at an amplitude from 1 to 255.
   virtual void Vibrator_Normal(float duration, int scale);
+  // For `ms` milliseconds, at the default strength.
+  virtual void StartVibrator(int ms);
 };
 
 }  // namespace sprout

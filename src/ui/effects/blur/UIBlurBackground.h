@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Component.h"
 #include "engine/ui/graphics/Image.h"
 #include "ui/effects/blur/DualBlurRendererFeature.h"
@@ -44,7 +42,7 @@ class UIBlurBackground : public Component {
   int _blurIterations = 4;
   float _blurOffset = 1.5f;
   // The backdrop fills the node whatever this says.
-  bool _fullScreen = true;
+  [[maybe_unused]] bool _fullScreen = true;
   bool _enableFadeIn = false;
   float _fadeInDuration = 0.2f;
   bool _autoRequest = true;

@@ -8,7 +8,8 @@ namespace sprout {
 void CGRenderFeature::Create() {
   _pass.Name = "CGRenderPass_OldFilm";
   _pass.Order = int(PassEvent::BeforePostProcessing);
-  _pass.SetMaterial(settings.shader ? Material::Create(settings.shader) : MaterialOfShader("Hidden/PostProcess/OldFilm"));
+  _pass.SetMaterial(settings.shader ? Material::Create(settings.shader)
+                                    : MaterialOfShader("Hidden/PostProcess/OldFilm"));
 }
 
 bool CGRenderPass::IsOn() const {

@@ -22,7 +22,8 @@ void PlantHighlightController::EnableHighlight(Ref<Node> target, Ref<Canvas> can
   _padding = padding;
   _feature->SetDarkenAmount(darkenAmount);
   _feature->SetHighlightRectFromTransform(target, canvas, camera, padding);
-  if (!std::exchange(_isTracking, true)) GameUpdateMgr::Instance()->AddUpdater({this, &PlantHighlightController::Track});
+  if (!std::exchange(_isTracking, true))
+    GameUpdateMgr::Instance()->AddUpdater({this, &PlantHighlightController::Track});
   AnimateIntensity(1, duration, std::move(callback));
 }
 
@@ -75,7 +76,8 @@ void PlantHighlightController::Track() {
 }
 
 void PlantHighlightController::StopTracking() {
-  if (std::exchange(_isTracking, false)) GameUpdateMgr::Instance()->RemoveUpdater({this, &PlantHighlightController::Track});
+  if (std::exchange(_isTracking, false))
+    GameUpdateMgr::Instance()->RemoveUpdater({this, &PlantHighlightController::Track});
   _targetTransform = nullptr;
   _targetCanvas = nullptr;
   _targetCamera = nullptr;

@@ -40,7 +40,8 @@ void HighlightPass::Run(PostContext& context) {
   material.SetFloat("_GlobalIntensity", settings.globalIntensity);
   material.SetFloat("_DarkenAmount", settings.darkenAmount);
   material.SetFloat("_FeatherAmount", settings.featherAmount);
-  material.SetVector("_HighlightRect", {settings.highlightCenter - settings.highlightSize * 0.5f, settings.highlightSize});
+  material.SetVector("_HighlightRect",
+                     {settings.highlightCenter - settings.highlightSize * 0.5f, settings.highlightSize});
   context.Blit(context.Frame(), context.Frame(), &material);
 }
 

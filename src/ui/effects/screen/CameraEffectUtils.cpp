@@ -95,8 +95,8 @@ void CameraEffectUtils::SetGrayscaleParams(float intensity, Color tint, float br
   SetGrayscaleContrast(contrast);
 }
 
-void CameraEffectUtils::EnablePlantHighlight(Ref<Node> target, Ref<Canvas> canvas, Ref<Camera> camera, float darkenAmount,
-                                             float duration, float padding, Callback<> callback) {
+void CameraEffectUtils::EnablePlantHighlight(Ref<Node> target, Ref<Canvas> canvas, Ref<Camera> camera,
+                                             float darkenAmount, float duration, float padding, Callback<> callback) {
   PlantHighlightController::Instance()->EnableHighlight(target, canvas, camera, darkenAmount, duration, padding,
                                                         std::move(callback));
 }

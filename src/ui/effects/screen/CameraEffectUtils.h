@@ -48,8 +48,9 @@ class CameraEffectUtils : public MgrBase<CameraEffectUtils> {
   void SetGrayscaleParams(float intensity, Color tint, float brightness, float contrast);
 
   const std::shared_ptr<PlantHighlightRendererFeature>& PlantHighlightFeature() const { return _plantHighlightFeature; }
-  void EnablePlantHighlight(Ref<Node> target, Ref<Canvas> canvas, Ref<Camera> camera, float darkenAmount, float duration,
-                            float padding = PlantHighlightController::DefaultPadding, Callback<> callback = {});
+  void EnablePlantHighlight(Ref<Node> target, Ref<Canvas> canvas, Ref<Camera> camera, float darkenAmount,
+                            float duration, float padding = PlantHighlightController::DefaultPadding,
+                            Callback<> callback = {});
   // Centres and sizes are fractions of the screen.
   void EnablePlantHighlightFixed(Vec2 center, Vec2 size, float darkenAmount, float duration, Callback<> callback = {});
   void DisablePlantHighlight(float duration, Callback<> callback = {});

@@ -12,8 +12,14 @@ class CommonBlurEffectTable : public SW_AbstractModule {
   float EffectDuration = 0.2f;
 
  protected:
+  void OnOpenView(const SW_ViewData&) override;
+  void OnCloseView() override;
   void OnFocusActive() override;
   void OnFocusInactive() override;
+
+ private:
+  bool IsOwn(const Ref<SW_AbstractView>& view) const { return view && &view->GetNode() == &GetNode(); }
+  void FadeTo(float target) const;
 
   FIELDS_DERIVED(CommonBlurEffectTable, SW_AbstractModule, BlurEffectType, EffectDuration)
 };
