@@ -29,8 +29,7 @@ void DualBlurPass::OnCameraSetup(glm::ivec2 size) {
   const int levels = std::max(_owner.settings.iterations, 1);
   if (size == _cameraSize && levels == std::ssize(_downSampleRTs)) return;
   _cameraSize = size;
-  _downSampleRTs.clear();
-  _upSampleRTs.clear();
+  DisposeRTs();
   for (int level = 0; level < levels; ++level) {
     size = glm::max(size / 2, 1);
     _downSampleRTs.push_back(Texture::CreateTarget(size));
@@ -38,6 +37,11 @@ void DualBlurPass::OnCameraSetup(glm::ivec2 size) {
   }
   Renderer::Get().Globals.SetTexture(DualBlurRendererFeature::BlurredScreenTexture, _upSampleRTs.front());
   ForceRefreshNextFrame();
+}
+
+void DualBlurPass::DisposeRTs() {
+  _downSampleRTs.clear();
+  _upSampleRTs.clear();
 }
 
 void DualBlurPass::Run(PostContext& context) {

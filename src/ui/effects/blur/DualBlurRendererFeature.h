@@ -17,6 +17,7 @@ class DualBlurPass : public PostPass {
   // Makes or keeps the textures for a camera of that many pixels, and publishes the one that will hold the result.
   void OnCameraSetup(glm::ivec2 size);
   void ForceRefreshNextFrame() { _forceRefreshNextFrame = true; }
+  void DisposeRTs();
 
  private:
   void Grade(PostContext& context) const;

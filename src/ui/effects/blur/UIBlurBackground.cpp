@@ -30,13 +30,13 @@ void UIBlurBackground::Awake() {
 }
 
 void UIBlurBackground::OnEnable() {
-  if (_overrideBlurSettings) ApplyBlurSettings();
-  if (_autoRequest) RequestBlur();
+  if (overrideBlurSettings) ApplyBlurSettings();
+  if (autoRequest) RequestBlur();
   TakeTexture();
-  const float target = _blurIntensity;
-  const bool fadesIn = _enableFadeIn && _fadeInDuration > 0;
+  const float target = blurIntensity;
+  const bool fadesIn = enableFadeIn && fadeInDuration > 0;
   Show(fadesIn ? 0 : target);
-  if (fadesIn) SetIntensity(target, _fadeInDuration);
+  if (fadesIn) SetIntensity(target, fadeInDuration);
 }
 
 void UIBlurBackground::OnDisable() {
@@ -47,7 +47,7 @@ void UIBlurBackground::OnDisable() {
 
 void UIBlurBackground::LateUpdate() {
   TakeTexture();
-  Show(_blurIntensity);
+  Show(blurIntensity);
 }
 
 void UIBlurBackground::TakeTexture() {
@@ -58,7 +58,7 @@ void UIBlurBackground::TakeTexture() {
 }
 
 void UIBlurBackground::Show(float intensity) {
-  _blurIntensity = intensity;
+  blurIntensity = intensity;
   if (_blurImage) _blurImage->SetAlpha(intensity);
 }
 
@@ -69,7 +69,7 @@ void UIBlurBackground::SetIntensity(float intensity, float duration) {
 }
 
 Routine UIBlurBackground::Fade(float target, float duration) {
-  const float start = _blurIntensity;
+  const float start = blurIntensity;
   for (float elapsed = 0; elapsed < duration;) {
     elapsed += Time::Delta();
     Show(Lerp(start, target, elapsed / duration));
@@ -96,8 +96,8 @@ void UIBlurBackground::ApplyBlurSettings() {
     _originalIterations = _feature->settings.iterations;
     _originalBlurOffset = _feature->settings.blurOffset;
   }
-  _feature->settings.iterations = _blurIterations;
-  _feature->settings.blurOffset = _blurOffset;
+  _feature->settings.iterations = blurIterations;
+  _feature->settings.blurOffset = blurOffset;
   _feature->ForceRefresh();
 }
 

@@ -14,8 +14,8 @@ class UIBlurBackground : public Component {
 
   Ref<Image> BlurImage() const { return _blurImage; }
   // The backdrop's opacity. What is set here shows at the next late update.
-  float BlurIntensity() const { return _blurIntensity; }
-  void SetBlurIntensity(float intensity) { _blurIntensity = Clamp01(intensity); }
+  float BlurIntensity() const { return blurIntensity; }
+  void SetBlurIntensity(float intensity) { blurIntensity = Clamp01(intensity); }
   void SetIntensity(float intensity, float duration);
   void SetVisible(bool visible, float duration) { SetIntensity(visible ? 1 : 0, duration); }
 
@@ -25,6 +25,16 @@ class UIBlurBackground : public Component {
   void ReleaseBlur();
   void ApplyBlurSettings();
   void RestoreBlurSettings();
+
+  float blurIntensity = 1;
+  bool overrideBlurSettings = true;
+  int blurIterations = 4;
+  float blurOffset = 1.5f;
+  // The backdrop fills the node whatever this says.
+  bool fullScreen = true;
+  bool enableFadeIn = false;
+  float fadeInDuration = 0.2f;
+  bool autoRequest = true;
 
  protected:
   void Awake() override;
@@ -37,16 +47,6 @@ class UIBlurBackground : public Component {
   void Show(float intensity);
   Routine Fade(float target, float duration);
 
-  float _blurIntensity = 1;
-  bool _overrideBlurSettings = true;
-  int _blurIterations = 4;
-  float _blurOffset = 1.5f;
-  // The backdrop fills the node whatever this says.
-  [[maybe_unused]] bool _fullScreen = true;
-  bool _enableFadeIn = false;
-  float _fadeInDuration = 0.2f;
-  bool _autoRequest = true;
-
   std::shared_ptr<DualBlurRendererFeature> _feature;
   Ref<Image> _blurImage;
   bool _hasRequested = false;
@@ -55,8 +55,8 @@ class UIBlurBackground : public Component {
   float _originalBlurOffset = 0;
   bool _hasOverridden = false;
 
-  FIELDS_DERIVED(UIBlurBackground, Component, _blurIntensity, _overrideBlurSettings, _blurIterations, _blurOffset,
-                 _fullScreen, _enableFadeIn, _fadeInDuration, _autoRequest)
+  FIELDS_DERIVED(UIBlurBackground, Component, blurIntensity, overrideBlurSettings, blurIterations, blurOffset,
+                 fullScreen, enableFadeIn, fadeInDuration, autoRequest)
 };
 
 }  // namespace sprout
