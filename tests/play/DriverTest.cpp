@@ -1,12 +1,18 @@
 #include <sys/wait.h>
 
+#include "engine/scene/SceneTree.h"
 #include "engine/system/Files.h"
+#include "engine/ui/controls/Button.h"
+#include "support/Content.h"
 #include "support/PlayTest.h"
 
 namespace sprout {
 namespace {
 
 using testing::HasSubstr;
+
+// Hears presses and leaves clicks to its ancestors, as an effect on a button's face does.
+class PressEffect : public Component, public PressHandler {};
 
 class DriverTest : public PlayTest {
  protected:
@@ -44,7 +50,7 @@ TEST_F(DriverTest, ABadCommandIsAnsweredAndChangesNothing) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"dance", "no command"},   {"run", "expected SECONDS"},   {"run soon", "not \"soon\""},
       {"run -1", "negative"},    {"run 1 2", "unexpected"},     {"jump NaN", "expected SECONDS"},
-      {"tap 5", "expected Y"},   {"tap Nowhere", "no button"},  {"tap s", "fits both"},
+      {"tap 5 x", "expected Y"}, {"tap Nowhere", "no button"},  {"tap s", "fits both"},
       {"key hyper+x", "no key"}, {"until Never 0", "not open"}, {"shot /dev/null/x.png", "/dev/null"},
   };
   for (const auto& [command, complaint] : cases) {
@@ -63,6 +69,29 @@ TEST_F(DriverTest, TapPointsAreInWindowPixelsAlsoBetweenSideBars) {
   EXPECT_EQ((*shop)["rect"], nlohmann::json({513, 208, 69, 69}));
   Do(fmt::format("tap {} {}", (*shop)["at"][0].dump(), (*shop)["at"][1].dump()));
   EXPECT_EQ(TextAt("Points/Amount"), "1490");
+}
+
+TEST_F(DriverTest, ButtonsAreFoundWhereALayoutPutsThemEvenBeforeTheFirstFrame) {
+  Launch("gallery");
+  SceneTree::Get().ReplaceScene("Row");
+  const Ref<Node> screen = BuildNodes(R"(
+    <Canvas name="Screen">
+      <RowLayout name="Row" anchor="fill">
+        <Node name="1" size="200"><Button/><Image name="Face" anchor="fill"/></Node>
+        <Image name="2" size="200"><Button/></Image>
+      </RowLayout>
+    </Canvas>)");
+  screen->Find("Row/1/Face")->AddComponent<PressEffect>();
+  bool clicked = false;
+  screen->Find("Row/1")->GetComponent<Button>()->Clicked.Add([&] { clicked = true; });
+
+  const nlohmann::json first = Do("look");
+  EXPECT_EQ(first["buttons"].size(), 2u);
+  EXPECT_EQ(Do("stats")["frames"], 0);
+  Do("tap 1");
+  EXPECT_TRUE(clicked);
+  Do("run 0.5");
+  EXPECT_EQ(Do("look"), first);
 }
 
 TEST_F(DriverTest, TheProgramsAnswerTheirOptionsClearly) {

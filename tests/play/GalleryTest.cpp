@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "support/PlayTest.h"
 
 namespace sprout {
@@ -34,6 +35,21 @@ TEST_F(GalleryTest, TheHomeButtonsAnswerAndAWindowCoversThem) {
   EXPECT_EQ(Do("look")["buttons"].size(), 1u);
   Do("tap Close");
   EXPECT_TRUE(CanTap("Grow"));
+}
+
+TEST_F(GalleryTest, TheGameCameraZoomsOnlyWhileItsPageIsShown) {
+  Launch("gallery");
+  Do("tap Tabs/Drawing");
+  Do("wheel 270 480 -10");
+  Do("tap Zoom");
+  ExpectSoundScreen();
+  EXPECT_GT(Camera::Game()->Zoom(), 1.2f);
+  Do("tap Tabs/Home");
+  EXPECT_EQ(Camera::Game()->Zoom(), 1);
+
+  // The scene also ends cleanly in that state.
+  Do("tap Tabs/Drawing");
+  Do("tap Zoom");
 }
 
 TEST_F(GalleryTest, TypingTheClockAndPreferencesWorkThroughTheDriver) {

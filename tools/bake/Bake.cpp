@@ -199,7 +199,9 @@ class Baker {
 
     const std::string checked = _programStamp + " " + manifest.Version;
     _result.WasChecked = _state.Checked != checked;
-    if (_result.WasChecked) _result.Errors = CheckPackage(std::make_shared<Package>(manifest, _folders.Output), _plan);
+    if (_result.WasChecked) {
+      _result.Errors = CheckPackage(std::make_shared<Package>(manifest, _folders.Output), _plan, _folders.Content);
+    }
     if (!_result.Errors.empty()) return;
     _state.Checked = checked;
 

@@ -27,6 +27,14 @@ struct BakeStep {
 // Looks at the finished package, on the main thread, and adds what it finds wrong to `errors` or throws it.
 using PackageCheck = std::function<void(Package& package, std::vector<ContentError>& errors)>;
 
+// The same for the text of each source with this extension, where the baked form no longer knows its lines.
+struct SourceCheck {
+  std::string Extension;
+  std::function<void(Package& package, std::string_view text, const std::string& sourceName,
+                     std::vector<ContentError>& errors)>
+      Run;
+};
+
 // All that a bake does. The checks run whenever the package or the program has changed; the package under test is then
 // the shipped one, so LoadResource and LoadContent read from it.
 struct BakePlan {
@@ -34,6 +42,7 @@ struct BakePlan {
   // Each sees every component of every layout.
   std::vector<ComponentCheck> ComponentChecks;
   std::vector<PackageCheck> PackageChecks;
+  std::vector<SourceCheck> SourceChecks;
 };
 
 // The plan for this game's content. Each kind of source has a file with one function `Add…(BakePlan&)`, called here.

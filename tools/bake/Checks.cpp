@@ -4,6 +4,7 @@
 #include "engine/assets/Configuration.h"
 #include "engine/assets/Packages.h"
 #include "engine/assets/layout/LayoutDrafter.h"
+#include "engine/system/Files.h"
 
 namespace sprout {
 namespace {
@@ -30,13 +31,20 @@ void Attempt(const std::string& sourceName, std::vector<ContentError>& errors, c
 
 }  // namespace
 
-std::vector<ContentError> CheckPackage(const std::shared_ptr<Package>& package, const BakePlan& plan) {
+std::vector<ContentError> CheckPackage(const std::shared_ptr<Package>& package, const BakePlan& plan,
+                                       const std::filesystem::path& contentFolder) {
   Packages::Get().SetShipped(package);
   std::vector<ContentError> errors;
   for (const ManifestEntry& entry : package->GetManifest().Entries) {
     Attempt(entry.Source, errors, [&] {
       if (entry.Path.ends_with(Layout::Extension)) CheckLayout(AssetSource(*package, entry), plan);
       if (entry.Path.ends_with(ConfigurationExtension)) package->Require(entry);
+      for (const SourceCheck& check : plan.SourceChecks) {
+        if (!entry.Source.ends_with(check.Extension)) continue;
+        const std::filesystem::path file =
+            contentFolder / std::filesystem::path(entry.Source).lexically_relative("content");
+        check.Run(*package, Files::Read(file).value(), entry.Source, errors);
+      }
     });
   }
   for (const PackageCheck& check : plan.PackageChecks) {

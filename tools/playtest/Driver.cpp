@@ -60,6 +60,11 @@ Vec2 PixelOfButton(std::string_view ending) {
   throw std::runtime_error(fmt::format("no button that can be tapped now has a path ending in \"{}\"", ending));
 }
 
+// No player meets the scene before its first frame has laid it out, but a command can.
+void LayOutBeforeFirstFrame() {
+  if (FrameLoop::Get().Frame() == 0) FrameLoop::Get().On(FrameStage::Layout).Emit();
+}
+
 void MovePointerTo(Vec2 pixel) {
   Input::Get().FeedPointerMove(Screen::Get().FromWindow(pixel));
 }
@@ -99,7 +104,11 @@ class Driver::Arguments {
     return {x, Number("Y")};
   }
 
-  bool BeginsWithNumber() const { return ParseDouble(Arguments(_rest).Word("X Y, or PATH")).has_value(); }
+  // A number with more behind it. One that stands alone may be the name of a button.
+  bool BeginsWithPixel() const {
+    Arguments ahead(_rest);
+    return ParseDouble(ahead.Word("X Y, or PATH")) && !IsBlank(ahead._rest);
+  }
 
   // Everything after the one space that follows the last word.
   std::string_view Rest(std::string_view what) {
@@ -189,6 +198,7 @@ Driver::Json Driver::Until(Arguments& arguments) {
 }
 
 Driver::Json Driver::Look(Arguments& arguments) {
+  LayOutBeforeFirstFrame();
   arguments.ExpectEnd();
   const auto box = [](glm::ivec4 box) { return Json::array({box.x, box.y, box.z, box.w}); };
   Json texts = Json::array();
@@ -207,7 +217,8 @@ Driver::Json Driver::Look(Arguments& arguments) {
 }
 
 Driver::Json Driver::Tap(Arguments& arguments) {
-  const Vec2 pixel = arguments.BeginsWithNumber() ? arguments.Pixel() : PixelOfButton(Trim(arguments.Rest("PATH")));
+  LayOutBeforeFirstFrame();
+  const Vec2 pixel = arguments.BeginsWithPixel() ? arguments.Pixel() : PixelOfButton(Trim(arguments.Rest("PATH")));
   arguments.ExpectEnd();
   MovePointerTo(pixel);
   for (const bool down : {true, false}) {
@@ -218,6 +229,7 @@ Driver::Json Driver::Tap(Arguments& arguments) {
 }
 
 Driver::Json Driver::Drag(Arguments& arguments) {
+  LayOutBeforeFirstFrame();
   const Vec2 from = arguments.Pixel();
   const Vec2 to = arguments.Pixel();
   const int64_t frames = std::max<int64_t>(FramesIn(arguments.Seconds()), 1);
@@ -235,6 +247,7 @@ Driver::Json Driver::Drag(Arguments& arguments) {
 }
 
 Driver::Json Driver::Wheel(Arguments& arguments) {
+  LayOutBeforeFirstFrame();
   const Vec2 pixel = arguments.Pixel();
   const double notches = arguments.Number("NOTCHES");
   arguments.ExpectEnd();
@@ -285,6 +298,7 @@ Driver::Json Driver::Jump(Arguments& arguments) {
 }
 
 Driver::Json Driver::Shot(Arguments& arguments) {
+  LayOutBeforeFirstFrame();
   const std::filesystem::path file = Trim(arguments.Rest("FILE"));
   Renderer::Get().BuildBatches();
   Files::WriteAtomically(std::filesystem::absolute(file), Renderer::Get().CaptureWindow().EncodePng());

@@ -68,7 +68,8 @@ std::optional<glm::ivec2> FindTapPoint(const Ref<Node>& node, const Rect& bounds
   std::ranges::stable_sort(fractions, {}, [](Vec2 fraction) { return glm::distance(fraction, Vec2(0.5f)); });
   for (const Vec2 fraction : fractions) {
     const glm::ivec2 pixel = glm::round(Screen::Get().ToWindow(bounds.At(fraction)));
-    if (PointerRouter::TapTargetAt(Screen::Get().FromWindow(pixel)) == node) return pixel;
+    const Vec2 point = Screen::Get().FromWindow(pixel);
+    if (PointerRouter::TapTargetAt(point) == node || PointerRouter::ClickTargetAt(point) == node) return pixel;
   }
   return std::nullopt;
 }

@@ -94,6 +94,7 @@ class GalleryDrawing::Pass : public PostPass {
 
 void GalleryDrawing::Awake() {
   _monitorCamera->SetTarget(Texture::CreateTarget(glm::ivec2(_monitor->GetNode().Size())));
+  _monitorCamera->SetEnabled(true);
   _monitor->SetTexture(_monitorCamera->Target());
   Camera::Ui()->AddPass(std::make_shared<Pass>(_filterSwitch, _filter));
   _photoButton->Clicked.Add(this, &GalleryDrawing::TakePhotoAsync);
@@ -108,6 +109,30 @@ Task<> GalleryDrawing::TakePhotoAsync() {
   if (IsDestroyed()) co_return;
   _photo->SetTexture(std::make_shared<Texture>(picture));
   _photo->GetNode().SetActive(true);
+}
+
+void GalleryWorld::Awake() {
+  constexpr float GreatestZoom = 1.8f;
+  _zoom->Changed.Add(this, [](float fraction) { Camera::Game()->SetZoom(Lerp(1.0f, GreatestZoom, fraction)); });
+}
+
+void GalleryWorld::OnEnable() {
+  _planet->SetActive(true);
+}
+
+void GalleryWorld::OnDisable() {
+  // At the end of the scene it has gone first, and the camera with it.
+  if (!_planet) return;
+  _planet->SetActive(false);
+  _zoom->SetValue(0);
+}
+
+void GalleryWorld::LateUpdate() {
+  _planet->SetWorldPosition(Camera::Game()->ScreenToWorld(LocalToScreen(GetNode())));
+  const Vec2 place = _orbit * Vec2(std::cos(Time::Scaled()), std::sin(Time::Scaled()));
+  const Ref<Node> moon = _planet->Child(0);
+  moon->SetAnchoredPosition(place);
+  moon->GetComponent<WorldSprite>()->SetSortOrder(place.y < 0 ? 1 : -1);
 }
 
 void GalleryMotion::Awake() {

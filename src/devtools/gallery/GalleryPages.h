@@ -11,6 +11,7 @@
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/WorldSprite.h"
 
 // The behaviour of the gallery's other pages. What needs none is in their layouts alone.
 namespace sprout {
@@ -76,6 +77,25 @@ class GalleryDrawing : public Component {
   Ref<Image> _photo;
 
   FIELDS_DERIVED(GalleryDrawing, Component, _monitorCamera, _monitor, _filterSwitch, _filter, _photoButton, _photo)
+};
+
+// Keeps a planet of the world behind its own node, with a moon that passes before and behind it, and zooms the game
+// camera.
+class GalleryWorld : public Component {
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void LateUpdate() override;
+
+  // Its child is the moon.
+  Ref<Node> _planet;
+  Vec2 _orbit{0};
+  Ref<Slider> _zoom;
+
+  FIELDS_DERIVED(GalleryWorld, Component, (_planet, Required), _orbit, (_zoom, Required))
 };
 
 // A sequence that turns cards over, runners that compare eases, and a follower that is damped.

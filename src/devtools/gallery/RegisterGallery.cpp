@@ -8,7 +8,8 @@
 namespace sprout {
 
 void RegisterGallery(TypeRegistry& types) {
-  types.Add<Gallery, GalleryHome, GalleryText, GalleryControls, GalleryDrawing, GalleryMotion, GalleryRosette>();
+  types.Add<Gallery, GalleryHome, GalleryText, GalleryControls, GalleryDrawing, GalleryWorld, GalleryMotion,
+            GalleryRosette>();
 }
 
 }  // namespace sprout

@@ -41,6 +41,7 @@ std::string ReadDesktopClipboard() {
 }  // namespace
 
 DesktopHost::DesktopHost(const WindowOptions& options) : _window(Window::Open(options)) {
+  quitSignalled = 0;
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     std::signal(signal, [](int) { quitSignalled = 1; });
   }

@@ -66,6 +66,10 @@ Ref<Node> PointerRouter::TapTargetAt(Vec2 screenPoint) {
   return NearestWith<PressHandler, ClickHandler>(NodeAt(screenPoint));
 }
 
+Ref<Node> PointerRouter::ClickTargetAt(Vec2 screenPoint) {
+  return NearestWith<ClickHandler>(NodeAt(screenPoint));
+}
+
 void PointerRouter::Move(Vec2 position) {
   _event.Delta = position - _event.Position;
   _event.Position = position;
@@ -118,8 +122,11 @@ void PointerRouter::EndPress() {
 void PointerRouter::BeginDragIfFarEnough() {
   const DragHandler* handler = HandlerOn<DragHandler>(*_dragged);
   if (!handler || glm::distance(_event.Position, _event.PressPosition) < handler->DragThreshold()) return;
-  _event.IsDragging = true;
+  if (_clickable != _dragged) _clickable = nullptr;
   if (_pressed != _dragged) EndPress();
+  // Whoever heard the press end may have switched the input off.
+  if (!_dragged) return;
+  _event.IsDragging = true;
   Send(_dragged, &DragHandler::OnBeginDrag, _event);
 }
 

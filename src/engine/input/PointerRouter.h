@@ -11,6 +11,8 @@ class PointerRouter {
  public:
   // The node whose handlers a press there would reach; empty when there is none.
   static Ref<Node> TapTargetAt(Vec2 screenPoint);
+  // The same for the click that follows, which goes past a node that only hears presses.
+  static Ref<Node> ClickTargetAt(Vec2 screenPoint);
 
   void Move(Vec2 position);
   void Press();

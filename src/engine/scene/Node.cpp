@@ -33,20 +33,23 @@ void Node::DestroyNow() {
   tree._graveyard.push_back(shared_from_this());
   RefreshActive();
 
-  // A hook may rescue a node by moving it elsewhere, or add one, so the subtree is gathered afresh for each step.
+  // A hook may rescue a node by moving it elsewhere, or bring one in, so this goes on until it finds nothing new.
   std::vector<std::shared_ptr<Node>> nodes;
-  CollectSubtree(nodes);
-  for (const auto& node : nodes) {
-    if (!node->IsWithin(*this)) continue;
-    for (const auto& component : std::vector(node->_components)) {
-      component->Retire();
+  for (bool retiredAny = true; retiredAny;) {
+    retiredAny = false;
+    nodes.clear();
+    CollectSubtree(nodes);
+    for (const auto& node : nodes) {
+      if (!node->IsWithin(*this)) continue;
+      for (const auto& component : std::vector(node->_components)) {
+        retiredAny |= !component->_dying;
+        component->Retire();
+      }
     }
   }
 
   const Ref<Node> parent = _parent;
   Detach();
-  nodes.clear();
-  CollectSubtree(nodes);
   for (const auto& node : nodes) {
     while (!node->_components.empty()) {
       node->_components.back()->Bury();

@@ -55,6 +55,13 @@ class Actor : public Component {
     *Steps += "never";
   }
 
+  Task<> DestroyOwnNodeAndGoOn() {
+    co_await NextFrame();
+    GetNode().DestroyNow();
+    co_await WaitFrames(2);
+    *Steps += IsDestroyed() ? "stale" : "fresh";
+  }
+
   Trace Steps = std::make_shared<std::string>();
   CompletionSource<> Own{this};
 };
@@ -163,6 +170,18 @@ TEST_F(TaskTest, ARoutineThatDestroysItsNodeRunsOnToItsNextWait) {
   actor->StartRoutine(actor->DestroyOwnNode());
   RunFrames(3);
   EXPECT_EQ(*steps, "last");
+  EXPECT_EQ(steps.use_count(), 1);
+}
+
+TEST_F(TaskTest, ATaskThatDestroysItsNodeKeepsItsObjectUntilItEnds) {
+  const Ref<Actor> actor = NewActor();
+  const Trace steps = actor->Steps;
+  actor->DestroyOwnNodeAndGoOn();
+  RunFrames(2);
+  EXPECT_FALSE(actor);
+  EXPECT_EQ(steps.use_count(), 2);
+  RunFrames();
+  EXPECT_EQ(*steps, "stale");
   EXPECT_EQ(steps.use_count(), 1);
 }
 

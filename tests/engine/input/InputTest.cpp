@@ -171,6 +171,14 @@ TEST_F(InputTest, ASliderFollowsTheFingerBeyondItsEndsAndAToggleFlips) {
   EXPECT_TRUE(screen->FindDescendant("Tick")->IsActiveSelf());
 }
 
+TEST_F(InputTest, DraggingASliderDoesNotClickWhatItLiesOn) {
+  screen->AddComponent<Button>()->Clicked.Add([this] { ++clicks; });
+  const Vec2 middle = Finger::MiddleOf(*screen->Find("Slider"));
+  Finger::Drag(middle, middle + Vec2(120, 0), 0.1);
+  EXPECT_EQ(Find<Slider>("Slider")->Value(), 8);
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(InputTest, HoveringReachesAncestorsOnceAndTheKeyboardFollowsTheFocus) {
   const Ref<Witness> witness = list->GetNode().AddComponent<Witness>();
   Input& input = Input::Get();

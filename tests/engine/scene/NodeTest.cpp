@@ -111,6 +111,18 @@ TEST_F(NodeTest, AChildMovedAwayByADyingParentSurvives) {
   EXPECT_TRUE(passenger->IsActiveAndEnabled());
 }
 
+TEST_F(NodeTest, ANodeTakenBackByADyingParentHearsOfItsEndToo) {
+  const Ref<Node> parent = Node::Create("Parent");
+  const Ref<Probe> lent = Node::Create("Lent")->AddComponent<Probe>();
+  const auto hooks = lent->Hooks;
+  parent->AddComponent<Probe>()->During = [&](std::string_view hook) {
+    if (hook == "destroy") lent->GetNode().SetParent(parent);
+  };
+  parent->DestroyNow();
+  EXPECT_FALSE(lent);
+  EXPECT_EQ(*hooks, "awake enable disable destroy ");
+}
+
 TEST_F(NodeTest, RectanglesFollowTheirAnchorsAtOnce) {
   const Ref<Node> parent = Node::Create("Parent");
   const Ref<Node> bar = Node::Create("Bar", parent);

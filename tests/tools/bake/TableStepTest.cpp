@@ -113,7 +113,8 @@ TEST_F(TableStepTest, ACharacterWithNoGlyphStopsTheBake) {
   AddFontStep(Content.Plan);
   AddGlyphChecks(Content.Plan);
   EXPECT_EQ(BakeStory("1,-1,0,0,,\"萌芽\n实验室\",0,,,,"), "");
-  EXPECT_THAT(BakeStory("7,-1,0,0,,萌芽🦖,0,,,,"), HasSubstr("RofStory.csv: ID 7, Content: there is no glyph for"));
+  EXPECT_THAT(BakeStory("# 🦕\n7,-1,0,0,,萌芽🦖,0,,,,"),
+              testing::StartsWith("content/tables/Config/Rof/RofStory.csv:3:6: there is no glyph for"));
 }
 
 TEST_F(TableStepTest, AMissingTableStopsTheBakeAndTheLoading) {

@@ -1,6 +1,6 @@
 #include "bake/fonts/GlyphChecks.h"
 
-#include "bake/tables/TableStep.h"
+#include "bake/tables/Csv.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/assets/Configuration.h"
 #include "engine/assets/Package.h"
@@ -12,9 +12,14 @@
 namespace sprout {
 namespace {
 
-ContentError MissingGlyphs(SourcePosition position, std::span<const std::string> missing,
-                           const std::string& prefix = {}) {
-  return {std::move(position), prefix + "there is no glyph for " + Join(missing, ", ")};
+ContentError MissingGlyphs(SourcePosition position, std::span<const std::string> missing) {
+  return {std::move(position), "there is no glyph for " + Join(missing, ", ")};
+}
+
+// Null in a package that has none.
+std::shared_ptr<Font> BuiltInFontOf(Package& package) {
+  if (!package.Contains(std::string(ResourceRoot).append(TextSettings::BuiltInFont))) return nullptr;
+  return package.Require<Font>(TextSettings::BuiltInFont);
 }
 
 void CheckLabel(Component& component, const SourcePosition& position) {
@@ -37,23 +42,23 @@ void CheckTexts(const JsonTree& value, const Font& font, const std::string& file
   }
 }
 
-void CheckTable(const AssetSource& table, const Font& font, std::vector<ContentError>& errors) {
-  for (const TableText& cell : TextsOfTable(table)) {
-    const std::vector<std::string> missing = MissingIn(cell.Text, font);
-    if (!missing.empty()) errors.push_back(MissingGlyphs({table.SourceName()}, missing, cell.Place + ": "));
+void CheckTable(Package& package, std::string_view csv, const std::string& file, std::vector<ContentError>& errors) {
+  const std::shared_ptr<Font> font = BuiltInFontOf(package);
+  if (!font) return;
+  for (const CsvRow& row : ParseCsv(csv, file)) {
+    for (const CsvCell& cell : row) {
+      const std::vector<std::string> missing = MissingIn(cell.Text, *font);
+      if (!missing.empty()) errors.push_back(MissingGlyphs(cell.Position, missing));
+    }
   }
 }
 
-void CheckData(Package& package, std::vector<ContentError>& errors) {
-  if (!package.Contains(std::string(ResourceRoot).append(TextSettings::BuiltInFont))) return;
-  const std::shared_ptr<Font> font = package.Require<Font>(TextSettings::BuiltInFont);
+void CheckConfigurations(Package& package, std::vector<ContentError>& errors) {
+  const std::shared_ptr<Font> font = BuiltInFontOf(package);
+  if (!font) return;
   for (const ManifestEntry& entry : package.GetManifest().Entries) {
-    const AssetSource source(package, entry);
-    if (entry.Path.ends_with(ConfigurationExtension) || entry.Path.ends_with(".json")) {
-      CheckTexts(JsonTree::Parse(source.ReadBytes(), entry.Source), *font, entry.Source, errors);
-    } else if (entry.Path.ends_with(".bytes")) {
-      CheckTable(source, *font, errors);
-    }
+    if (!entry.Path.ends_with(ConfigurationExtension) && !entry.Path.ends_with(".json")) continue;
+    CheckTexts(JsonTree::Parse(AssetSource(package, entry).ReadBytes(), entry.Source), *font, entry.Source, errors);
   }
 }
 
@@ -61,7 +66,8 @@ void CheckData(Package& package, std::vector<ContentError>& errors) {
 
 void AddGlyphChecks(BakePlan& plan) {
   plan.ComponentChecks.push_back(CheckLabel);
-  plan.PackageChecks.push_back(CheckData);
+  plan.PackageChecks.push_back(CheckConfigurations);
+  plan.SourceChecks.push_back({".csv", CheckTable});
 }
 
 }  // namespace sprout

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "bake/tables/Csv.h"
+#include "engine/assets/Package.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Strings.h"
 #include "framework/actions/ActionReader.h"
@@ -139,24 +140,6 @@ void CheckTables(Package& package, std::vector<ContentError>& errors) {
 void AddTableStep(BakePlan& plan) {
   plan.Steps.push_back({.Folder = "tables", .Extension = ".csv", .Run = BakeTable, .DependsOnProgram = true});
   plan.PackageChecks.push_back(CheckTables);
-}
-
-std::vector<TableText> TextsOfTable(const AssetSource& table) {
-  const RecordType* type = RowTypeAt(table.Path());
-  if (!type) return {};
-  const std::string bytes = table.ReadBytes();
-  const RofFormat::Header header = RofFormat::ReadHeader(bytes);
-  const std::shared_ptr<void> row = type->Create();
-  std::vector<TableText> texts;
-  for (size_t offset = header.FirstRow; offset < bytes.size();) {
-    offset = RofFormat::ReadRow(*type, row.get(), bytes, offset);
-    for (const FieldInfo& field : type->Fields) {
-      if (field.Type().Kind != TypeKind::Text) continue;
-      texts.push_back(
-          {fmt::format("ID {}, {}", IdOf(*type, row.get()), field.Name), Cast<std::string>(field.Address(row.get()))});
-    }
-  }
-  return texts;
 }
 
 }  // namespace sprout
