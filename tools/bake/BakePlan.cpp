@@ -1,6 +1,7 @@
 #include "bake/BakePlan.h"
 
 #include "bake/MotionChecks.h"
+#include "bake/RunChecks.h"
 #include "bake/TextSteps.h"
 #include "bake/fonts/FontStep.h"
 #include "bake/fonts/GlyphChecks.h"
@@ -21,6 +22,7 @@ BakePlan MakeBakePlan() {
   AddSoundSteps(plan);
   AddSoundChecks(plan);
   AddTableStep(plan);
+  AddRunChecks(plan);
   return plan;
 }
 

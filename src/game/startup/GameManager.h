@@ -18,6 +18,9 @@ ENUM_NAMES(VibratorScale, Small, Normal, Big, SuperBig)
 // Looks after the running game as a whole: the time of day, saving at pause and quit, vibration and the end of ads.
 class GameManager : public MgrMonoBase<GameManager> {
  public:
+  // As yyyymmdd.
+  static int GetDayKey(DateTime time);
+
   // Starts the listener that pays gold, research points and experience.
   void ScriptRegist();
   void Inited();
@@ -43,8 +46,6 @@ class GameManager : public MgrMonoBase<GameManager> {
   void InitMgr() override;
 
  private:
-  static int GetDayKey(DateTime time);
-
   void StartClock(int64_t curTime);
   void UpdateOfflineTime();
   void StartTimeMonitor();

@@ -19,6 +19,7 @@ class OfflineTimeHandler {
   OfflineTimeHandler(int64_t timeStamp, float duration) : _timeStamp(timeStamp), _duration(duration) {}
 
   DateTime StartTime() const;
+  float Duration() const { return _duration; }
   // The time that has passed, with the extra time.
   double CurDuration() const;
   float RemainingTime() const;
