@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/json/SavedRecord.h"
@@ -20,6 +22,15 @@ struct SkillSaveState {
 
 // The player's skills, and the counters that they keep from run to run.
 struct SkillData {
+  std::optional<SkillSaveState> GetSkillState(std::string_view protocolId, int triggerLevel) const;
+  // 0 for a skill that has no state.
+  int GetSkillLevel(std::string_view protocolId, int triggerLevel) const;
+  // A level above 0 unlocks it. Without a name it keeps the one it has.
+  void SetSkillLevel(std::string_view protocolId, int triggerLevel, int level, std::string_view optionalSkillName = {});
+
+  int GetCustomInt(std::string_view key, int defaultValue = 0) const;
+  void SetCustomInt(std::string_view key, int value);
+
   // By protocol colour.
   OrderedMap<std::string, std::vector<SkillSaveState>> ProtocolSkillLevels;
   OrderedMap<std::string, int> CustomIntValues;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/json/SavedRecord.h"
@@ -45,12 +46,28 @@ struct StrategyResult {
 // The stats of a growing plant, with all that strategies and skills have done to it.
 struct PhaseExecutionContext {
   PhaseExecutionContext() = default;
-  explicit PhaseExecutionContext(const PlantBaseData& baseStats);
+  // For a plant that no strategy has touched yet.
+  explicit PhaseExecutionContext(const PlantBaseData& baseData);
+  PhaseExecutionContext(const PlantBaseData& baseData, const PlantBaseData& currentData);
 
-  // GREEN is 0, BLUE 1 and RED 2; any other name is 0.
+  // Empty for an index that is no stat.
+  static std::string GetAttributeName(int index);
+
+  // Empty when the current strategy has recorded none.
+  std::vector<PlantDeltaFrame> CurrentDeltaFrames() const;
+  float GetEvolution() const { return GlobalEvolutionProbability; }
+  // 0 for green, 1 for blue and 2 for red.
   int GetCurrentStrategyIndex() const;
-  // Forgets the previews and the evolution, for the next stage.
+  // Null when the strategy has no preview.
+  std::shared_ptr<StrategyResult> FindResult(std::string_view strategyName) const;
+
+  void CommitUsedAttributes(const std::set<int>& used) { UsedAttributesAcrossGroups.insert(used.begin(), used.end()); }
+  void ResetUsedAttributes() { UsedAttributesAcrossGroups.clear(); }
+  void RecordDeltaFrame(const PlantDeltaFrame& frame);
+  // Forgets what belongs to one stage: previews, tips, and all that concerns evolution.
   void ClearStrategyData();
+  // A copy on which a strategy can be tried.
+  PhaseExecutionContext CreateSimulationContext() const;
 
   PlantBaseData BaseAttributes;
   // The current stats.

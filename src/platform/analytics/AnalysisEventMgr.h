@@ -12,6 +12,8 @@ class AnalysisEventMgr : public MgrBase<AnalysisEventMgr> {
   // The event with the one property "label".
   void EventLog(std::string_view eventName, std::string_view label);
   void TrackAdWatchComplete(bool isComplete);
+  void TrackSkillUpgrade(std::string_view protocolName, int triggerLevel, std::string_view skillName, int previousLevel,
+                         int currentLevel, std::string_view changeType);
   // Tells which panels were open when the player left.
   void TrackExitPageSnapshot(std::string_view exitType);
 

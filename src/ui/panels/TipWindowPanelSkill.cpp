@@ -1,4 +1,3 @@
-#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/flow/Waits.h"
 #include "engine/motion/Smoothing.h"
@@ -11,26 +10,6 @@ namespace {
 
 constexpr float CostCountSeconds = 0.25f;
 constexpr float LeaveShare = 0.45f;
-
-bool IsAtMaximum(const SkillNode& node) {
-  return node.CurrentLevel() > std::ssize(node.SkillData()->upgradeRpCosts);
-}
-
-std::string TitleOf(const SkillNode& node) {
-  const std::string& name = node.SkillData()->skillName;
-  if (!node.IsPurchased()) return name;
-  return IsAtMaximum(node) ? name + "Lv.MAX" : fmt::format("{0}Lv.{1}", name, node.CurrentLevel());
-}
-
-std::string DescriptionOf(const SkillNode& node) {
-  const SpecialSkill& skill = *node.SkillData();
-  if (!node.IsPurchased()) return skill.lockedDescription.empty() ? skill.description : skill.lockedDescription;
-  try {
-    return FormatText(skill.description, skill.GetEffectReadableByLevel(node.CurrentLevel()));
-  } catch (const std::invalid_argument&) {
-    return skill.description;
-  }
-}
 
 }  // namespace
 
@@ -50,9 +29,9 @@ void TipWindowPanel::RefreshSkillTip(Ref<SkillNode> skillNode, bool animated) {
 }
 
 void TipWindowPanel::ApplySkillState(const SkillNode& node) {
-  const bool isFinished = node.IsReached() && IsAtMaximum(node);
-  Title->SetText(TitleOf(node));
-  Desc->SetText(DescriptionOf(node) + (isFinished ? "\n\n<color=orange>已达最大等级</color>" : ""));
+  const bool isFinished = node.IsReached() && node.IsAtMaximum();
+  Title->SetText(node.TipTitle());
+  Desc->SetText(node.TipDescription().append(isFinished ? SkillNode::MaximumNote : ""));
   ShowFooter(!node.IsReached(), node.IsReached() && node.IsPurchased() && !isFinished);
   if (!node.IsReached()) {
     LevelNumber->SetText(std::to_string(node.RequiredLevel()));
