@@ -4,6 +4,7 @@
 #include "devtools/gallery/RegisterGallery.h"
 #include "devtools/lists/RegisterListsScene.h"
 #include "devtools/panels/RegisterPanelsScene.h"
+#include "devtools/skills/RegisterSkillsScene.h"
 #include "devtools/widgets/RegisterWidgetPages.h"
 
 namespace sprout {
@@ -13,6 +14,7 @@ void RegisterDevtools(TypeRegistry& types) {
   RegisterGallery(types);
   RegisterListsScene(types);
   RegisterPanelsScene(types);
+  RegisterSkillsScene(types);
   RegisterWidgetPages(types);
 }
 

@@ -1,7 +1,9 @@
 #include "plants/RegisterPlants.h"
 
 #include "plants/appearance/RegisterAppearance.h"
+#include "plants/legacy/RegisterLegacyCrops.h"
 #include "plants/model/RegisterPlantModel.h"
+#include "plants/seeds/RegisterSeeds.h"
 #include "plants/skills/RegisterSkills.h"
 #include "plants/strategy/RegisterPlantStrategy.h"
 
@@ -12,6 +14,8 @@ void RegisterPlants(TypeRegistry& types) {
   RegisterAppearance(types);
   RegisterPlantStrategy(types);
   RegisterSkills(types);
+  RegisterSeeds(types);
+  RegisterLegacyCrops(types);
 }
 
 }  // namespace sprout

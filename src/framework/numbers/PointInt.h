@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Numbers.h"
+#include "engine/fields/Fields.h"
 
 namespace sprout {
 
@@ -33,6 +34,8 @@ struct PointInt {
   PointInt operator+(int amount) const { return {WrappingAdd(x, amount), WrappingAdd(y, amount)}; }
   bool operator==(const PointInt&) const = default;
   bool operator==(glm::ivec2 vector) const { return *this == PointInt(vector); }
+
+  FIELDS(PointInt, x, y)
 };
 
 }  // namespace sprout

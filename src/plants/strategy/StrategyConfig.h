@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "engine/core/Math.h"
+#include "framework/numbers/PointInt.h"
 #include "plants/strategy/PhaseExecutionContext.h"
 
 namespace sprout {
@@ -55,7 +55,7 @@ struct OperationGroup {
 // A group that only some strategy levels have.
 struct ConditionalOperationGroup {
   // Both ends included.
-  glm::ivec2 levelRange{1, 10};
+  PointInt levelRange{1, 10};
   OperationGroup operation;
 
   FIELDS(ConditionalOperationGroup, levelRange, operation)
