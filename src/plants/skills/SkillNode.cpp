@@ -136,7 +136,7 @@ void SkillNode::ShowSkillDetailWindow() {
   } else if (isLevelReached && specialSkill->GetNextLevelUpCost(_currentLevel) >= 1) {
     action = {this, &SkillNode::Upgrade};
   }
-  ShowTipAsync(std::move(title), std::move(description), std::move(action)).Forget();
+  ShowTipAsync(std::move(title), std::move(description), std::move(action));
 }
 
 Task<> SkillNode::ShowTipAsync(std::string title, std::string description, Callback<> action) {
