@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "engine/fields/Fields.h"
+
 namespace sprout {
 
 // Flags that choose among the members of a GrowthValue.
 enum class EGrowthValueType { None = 0, Maturity = 1, Growth = 2, Health = 4, All = 7 };
+ENUM_NAMES(EGrowthValueType, None, Maturity, Growth, Health, All)
 
 constexpr EGrowthValueType operator|(EGrowthValueType left, EGrowthValueType right) {
   return EGrowthValueType(int(left) | int(right));
