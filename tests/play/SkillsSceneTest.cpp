@@ -56,8 +56,8 @@ TEST_F(SkillsSceneTest, EverySkillsTipFitsLockedAndAtEachLevel) {
 TEST_F(SkillsSceneTest, ASeedCellReportsItsCrop) {
   Launch("skills", {540, 1200});
   Tap("Tabs/Seeds");
-  Tap("Select");
-  EXPECT_THAT(TextAt("Status").value(), testing::StartsWith("选中了"));
+  Tap("Cell[2]/Select");
+  EXPECT_EQ(TextAt("Status"), "选中了玉米，有 0 颗种子");
   ExpectSoundScreen();
 }
 

@@ -173,7 +173,6 @@ TEST_F(StrategyTest, EachShippedStrategyClimbsTheGradesWithItsLevel) {
         total += context.PlantData.Sum();
       }
       grades.push_back(System().globalConfig->GetQualityLevel(total / Runs));
-      printf("BALANCE %s %d %f\n", name.c_str(), level, total / Runs);
     }
     using enum EQualityLevel;
     EXPECT_THAT(grades, ElementsAre(D, C, B, A, S)) << name;
