@@ -31,6 +31,10 @@ TEST_F(SkillsSceneTest, ALevelBoughtInTheTipWindowOutlastsARestart) {
   EXPECT_EQ(TextAt("Points/Amount"), "460");
   EXPECT_EQ(TextAt("Plate/Ribbon/Title"), "超限红利Lv.2");
   EXPECT_THAT(TextAt("Desc").value(), testing::HasSubstr("科研点增产 12%"));
+
+  Tap("BLUE/Tree/Rail/Skills/Skill6");
+  EXPECT_EQ(TextAt("Plate/Ribbon/Title"), "显微淘金");
+  EXPECT_FALSE(CanTap("Upgrade"));
 }
 
 TEST_F(SkillsSceneTest, EverySkillsTipFitsLockedAndAtEachLevel) {

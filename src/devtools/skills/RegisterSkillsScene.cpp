@@ -1,7 +1,7 @@
 #include "devtools/skills/RegisterSkillsScene.h"
 
-#include "engine/fields/TypeRegistry.h"
 #include "devtools/skills/SkillsScene.h"
+#include "engine/fields/TypeRegistry.h"
 
 namespace sprout {
 

@@ -32,7 +32,8 @@ bool CropConfigUnitData::IsValidGrowth(float maturity, float growth, float healt
 }
 
 int CropStageData::Node::RandomAmount(float maturity, float growth, float health) const {
-  return TruncateToInt(Between(float(AmountRange.x), float(AmountRange.y), {maturity, growth, health}, GrowthAmountValue));
+  return TruncateToInt(
+      Between(float(AmountRange.x), float(AmountRange.y), {maturity, growth, health}, GrowthAmountValue));
 }
 
 Vec2 CropStageData::Node::RandomScale(float maturity, float growth, float health) const {
@@ -49,10 +50,14 @@ std::string CropConfig::CropIdValidationInfo() const {
 
 const std::vector<CropConfigUnitData>& CropConfig::GetNodes(ECropNodeType type) const {
   switch (type) {
-    case ECropNodeType::Main: return MainNodes;
-    case ECropNodeType::Branch: return BranchNodes;
-    case ECropNodeType::Flower: return FlowerNodes;
-    case ECropNodeType::Fruit: return FruitNodes;
+    case ECropNodeType::Main:
+      return MainNodes;
+    case ECropNodeType::Branch:
+      return BranchNodes;
+    case ECropNodeType::Flower:
+      return FlowerNodes;
+    case ECropNodeType::Fruit:
+      return FruitNodes;
   }
   throw std::invalid_argument(fmt::format("{} is no type of crop node", int(type)));
 }
@@ -80,7 +85,8 @@ std::shared_ptr<CropNodeData> CropConfig::CreateNodeData(ECropNodeType type, flo
                                                          Vec2 position, float rotation) const {
   const std::vector<CropConfigUnitData>& units = GetNodes(type);
   if (units.empty()) return nullptr;
-  const auto suited = std::ranges::find_if(units, [&](const auto& unit) { return unit.IsValidGrowth(maturity, growth, health); });
+  const auto suited =
+      std::ranges::find_if(units, [&](const auto& unit) { return unit.IsValidGrowth(maturity, growth, health); });
   const auto node = std::make_shared<CropNodeData>();
   node->Type = type;
   node->ConfigId = suited == units.end() ? units.front().Id : suited->Id;

@@ -43,7 +43,8 @@ class GrowthItem : public ScrollCellLogic {
   Ref<Node> _progressBar;
 
   FIELDS_DERIVED(GrowthItem, ScrollCellLogic, (_name, Required), (_icon, Required), (_lock, Required),
-                 (_unlockButton, Required), (_selectButton, Required), (_exploreCount, Required), (_progressBar, Required))
+                 (_unlockButton, Required), (_selectButton, Required), (_exploreCount, Required),
+                 (_progressBar, Required))
 };
 
 }  // namespace sprout

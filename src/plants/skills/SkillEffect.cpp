@@ -38,7 +38,11 @@ std::string Percent(float share) {
 
 SkillEffect::SkillEffect(UserCultivateData& plant, const ActionParser& action, std::string_view strategyName,
                          int triggerLevel)
-    : _plant(plant), _context(*plant.PhaseContext), _action(action), _strategyName(strategyName), _triggerLevel(triggerLevel) {}
+    : _plant(plant),
+      _context(*plant.PhaseContext),
+      _action(action),
+      _strategyName(strategyName),
+      _triggerLevel(triggerLevel) {}
 
 void SkillEffect::Apply() {
   static constexpr std::pair<std::string_view, void (SkillEffect::*)()> Kinds[] = {
@@ -98,7 +102,8 @@ void SkillEffect::SacrificeBuff() {
     ChangeStat(index, Arg(index == victim ? "Drop" : "Buff"));
   }
   AddTextTip("极限共鸣");
-  Log::Info("[Skill Effect] 极限共鸣: 牺牲{}，其余属性 +{}", PhaseExecutionContext::GetAttributeName(victim), Percent(Arg("Buff")));
+  Log::Info("[Skill Effect] 极限共鸣: 牺牲{}，其余属性 +{}", PhaseExecutionContext::GetAttributeName(victim),
+            Percent(Arg("Buff")));
 }
 
 void SkillEffect::ChaosFluctuate() {
@@ -166,11 +171,13 @@ void SkillEffect::SRoulette() {
   if (HighestStat() < RouletteStat) {
     const int highest = IndexOfHighest(_context.PlantData);
     _context.PlantData.SetValueByIndex(highest, RouletteStat);
-    Log::Info("<color=magenta>[Lv6 狂热试炼] 奇迹突变！最高项[{0}]被强行拉升至 165！</color>", PhaseExecutionContext::GetAttributeName(highest));
+    Log::Info("<color=magenta>[Lv6 狂热试炼] 奇迹突变！最高项[{0}]被强行拉升至 165！</color>",
+              PhaseExecutionContext::GetAttributeName(highest));
   }
   _context.GlobalEvolutionProbability += Arg("WinGEvo");
   _context.SellPriceRate += Arg("WinPrice");
-  Log::Info("<color=red>[Lv6 狂热试炼] 赢了(触发概率:{0})！售价倍率+{1}。已具备进化资格！</color>", Percent(chance), Percent(Arg("WinPrice")));
+  Log::Info("<color=red>[Lv6 狂热试炼] 赢了(触发概率:{0})！售价倍率+{1}。已具备进化资格！</color>", Percent(chance),
+            Percent(Arg("WinPrice")));
 }
 
 float SkillEffect::Arg(std::string_view key, float defaultValue) const {
@@ -212,7 +219,8 @@ void SkillEffect::GainPoints(int amount, std::string_view label) {
 }
 
 void SkillEffect::AddTip(std::string_view kind, int amount, std::string_view label) {
-  _context.TriggeredSkillTips.push_back(fmt::format("{}|{}|{}|{}|{}", kind, amount, _strategyName, _triggerLevel, label));
+  _context.TriggeredSkillTips.push_back(
+      fmt::format("{}|{}|{}|{}|{}", kind, amount, _strategyName, _triggerLevel, label));
 }
 
 }  // namespace sprout

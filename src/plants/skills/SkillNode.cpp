@@ -71,9 +71,11 @@ void SkillNode::SyncDataStatus() {
   if (!specialSkill) return;
   const SkillSaveState saved = SavedState(_protocolId, _nodeLevel);
   isPurchased = saved.isUnlocked || specialSkill->isAutoUnlock;
-  Log::Info("[SyncDataStatus] protocol={0} nodeLevel={1} skillName={2} savedUnlocked={3} isAutoUnlock={4} lv={5} "
-            "isPurchased={6}", _protocolId, _nodeLevel, specialSkill->skillName, BoolToText(saved.isUnlocked),
-            BoolToText(specialSkill->isAutoUnlock), saved.currentLevel, BoolToText(isPurchased));
+  Log::Info(
+      "[SyncDataStatus] protocol={0} nodeLevel={1} skillName={2} savedUnlocked={3} isAutoUnlock={4} lv={5} "
+      "isPurchased={6}",
+      _protocolId, _nodeLevel, specialSkill->skillName, BoolToText(saved.isUnlocked),
+      BoolToText(specialSkill->isAutoUnlock), saved.currentLevel, BoolToText(isPurchased));
   _currentLevel = specialSkill->isAutoUnlock ? std::max(saved.currentLevel, 1) : saved.currentLevel;
 }
 
@@ -144,7 +146,8 @@ Task<> SkillNode::ShowTipAsync(std::string title, std::string description, Callb
   co_await NextFrame();
   if (IsDestroyed()) co_return;
   const Vec2 offset(0, -GetNode().Size().y);
-  EventManager::Instance()->SendEvent(GameEventCode::SHOW_TipWindow, title, description, GetNode(), action, offset, this);
+  EventManager::Instance()->SendEvent(GameEventCode::SHOW_TipWindow, title, description, GetNode(), action, offset,
+                                      this);
 }
 
 void SkillNode::Upgrade() {

@@ -41,7 +41,11 @@ constexpr ReadableLine ReadableLines[] = {
     {"FinalPrice", "最终售价额外加成 {0:0.#}%", {"Rate"}},
     {"SacrificeBuff", "随机牺牲 1 项属性（降低 {0:0.#}%），其余属性提升 {1:0.#}%", {"Drop", Shown::Loss}, {"Buff"}},
     {"VentureCapital", "基础 {0:0} 金币 + 最高属性 x{1:0.#}", {"Base", Shown::Plain}, {"StatMult", Shown::Plain}},
-    {"ChaosFluctuate", "每项属性各有 {0:0.#}% 概率提升 {1:0.#}%，否则降低 {2:0.#}%", {"WinRate"}, {"WinBuff"}, {"LoseBuff", Shown::Loss}},
+    {"ChaosFluctuate",
+     "每项属性各有 {0:0.#}% 概率提升 {1:0.#}%，否则降低 {2:0.#}%",
+     {"WinRate"},
+     {"WinBuff"},
+     {"LoseBuff", Shown::Loss}},
     {"PriceMult", "售价倍率 x{0:0.#}", {"Mult", Shown::Plain}},
     {"RpCrit", "{0:0.#}% 概率科研暴击 x{1:0.#}", {"Rate"}, {"Mult", Shown::Plain}},
     {"GoldByCard", "解锁指定牌型额外金币，按牌点 x{0:0.#} 结算", {"Mult", Shown::Plain}},
@@ -98,10 +102,12 @@ std::string SpecialSkill::GetEffectReadableByLevel(int level) const {
 
 int SpecialSkill::GetFixedTriggerStageIndex() const {
   switch (nodeType) {
-    case V3SkillNodeType::Resonance: return BondStage;
+    case V3SkillNodeType::Resonance:
+      return BondStage;
     case V3SkillNodeType::Lv3:
     case V3SkillNodeType::Lv6:
-    case V3SkillNodeType::Lv10: return SkillStage;
+    case V3SkillNodeType::Lv10:
+      return SkillStage;
   }
   return triggerLevel > 0 ? SkillStage : BondStage;
 }

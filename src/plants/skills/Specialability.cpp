@@ -57,7 +57,8 @@ void Specialability::SpecialSkillEffect(UserCultivateData& userData, std::string
     Log::Error("[SpecialSkill] actions 为空，请检查配置表");
     return;
   }
-  Log::Info("<color=yellow>[SpecialSkill] 触发 {0} 羁绊技能: {1}, 实际等级: Lv{2}</color>", strategyName, skill.skillName, level);
+  Log::Info("<color=yellow>[SpecialSkill] 触发 {0} 羁绊技能: {1}, 实际等级: Lv{2}</color>", strategyName,
+            skill.skillName, level);
   ExecuteParsedActions(userData, actions, userData.CurrentStageIndex, strategyName, skill.triggerLevel);
 }
 
@@ -69,16 +70,21 @@ void Specialability::ExecuteSpecialSkillEffect(UserCultivateData& userData, std:
   if (!skill) return;
   const int level = SavedLevel(strategyName, triggerLevel);
   if (level < 1) {
-    Log::Info("<color=grey>[SpecialSkill] 技能已解锁，但未投入RP升级(当前等级=0)，跳过执行: {0} 节点Lv{1}</color>", strategyName, triggerLevel);
+    Log::Info("<color=grey>[SpecialSkill] 技能已解锁，但未投入RP升级(当前等级=0)，跳过执行: {0} 节点Lv{1}</color>",
+              strategyName, triggerLevel);
     return;
   }
   const std::vector<ActionParser> actions = skill->GetParsedActionsByLevel(level);
   if (actions.empty()) {
-    Log::Warning("<color=orange>[SpecialSkill] 警告: {0} 节点Lv{1} 技能等级为 {2}，但未配置任何指令！"
-                 "请检查 SkillTreeConfig 表格。</color>", strategyName, triggerLevel, level);
+    Log::Warning(
+        "<color=orange>[SpecialSkill] 警告: {0} 节点Lv{1} 技能等级为 {2}，但未配置任何指令！"
+        "请检查 SkillTreeConfig 表格。</color>",
+        strategyName, triggerLevel, level);
     return;
   }
-  Log::Info("<color=cyan>[SpecialSkill] ▶ 成功触发策略技能: {0} | 节点Lv{1} | 技能内等级: Lv{2} | 触发阶段: {3}</color>", strategyName, triggerLevel, level, phase);
+  Log::Info(
+      "<color=cyan>[SpecialSkill] ▶ 成功触发策略技能: {0} | 节点Lv{1} | 技能内等级: Lv{2} | 触发阶段: {3}</color>",
+      strategyName, triggerLevel, level, phase);
   ExecuteParsedActions(userData, actions, phase, strategyName, triggerLevel);
 }
 

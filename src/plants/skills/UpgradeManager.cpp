@@ -42,7 +42,8 @@ void UpgradeManager::InitializeNodes() {
   const std::shared_ptr<SkillTreeConfig> trees = skillTreeConfig();
   const StrategySkills* group = trees ? trees->GetStrategyGroup(currentStrategyName) : nullptr;
   if (!group) throw std::invalid_argument(fmt::format("the strategy \"{}\" has no skill tree", currentStrategyName));
-  Log::Info("[UpgradeManager] 初始化策略: {}。配置TriggerLevels: [{}] (期望值应包含 3, 6, 10)", currentStrategyName, TriggerLevelsOf(*group));
+  Log::Info("[UpgradeManager] 初始化策略: {}。配置TriggerLevels: [{}] (期望值应包含 3, 6, 10)", currentStrategyName,
+            TriggerLevelsOf(*group));
 
   const bool isPreset = std::ranges::any_of(allNodes, [](const auto& node) { return GetPresetLevel(node) != 0; });
   for (size_t position = 0; position < allNodes.size(); ++position) {

@@ -51,7 +51,8 @@ StrategyConfig::PhaseSums StrategyConfig::GetPhaseEffectSumByAvgAtLevel(int leve
     const float scale = phase.upgradeScaleFactor > 0 ? phase.upgradeScaleFactor : 1;
     for (const OperationGroup& group : phase.GroupsAtLevel(level)) {
       const OperationConfig& range = group.operation;
-      sums[size_t(index)] += FinalAvg(range.valueMin, range.valueMax, level - 1, levelFixedBonus, levelPercentBonus, scale);
+      sums[size_t(index)] +=
+          FinalAvg(range.valueMin, range.valueMax, level - 1, levelFixedBonus, levelPercentBonus, scale);
     }
   }
   return sums;

@@ -41,7 +41,8 @@ std::vector<int> FavourLow(const PlantBaseData& stats, const std::vector<int>& a
 std::vector<int> SelectTargets(const TargetSelectConfig& config, const PhaseExecutionContext& context,
                                const std::set<int>& usedInGroup, bool uniqueAcrossGroups) {
   std::set<int> excluded = usedInGroup;
-  if (uniqueAcrossGroups) excluded.insert(context.UsedAttributesAcrossGroups.begin(), context.UsedAttributesAcrossGroups.end());
+  if (uniqueAcrossGroups)
+    excluded.insert(context.UsedAttributesAcrossGroups.begin(), context.UsedAttributesAcrossGroups.end());
   std::vector<int> available = StatsExcept(excluded);
   if (std::ssize(available) < config.count) available = StatsExcept(usedInGroup);
   if (available.empty()) available = StatsExcept({});
@@ -55,11 +56,16 @@ std::vector<int> SelectTargets(const TargetSelectConfig& config, const PhaseExec
 std::vector<int> CalculateWeights(RandomMode mode, const std::vector<int>& available,
                                   const PhaseExecutionContext& context) {
   switch (mode) {
-    case RandomMode::RandomEqual: return std::vector(available.size(), 1);
-    case RandomMode::CurrentHighValue: return FavourHigh(context.PlantData, available);
-    case RandomMode::CurrentLowValue: return FavourLow(context.PlantData, available);
-    case RandomMode::BaseHighValue: return FavourHigh(context.BaseAttributes, available);
-    case RandomMode::BaseLowValue: return FavourLow(context.BaseAttributes, available);
+    case RandomMode::RandomEqual:
+      return std::vector(available.size(), 1);
+    case RandomMode::CurrentHighValue:
+      return FavourHigh(context.PlantData, available);
+    case RandomMode::CurrentLowValue:
+      return FavourLow(context.PlantData, available);
+    case RandomMode::BaseHighValue:
+      return FavourHigh(context.BaseAttributes, available);
+    case RandomMode::BaseLowValue:
+      return FavourLow(context.BaseAttributes, available);
   }
   return std::vector(available.size(), 0);
 }

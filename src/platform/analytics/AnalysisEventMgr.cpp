@@ -12,7 +12,9 @@ void AnalysisEventMgr::TrackAdWatchComplete(bool /*isComplete*/) {
   NotBuilt();
 }
 
-void AnalysisEventMgr::TrackSkillUpgrade(std::string_view /*protocolName*/, int /*triggerLevel*/, std::string_view /*skillName*/, int /*previousLevel*/, int /*currentLevel*/, std::string_view /*changeType*/) {
+void AnalysisEventMgr::TrackSkillUpgrade(std::string_view /*protocolName*/, int /*triggerLevel*/,
+                                         std::string_view /*skillName*/, int /*previousLevel*/, int /*currentLevel*/,
+                                         std::string_view /*changeType*/) {
   NotBuilt();
 }
 

@@ -1,6 +1,5 @@
-#include "plants/legacy/CropConfig.h"
-
 #include "game/startup/assets/AssetManager.h"
+#include "plants/legacy/CropConfig.h"
 #include "plants/legacy/CropNodeEntity.h"
 #include "support/Accounts.h"
 #include "support/Content.h"
@@ -42,7 +41,8 @@ TEST_F(CropConfigTest, ATreeIsReplacedPrunedAndFilledAsItMatures) {
 TEST_F(CropConfigTest, TheRenderReusesItsEntities) {
   const auto render = BuildNodes(R"(<CropNodeEntityRender entityPrefab="@Part">
     <Image name="Part" sprite="icons/leaf"><CropNodeEntity Img="@" Rect="@"/></Image>
-  </CropNodeEntityRender>)")->GetComponent<CropNodeEntityRender>();
+  </CropNodeEntityRender>)")
+                          ->GetComponent<CropNodeEntityRender>();
   const auto tree = _config->CreateNodeData(0, 1, 1);
   _config->UpdateCheckData(*tree, 0, 1, 1);
   render->Init();

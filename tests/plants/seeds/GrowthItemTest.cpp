@@ -1,7 +1,6 @@
-#include "plants/seeds/GrowthItem.h"
-
 #include "framework/tables/RofManagerConfig.h"
 #include "plants/model/PlantHistoryData.h"
+#include "plants/seeds/GrowthItem.h"
 #include "support/Accounts.h"
 #include "support/Content.h"
 #include "support/EngineTest.h"

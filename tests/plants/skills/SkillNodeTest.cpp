@@ -1,8 +1,7 @@
-#include "plants/skills/SkillNode.h"
-
 #include <gmock/gmock.h>
 
 #include "plants/skills/SkillData.h"
+#include "plants/skills/SkillNode.h"
 #include "plants/skills/UpgradeManager.h"
 #include "support/Accounts.h"
 #include "support/Content.h"

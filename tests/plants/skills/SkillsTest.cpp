@@ -120,7 +120,8 @@ TEST_F(SkillEffectTest, EveryShippedLevelHasAPriceATextOfItsOwnAndAnEffect) {
   for (const std::string name : {"GREEN", "BLUE", "RED"}) {
     const StrategySkills& group = *GameConstConfig::Instance()->SkillTreeConfig->GetStrategyGroup(name);
     EXPECT_TRUE(group.bondSkill->IsPhaseMatch(2));
-    for (const auto& skill : {group.bondSkill, group.FindSpecialSkill(3), group.FindSpecialSkill(6), group.FindSpecialSkill(10)}) {
+    for (const auto& skill :
+         {group.bondSkill, group.FindSpecialSkill(3), group.FindSpecialSkill(6), group.FindSpecialSkill(10)}) {
       ASSERT_TRUE(skill);
       SCOPED_TRACE(skill->skillName);
       EXPECT_THAT(skill->upgradeRpCosts, testing::Each(testing::Ge(1)));
@@ -129,7 +130,8 @@ TEST_F(SkillEffectTest, EveryShippedLevelHasAPriceATextOfItsOwnAndAnEffect) {
         EXPECT_NE(skill->GetEffectReadableByLevel(level), skill->GetEffectReadableByLevel(level - 1));
         const PhaseExecutionContext& context = Plant();
         Apply(skill->levelEffectActions.at(size_t(level - 1)));
-        EXPECT_GT(float(context.TriggeredSkillTips.size()) + context.PartialEvolutionProbability + context.GetEvolution(), 0);
+        EXPECT_GT(
+            float(context.TriggeredSkillTips.size()) + context.PartialEvolutionProbability + context.GetEvolution(), 0);
       }
     }
   }

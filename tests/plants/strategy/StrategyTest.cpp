@@ -144,8 +144,10 @@ TEST_F(StrategyTest, CostsAndAverageEffects) {
 }
 
 TEST_F(StrategyTest, PricesAndGradesGoByTheTotal) {
-  for (const auto& [total, price, grade] : {std::tuple(-5.0f, 100, EQualityLevel::D), {205.9f, 329, EQualityLevel::D},
-                                            {206, 412, EQualityLevel::C}, {500, 2500, EQualityLevel::S}}) {
+  for (const auto& [total, price, grade] : {std::tuple(-5.0f, 100, EQualityLevel::D),
+                                            {205.9f, 329, EQualityLevel::D},
+                                            {206, 412, EQualityLevel::C},
+                                            {500, 2500, EQualityLevel::S}}) {
     const PlantPrice result = System().CalculatePrice({.Taste = total});
     EXPECT_EQ(result.Price, price) << total;
     EXPECT_EQ(result.Quality, grade) << total;
