@@ -4,6 +4,7 @@
 #include "devtools/gallery/RegisterGallery.h"
 #include "devtools/lists/RegisterListsScene.h"
 #include "devtools/panels/RegisterPanelsScene.h"
+#include "devtools/plants/RegisterPlantsScene.h"
 #include "devtools/skills/RegisterSkillsScene.h"
 #include "devtools/widgets/RegisterWidgetPages.h"
 
@@ -15,6 +16,7 @@ void RegisterDevtools(TypeRegistry& types) {
   RegisterListsScene(types);
   RegisterPanelsScene(types);
   RegisterSkillsScene(types);
+  RegisterPlantsScene(types);
   RegisterWidgetPages(types);
 }
 
