@@ -8,7 +8,7 @@ namespace sprout {
 enum class ColorBlendMode { Lerp, Multiply, Screen, Overlay, SoftLight, Additive, Difference };
 ENUM_NAMES(ColorBlendMode, Lerp, Multiply, Screen, Overlay, SoftLight, Additive, Difference)
 
-// The separable blend modes of the W3C's compositing specification, with plain mixing and adding.
+// The separable blend modes of the W3C's compositing standard, with plain mixing and adding.
 namespace ColorBlendUtils {
 
 // Goes from the base towards the blended colour by `factor`, which is clamped. Alpha is always plainly mixed.
