@@ -1,6 +1,5 @@
 #include "app/Inspection.h"
 
-#include "engine/core/NotBuilt.h"
 #include "framework/json/QJsonUtility.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountRecords.h"

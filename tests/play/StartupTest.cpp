@@ -1,3 +1,4 @@
+#include "engine/assets/Packages.h"
 #include "engine/host/Application.h"
 #include "engine/net/Fetcher.h"
 #include "engine/scene/SceneTree.h"
@@ -6,6 +7,7 @@
 #include "engine/system/Preferences.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/assets/AssetManager.h"
+#include "game/startup/assets/DefaultPackage.h"
 #include "game/startup/audio/AudioManager.h"
 #include "game/startup/boot/BeginStaticPanel.h"
 #include "game/startup/loading/SceneLoader.h"
@@ -58,7 +60,8 @@ TEST_F(StartupTest, AnEmptyFolderLeadsHomeWithoutTheNetwork) {
 
   using enum GameState;
   EXPECT_THAT(states, ElementsAre(GameInit, GameLogin, Certification, GamePrepare, GameHome));
-  EXPECT_THAT(lines, ElementsAre("初始化...", "资源检查中...", "检查网络资源...", "载入游戏中...", "加载场景中..."));
+  EXPECT_THAT(lines, ElementsAre("初始化...", "资源检查中...", "检查网络资源...", "载入游戏中...", "加载场景中...",
+                                 "游戏初始化...", "加载场景中..."));
   EXPECT_EQ(SceneTree::Get().SceneName(), "MainScene");
   EXPECT_EQ(Singletons::Find<Fetcher>(), nullptr);
   EXPECT_EQ(Preferences::Get().GetInt("FirstTip"), 1);
@@ -72,6 +75,32 @@ TEST_F(StartupTest, AnEmptyFolderLeadsHomeWithoutTheNetwork) {
 
 TEST_F(StartupTest, GoldAndVolumeSurviveARestart) {
   PlayOnce();
+  Launch();
+  RunToHome();
+  ExpectTheSamePlayer();
+}
+
+TEST_F(StartupTest, TheDriverShowsTheDocumentsOnceTheyAreLoaded) {
+  PlayOnce();
+  Launch();
+  EXPECT_EQ(Do("docs")["game"], nlohmann::json::object());
+  EXPECT_FALSE(Account::HasInstance());
+  RunToHome();
+  const nlohmann::json documents = Do("docs");
+  EXPECT_EQ(documents["game"]["Currency"]["_value"], Gold);
+  EXPECT_EQ(documents["system"]["BGMValue"], Volume);
+}
+
+TEST_F(StartupTest, ExitingSavesBothDocumentsAsClosingTheWindowDoes) {
+  Launch();
+  RunToHome();
+  Account::Instance()->AccountGameData->Currency.Write(Gold);
+  AudioManager::Instance()->SetMusicValue(Volume);
+  GameManager::Instance()->ExitGame();
+  EXPECT_EQ(State(), GameState::GameExit);
+  Do("run 0.1");
+  ASSERT_TRUE(HasQuit());
+
   Launch();
   RunToHome();
   ExpectTheSamePlayer();
@@ -100,7 +129,7 @@ TEST_F(StartupTest, QuittingAtAnyFrameOfAFirstStartLeavesNoHalfAccount) {
     Launch();
     Do(fmt::format("run {}", frames / 60.0));
     Do("pause");
-    hasAccount = State() > GameState::GameInit && State() != GameState::GameAssetCheck;
+    hasAccount = CountLogged("系统初始化完毕") > 0;
     EXPECT_EQ(Account::HasInstance(), hasAccount);
     EXPECT_EQ(AssetManager::HasInstance(), State() != GameState::GameAssetCheck);
     Do("quit");
@@ -120,6 +149,47 @@ TEST_F(StartupTest, BadAndSilentTimeServersStillLeadHome) {
   RunToHome();
   EXPECT_EQ(server.Requests().size(), 3u);
   EXPECT_EQ(CountLogged("System Time: 2026/"), 1);
+}
+
+TEST_F(StartupTest, AnErrorAfterTheTimeHasComeOverTheNetworkIsShownToo) {
+  ExpectError("游戏初始化失败");
+  StubServer server;
+  server.Answer("/time", {.Body = R"({"data":{"t":"1772416800000"}})"});
+  UseSettings({{"TargetAPI", server.Address("/time")}});
+  Launch();
+  RunUntil([] { return Account::IsLoaded(); });
+  Account::Instance()->AccountSystemData->AdShowCount.reset();
+  EXPECT_THAT(RunToMessage(), HasSubstr("游戏初始化失败"));
+  EXPECT_EQ(State(), GameState::GameInit);
+}
+
+TEST_F(StartupTest, AFailedOfflineInitialisationWaitsForTheConfirm) {
+  ExpectWarning("manifest.txt");
+  Launch();
+  const std::shared_ptr<Package> shipped = Packages::Get().Shipped();
+  RunUntil([] { return CountLogged("包裹类创建成功") > 0; });
+  Packages::Get().SetShipped(nullptr);
+  Singletons::Get<DiskGate>().Allows = [](DiskOperation, const std::filesystem::path& path) {
+    return path.filename() != "manifest.txt";
+  };
+  RunUntil([] { return CountLogged("manifest.txt") > 0; });
+  Packages::Get().SetShipped(shipped);
+
+  EXPECT_THAT(RunToMessage(), HasSubstr("manifest.txt"));
+  Do("run 3");
+  EXPECT_EQ(CountLogged("包裹类创建成功"), 1);
+  Do("tap Confirm");
+  RunToHome();
+}
+
+TEST_F(StartupTest, AnErrorInThePreloadIsLoggedAndTheHomeOpens) {
+  ExpectError("preloading the home's sprites");
+  Launch();
+  RunUntil([] { return SceneLoader::IsActiveScene(SceneName::MainScene); });
+  Packages::Get().Remove(DefaultPackageName);
+  RunUntil([] { return CountLogged("Home状态") > 0; });
+  UseShippedPackage();
+  RunToHome();
 }
 
 TEST_F(StartupTest, AFolderServesOneCopyOfTheGameAtATime) {

@@ -6,6 +6,8 @@
 
 namespace sprout {
 
+const bool Application::IsDevelopmentBuild = SPROUT_DEVELOPMENT;
+
 Application& Application::Get() {
   return Singletons::Get<Application>();
 }

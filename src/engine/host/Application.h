@@ -9,11 +9,8 @@ namespace sprout {
 // The life of one run of the game, as the game sees it. The host raises the events.
 class Application {
  public:
-#ifdef NDEBUG
-  static constexpr bool IsDevelopmentBuild = false;
-#else
-  static constexpr bool IsDevelopmentBuild = true;
-#endif
+  // Set by the build option SPROUT_DEVELOPMENT.
+  static const bool IsDevelopmentBuild;
 
   static Application& Get();
 

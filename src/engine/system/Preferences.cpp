@@ -6,15 +6,21 @@
 #include "engine/core/Strings.h"
 #include "engine/host/Application.h"
 #include "engine/net/Url.h"
+#include "engine/system/Digest.h"
 #include "engine/system/Files.h"
 
 namespace sprout {
 namespace {
 
 // The file has a line "int KEY 12" or "text KEY VALUE" for each value, with keys and texts escaped as in an address.
-// Its last line shows that it is whole.
+// Its last line, "end DIGEST", shows that it is whole. A bare "end" is taken on trust, for a file edited by hand.
 constexpr std::string_view FileName = "preferences.txt";
-constexpr std::string_view LastLine = "end";
+constexpr std::string_view BackupName = "preferences.txt.bak";
+constexpr std::string_view EndMark = "end";
+
+std::string LastLineAfter(std::string_view lines) {
+  return fmt::format("{} {}", EndMark, Digest::Sha256Hex(lines));
+}
 
 std::string FormatValues(const Preferences::Values& values) {
   std::string text;
@@ -25,12 +31,15 @@ std::string FormatValues(const Preferences::Values& values) {
       text += fmt::format("text {} {}\n", Url::Escape(key), Url::Escape(std::get<std::string>(value)));
     }
   }
-  return fmt::format("{}{}\n", text, LastLine);
+  return fmt::format("{}{}\n", text, LastLineAfter(text));
 }
 
 Preferences::Values ParseValues(std::string_view text) {
   std::vector<std::string> lines = Split(text, '\n', EmptyPieces::Drop);
-  if (lines.empty() || lines.back() != LastLine) throw std::runtime_error("the file is cut short");
+  if (lines.empty() || !lines.back().starts_with(EndMark)) throw std::runtime_error("the file is cut short");
+  if (lines.back() != EndMark && lines.back() != LastLineAfter(text.substr(0, text.rfind(lines.back())))) {
+    throw std::runtime_error("the file does not match its digest");
+  }
   lines.pop_back();
 
   Preferences::Values values;
@@ -61,7 +70,7 @@ Preferences& Preferences::Get() {
   return Singletons::Get<Preferences>();
 }
 
-Preferences::Preferences() : _path(Application::Get().DataFolder() / FileName) {
+Preferences::Preferences() : _folder(Application::Get().DataFolder()) {
   Load();
   FrameLoop::Get().On(FrameStage::Cleanup).Add(this, &Preferences::OnFrameEnd);
 }
@@ -92,8 +101,11 @@ bool Preferences::Flush() {
   if (!_unsaved) return true;
   EnsureRead();
   try {
-    SetUnreadableFileAside();
-    Files::WriteAtomically(_path, FormatValues(_values));
+    SetUnreadableFilesAside();
+    const std::string text = FormatValues(_values);
+    // In this order the copy is never older than the file.
+    Files::WriteAtomically(_folder / BackupName, text);
+    Files::WriteAtomically(_folder / FileName, text);
     _unsaved = false;
   } catch (const FileError& error) {
     Log::Error("The preferences were not saved: {}", error.what());
@@ -107,16 +119,25 @@ bool Preferences::EnsureRead() {
 }
 
 void Preferences::Load() {
-  _diskRefusedRead = true;
+  _diskRefusedRead = false;
+  _unreadableFiles.clear();
+  if (TryLoad(_folder / FileName) || !TryLoad(_folder / BackupName)) return;
+  Log::Info("The preferences are restored from their copy");
+  _diskRefusedRead = false;
+  MarkChanged();
+}
+
+bool Preferences::TryLoad(const std::filesystem::path& path) {
   try {
-    const std::optional<std::string> text = Files::Read(_path);
-    _diskRefusedRead = false;
+    const std::optional<std::string> text = Files::Read(path);
     // What has been set since an earlier attempt stays.
     if (text) _values.merge(ParseValues(*text));
-    _fileIsUnreadable = false;
+    return text.has_value();
   } catch (const std::runtime_error& error) {
-    Log::Warning("The preferences in {} cannot be read: {}", _path.string(), error.what());
-    _fileIsUnreadable = true;
+    Log::Warning("The preferences in {} cannot be read: {}", path.string(), error.what());
+    if (dynamic_cast<const FileError*>(&error)) _diskRefusedRead = true;
+    _unreadableFiles.push_back(path);
+    return false;
   }
 }
 
@@ -133,11 +154,11 @@ void Preferences::MarkChanged() {
 }
 
 // Left until there is something to write: a file that failed to open may well open next time.
-void Preferences::SetUnreadableFileAside() {
-  if (_fileIsUnreadable && Files::Exists(_path)) {
-    Log::Info("The unreadable preferences are kept as {}", Files::SetAside(_path).string());
+void Preferences::SetUnreadableFilesAside() {
+  for (const std::filesystem::path& path : _unreadableFiles) {
+    if (Files::Exists(path)) Log::Info("The unreadable preferences are kept as {}", Files::SetAside(path).string());
   }
-  _fileIsUnreadable = false;
+  _unreadableFiles.clear();
   _diskRefusedRead = false;
 }
 

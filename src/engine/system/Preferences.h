@@ -5,13 +5,14 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Object.h"
 
 namespace sprout {
 
 // Small named values that outlast the run. The changes of one frame reach the disk together at its end, or at Flush.
-// Not for secrets: see CredentialStore.
+// A second copy stands in for a file that is damaged or gone. Not for secrets: see CredentialStore.
 class Preferences : public Object {
  public:
   using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
@@ -33,21 +34,22 @@ class Preferences : public Object {
 
   // False, with an error logged, when the disk refused. The values are then kept for the next attempt.
   bool Flush();
-  // If the disk refused to give the file, asks again. False while it still does: a missing key then proves nothing.
+  // If the disk refused to give the values, asks again. False while it still does: a missing key then proves nothing.
   bool EnsureRead();
 
  private:
   void Load();
+  bool TryLoad(const std::filesystem::path& path);
   void Set(std::string key, Values::mapped_type value);
   void MarkChanged();
-  void SetUnreadableFileAside();
+  void SetUnreadableFilesAside();
   void OnFrameEnd();
 
-  std::filesystem::path _path;
+  std::filesystem::path _folder;
   Values _values;
   bool _unsaved = false;
   bool _changedThisFrame = false;
-  bool _fileIsUnreadable = false;
+  std::vector<std::filesystem::path> _unreadableFiles;
   bool _diskRefusedRead = false;
 };
 

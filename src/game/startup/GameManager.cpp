@@ -12,6 +12,7 @@
 #include "game/startup/clock/OfflineMgr.h"
 #include "game/startup/clock/OfflineTimeLoader.h"
 #include "game/startup/states/GameStateManager.h"
+#include "game/startup/states/StartupFailure.h"
 #include "home/achievements/AchievementMgr.h"
 #include "home/economy/SystemScript.h"
 #include "home/heat/HeatEngineManager.h"
@@ -63,8 +64,11 @@ void GameManager::Inited() {
 
 void GameManager::InitSystemTime(Callback<> callback) {
   const auto onTimeKnown = [this, callback](int64_t curTime) {
-    StartClock(curTime);
-    InitializeNimbo(callback);
+    // A time that comes over the network comes long after the steps that asked for it.
+    RunStartupSteps([&] {
+      StartClock(curTime);
+      InitializeNimbo(callback);
+    });
   };
   std::make_shared<OfflineTimeLoader>()->LoadTime({this, onTimeKnown}, true);
 }

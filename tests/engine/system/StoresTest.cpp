@@ -54,11 +54,31 @@ TEST_F(PreferencesTest, AnUnreadableFileIsNeverOverwritten) {
   for (const char* damaged : {"", "text id abc\nint n", "int n x\nend\n"}) {
     Restart();
     Files::WriteAtomically(DataFolder() / "preferences.txt", damaged);
+    Files::WriteAtomically(DataFolder() / "preferences.txt.bak", damaged);
     Preferences::Get().SetInt("a", 1);
     RunFrames();
     EXPECT_EQ(Files::Read(DataFolder() / fmt::format("preferences.txt.unreadable-{}", ++number)), damaged);
+    EXPECT_EQ(Files::Read(DataFolder() / fmt::format("preferences.txt.bak.unreadable-{}", number)), damaged);
     EXPECT_EQ(Preferences().GetInt("a"), 1);
   }
+}
+
+TEST_F(PreferencesTest, NoDamagedByteChangesAValue) {
+  ExpectWarning("cannot be read");
+  const auto path = DataFolder() / "preferences.txt";
+  Preferences::Get().SetString("id", "abc");
+  Restart();
+  const std::string sound = *Files::Read(path);
+  for (size_t index = 0; index < sound.size(); ++index) {
+    std::string damaged = sound;
+    damaged[index] ^= 1;
+    Files::WriteAtomically(path, damaged);
+    EXPECT_EQ(Preferences().GetString("id"), "abc") << index;
+    EXPECT_EQ(Files::Read(path), sound) << index;
+  }
+
+  Files::WriteAtomically(path, "text id edited\nend\n");
+  EXPECT_EQ(Preferences().GetString("id"), "edited");
 }
 
 TEST_F(CredentialStoreTest, KeepsASecretEncryptedAndPrivate) {

@@ -129,8 +129,7 @@ void Account::LoadLocation() {
   CheckVersion<AccountSystemDataVersion>(system, check);
   if (!check.ClearReasons.empty()) {
     // Only what is known to be too old may be deleted.
-    _refusedFiles.SetAsideAll();
-    ClearIncompatibleSaves(table, game, system, Join(check.ClearReasons, "|"));
+    if (_refusedFiles.SetAsideAll()) ClearIncompatibleSaves(table, game, system, Join(check.ClearReasons, "|"));
     AccountGameData = nullptr;
     AccountSystemData = nullptr;
   } else if (!check.Unloadable.empty()) {

@@ -24,10 +24,12 @@ bool RefusedFiles::SetAside(const std::string& mainPath) {
   return paths.empty();
 }
 
-void RefusedFiles::SetAsideAll() {
+bool RefusedFiles::SetAsideAll() {
+  bool areAllAside = true;
   for (const auto& [mainPath, paths] : _paths) {
-    SetAside(mainPath);
+    if (!SetAside(mainPath)) areAllAside = false;
   }
+  return areAllAside;
 }
 
 }  // namespace sprout

@@ -14,7 +14,7 @@ class RefusedFiles {
   void Add(const std::string& mainPath, std::string path) { _paths[mainPath].push_back(std::move(path)); }
   // Whether all are out of the way now, so that the save may be written. A failure is logged.
   bool SetAside(const std::string& mainPath);
-  void SetAsideAll();
+  bool SetAsideAll();
 
  private:
   std::map<std::string, std::vector<std::string>> _paths;

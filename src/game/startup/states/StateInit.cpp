@@ -1,6 +1,7 @@
 #include "game/startup/states/StateInit.h"
 
 #include "engine/assets/Packages.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/text/TextSettings.h"
 #include "framework/pools/GamePoolManager.h"
 #include "framework/settings/GameGlobalConfig.h"
@@ -109,7 +110,9 @@ void StateInit::InitManagers() {
   GameManager::Instance()->Inited();
   OfflineMgr::Instance()->Rouse();
   StorySystemAdapter::InitializeStorySystem();
-  GameManager::Instance()->InitSystemTime(AsStartupSteps(&StateInit::ThirdPartyMgrInit));
+  // With no server to ask, the time is known inside the call, and the rest of the start-up must not run in there.
+  const Callback<> next = AsStartupSteps(&StateInit::ThirdPartyMgrInit);
+  GameManager::Instance()->InitSystemTime([next] { FrameLoop::Get().Post(next); });
   Log::Info("系统初始化完毕");
 }
 

@@ -225,6 +225,28 @@ TEST_F(AccountLoadTest, NoSaveIsWrittenBeforeTheIdThatNamesIt) {
   EXPECT_TRUE(SaveManager::Instance()->HasSave(SaveData::Game, account->LocalId()));
 }
 
+TEST_F(AccountLoadTest, PreferencesThatAreDamagedOrGoneDoNotCostTheAccount) {
+  ExpectWarning("cannot be read");
+  Files::WriteAtomically(DataFolder() / "preferences.txt", "text LOCALUS");
+  EXPECT_EQ(GoldAfterRelaunch(), GoldInMain);
+  Restart();
+  Files::Remove(DataFolder() / "preferences.txt");
+  EXPECT_EQ(GoldAfterRelaunch(), GoldInMain);
+}
+
+TEST_F(AccountLoadTest, ClearingOldSavesSparesAFileThatCouldNotBeSetAside) {
+  Files::WriteAtomically(game, R"({"SaveVersion":5})");
+  Files::WriteAtomically(system, "torn");
+  Relaunch();
+  Singletons::Get<DiskGate>().Allows = [&](DiskOperation operation, const fs::path& path) {
+    return operation != DiskOperation::Rename || !path.string().starts_with(system);
+  };
+  ExpectWarning("[AccountSaveCrashReporter]");
+  ExpectError("暂不写入该存档");
+  EXPECT_EQ(Account::Instance()->AccountGameData->GoldCurrency(), 0);
+  EXPECT_EQ(Files::Read(system), "torn");
+}
+
 TEST_F(AccountLoadTest, ASaveBelowVersionSixClearsEverything) {
   SaveDataController::Instance()->SetUserID(id);
   CollectionRoomPendingIncomePersistentData().Save();

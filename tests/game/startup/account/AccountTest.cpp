@@ -27,6 +27,7 @@ TEST_F(AccountTest, AFreshAccountHasEveryRecord) {
   const AccountGameData& game = GameDocument();
   EXPECT_EQ(game.SaveVersion, 6);
   EXPECT_EQ(game.CurHangUpLevelCount->Read(), GameConstConfig::Instance()->MaxHangUpLevelAdCount);
+  ASSERT_TRUE(GameConstConfig::Instance()->AFKRobotConfig);
   EXPECT_EQ(game.ResearchInstituteData->DaysToExpo, 15);
   EXPECT_TRUE(game.HeatEngineData && game.SkillTreeData && game.QuestsPackageData && game.AchievementData);
   EXPECT_TRUE(game.PlayerNewsData && game.SignInData && account->AccountSystemData->GoldClaimTimeHandler);
