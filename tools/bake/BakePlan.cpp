@@ -2,6 +2,7 @@
 
 #include "bake/MotionChecks.h"
 #include "bake/RunChecks.h"
+#include "bake/PlantChecks.h"
 #include "bake/TextSteps.h"
 #include "bake/fonts/FontStep.h"
 #include "bake/fonts/GlyphChecks.h"
@@ -22,6 +23,7 @@ BakePlan MakeBakePlan() {
   AddSoundSteps(plan);
   AddSoundChecks(plan);
   AddTableStep(plan);
+  AddPlantChecks(plan);
   AddRunChecks(plan);
   return plan;
 }

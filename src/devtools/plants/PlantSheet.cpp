@@ -9,6 +9,7 @@ namespace sprout {
 namespace {
 
 using Crops = std::vector<std::shared_ptr<PlantConfig>>;
+using Columns = std::vector<std::vector<Specimen>>;
 
 std::vector<Specimen> ColumnOf(PlantSheetKind kind, const Crops& crops, size_t column) {
   const PlantConfig& crop = *crops[column];
@@ -43,6 +44,26 @@ std::vector<Specimen> ColumnOf(PlantSheetKind kind, const Crops& crops, size_t c
   return rows;
 }
 
+// None is longer than the first.
+Columns ColumnsOf(PlantSheetKind kind, const Crops& crops) {
+  Columns columns;
+  for (size_t column = 0; column < crops.size(); ++column) {
+    columns.push_back(ColumnOf(kind, crops, column));
+  }
+  if (kind != PlantSheetKind::Evolutions) return columns;
+
+  // Crops differ in their number of evolutions, so these fill a square, row by row.
+  std::vector<Specimen> all;
+  for (const std::vector<Specimen>& column : columns) {
+    all.insert(all.end(), column.begin(), column.end());
+  }
+  Columns square(size_t(std::ceil(std::sqrt(all.size()))));
+  for (size_t index = 0; index < all.size(); ++index) {
+    square[index % square.size()].push_back(all[index]);
+  }
+  return square;
+}
+
 // The largest scale, up to 1, at which the unscaled plant stays within its bed at the sides and at the top.
 float FittingScale(const Node& plant) {
   const Node& bed = *plant.Parent();
@@ -65,12 +86,9 @@ void PlantSheet::Redraw() {
     RenderSystem::ClearUI(sheet.Child(0)->FindDescendant("Plant"));
     sheet.Child(0)->DestroyNow();
   }
-  const Crops crops = AllCrops();
-  std::vector<std::vector<Specimen>> columns;
-  size_t rowCount = 0;
-  for (size_t column = 0; column < crops.size(); ++column) {
-    rowCount = std::max(rowCount, columns.emplace_back(ColumnOf(_kind, crops, column)).size());
-  }
+  const Columns columns = ColumnsOf(_kind, AllCrops());
+  if (columns.empty()) return;
+  const size_t rowCount = columns.front().size();
   const Vec2 share = 1.0f / Vec2(columns.size(), rowCount);
   for (size_t column = 0; column < columns.size(); ++column) {
     for (size_t row = 0; row < columns[column].size(); ++row) {

@@ -5,11 +5,11 @@
 
 namespace sprout {
 
-// What changes down the rows of a sheet.
+// What a sheet shows of each crop.
 enum class PlantSheetKind { Stages, Grades, Hybrids, Evolutions };
 ENUM_NAMES(PlantSheetKind, Stages, Grades, Hybrids, Evolutions)
 
-// A contact sheet with a column for each crop. All its plants are drawn to one scale, the largest at which they fit.
+// A contact sheet of every crop. All its plants are drawn to one scale, the largest at which they fit.
 class PlantSheet : public Component {
  public:
   // With new chance.
