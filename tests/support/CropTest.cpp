@@ -75,7 +75,8 @@ CropTest::CropTest() {
     Content.Write(fmt::format("art/crop{}.svg", id), ReplaceAll(Pictures, "@", std::to_string(id)));
     Content.Write(fmt::format("config/Config/CropConfig/Crop{}.json", id), ConfigurationOf(id));
     for (const auto& part : TypeOf<PlantNodeType>().Enumerators) {
-      Content.Write(fmt::format("layouts/GamePool/Prefab/{0}/{1}{0}.xml", id, part.Name), "<Image><PlantNode/></Image>");
+      Content.Write(fmt::format("layouts/GamePool/Prefab/{0}/{1}{0}.xml", id, part.Name),
+                    "<Image><PlantNode/></Image>");
     }
   }
 }

@@ -1,8 +1,8 @@
 #include "bake/BakePlan.h"
 
 #include "bake/MotionChecks.h"
-#include "bake/RunChecks.h"
 #include "bake/PlantChecks.h"
+#include "bake/RunChecks.h"
 #include "bake/TextSteps.h"
 #include "bake/fonts/FontStep.h"
 #include "bake/fonts/GlyphChecks.h"

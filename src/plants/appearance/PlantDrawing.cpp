@@ -54,6 +54,10 @@ void PlantDrawing::DrawInto(Node& target) {
   for (const PlantNodeData& part : _skin.Nodes()) {
     if (const Ref<Node> view = ViewOf(part.Key)) Join(part, *view);
   }
+  // Only now is every branch turned as it will stay.
+  for (const Ref<Node>& fruit : _uprightFruits) {
+    fruit->SetWorldEulerAngles(Vec3(0));
+  }
   if (_stage == E_GrowthStage::Maturity) AdjustFruitHierarchyOrder();
 }
 
@@ -88,7 +92,7 @@ Ref<Node> PlantDrawing::Spawn(const PlantNodeData& part, Node& target) {
   return pooled->GetNode();
 }
 
-void PlantDrawing::Join(const PlantNodeData& part, Node& view) const {
+void PlantDrawing::Join(const PlantNodeData& part, Node& view) {
   const float scale = _scales.AbsoluteScaleOf(part.NodeType);
   const PlantNodeData* parent = part.ParentKey == 0 ? nullptr : _skin.TryGet(part.ParentKey);
   const Ref<Node> parentView = parent ? ViewOf(parent->Key) : nullptr;
@@ -101,7 +105,7 @@ void PlantDrawing::Join(const PlantNodeData& part, Node& view) const {
       _config->GetGrowthPointForChildData(parent->NodeType, parent->VariantIndex, part.GrowthPointIndex);
   if (!point || !Fits(part.NodeType, point->pointType)) return PlaceOnParent(view, Vec2(0), 0, localScale);
   PlaceOnParent(view, point->localPosition, point->rotation, localScale);
-  if (part.NodeType == PlantNodeType::Fruit && !_config->fruitInheritRotation) view.SetWorldEulerAngles(Vec3(0));
+  if (part.NodeType == PlantNodeType::Fruit && !_config->fruitInheritRotation) _uprightFruits.emplace_back(view);
 }
 
 bool PlantDrawing::Fits(PlantNodeType type, GrowthPointType pointType) const {

@@ -30,7 +30,7 @@ class PlantDrawing {
   const PlantConfig& ResourceConfigOf(const PlantNodeData& part);
   // Empty, and logged, when the part has no template.
   Ref<Node> Spawn(const PlantNodeData& part, Node& target);
-  void Join(const PlantNodeData& part, Node& view) const;
+  void Join(const PlantNodeData& part, Node& view);
   bool Fits(PlantNodeType type, GrowthPointType pointType) const;
   void AdjustFruitHierarchyOrder() const;
   Ref<Node> ViewOf(uint64_t key) const;
@@ -43,6 +43,7 @@ class PlantDrawing {
   // By crop; their pools are loaded.
   std::map<int, std::shared_ptr<PlantConfig>> _sources;
   std::unordered_map<uint64_t, Ref<Node>> _views;
+  std::vector<Ref<Node>> _uprightFruits;
 };
 
 }  // namespace sprout

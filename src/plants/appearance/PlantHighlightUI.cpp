@@ -6,6 +6,9 @@
 namespace sprout {
 namespace {
 
+constexpr float DEFAULT_BRIGHTNESS = 1;
+constexpr float DEFAULT_SATURATION = 1;
+constexpr float DEFAULT_TINT_INTENSITY = 0;
 constexpr float PeakIntensity = 0.95f;
 constexpr float HalfTime = 0.5f;
 constexpr float ShortestPunchSeconds = 0.01f;
@@ -251,7 +254,7 @@ void PlantHighlightUI::ReapplyHeldFlashWhite() {
 void PlantHighlightUI::ResetEffectToDefault() {
   Kill(_effectTween);
   _flashWhiteHoldIntensity.reset();
-  SetLight(1, 1, 0);
+  SetLight(DEFAULT_BRIGHTNESS, DEFAULT_SATURATION, DEFAULT_TINT_INTENSITY);
 }
 
 void PlantHighlightUI::SetLight(float brightness, float saturation, float tintIntensity) {

@@ -67,8 +67,8 @@ TEST_F(PlantModelTest, PlantsAreNamedByEvolutionAndParents) {
     bool IsPartial;
     std::string Name;
   };
-  const Case cases[] = {{0, false, false, "豆"},    {0, false, true, "亚水晶豆"},
-                        {0, true, true, "水晶豆"},  {1, false, false, "杂交豆瓜"},
+  const Case cases[] = {{0, false, false, "豆"},          {0, false, true, "亚水晶豆"},
+                        {0, true, true, "水晶豆"},        {1, false, false, "杂交豆瓜"},
                         {1, false, true, "杂交水晶豆瓜"}, {1, true, false, "杂交水晶瓜(完美进化)"}};
   UserCultivateData plant = NewPlant();
   plant.PhaseContext->CurrentStrategyName = "BLUE";
