@@ -12,4 +12,8 @@ void AchievementMgr::Push(AchievementCode /*code*/, int64_t /*count*/) {
   NotBuilt();
 }
 
+void AchievementMgr::UpdateCode(AchievementCode /*code*/, int64_t /*value*/) {
+  NotBuilt();
+}
+
 }  // namespace sprout

@@ -11,6 +11,8 @@ namespace sprout {
 class AchievementMgr : public MgrBase<AchievementMgr> {
  public:
   void Push(AchievementCode code, int64_t count);
+  // Sets the counter, where Push adds to it.
+  void UpdateCode(AchievementCode code, int64_t value);
 
  protected:
   void OnCreateMge() override;

@@ -10,4 +10,10 @@ ResearchInstituteData::ResearchInstituteData() {
   DaysToExpo = isConfigured ? constants->StarExpoConfig->RoundsPerExpo : StarExpoConfig().RoundsPerExpo;
 }
 
+bool ResearchInstituteData::TryRecordPlantV3BestFinalScore(int score) {
+  if (score <= PlantV3BestFinalScore) return false;
+  PlantV3BestFinalScore = score;
+  return true;
+}
+
 }  // namespace sprout

@@ -14,6 +14,9 @@ struct ResearchInstituteData {
   // With a whole cycle to go until the first expo.
   ResearchInstituteData();
 
+  // Keeps the score, and answers true, only when it beats the best so far.
+  bool TryRecordPlantV3BestFinalScore(int score);
+
   // The level follows from it.
   int64_t TotalExp = 0;
   EResearchRank CurrentRank = EResearchRank::Bronze;

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "cultivation/engine/PlantV3ResultUtility.h"
+#include "cultivation/engine/settlement/PlantV3ResultUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "framework/tables/RofManagerConfig.h"

@@ -18,8 +18,17 @@ namespace sprout {
 struct PlantV3RunData {
   static constexpr std::string_view CurrentEngineVersion = "plant_v3.natural_peek_flow";
 
+  static std::shared_ptr<PlantV3RunData> Create(int stableSeed, const PlantBaseData& initialSnapshot);
+
+  float TotalMultiplier() const { return GrowthMultiplier * ProtocolMultiplier * TraitMultiplier; }
+  bool HasPhase1Completed() const { return Phase1Result && Phase1Result->Success; }
+  bool HasPhase2Completed() const { return Phase2Result && Phase2Result->Success; }
+  bool HasProtocolCompleted() const { return ProtocolResult && ProtocolResult->Finished; }
+  bool HasGmOverride() const;
+
   // Clears the tables of all three protocols, and whatever a settlement has left.
   void ResetProtocolRuntime();
+  void ClearGmOverrides();
 
   std::string EngineVersion{CurrentEngineVersion};
   int StableSeed = 0;

@@ -5,6 +5,7 @@
 
 namespace sprout {
 
+struct PlantV3RunData;
 struct UserCultivateData;
 
 // What a settled run came to.
@@ -18,8 +19,11 @@ struct PlantV3ResolvedResult {
 // Tells the rest of the game the outcome of a run.
 class PlantV3ResultUtility {
  public:
-  // False, with a result of zeros, unless the record holds a run that has been settled.
+  // False, with a result of zeros, unless the record holds a run whose protocol is over.
   static bool TryResolve(const UserCultivateData& cultivateData, PlantV3ResolvedResult& result);
+  // Until the settlement has fixed it, the stats times the multipliers.
+  static float ResolveDisplayFinalScore(const PlantV3RunData& runData);
+  static EQualityLevel ToLegacyQuality(PlantV3Rank rank);
 };
 
 }  // namespace sprout

@@ -1,0 +1,12 @@
+#include "institute/research/ResearchInstituteMgr.h"
+
+#include "engine/core/NotBuilt.h"
+
+namespace sprout {
+
+InstituteDisplayInfo ResearchInstituteMgr::GetInfo() {
+  NotBuilt();
+  return {};
+}
+
+}  // namespace sprout

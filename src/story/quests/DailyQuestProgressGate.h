@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace sprout {
+
+// The way to the daily counters, which count only while daily quests are unlocked.
+class DailyQuestProgressGate {
+ public:
+  // `key` is one of DailyQuestVarKeys.
+  static void Overly(std::string_view key, int delta);
+};
+
+}  // namespace sprout
