@@ -15,6 +15,7 @@
 #include "ui/effects/sensors/AccelerationListener.h"
 #include "ui/effects/sequences/BeginStaticDoorController.h"
 #include "ui/effects/sequences/SceneIntroAnimator.h"
+#include "ui/widgets/graphics/MultiGraphicControl.h"
 
 namespace sprout {
 namespace {
@@ -63,8 +64,15 @@ void MaterialsPage::Crop() {
 // Each tint in turn, and then none.
 void MaterialsPage::Tint() {
   auto& badge = Part<GraphicColorControl>("Badge");
+  auto& frames = Part<MultiGraphicControl>("Frames");
   const size_t index = _nextTint++ % (_tints.size() + 1);
-  index < _tints.size() ? badge.SetColor(_tints[index]) : badge.SetDefaultColor();
+  if (index < _tints.size()) {
+    badge.SetColor(_tints[index]);
+    frames.SetColor(_tints[index]);
+  } else {
+    badge.SetDefaultColor();
+    frames.ResetDefaultColor();
+  }
 }
 
 void ComicsPage::Start() {

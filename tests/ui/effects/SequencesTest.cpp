@@ -6,8 +6,11 @@
 #include "support/LogCheck.h"
 #include "ui/effects/book/BookAnimController.h"
 #include "ui/effects/book/BookFlipController.h"
+#include "ui/effects/materials/GraphicColorControl.h"
+#include "ui/effects/materials/HoloTV.h"
 #include "ui/effects/materials/ImageAdaptiveCropper.h"
 #include "ui/effects/materials/UIFlipbookOverlay.h"
+#include "ui/effects/materials/Water2DController.h"
 #include "ui/effects/sensors/AccelerationListener.h"
 #include "ui/effects/sequences/BeginStaticDoorController.h"
 #include "ui/effects/sequences/SceneIntroAnimator.h"
@@ -92,6 +95,45 @@ TEST_F(SequencesTest, AFlipbookPlayedTwiceKeepsItsPaceAndPausesBetweenLoops) {
   RunSeconds(0.9);
   EXPECT_EQ(flipbook->Frame(), 8);
   EXPECT_FALSE(flipbook->IsPlaying());
+}
+
+TEST_F(SequencesTest, WaterAndHologramsChangeOnlyTheirOwnCopyOfAMaterial) {
+  const Ref<Node> screen = BuildNodes(R"(
+    <Image active="false">
+      <material shader="UI/HoloTV"/>
+      <HoloTV_Anim TotalDuration="1"/>
+    </Image>)",
+                                      Root);
+  const Ref<Image> image = screen->GetComponent<Image>();
+  const auto shared = image->GetMaterial();
+  screen->SetActive(true);
+  screen->GetComponent<HoloTV_Anim>()->StartAnim(0);
+  RunSeconds(0.5);
+  EXPECT_NEAR(image->GetMaterial()->GetFloat("_OpenProgress"), 0.5f, 0.05f);
+  screen->SetActive(false);
+  EXPECT_EQ(image->GetMaterial(), shared);
+  EXPECT_EQ(shared->GetFloat("_OpenProgress"), 0);
+
+  const Ref<Node> tank = BuildNodes(R"(<Image active="false"><Water2DController/></Image>)", Root);
+  tank->GetComponent<Image>()->SetMaterial(shared);
+  tank->SetActive(true);
+  tank->GetComponent<Water2DController>()->SetGravityAngle(-90);
+  RunFrames(2);
+  EXPECT_EQ(tank->GetComponent<Image>()->GetMaterial()->GetFloat("_GravityAngle"), 270);
+  EXPECT_EQ(shared->GetFloat("_GravityAngle"), 0);
+}
+
+TEST_F(SequencesTest, ATintMultipliesTheFirstColourAndNotTheLastResult) {
+  const Ref<Node> badge = BuildNodes(R"(<Image><GraphicColorControl isOverlyColor="true"/></Image>)", Root);
+  const Ref<Image> image = badge->GetComponent<Image>();
+  const Ref<GraphicColorControl> tint = badge->GetComponent<GraphicColorControl>();
+  const Color first{1, 0.5f, 0.5f, 1};
+  image->SetColor(first);
+  tint->SetColor(Black);
+  tint->SetColor({0.5f, 1, 1, 1});
+  EXPECT_EQ(image->GetColor(), Color(0.5f, 0.5f, 0.5f, 1));
+  tint->SetDefaultColor();
+  EXPECT_EQ(image->GetColor(), first);
 }
 
 TEST_F(SequencesTest, TheCropperCountsRowsFromTheBottom) {

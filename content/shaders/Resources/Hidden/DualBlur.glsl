@@ -5,8 +5,11 @@ uniform vec4 _TintColor;
 uniform float _Brightness;
 uniform float _Contrast;
 
+// With no spread at all, as for a panel's backdrop, the smallest picture's texels would show as blocks.
+const float LeastSpread = 0.7;
+
 vec4 Near(float x, float y) {
-  return texture(_MainTex, Uv + vec2(x, y) * MainTexel * 0.5 * _Offset);
+  return texture(_MainTex, Uv + vec2(x, y) * MainTexel * 0.5 * length(vec2(_Offset, LeastSpread)));
 }
 
 vec4 Corners() {
