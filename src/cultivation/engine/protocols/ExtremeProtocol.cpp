@@ -82,6 +82,13 @@ std::shared_ptr<ProtocolResult> BuildSnapshot(const PlantV3RunData& runData, con
   return BuildResult(runData, config, std::move(message), runData.ExtremeCurrentRound, isPerfect);
 }
 
+// For a failure or a cash-out, neither of which is a perfect clear.
+std::shared_ptr<ProtocolResult> BuildFinalResult(const PlantV3RunData& runData, const PlantV3ConfigData& config,
+                                                 std::string message) {
+  const int successfulRounds = runData.ExtremeCurrentRound - (runData.ExtremeFailed ? 1 : 0);
+  return BuildResult(runData, config, std::move(message), successfulRounds, false);
+}
+
 std::shared_ptr<ProtocolResult> AnswerAfterTheEnd(const PlantV3RunData& runData, const PlantV3ConfigData& config) {
   return BuildSnapshot(runData, config, runData.ProtocolResult ? runData.ProtocolResult->Message : "极限协议已结束。");
 }
@@ -99,7 +106,7 @@ std::shared_ptr<ProtocolResult> ResolveWrongGuess(PlantV3RunData& runData, const
   runData.ExtremeFinished = true;
   const float earned = EarnedMultiplier(runData);
   const std::string message = FormatText("极限协议失败，保留协议倍率 x{0:0.##}", earned);
-  runData.ProtocolResult = BuildResult(runData, config, message, runData.ExtremeCurrentRound - 1, false);
+  runData.ProtocolResult = BuildFinalResult(runData, config, message);
   ReportChange(*runData.ProtocolResult, earned, earned, RetainedReason);
   return runData.ProtocolResult;
 }
@@ -215,7 +222,7 @@ std::shared_ptr<ProtocolResult> ExtremeProtocol::CashOut(PlantV3RunData& runData
   const std::string message = subsidy > 0
                                   ? FormatText("提前结算，含收手补贴 +{0:0.##}，协议倍率 x{1:0.##}", subsidy, after)
                                   : FormatText("提前结算，协议倍率 x{0:0.##}", after);
-  runData.ProtocolResult = BuildResult(runData, config, message, runData.ExtremeCurrentRound, false);
+  runData.ProtocolResult = BuildFinalResult(runData, config, message);
   ReportChange(*runData.ProtocolResult, before, after, "收手补贴");
   return runData.ProtocolResult;
 }

@@ -1,0 +1,154 @@
+#include <array>
+#include <climits>
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "SensiblePlayer.h"
+#include "app/RegisterGame.h"
+#include "cultivation/engine/host/PlantV3Host.h"
+#include "cultivation/engine/rules/PlantV3Calculator.h"
+#include "engine/core/Log.h"
+#include "engine/fields/TypeRegistry.h"
+#include "engine/host/Application.h"
+#include "engine/system/Random.h"
+#include "game/startup/account/Account.h"
+#include "game/startup/assets/DefaultPackage.h"
+#include "game/startup/saves/AccountSaveConfigs.h"
+#include "plants/model/UserCultivateData.h"
+#include "plants/skills/SkillData.h"
+
+// Aim: 10,000 whole runs a second. The labels are what the balance file is tuned with: see docs/balance.md.
+namespace sprout {
+namespace {
+
+constexpr int RunsPerRow = 20'000;
+constexpr int64_t Purse = 1'000'000'000;
+constexpr float EvolutionScore = 5000;
+constexpr float CinematicScore = 10'000;
+constexpr int MiddleLabLevel = 10;
+// A protocol level, and the institute's level by the time that a player has it.
+constexpr std::pair<int, int> Stages[] = {{0, 1}, {5, MiddleLabLevel}, {10, 25}};
+constexpr PlayStyle Styles[] = {PlayStyle::NaturalBlind, PlayStyle::NaturalPeeking, PlayStyle::Precision,
+                                PlayStyle::Extreme};
+
+// The game without a window, on a throwaway account that has every protocol and the first level of each skill that
+// `level` opens.
+class Institute {
+ public:
+  explicit Institute(int level) {
+    Log::SetConsoleEnabled(false);
+    std::filesystem::create_directory(_folder);
+    Application::Get().SetDataFolder(_folder);
+    RegisterGame(TypeRegistry::Get());
+    UseShippedPackage();
+    SetAccountSaveConfigs();
+
+    AccountGameData& game = *Account::Instance()->AccountGameData;
+    game.OverlyCurrency(Purse, false);
+    for (const char* colour : {"GREEN", "BLUE", "RED"}) {
+      game.MvpStrategy[colour] = true;
+      for (const int opensAt : {3, 6, 10}) {
+        if (level >= opensAt) game.SkillTreeData->SetSkillLevel(colour, opensAt, 1);
+      }
+    }
+  }
+
+  ~Institute() {
+    ShutDownEngine();
+    std::error_code ignored;
+    std::filesystem::remove_all(_folder, ignored);
+    Log::SetConsoleEnabled(true);
+  }
+
+ private:
+  std::filesystem::path _folder = std::filesystem::temp_directory_path() / ("sproutlab-bench-" + Random::Guid());
+};
+
+// What many settled runs came to.
+class Tally {
+ public:
+  void Add(const PlantV3RunData& run, const PlantV3ConfigData& config) {
+    const float score = run.SettlementDisplayFinalScore;
+    ++_runs;
+    ++_ranks[size_t(run.FinalPlantRank)];
+    _evolutionScores += score >= EvolutionScore;
+    _cinematicScores += score >= CinematicScore;
+    _multiplier += run.TotalMultiplier();
+    _spent += run.TotalCost;
+    _earned += PlantV3Calculator::GetSellPriceByTotalScore(config, score) + run.SettlementExtraGoldReward;
+    _research += run.SettlementResearchReward;
+  }
+
+  std::string Describe() const {
+    std::string text;
+    for (size_t rank = 0; rank < _ranks.size(); ++rank) {
+      text += fmt::format("{} {:2.0f}%  ", EnumName(PlantV3Rank(rank)), Percent(_ranks[rank]));
+    }
+    return text + fmt::format(
+                      "5000+ {:4.1f}%  10000+ {:4.1f}%  x{:<5.1f} cost {:4.0f}  profit {:5.0f}  return {:5.2f}  "
+                      "research {:2.0f}",
+                      Percent(_evolutionScores), Percent(_cinematicScores), _multiplier / _runs, _spent / _runs,
+                      (_earned - _spent) / _runs, _earned / _spent, _research / _runs);
+  }
+
+ private:
+  double Percent(int count) const { return 100.0 * count / _runs; }
+
+  int _runs = 0;
+  std::array<int, size_t(PlantV3Rank::S) + 1> _ranks{};
+  int _evolutionScores = 0;
+  int _cinematicScores = 0;
+  double _multiplier = 0;
+  double _spent = 0;
+  double _earned = 0;
+  double _research = 0;
+};
+
+// Every row plays the same seeds.
+void PlayRuns(benchmark::State& state, PlayStyle style, int level, int labLevel) {
+  const Institute institute(level);
+  const auto provider = std::make_shared<PlantV3ConfigProvider>();
+  const auto progression = std::make_shared<const PlantV3Host::Progression>(
+      PlantV3ProgressionResolver::Resolve(*provider->GetActiveConfig(), labLevel, level, level, level));
+  PlantV3Host host(provider);
+  RandomStream seeds(1);
+  Tally tally;
+  for (auto _ : state) {
+    const auto plant = std::make_shared<UserCultivateData>();
+    plant->V3RunData = PlantV3RunData::Create(seeds.Range(1, INT_MAX), {});
+    host.Init(plant, progression);
+    PlaySensibly(host, style);
+    if (plant->V3RunData->CurrentPhase != PlantV3Phase::Submit) return state.SkipWithError("a run was not settled");
+    tally.Add(*plant->V3RunData, *host.Config());
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel(tally.Describe());
+}
+
+void AddRow(std::string_view table, PlayStyle style, int level, int labLevel) {
+  const std::string name = fmt::format("{}/{}/level:{}/lab:{}", table, EnumName(style), level, labLevel);
+  benchmark::RegisterBenchmark(name.c_str(), PlayRuns, style, level, labLevel)
+      ->Iterations(RunsPerRow)
+      ->Unit(benchmark::kMicrosecond);
+}
+
+bool AddRows() {
+  for (const auto& [level, labLevel] : Stages) {
+    for (const PlayStyle style : Styles) {
+      AddRow("WholeRuns", style, level, labLevel);
+    }
+  }
+  for (const PlayStyle style : Styles) {
+    for (int level = 0; level <= PlantV3ProgressionResolver::MaxProtocolLevel; ++level) {
+      AddRow("EachLevel", style, level, MiddleLabLevel);
+    }
+  }
+  return true;
+}
+
+[[maybe_unused]] const bool HasRows = AddRows();
+
+}  // namespace
+}  // namespace sprout
