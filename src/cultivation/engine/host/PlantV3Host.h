@@ -98,6 +98,7 @@ class PlantV3Host {
   Result EnterProtocol(const IProtocolModule& protocol);
   // The reason when it refuses.
   std::optional<std::string> TryEnterProtocol(ProtocolType protocolType);
+  static void AddDailyProtocolEnterQuestVars(ProtocolType protocolType);
   // The answer to an action that must not reach its protocol's rules; null for one that may.
   Result AnswerWithoutPlaying(ProtocolType protocolType) const;
 

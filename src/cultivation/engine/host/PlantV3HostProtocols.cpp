@@ -39,12 +39,6 @@ AchievementCode EntryAchievement(ProtocolType protocolType) {
   return AchievementCode::UseLimitProtocolCount;
 }
 
-std::string_view EntryDailyKey(ProtocolType protocolType) {
-  if (protocolType == ProtocolType::Natural) return DailyQuestVarKeys::UseNaturalProtocol;
-  if (protocolType == ProtocolType::Precision) return DailyQuestVarKeys::UsePrecisionProtocol;
-  return DailyQuestVarKeys::UseExtremeProtocol;
-}
-
 // A pass grants a total multiplier, so the protocol's is what the growth and the trait leave of that.
 Result DrawPass(PlantV3RunData& run, const PlantV3ConfigData& config, const ProtocolAutoSkipLevelConfig& row,
                 int level) {
@@ -92,14 +86,14 @@ Result PlantV3Host::EnterProtocol(const IProtocolModule& protocol) {
   }
   if (Result answer = AnswerWithoutPlaying(protocolType)) return answer;
 
+  // Before the deal, whose previews count the skills of the protocol that has just been selected.
+  RefreshSkillSnapshot();
   Result result = protocol.Enter(Run(), *Config());
   if (result->Success) Run().ProtocolResult = result;
   if (result->Success && isFirstEntry) {
-    CountDaily(DailyQuestVarKeys::UseAnyProtocol);
-    CountDaily(EntryDailyKey(protocolType));
+    AddDailyProtocolEnterQuestVars(protocolType);
     if (result->PlayerTotal == ProtocolFeats::TwentyOne) CountDaily(DailyQuestVarKeys::PrecisionTwentyOne);
   }
-  RefreshSkillSnapshot();
   SaveAtStageBoundary();
   return result;
 }
@@ -121,6 +115,13 @@ std::optional<std::string> PlantV3Host::TryEnterProtocol(ProtocolType protocolTy
   run.TotalCost += cost;
   QueueProtocolAchievement(EntryAchievement(protocolType));
   return std::nullopt;
+}
+
+void PlantV3Host::AddDailyProtocolEnterQuestVars(ProtocolType protocolType) {
+  CountDaily(DailyQuestVarKeys::UseAnyProtocol);
+  if (protocolType == ProtocolType::Natural) CountDaily(DailyQuestVarKeys::UseNaturalProtocol);
+  if (protocolType == ProtocolType::Precision) CountDaily(DailyQuestVarKeys::UsePrecisionProtocol);
+  if (protocolType == ProtocolType::Extreme) CountDaily(DailyQuestVarKeys::UseExtremeProtocol);
 }
 
 Result PlantV3Host::AnswerWithoutPlaying(ProtocolType protocolType) const {
