@@ -80,6 +80,32 @@ TEST(TextHashTest, GivesTheValuesThatNameStoredFiles) {
   }
 }
 
+// Stored files depend on this layout as much as on the table.
+TEST(ScrambleTest, MirrorsTheBytesAndMasksEachPairByThePlaceOfItsFrontByte) {
+  ScrambleTable table{};
+  for (size_t index = 0; index < table.size(); ++index) {
+    table[index] = uint8_t(0x10 + index);
+  }
+  const SaveSerializerJsonEncrypt serializer(table);
+  const auto scrambled = [&](std::string bytes) {
+    serializer.Scramble(bytes);
+    return bytes;
+  };
+  EXPECT_EQ(scrambled(""), "");
+  EXPECT_EQ(scrambled("a"), "a");
+  EXPECT_EQ(scrambled("ab"), std::string({char('b' ^ 0x10), char('a' ^ 0x10)}));
+  EXPECT_EQ(scrambled("abc"), std::string({char('c' ^ 0x10), 'b', char('a' ^ 0x10)}));
+
+  // Fourteen pairs: the table runs out at the thirteenth and starts again.
+  const std::string masks = scrambled(std::string(28, '\0'));
+  for (size_t pair = 0; pair < 14; ++pair) {
+    SCOPED_TRACE(pair);
+    EXPECT_EQ(masks[pair], char(table[pair % 13]));
+    EXPECT_EQ(masks[27 - pair], char(table[pair % 13]));
+  }
+  EXPECT_EQ(scrambled(masks), std::string(28, '\0'));
+}
+
 // If this fails, players' saves no longer load: mend the code or the settings, never the stored file.
 TEST_F(SaveTest, ReadsAndWritesAStoredSaveByteForByte) {
   std::filesystem::copy(SourceFolder() / "tests/framework/saves/stored", DataFolder(),
@@ -115,6 +141,33 @@ TEST_F(SaveTest, ADocumentSurvivesTheFailureOfAnyDiskOperation) {
 TEST_F(SaveTest, SoDoesAFileWithoutBackup) {
   FailEveryOperation(SaveData::Data, "none", [] {});
   FailEveryOperation(SaveData::Data, "old", [] { Save("old", SaveData::Data); });
+}
+
+TEST_F(SaveTest, KindsWithoutAConfigurationShareThePlainOneOfTheSystemFolder) {
+  for (const SaveData kind : {SaveData::GM, SaveData::Temp1, SaveData::Temp2, SaveData::Scene, SaveData::Data}) {
+    const std::string name(EnumName(kind));
+    EXPECT_TRUE(Save(name, kind));
+    EXPECT_TRUE(Save(name, kind));
+    const std::filesystem::path file = DataFolder() / "system" / std::to_string(TextHash(name + "player"));
+    EXPECT_TRUE(Files::Exists(file)) << name;
+    EXPECT_FALSE(Files::Exists(file.string() + ".bak")) << name;
+    EXPECT_EQ(Load(kind), name);
+  }
+}
+
+struct CountedHandler : SaveHandlerFileStream {
+  explicit CountedHandler(int& disposals) : Disposals(disposals) {}
+  void Dispose() override { ++Disposals; }
+  int& Disposals;
+};
+
+TEST_F(SaveTest, AConfigurationThatIsReplacedLetsGoOfItsHandler) {
+  int disposals = 0;
+  SaveConfig counted = SaveConfig::CreateConfig("", true);
+  Store().SetConfig(SaveData::Scene, counted.SetDataHandler(std::make_shared<CountedHandler>(disposals)));
+  EXPECT_EQ(disposals, 0);
+  Store().SetConfig(SaveData::Scene, SaveConfig::CreateConfig("", true));
+  EXPECT_EQ(disposals, 1);
 }
 
 TEST_F(SaveTest, TheBackupHoldsTheSaveBeforeAndOutlivesDeleting) {
