@@ -1,3 +1,6 @@
+#include <regex>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Strings.h"
@@ -47,6 +50,32 @@ TEST(ActionReader, AnArgumentsTypeComesFromItsPrefixOrItsLook) {
   EXPECT_THAT(Action("007,-3,.5,-.5,fAlse,金币").ActionArgs, ElementsAre(7, -3, 0.5f, -0.5f, false, "金币"));
   for (const char* text : {"1.", "1.2.3", "1-2", "--1", "+1", "1e3", " 1", ".", "-.", " true"}) {
     EXPECT_THAT(Action(text).ActionArgs, ElementsAre(text));
+  }
+}
+
+// The scan must agree with the definition by regular expressions on every short text.
+TEST(ActionReader, TheLookOfANumberIsThatOfItsPatterns) {
+  const std::regex otherCharacter("[^0-9.-]");
+  const std::regex twoPoints("[0-9]*[.][0-9]*[.][0-9]*");
+  const std::regex twoMinuses("[0-9]*[-][0-9]*[-][0-9]*");
+  const std::regex number("(^([-]|[.]|[-.]|[0-9])[0-9]*[.]*[0-9]+$)|(^([-]|[0-9])[0-9]*$)");
+  const auto looksLikeANumber = [&](const std::string& text) {
+    for (const std::regex* excluding : {&otherCharacter, &twoPoints, &twoMinuses}) {
+      if (std::regex_search(text, *excluding)) return false;
+    }
+    return std::regex_search(text, number);
+  };
+
+  std::vector<std::string> texts{""};
+  for (size_t begin = 0, end = 1; texts.back().size() < 6; begin = std::exchange(end, texts.size())) {
+    for (size_t shorter = begin; shorter < end; ++shorter) {
+      for (const char character : std::string_view("7.-x")) {
+        texts.push_back(texts[shorter] + character);
+      }
+    }
+  }
+  for (const std::string& text : texts) {
+    EXPECT_EQ(ActionParser::IsAllNumber(text), looksLikeANumber(text)) << '"' << text << '"';
   }
 }
 

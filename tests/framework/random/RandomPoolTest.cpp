@@ -105,6 +105,33 @@ TEST_F(RandomPoolTest, ABatchBeginsWithItsListedQualitiesAndMayComeShort) {
   EXPECT_EQ(pool.GetPoolValidCount(Unrestricted), 2);
 }
 
+TEST_F(RandomPoolTest, AQualityRollWithNothingToChooseFromGivesN) {
+  LevelRandom roll({{R, 0}, {SR, 0}, {UR, 5}}, {R, SR});
+  EXPECT_EQ(roll.RandomItemLevel(0), N);
+  EXPECT_THROW(roll.AddWeight(UR, 1), std::out_of_range);
+  roll.AddWeight(SR, 3);
+  EXPECT_EQ(roll.RandomItemLevel(0), SR);
+  EXPECT_EQ(roll.RandomItemLevel(0, {R}), SR);
+  EXPECT_EQ(roll.RandomItemLevel(0, {SR}), N);
+  EXPECT_EQ(LevelRandom().RandomItemLevel(0, {SR}), N);
+}
+
+TEST_F(RandomPoolTest, ANodesRateCountsTheMaskedOnesInItsTotal) {
+  Add(N, 1, 1);
+  Add(N, 2, 3);
+  CommonRandomGroup<int> group(7);
+  for (const auto& node : config.poolContents[N]) {
+    group.PutItem(node);
+  }
+  group.SetMask(Unrestricted, {2});
+  EXPECT_EQ(group.GetItemRate(1), 0.25f);
+  EXPECT_EQ(group.GetItemRate(2), 0);
+  EXPECT_EQ(group.GetItemRate(9), 0);
+  // An excluded key is not even looked up, and so leaves no entry in the log.
+  EXPECT_TRUE(store->Log->GetValue(7).ContainsKey(1));
+  EXPECT_FALSE(store->Log->GetValue(7).ContainsKey(2));
+}
+
 TEST_F(RandomPoolTest, DistributionsHaveTheirMeans) {
   std::vector<double> normal;
   std::vector<double> exponential;
