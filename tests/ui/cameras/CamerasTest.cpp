@@ -71,6 +71,24 @@ TEST_F(CamerasTest, AShakeRisesHoldsAndEndsAtRest) {
   EXPECT_EQ(Stray(5), 0);
 }
 
+TEST_F(CamerasTest, ANewShakeReplacesTheOldAndOneWithNoTimeEndsAtOnce) {
+  const auto noise = scene->Find("First")->GetComponent<CameraNoise>();
+  bus.SendEvent(CameraController::ShakeEvent, 0.2f, 1.0f, 0.5f, 2.0f);
+  RunSeconds(0.5);
+  ASSERT_EQ(noise->AmplitudeGain, 2);
+  bus.SendEvent(CameraController::ShakeEvent, 0.4f, 5.0f, 0.1f, 1.0f);
+  RunFrames();
+  EXPECT_LT(noise->AmplitudeGain, 0.1f);
+  // When the first shake would be dying away, the second holds.
+  RunSeconds(1);
+  EXPECT_EQ(noise->AmplitudeGain, 1);
+
+  bus.SendEvent(CameraController::ShakeEvent, 0.0f, 0.0f, 0.0f, 3.0f);
+  EXPECT_EQ(noise->AmplitudeGain, 0);
+  RunSeconds(6);
+  EXPECT_EQ(noise->AmplitudeGain, 0);
+}
+
 TEST_F(CamerasTest, ImpulsesJoltTheCameraUntilTheyEndOrAreCleared) {
   const auto jolts = CameraImpulseUtils::Instance();
   jolts->SampleImpulseCamera(0.5f, {9, 0, 0}, 1, ImpulseType::Uniform, ImpulseShape::Recoil);

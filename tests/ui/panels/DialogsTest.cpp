@@ -4,6 +4,7 @@
 #include "support/Content.h"
 #include "support/Finger.h"
 #include "support/PanelTest.h"
+#include "support/Sounds.h"
 #include "ui/panels/TipWindowPanel.h"
 #include "ui/view/UIManagerExtend.h"
 
@@ -70,6 +71,8 @@ TEST_F(DialogsTest, TheNewestBannerTextWinsOnEachLine) {
   for (const char* text : {"一", "二", "三"}) {
     OpenPropTip(text);
   }
+  // Each new text is heard, though only the last is seen.
+  EXPECT_EQ(std::ranges::count(SoundingEffects(), SeAudio::PropTip), 3);
   RunSeconds(1.5);
   OpenProp2Tip("四");
   RunSeconds(0.2);
