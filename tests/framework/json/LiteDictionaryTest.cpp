@@ -50,6 +50,26 @@ TEST(LiteDictionary, ADamagedOneNeverPairsAKeyWithAnothersValue) {
   EXPECT_EQ(longer["a"], 7);
 }
 
+enum class Shade { Pale, Deep, Dark };
+
+struct KeyedMaps {
+  LiteDictionary<Shade, int> ByShade;
+  LiteDictionary<int, std::string> Names;
+  FIELDS(KeyedMaps, ByShade, Names)
+};
+
+TEST(LiteDictionary, EnumerationAndNumberKeysComeBackFromTheirIntegers) {
+  KeyedMaps maps;
+  maps.ByShade.Set(Shade::Dark, 3);
+  maps.ByShade.Set(Shade::Pale, 1);
+  maps.Names.Set(1, "one");
+  const std::string text = QJsonUtility::ToJson(maps);
+  EXPECT_EQ(text, R"({"ByShade":{"Keys":[2,0],"Values":[3,1]},"Names":{"Keys":[1],"Values":["one"]}})");
+  const auto read = QJsonUtility::FromJson<KeyedMaps>(text);
+  EXPECT_THAT(read->ByShade.Keys, ElementsAre(Shade::Dark, Shade::Pale));
+  EXPECT_EQ(read->Names[1], "one");
+}
+
 TEST(LiteDictionary, IsAPlainObjectInConfiguration) {
   const auto names = ReadPlainJson<LiteDictionary<int, std::string>>(R"({"7": "seven", "2": "two"})", "names.json");
   EXPECT_THAT(names.Keys, ElementsAre(7, 2));

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/flow/Waits.h"
 #include "engine/scene/SceneTree.h"
 #include "framework/loop/GameUpdateMgr.h"
@@ -60,6 +61,37 @@ TEST_F(GameUpdateMgrTest, EachUpdaterRunsAtMostOnceWhateverIsRemovedOrThrown) {
   ExpectError("aphids");
   RunFrames();
   EXPECT_EQ(trace, "ra");
+}
+
+TEST_F(GameUpdateMgrTest, AnUpdaterMayRemoveItselfAndOneAlreadyRun) {
+  const Callback<> newest = Note('c');
+  Callback<> quitter;
+  quitter = [&] {
+    trace += 'q';
+    loop.RemoveUpdater(quitter);
+    loop.RemoveUpdater(newest);
+  };
+  loop.AddUpdater(Note('a'));
+  loop.AddUpdater(quitter);
+  loop.AddUpdater(newest);
+  RunFrames(2);
+  EXPECT_EQ(trace, "cqaa");
+}
+
+TEST_F(GameUpdateMgrTest, ASecondsTimerCountsScaledTimeAndNeverReportsTheEnd) {
+  std::vector<float> progress;
+  Time::SetScale(0.5f);
+  const auto timer = loop.CreateTimer(1, Note('d'), [&](float value) { progress.push_back(value); });
+  RunSeconds(1.5);
+  EXPECT_TRUE(timer->IsPlaying());
+  RunSeconds(1);
+  Time::SetScale(1);
+  EXPECT_EQ(trace, "d");
+  EXPECT_TRUE(timer->IsDone());
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.front(), 0);
+  EXPECT_TRUE(std::ranges::is_sorted(progress));
+  EXPECT_LT(progress.back(), 1);
 }
 
 TEST_F(GameUpdateMgrTest, ATimerReportsProgressBeforeEachStepAndCompletesOnce) {
