@@ -1,6 +1,8 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/ui/graphics/AlphaGroup.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/startup/assets/DefaultPackage.h"
+#include "support/Content.h"
 #include "support/EngineTest.h"
 #include "ui/tween/BasilAnimator.h"
 
@@ -222,6 +224,20 @@ TEST_F(BasilAnimTest, AConfigurationLendsItsOptionsAndKeepsItsSteps) {
   animator->StartAnim();
   EXPECT_EQ(Scale(), 6);
   EXPECT_EQ(step->Player(), nullptr);
+}
+
+TEST_F(BasilAnimTest, ALayoutNamesAShippedConfiguration) {
+  UseShippedPackage();
+  const auto coin = BuildNodes(R"(<Node><BasilAnimator IsAutoPlay="true" AnimConfig="DevScenes/CoinHop"/></Node>)");
+  const auto animator = coin->GetComponent<BasilAnimator>();
+  animator->OnComplete.Add(Note('E'));
+  EXPECT_EQ(coin->AnchoredPosition().y, -20);
+  Tick(2);
+  EXPECT_GT(coin->AnchoredPosition().y, 0);
+  ASSERT_EQ(animator->CurAnims().size(), 4u);
+  EXPECT_EQ(animator->CurAnims()[0]->TweenOptions, animator->AnimConfig->Anims[0]->TweenOptions);
+  Tick(8);
+  EXPECT_EQ(notes, "E");
 }
 
 TEST_F(BasilAnimTest, DestroyingTheNodeFromACompletionIsClean) {

@@ -61,6 +61,19 @@ TEST_F(ChoosersTest, SeveralAreChosenUpToTheLimit) {
   EXPECT_EQ(Click(1), "000");
 }
 
+TEST_F(ChoosersTest, ASingleChoiceReportsOnlyOnceTheOthersAreOff) {
+  Build(R"(<ChooseMultipleController IsAutoRefresh="true" IsSingleChoose="true"/>)");
+  Click(2);
+  std::string seen;
+  node->Child(0)->GetComponent<ChooseEntity>()->OnSelectEvent.Add([&](int) {
+    for (const auto& tab : node->Children()) {
+      seen += tab->GetComponent<ChooseEntity>()->IsOn ? '1' : '0';
+    }
+  });
+  EXPECT_EQ(Click(0), "100");
+  EXPECT_EQ(seen, "000");
+}
+
 }  // namespace
 
 }  // namespace sprout

@@ -106,6 +106,19 @@ TEST_F(SmallWidgetsTest, DelaysStartAfreshAndPooledObjectsGoBack) {
   EXPECT_FALSE(node->IsActiveSelf());
 }
 
+TEST_F(SmallWidgetsTest, APooledObjectWithNoDelayGoesBackAtOnce) {
+  UseShippedPackage();
+  GamePoolManager::Instance()->LoadPoolObject("DevScenes/PooledStar", "Test");
+  auto star = GamePoolManager::Instance()->InstantiatePoolObject<DelayPoolObject>("PooledStar", Root);
+  star->DestroyPoolObject();
+  star->DelayTime = 0;
+  star = GamePoolManager::Instance()->InstantiatePoolObject<DelayPoolObject>("PooledStar", Root);
+  EXPECT_TRUE(star->IsDisable());
+  RunSeconds(0.1);
+  EXPECT_TRUE(star->IsDisable());
+  EXPECT_EQ(GamePoolManager::Instance()->InstantiatePoolObject<DelayPoolObject>("PooledStar", Root), star);
+}
+
 TEST_F(SmallWidgetsTest, AnEmitterSendsItsArrowsAndStops) {
   const auto node = BuildNodes(R"(<UIArrowEmitter arrowPrefab="@Arrow" maxSpawnCount="3" spawnInterval="0.1">
       <UIArrow name="Arrow" active="false"/></UIArrowEmitter>)");

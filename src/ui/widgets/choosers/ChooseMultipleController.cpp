@@ -43,15 +43,13 @@ bool ChooseMultipleController::SelectChoose(int index) {
   return true;
 }
 
+// The others are all off before the chosen one reports, so that its listeners see the group as it will be.
 void ChooseMultipleController::SelectSingle(int index) {
   for (int id = 0; id < ChooseCount(); ++id) {
-    const Ref<ChooseEntity> entry = mChooseDict[id];
-    if (!entry) continue;
-    if (id == index) {
-      entry->ChangeState(!IsCanCancelSelect || !entry->IsOn);
-    } else {
-      entry->TurnOffSilently();
-    }
+    if (id != index && mChooseDict[id]) mChooseDict[id]->TurnOffSilently();
+  }
+  if (const Ref<ChooseEntity> entry = FindChooseEntity(mChooseDict, index)) {
+    entry->ChangeState(!IsCanCancelSelect || !entry->IsOn);
   }
 }
 
