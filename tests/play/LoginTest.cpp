@@ -1,5 +1,7 @@
 #include "engine/flow/Cancellation.h"
 #include "engine/host/Application.h"
+#include "engine/scene/SceneTree.h"
+#include "engine/ui/controls/Button.h"
 #include "game/startup/account/Account.h"
 #include "platform/store/StoreCompliance.h"
 #include "platform/store/StoreLogin.h"
@@ -117,6 +119,18 @@ TEST_F(LoginTest, EveryFailureBringsTheButtonBack) {
   EXPECT_EQ(CountLogged("用户取消了 TapTap 登录"), 1);
   EXPECT_THAT(_compliance->Checked, testing::ElementsAre("only-open"));
   EXPECT_EQ(Account::Instance()->UserName, "玩家");
+}
+
+TEST_F(LoginTest, TwoQuickClicksStartOneLogin) {
+  LaunchWithFakes({});
+  RunToButton();
+  const Ref<Button> button = SceneTree::Get().FindByName("Login")->GetComponent<Button>();
+  button->Clicked.Emit();
+  button->Clicked.Emit();
+  EXPECT_EQ(_login->Logins.size(), 1u);
+  _login->Logins.back().Complete(Gardener);
+  RunToCertification();
+  EXPECT_THAT(_compliance->Checked, testing::ElementsAre(Gardener.unionId));
 }
 
 TEST_F(LoginTest, EachResultOfTheCheckHasItsWayOutAndALateOneIsIgnored) {
