@@ -1,6 +1,8 @@
+#include "app/Game.h"
 #include "engine/assets/Packages.h"
 #include "engine/host/Application.h"
 #include "engine/net/Fetcher.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/system/Files.h"
 #include "engine/system/FolderLock.h"
@@ -206,6 +208,13 @@ TEST_F(StartupTest, AFolderThatCannotBeWrittenIsNamed) {
   Files::MakeFolders(DataFolder().Path() / "lock");
   EXPECT_THAT([this] { Launch(); },
               ThrowsMessage<std::runtime_error>(HasSubstr(DataFolder().Path().string() + " cannot be written")));
+}
+
+TEST_F(StartupTest, TheWindowHasTheGamesIcon) {
+  Launch();
+  const std::shared_ptr<Texture> icon = LoadResource<Texture>(WindowIcon);
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->ToPicture().Size(), glm::ivec2(256, 256));
 }
 
 TEST_F(StartupTest, TheRoomHasItsManagerOnlyWhileItIsOpen) {
