@@ -75,6 +75,17 @@ TEST_F(StartupTest, AnEmptyFolderLeadsHomeWithoutTheNetwork) {
   EXPECT_TRUE(CanTap("Confirm"));
 }
 
+TEST_F(StartupTest, TheAssetCheckTakesItsShortestTimeEvenWithNothingToDo) {
+  Launch();
+  int tenths = 0;
+  for (; State() == GameState::GameAssetCheck && tenths < 100; ++tenths) {
+    Do("run 0.1");
+  }
+  // The settling pause of 0.1 s, and then the least time that the check takes, 0.8 s.
+  EXPECT_GE(tenths, 9);
+  EXPECT_NE(State(), GameState::GameAssetCheck);
+}
+
 TEST_F(StartupTest, GoldAndVolumeSurviveARestart) {
   PlayOnce();
   Launch();
