@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
 
 namespace sprout {
+
+// The picture that the desktop shows for the game's window.
+inline constexpr std::string_view WindowIcon = "boot/WindowIcon";
 
 // One run of the game on whichever host: made before the first frame, and its end is the ordinary quit.
 class Game {

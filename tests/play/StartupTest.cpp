@@ -1,6 +1,8 @@
+#include "app/Game.h"
 #include "engine/assets/Packages.h"
 #include "engine/host/Application.h"
 #include "engine/net/Fetcher.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/system/Files.h"
 #include "engine/system/FolderLock.h"
@@ -71,6 +73,17 @@ TEST_F(StartupTest, AnEmptyFolderLeadsHomeWithoutTheNetwork) {
   UIManagerExtend::OpenTip("画布还在", nullptr);
   Do("run 0.5");
   EXPECT_TRUE(CanTap("Confirm"));
+}
+
+TEST_F(StartupTest, TheAssetCheckTakesItsShortestTimeEvenWithNothingToDo) {
+  Launch();
+  int tenths = 0;
+  for (; State() == GameState::GameAssetCheck && tenths < 100; ++tenths) {
+    Do("run 0.1");
+  }
+  // The settling pause of 0.1 s, and then the least time that the check takes, 0.8 s.
+  EXPECT_GE(tenths, 9);
+  EXPECT_NE(State(), GameState::GameAssetCheck);
 }
 
 TEST_F(StartupTest, GoldAndVolumeSurviveARestart) {
@@ -206,6 +219,13 @@ TEST_F(StartupTest, AFolderThatCannotBeWrittenIsNamed) {
   Files::MakeFolders(DataFolder().Path() / "lock");
   EXPECT_THAT([this] { Launch(); },
               ThrowsMessage<std::runtime_error>(HasSubstr(DataFolder().Path().string() + " cannot be written")));
+}
+
+TEST_F(StartupTest, TheWindowHasTheGamesIcon) {
+  Launch();
+  const std::shared_ptr<Texture> icon = LoadResource<Texture>(WindowIcon);
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->ToPicture().Size(), glm::ivec2(256, 256));
 }
 
 TEST_F(StartupTest, TheRoomHasItsManagerOnlyWhileItIsOpen) {

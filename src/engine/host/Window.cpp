@@ -137,6 +137,13 @@ Vec2 Window::PixelsPerPoint() const {
   return Vec2(DrawableSize()) / Vec2(glm::max(points, 1));
 }
 
+void Window::ShowError(const std::string& title, const std::string& message) {
+  const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const std::string_view driver = chosen ? chosen : "";
+  if (!IsADisplayNamed() || driver == "offscreen" || driver == "dummy") return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 void Window::SetTitle(const std::string& title) {
   SDL_SetWindowTitle(_window, title.c_str());
 }

@@ -25,6 +25,9 @@ class Window {
   static Window& Open(const WindowOptions& options);
   // The open one, or else an offscreen one made now.
   static Window& Get();
+  // Tells the player, in a box of the desktop's own, why the game cannot go on, and waits until it is closed. It needs
+  // no window, and does nothing without a desktop.
+  static void ShowError(const std::string& title, const std::string& message);
 
   explicit Window(const WindowOptions& options);
   ~Window();

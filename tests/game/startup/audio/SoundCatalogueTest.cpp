@@ -108,8 +108,10 @@ TEST_F(SoundCatalogueTest, EveryEffectIsItsOwnPromptLevelMatchedAndUnclipped) {
 
 TEST_F(SoundCatalogueTest, EveryTuneIsLongLevelUnclippedAndLoopsWithNoGap) {
   ASSERT_EQ(Clips("BGM").size(), size_t(BgmCount));
+  std::set<std::string> digests;
   for (const std::string& location : Clips("BGM")) {
     SCOPED_TRACE(location);
+    digests.insert(Packages::Get().Shipped()->Find(location)->Sha256);
     const Wave wave = Decode(location);
     EXPECT_GE(wave.Seconds(), 40);
     EXPECT_LT(Decibels(wave.Peak()), -1);
@@ -117,6 +119,7 @@ TEST_F(SoundCatalogueTest, EveryTuneIsLongLevelUnclippedAndLoopsWithNoGap) {
     EXPECT_GT(Decibels(Excerpt(wave, wave.Seconds() - 0.11, 0.1).Loudness(0.1)), -40);
     ExpectNoSeam(wave);
   }
+  EXPECT_EQ(digests.size(), size_t(BgmCount));
 }
 
 }  // namespace
