@@ -39,6 +39,9 @@ constexpr EffectClass Classes[] = {
     {"NoneProtocolChipEffect", Make<NoneProtocolChipEffect>},
 };
 
+// Classes of the effect family that a definition may name but that cannot act on their own.
+constexpr std::string_view NotEffects[] = {"ProtocolChipEffectBase", "BaseScoreBoostChip"};
+
 const EffectClass* Find(std::string_view name) {
   const EffectClass* found = std::ranges::find(Classes, name, &EffectClass::Name);
   return found == std::end(Classes) ? nullptr : found;
@@ -52,8 +55,11 @@ bool HasEffectClass(std::string_view effectClass) {
 
 Effect Create(const PlantV3ProtocolChipDefinition& definition) {
   const EffectClass* effectClass = Find(definition.EffectClass);
-  if (!effectClass)
+  if (!effectClass && std::ranges::find(NotEffects, definition.EffectClass) != std::end(NotEffects)) {
+    Log::Error("[ProtocolChip] 芯片效果类未实现接口: Game.PlantV3.Chips.Effects.{}", definition.EffectClass);
+  } else if (!effectClass) {
     Log::Error("[ProtocolChip] 未找到芯片效果类: Game.PlantV3.Chips.Effects.{}", definition.EffectClass);
+  }
   Effect effect = effectClass ? effectClass->Make() : Make<NoneProtocolChipEffect>();
   effect->Init(definition, PlantV3ProtocolChipArgs::Parse(definition.Args));
   return effect;

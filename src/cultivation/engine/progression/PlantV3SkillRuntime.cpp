@@ -95,11 +95,13 @@ void FillLv10(PlantV3SkillSnapshot& snapshot, const Lv10SkillRuntimeConfig& skil
   snapshot.GlobalEvolutionChance = ReadCurveFromLevelOne(skill.globalEvolutionChanceByLevel, level);
 }
 
-void CountProtocolStreak(PlantV3PlayerProgressData& progress, ProtocolType protocolType, int streakCap) {
-  const bool goesOn =
-      progress.LastSettledProtocol == protocolType && progress.ProtocolStreakCount < std::numeric_limits<int>::max();
+// A damaged stored streak, below zero or at the top, starts again from this run.
+void CountProtocolStreak(PlantV3PlayerProgressData& progress, int storedStreak, ProtocolType protocolType,
+                         int streakCap) {
+  const bool goesOn = progress.LastSettledProtocol == protocolType && storedStreak >= 0 &&
+                      storedStreak < std::numeric_limits<int>::max();
   progress.LastSettledProtocol = protocolType;
-  progress.ProtocolStreakCount = goesOn ? std::min(std::max(1, streakCap), progress.ProtocolStreakCount + 1) : 1;
+  progress.ProtocolStreakCount = goesOn ? std::min(std::max(1, streakCap), storedStreak + 1) : 1;
 }
 
 void CountPrecisionStreaks(PlantV3PlayerProgressData& progress, const PlantV3RunData& runData) {
@@ -154,7 +156,8 @@ PlantV3PlayerProgressData CommitSettlementProgress(const PlantV3RunData& runData
   SkillData* skills = AccountSkills();
   if (!skills || runData.SelectedProtocol == ProtocolType::None) return {};
   PlantV3PlayerProgressData progress = ReadPlayerProgress(skills);
-  CountProtocolStreak(progress, runData.SelectedProtocol, config.skillSystem.researchFormula.streakCap);
+  CountProtocolStreak(progress, skills->GetCustomInt(ProtocolStreakKey, 1), runData.SelectedProtocol,
+                      config.skillSystem.researchFormula.streakCap);
   CountPrecisionStreaks(progress, runData);
   skills->SetCustomInt(LastProtocolKey, int(progress.LastSettledProtocol));
   skills->SetCustomInt(ProtocolStreakKey, progress.ProtocolStreakCount);

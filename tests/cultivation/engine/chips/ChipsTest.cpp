@@ -157,6 +157,15 @@ TEST_F(ChipsTest, WhatDoesNotExistIsLoggedAndDoesNoHarm) {
   const auto effect = PlantV3ProtocolChipFactory::Create({.Id = "odd", .EffectClass = "Nothing"});
   EXPECT_EQ(effect->ChipId(), "odd");
   EXPECT_FALSE(effect->CanTrigger(BeforeProtocolFinish, {}));
+
+  ExpectError("芯片效果类未实现接口: Game.PlantV3.Chips.Effects.BaseScoreBoostChip");
+  const auto base = PlantV3ProtocolChipFactory::Create(
+      {.Id = "chip_common_leaf_boost", .EffectClass = "BaseScoreBoostChip", .Args = "suit=Leaf"});
+  PlantV3ProtocolChipContext context;
+  PlantV3Card leaf;
+  leaf.Suit = CardSuit::Leaf;
+  context.Card = &leaf;
+  EXPECT_FALSE(base->CanTrigger(BeforeCardBaseScoreApply, context));
 }
 
 TEST_F(ChipsTest, ArgumentsKeepOnlyWellFormedPairs) {

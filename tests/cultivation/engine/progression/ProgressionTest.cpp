@@ -145,6 +145,12 @@ TEST_F(ProgressionTest, StreaksCountSettlementsInARow) {
         std::tuple(progress.ProtocolStreakCount, progress.PrecisionWinStreakCount, progress.PrecisionLoseStreakCount),
         given.StreakWinsAndLosses);
   }
+
+  // A damaged streak starts again.
+  Saved().SkillTreeData->SetCustomInt("plant_v3.protocol_streak_count", -4);
+  PlantV3RunData run{.SelectedProtocol = Natural};
+  EXPECT_EQ(PlantV3SkillRuntime::CommitSettlementProgress(run, {}).ProtocolStreakCount, 1);
+  EXPECT_EQ(PlantV3SkillRuntime::CommitSettlementProgress(run, {}).ProtocolStreakCount, 2);
 }
 
 }  // namespace
