@@ -2,6 +2,7 @@
 
 #include "framework/json/QJsonUtility.h"
 #include "plants/appearance/factory/FruitEvolution.h"
+#include "plants/appearance/factory/PartPicks.h"
 #include "plants/appearance/factory/PlantDataFactory.h"
 #include "plants/appearance/factory/PlantPruning.h"
 #include "support/CropTest.h"
@@ -193,6 +194,20 @@ TEST_F(PlantFactoryTest, WithoutFruitsTheRootEvolvesAndWithoutAnAtlasNothingDoes
   Grow(plant);
   EXPECT_EQ(EvolvedCount(plant), 0);
   EXPECT_TRUE(plant.PhaseContext->IsGlobalEvolution);
+}
+
+TEST_F(PlantFactoryTest, APartThatLandsOnAnothersKeyTakesItsPlace) {
+  // Two places can give one key; the newcomer wins, where the old part stood, and the clash is reported.
+  constexpr uint64_t RootKey = 0x10000;
+  const uint64_t key = PlantNodeData::MakeKey(0, Leaf, false, 0, 3, MakeSerialFromParent(RootKey));
+  UserCultivateData plant = NewPlant(1);
+  plant.PlantSkinData->Upsert({.Key = RootKey, .NodeType = Root});
+  plant.PlantSkinData->Upsert({.Key = key, .ParentKey = RootKey, .NodeType = Leaf, .GrowthPointIndex = 4});
+  ExpectWarning("[KEY COLLISION] type=Leaf");
+  Grow(plant);
+  const PlantNodeData& moved = plant.PlantSkinData->Nodes().at(1);
+  EXPECT_EQ(moved.Key, key);
+  EXPECT_EQ(moved.GrowthPointIndex, 3);
 }
 
 TEST_F(PlantFactoryTest, AnUnknownCropIsLoggedAndLeftAsItIs) {

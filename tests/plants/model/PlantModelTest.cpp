@@ -85,6 +85,30 @@ TEST_F(PlantModelTest, PlantsAreNamedByEvolutionAndParents) {
   EXPECT_EQ(untitled.Description, "这株植物完成了整体进化。");
 }
 
+TEST_F(PlantModelTest, MissingHybridSourcesFallBackToTheRootAndTheCrop) {
+  struct Case {
+    int Root, Leaf, FlowerFruit;
+    std::tuple<int, int, int, bool> Result;
+  };
+  const Case cases[] = {{-1, -1, -1, {12, 12, 12, false}}, {3, -1, 5, {3, 3, 5, true}}, {-1, 4, -1, {12, 4, 12, true}}};
+  UserCultivateData plant;
+  plant.CropId = 12;
+  for (const Case& sample : cases) {
+    plant.SetHybridSources(sample.Root, sample.Leaf, sample.FlowerFruit);
+    EXPECT_EQ(
+        std::tuple(plant.HybridRootCropId, plant.HybridLeafCropId, plant.HybridFlowerFruitCropId, plant.IsHybridPlant),
+        sample.Result);
+  }
+}
+
+TEST_F(PlantModelTest, AStageWithoutAWeightWeighsOne) {
+  const ProductionPointConfig production;
+  EXPECT_EQ(production.GetStageWeight(2), 3);
+  ExpectWarning("尝试获取无效的阶段权重索引: 3，返回默认值 1");
+  EXPECT_EQ(production.GetStageWeight(3), 1);
+  EXPECT_EQ(production.GetCoefficientsByMode(ProductionMode(7)).k, 1) << "an unknown protocol counts as Natural";
+}
+
 TEST_F(PlantModelTest, GrowthOptionsComeFromTheTables) {
   Crop();
   EXPECT_THAT(GrowthOptionConfig::GetAvailableGrowthTypes(0, 0), ElementsAre(Option::Light, Option::Nutrient));
