@@ -17,6 +17,7 @@
 #include "engine/system/LogFile.h"
 #include "game/startup/assets/DefaultPackage.h"
 #include "game/startup/audio/AudioManager.h"
+#include "platform/crash/CrashConfig.h"
 
 namespace sprout {
 namespace {
@@ -60,6 +61,7 @@ Game::Game(const LaunchOptions& options) {
     RegisterGame(TypeRegistry::Get());
     Renderer::Get();
     if (!options.SettingsFile.empty()) ApplySettingsFile(options.SettingsFile);
+    CrashConfig::OnEnableCrashReport();
     options.Scene.empty() ? StartFirstScene() : StartDeveloperScene(options.Scene);
   } catch (...) {
     ShutDownEngine();

@@ -10,6 +10,7 @@
 #include "idle/RegisterIdle.h"
 #include "institute/RegisterInstitute.h"
 #include "plants/RegisterPlants.h"
+#include "platform/RegisterPlatform.h"
 #include "ui/RegisterUi.h"
 
 namespace sprout {
@@ -19,6 +20,7 @@ void RegisterGame(TypeRegistry& types) {
   RegisterFramework(types);
   RegisterStartup(types);
   RegisterUi(types);
+  RegisterPlatform(types);
   RegisterPlants(types);
   RegisterCultivation(types);
   RegisterInstitute(types);

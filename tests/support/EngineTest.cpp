@@ -4,10 +4,12 @@
 
 #include "app/RegisterGame.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Singletons.h"
 #include "engine/fields/TypeRegistry.h"
 #include "engine/host/Application.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Random.h"
+#include "platform/device/SystemOpener.h"
 
 namespace sprout {
 
@@ -24,6 +26,8 @@ void EngineTest::StartEngine(DateTime now) {
   Random::Seed(++_runs);
   Application::Get().SetDataFolder(DataFolder());
   RegisterGame(TypeRegistry::Get());
+  // Links are kept, never opened.
+  Singletons::Put<SystemOpener>(std::make_shared<RecordingOpener>());
 }
 
 void EngineTest::Restart() {

@@ -11,6 +11,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Singletons.h"
 #include "engine/core/Strings.h"
 #include "engine/host/Application.h"
 #include "engine/input/Input.h"
@@ -21,6 +22,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Random.h"
 #include "engine/text/TextStats.h"
+#include "platform/device/SystemOpener.h"
 #include "playtest/Sight.h"
 
 namespace sprout {
@@ -133,6 +135,8 @@ Driver::Driver(const DriverOptions& options)
   Random::Seed(options.Seed);
   Screen::Get().SetWindowPixels(options.Launch.WindowSize);
   _game.emplace(options.Launch);
+  // Links that the game opens are logged and kept, never handed to the system.
+  Singletons::Put<SystemOpener>(std::make_shared<RecordingOpener>());
 }
 
 std::string Driver::Execute(std::string_view line) {

@@ -49,6 +49,10 @@ class GameGlobalConfig : public GameVersionConfig {
   std::string TapPublicKey;
   std::string TapUrl;
   std::string TapAppUrl;
+  // The game's ids in the stores; empty where it is not listed.
+  std::string TaptapAppID;
+  std::string IOSAppID;
+  std::string KuaibaoAppID;
   std::string NimboBaseUrl;
   std::string NimboGameKey;
   bool NimboValidateSessionOnInitialize = true;
@@ -65,9 +69,9 @@ class GameGlobalConfig : public GameVersionConfig {
   std::vector<uint8_t> EncryptMaps;
 
   FIELDS_DERIVED(GameGlobalConfig, GameVersionConfig, Channel, IsNativeAssets, IsMandatory, IsCheckNetAsset,
-                 AssetRemotePath, TapClientId, TapToken, TapPublicKey, TapUrl, TapAppUrl, NimboBaseUrl, NimboGameKey,
-                 NimboValidateSessionOnInitialize, TargetAPI4, TargetAPI, TargetAPI2, EveryDayAdLimit,
-                 EveryDayPowerAdLimit, PowerAdCD, EncryptMaps)
+                 AssetRemotePath, TapClientId, TapToken, TapPublicKey, TapUrl, TapAppUrl, TaptapAppID, IOSAppID,
+                 KuaibaoAppID, NimboBaseUrl, NimboGameKey, NimboValidateSessionOnInitialize, TargetAPI4, TargetAPI,
+                 TargetAPI2, EveryDayAdLimit, EveryDayPowerAdLimit, PowerAdCD, EncryptMaps)
 };
 
 }  // namespace sprout

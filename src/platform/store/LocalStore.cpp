@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Singletons.h"
+#include "engine/flow/Cancellation.h"
 #include "engine/flow/Waits.h"
 #include "engine/system/CredentialStore.h"
 #include "engine/system/Preferences.h"
@@ -12,6 +13,11 @@ namespace {
 
 constexpr std::string_view AccountIdSecret = "local-store-account";
 constexpr const char* SignedInKey = "LocalStoreSignedIn";
+
+// A stalled service: the wait ends only with the game.
+Task<> Stall() {
+  co_await WaitUntil([] { return false; });
+}
 
 }  // namespace
 
@@ -37,11 +43,16 @@ void LocalStoreLogin::Initialize(const StoreOptions& options) {
 
 Task<std::optional<StoreAccount>> LocalStoreLogin::CurrentAccount() {
   co_await NextFrame();
+  if (Outcome == StandInOutcome::Stalls) co_await Stall();
+  if (Outcome == StandInOutcome::Fails) throw StoreError(ServiceFailed, "本机登录服务出错");
   co_return SignedInAccount();
 }
 
 Task<std::optional<StoreAccount>> LocalStoreLogin::Login(std::vector<std::string> /*scopes*/) {
   co_await NextFrame();
+  if (Outcome == StandInOutcome::Stalls) co_await Stall();
+  if (Outcome == StandInOutcome::Fails) throw StoreError(ServiceFailed, "本机登录服务出错");
+  if (Outcome == StandInOutcome::Cancels) throw Cancelled();
   if (!CredentialStore::Read(AccountIdSecret) && !CredentialStore::Write(AccountIdSecret, Random::Guid())) {
     throw StoreError(CannotKeepAccount, "无法保存本机账号");
   }
@@ -56,6 +67,9 @@ void LocalStoreLogin::Logout() {
 
 Task<> LocalStoreCompliance::Check(std::string userId) {
   co_await NextFrame();
+  if (Outcome == StandInOutcome::Stalls) co_await Stall();
+  if (Outcome == StandInOutcome::Fails) co_return _listener(ServiceUnavailable, "本机认证服务不可用");
+  if (Outcome == StandInOutcome::Cancels) co_return _listener(ClosedByPlayer, "玩家关闭了认证");
   const std::optional<StoreAccount> account = LocalStoreLogin::SignedInAccount();
   const bool isSignedIn = account && account->openId == userId;
   _listener(isSignedIn ? Passed : SignedOut, isSignedIn ? "本机认证，未核验真实身份" : "本机账号未登录");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/StandIn.h"
 #include "platform/store/StoreCompliance.h"
 #include "platform/store/StoreLogin.h"
 
@@ -10,6 +11,9 @@ namespace sprout {
 class LocalStoreLogin : public StoreLogin {
  public:
   static constexpr int CannotKeepAccount = 1;
+  static constexpr int ServiceFailed = 2;
+
+  StandInOutcome Outcome = StandInOutcome::Works;
 
   // Nothing while signed out.
   static std::optional<StoreAccount> SignedInAccount();
@@ -23,6 +27,8 @@ class LocalStoreLogin : public StoreLogin {
 // The desktop's check. It asks for no name or age: it passes the local account that is signed in, and no other.
 class LocalStoreCompliance : public StoreCompliance {
  public:
+  StandInOutcome Outcome = StandInOutcome::Works;
+
   void SetListener(Listener listener) override { _listener = std::move(listener); }
   void Start(std::string userId) override { Check(std::move(userId)); }
 
