@@ -3,6 +3,7 @@
 #include "engine/scene/SceneTree.h"
 #include "engine/ui/controls/Button.h"
 #include "game/startup/account/Account.h"
+#include "platform/store/LocalStore.h"
 #include "platform/store/StoreCompliance.h"
 #include "platform/store/StoreLogin.h"
 #include "support/BootTest.h"
@@ -79,6 +80,45 @@ TEST_F(LoginTest, TheLocalStoreAsksOnceAndThenRemembers) {
   RunToHome();
   EXPECT_EQ(Account::Instance()->Token, token);
   EXPECT_EQ(CountLogged(token), 0);
+}
+
+TEST_F(LoginTest, TheLocalStoreCanFailCancelOrStall) {
+  Launch();
+  auto& login = static_cast<LocalStoreLogin&>(StoreLogin::Get());
+  RunToButton();
+  login.Outcome = StandInOutcome::Fails;
+  ExpectError("TapTap 登录失败，code = 2 , message = 本机登录服务出错");
+  Do("tap Login");
+  RunToButton();
+  login.Outcome = StandInOutcome::Cancels;
+  Do("tap Login");
+  RunToButton();
+  EXPECT_EQ(CountLogged("用户取消了 TapTap 登录"), 1);
+  login.Outcome = StandInOutcome::Stalls;
+  Do("tap Login");
+  Do("run 10");
+  EXPECT_EQ(State(), GameState::GameLogin);
+  EXPECT_FALSE(Account::Instance()->IsLogin);
+}
+
+TEST_F(LoginTest, TheLocalCheckCanFailCancelOrStall) {
+  ExpectWarning("实名认证未通过或当前不可进入游戏");
+  for (const StandInOutcome outcome : {StandInOutcome::Fails, StandInOutcome::Cancels, StandInOutcome::Stalls}) {
+    SCOPED_TRACE(int(outcome));
+    Launch();
+    static_cast<LocalStoreCompliance&>(StoreCompliance::Get()).Outcome = outcome;
+    // The account is remembered after the first launch, and the check then comes by itself.
+    if (outcome == StandInOutcome::Fails) {
+      RunToButton();
+      Do("tap Login");
+    }
+    Do("run 5");
+    // Both refusals end the game; a check that never answers keeps the player waiting.
+    EXPECT_EQ(HasQuit(), outcome != StandInOutcome::Stalls);
+    if (!HasQuit()) EXPECT_EQ(State(), GameState::Certification);
+  }
+  EXPECT_EQ(CountLogged("TapTap 实名认证回调，code = 1200 , message = 本机认证服务不可用"), 1);
+  EXPECT_EQ(CountLogged("TapTap 实名认证回调，code = 9002 , message = 玩家关闭了认证"), 1);
 }
 
 TEST_F(LoginTest, AnAccountThatIsSignedInPassesWithoutTheButtonAndItsIdsAreNotLogged) {

@@ -165,8 +165,12 @@ void CrashReportService::EnableUncaughtExceptionHandler() {
   struct sigaction action{};
   action.sa_handler = &OnFatalSignal;
   sigemptyset(&action.sa_mask);
-  for (const int signal : FatalSignals)
-    sigaction(signal, &action, &fatalReport.Previous.at(size_t(signal)));
+  for (const int signal : FatalSignals) {
+    struct sigaction current{};
+    sigaction(signal, nullptr, &current);
+    // A second start keeps the handler that came before the first.
+    if (current.sa_handler != &OnFatalSignal) sigaction(signal, &action, &fatalReport.Previous.at(size_t(signal)));
+  }
 }
 
 void CrashReportService::RefreshFatalHeader() const {

@@ -1,0 +1,82 @@
+#include <csignal>
+
+#include "engine/core/Singletons.h"
+#include "engine/host/Application.h"
+#include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
+#include "platform/crash/CrashConfig.h"
+#include "platform/crash/CrashReportService.h"
+#include "support/EngineTest.h"
+
+namespace sprout {
+namespace {
+
+using CrashReportTest = EngineTest;
+
+std::vector<std::string> Reports(const std::filesystem::path& dataFolder) {
+  std::vector<std::string> reports;
+  for (const auto& file : Files::List(dataFolder / CrashReportService::FolderName)) {
+    reports.push_back(Files::Read(file).value_or(""));
+  }
+  return reports;
+}
+
+TEST_F(CrashReportTest, TheShippedConfigurationStartsReportingOnceWithAUserIdKeptFromRunToRun) {
+  const std::shared_ptr<CrashConfig> config = CrashConfig::Instance();
+  ASSERT_TRUE(config);
+  EXPECT_TRUE(config->EnableCrashReport);
+  CrashConfig::OnEnableCrashReport();
+  EXPECT_TRUE(config->HasInit());
+  const std::string id = Preferences::Get().GetString(CrashConfig::CrashGUIDKey);
+  EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+  Preferences::Get().Flush();
+
+  Restart();
+  CrashConfig::OnEnableCrashReport();
+  EXPECT_EQ(Preferences::Get().GetString(CrashConfig::CrashGUIDKey), id);
+}
+
+TEST_F(CrashReportTest, AHandledErrorLeavesAReportAndReachesTheCallback) {
+  const std::shared_ptr<CrashConfig> config = CrashConfig::Instance();
+  std::vector<std::string> conditions;
+  config->LogCallbackEvent.Add(
+      [&](const std::string& condition, const std::string&, int) { conditions.push_back(condition); });
+  config->InitCrash();
+  CrashReportService& reporter = Singletons::Get<CrashReportService>();
+  reporter.SetCustomKey("AccountSaveIssue", "lost");
+  reporter.ReportHandledError("AccountSaveUnexpectedClear", "the save was empty", "frame 1\nframe 2\n");
+  const std::vector<std::string> reports = Reports(DataFolder());
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_THAT(reports[0], testing::HasSubstr("AccountSaveIssue: lost\n"));
+  EXPECT_THAT(reports[0],
+              testing::HasSubstr("error: AccountSaveUnexpectedClear\nthe save was empty\nstack:\nframe 1\n"));
+  EXPECT_THAT(conditions, testing::ElementsAre("AccountSaveUnexpectedClear"));
+}
+
+TEST_F(CrashReportTest, ACrashLeavesAReportWithItsStack) {
+  // The child is a fork, so that it writes into this test's data folder.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  const auto crash = [] {
+    CrashConfig::Instance()->InitCrash();
+    Singletons::Get<CrashReportService>().SetUserId("player-7");
+    std::raise(SIGSEGV);
+  };
+  EXPECT_DEATH(crash(), "");
+  // Each run names its report by the time at which it started.
+  RunSeconds(1);
+  const auto terminate = [] {
+    CrashConfig::Instance()->InitCrash();
+    std::thread([] { throw std::runtime_error("the flower wilted"); }).join();
+  };
+  EXPECT_DEATH(terminate(), "");
+
+  const std::vector<std::string> reports = Reports(DataFolder());
+  ASSERT_EQ(reports.size(), 2u);
+  const std::string all = reports[0] + reports[1];
+  EXPECT_THAT(all, testing::HasSubstr("user: player-7\ncrash: SIGSEGV\nstack:\n"));
+  EXPECT_THAT(all, testing::HasSubstr("crash: uncaught exception: the flower wilted\nstack:\n"));
+  EXPECT_THAT(all, testing::ContainsRegex("stack:\n.+\n.+\n"));
+}
+
+}  // namespace
+}  // namespace sprout
