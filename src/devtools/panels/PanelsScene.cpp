@@ -4,6 +4,8 @@
 #include "engine/flow/Waits.h"
 #include "engine/system/Random.h"
 #include "framework/loop/GameUpdateMgr.h"
+#include "platform/device/AndroidUtils.h"
+#include "platform/taptap/TapTapMomentUtil.h"
 #include "ui/panels/TipWindowPanel.h"
 #include "ui/panels/floating/TextHudData.h"
 #include "ui/view/UIManager.h"
@@ -74,6 +76,8 @@ void PanelsScene::WireDialogs() {
     SystemUIMgr::Instance()->OpenView(SystemUIMgr::GameAdvicePanel,
                                       SW_ViewData(Callback<>(SystemUIMgr::ReleaseSystem)));
   });
+  OnTap("Toast", [] { AndroidUtils::ShowToast("已复制邀请码，快去分享给好友吧"); });
+  OnTap("Share", [] { TapTapMomentUtil::ShareCurrentScreen("分享喵"); });
 }
 
 void PanelsScene::WireBanners() {
