@@ -166,7 +166,13 @@ std::optional<std::filesystem::path> TapTapShareBridge::CaptureCurrentScreenToFi
     Files::MakeFolders(folder);
     const std::filesystem::path path =
         folder / fmt::format("tap_share_{}.png", Clock::Now().Format("yyyyMMdd_HHmmss_fff"));
-    Files::WriteAtomically(path, screen.EncodePng());
+    // The screen has no transparency: every pixel is written opaque.
+    Picture opaque = screen;
+    for (int y = 0; y < opaque.Height(); ++y) {
+      for (int x = 0; x < opaque.Width(); ++x)
+        opaque.At(x, y).a = 255;
+    }
+    Files::WriteAtomically(path, opaque.EncodePng());
     Log::Info("TapTap 截图分享已生成临时图片：{}", path.string());
     return path;
   } catch (const std::exception& error) {
