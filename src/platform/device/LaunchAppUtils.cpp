@@ -1,5 +1,6 @@
 #include "platform/device/LaunchAppUtils.h"
 
+#include <cctype>
 #include <optional>
 
 #include <fmt/format.h>
