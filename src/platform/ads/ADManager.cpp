@@ -13,8 +13,8 @@ constexpr float OneFrameSeconds = 0.001f;
 // What lives for the run: the manager, made at most once, and the test mode.
 struct ManagerRun {
   Ref<ADManager> Instance;
-  bool IsCreate = false;
-  bool IsGMModel = false;
+  bool mIsCreate = false;
+  bool mIsGMModel = false;
 };
 
 bool IsBlank(char c) {
@@ -25,7 +25,7 @@ bool IsBlank(char c) {
 
 Ref<ADManager> ADManager::Instance() {
   ManagerRun& run = Singletons::Get<ManagerRun>();
-  if (run.Instance || run.IsCreate) return run.Instance;
+  if (run.Instance || run.mIsCreate) return run.Instance;
   for (const Ref<ADManager>& stray : SceneTree::Get().FindComponents<ADManager>()) {
     stray->Component::Destroy();
   }
@@ -33,17 +33,17 @@ Ref<ADManager> ADManager::Instance() {
   created->GetNode().KeepAcrossScenes();
   created->_updateList.reserve(DefaultLength);
   run.Instance = created;
-  run.IsCreate = true;
+  run.mIsCreate = true;
   return created;
 }
 
 void ADManager::SetTestModel() {
-  Singletons::Get<ManagerRun>().IsGMModel = true;
+  Singletons::Get<ManagerRun>().mIsGMModel = true;
 }
 
 namespace {
 bool IsTestModel() {
-  return Singletons::Get<ManagerRun>().IsGMModel;
+  return Singletons::Get<ManagerRun>().mIsGMModel;
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -42,6 +43,8 @@ class ADManager : public Component {
   void CloseAd(AD_Type adType);
 
   const std::string& UserId() const { return _userId; }
+  // The phone's activity, for networks that want one. Nothing here reads it.
+  std::any activityContext;
 
   // Null when the delay is not above 0: the callback has run.
   std::shared_ptr<AdTimeHandler> CreateTimer(float delay, Callback<> callback, Callback<float> update = {});

@@ -18,6 +18,7 @@ void LocalAdPanel::OnOpenView(const SW_ViewData& msgData) {
   _finishBtn->SetInteractable(false);
   _progress->SetValue(0);
   _hint->SetText(rewarded ? "看完即可领取奖励" : "稍后即可关闭");
+  _finishText->SetText(rewarded ? "领取奖励" : "关闭");
 }
 
 void LocalAdPanel::Update() {

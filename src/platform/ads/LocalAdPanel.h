@@ -31,10 +31,11 @@ class LocalAdPanel : public SW_AbstractModule {
   Ref<Button> _skipBtn;
   Ref<Slider> _progress;
   Ref<Label> _hint;
+  Ref<Label> _finishText;
   Callback<bool> _onEnd;
   float _elapsed = 0;
   FIELDS_DERIVED(LocalAdPanel, SW_AbstractModule, (_finishBtn, Required), (_skipBtn, Required), (_progress, Required),
-                 (_hint, Required))
+                 (_hint, Required), (_finishText, Required))
 };
 
 }  // namespace sprout

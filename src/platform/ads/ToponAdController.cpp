@@ -8,9 +8,11 @@
 namespace sprout {
 namespace {
 
+// The frame loop is the main thread's queue of posted steps.
 struct MainThread {
   std::mutex SyncRoot;
-  std::optional<std::thread::id> MainThreadId;
+  FrameLoop* _mainContext = nullptr;
+  std::optional<std::thread::id> _mainThreadId;
 };
 
 MainThread& TheMainThread() {
@@ -30,21 +32,24 @@ struct AdapterRun {
 void ToponMainThread::Initialize() {
   MainThread& mainThread = TheMainThread();
   const std::scoped_lock lock(mainThread.SyncRoot);
-  mainThread.MainThreadId = std::this_thread::get_id();
+  mainThread._mainContext = &FrameLoop::Get();
+  mainThread._mainThreadId = std::this_thread::get_id();
 }
 
 void ToponMainThread::Post(std::function<void()> action) {
   if (!action) return;
   MainThread& mainThread = TheMainThread();
+  FrameLoop* context = nullptr;
   std::optional<std::thread::id> main;
   {
     const std::scoped_lock lock(mainThread.SyncRoot);
-    main = mainThread.MainThreadId;
+    context = mainThread._mainContext;
+    main = mainThread._mainThreadId;
   }
-  if (!main || *main == std::this_thread::get_id()) {
+  if (!context || *main == std::this_thread::get_id()) {
     SafeInvoke(action);
   } else {
-    FrameLoop::Get().Post([action = std::move(action)] { SafeInvoke(action); });
+    context->Post([action = std::move(action)] { SafeInvoke(action); });
   }
 }
 

@@ -32,6 +32,7 @@ class FakeController : public IAdController {
  public:
   void Init(std::shared_ptr<ADConfig>, const std::vector<std::any>&) override {}
   std::shared_ptr<ADPlayer> CreateAdPlayer(AD_Type type) override {
+    if (failToCreate) throw std::runtime_error("no ad client");
     if (type == AD_Type::Splash) return nullptr;
     auto made = std::make_shared<FakePlayer>();
     made->Init("placement");
@@ -46,6 +47,7 @@ class FakeController : public IAdController {
   std::shared_ptr<FakePlayer> player;
   std::vector<std::string> events;
   bool maskOpen = false;
+  bool failToCreate = false;
 };
 
 class AdManagerTest : public EngineTest {
@@ -84,6 +86,25 @@ TEST_F(AdManagerTest, ATypeWithoutAPlayerFailsAtOnceAfterTheSceneEvent) {
   Play("AdShop", AD_Type::Splash);
   EXPECT_THAT(answers, testing::ElementsAre("false"));
   EXPECT_THAT(controller->events, testing::ElementsAre("adScene:AdShop"));
+}
+
+TEST_F(AdManagerTest, InTestModeEveryRequestSucceedsAtOnce) {
+  Init();
+  ADManager::SetTestModel();
+  Play();
+  EXPECT_THAT(answers, testing::ElementsAre("true"));
+  EXPECT_TRUE(controller->events.empty());
+  EXPECT_TRUE(ADManager::Instance()->IsRealy(AD_Type::Interaction));
+}
+
+TEST_F(AdManagerTest, AFailureWhileStartingIsLoggedReportedAndAnsweredFalse) {
+  Init();
+  controller->failToCreate = true;  // splash players are asked for anew each time
+  ExpectError("no ad client");
+  Play("AdShop", AD_Type::Splash);
+  EXPECT_THAT(answers, testing::ElementsAre("false"));
+  EXPECT_THAT(controller->events, testing::ElementsAre("adScene:AdShop", "error:showAdError"));
+  EXPECT_FALSE(controller->maskOpen);
 }
 
 TEST_F(AdManagerTest, ABlankSceneIsReportedAsPassedButReachesThePlayerAsTheDefault) {
