@@ -169,7 +169,9 @@ void ADManager::AddUpdater(Callback<> updater) {
 
 void ADManager::RemoveUpdater(const Callback<>& updater) {
   const auto found = std::ranges::find(_updateList, updater);
-  if (found != _updateList.end()) _updateList.erase(found);
+  if (found == _updateList.end()) return;
+  if (size_t(found - _updateList.begin()) < _unvisited) --_unvisited;
+  _updateList.erase(found);
 }
 
 void ADManager::OpenMask() {
@@ -180,10 +182,12 @@ void ADManager::CloseMask() {
   if (_adController) _adController->SetMask(false);
 }
 
-// Last to first. An updater may remove entries, a timer's completion may add timers; neither upsets the walk.
+// Last to first, each updater at most once a pass, whatever the updaters add or remove. Timers that a completion adds
+// wait for the next pass.
 void ADManager::Update() {
-  for (size_t index = _updateList.size(); index-- > 0;) {
-    if (index >= _updateList.size()) continue;
+  _unvisited = _updateList.size();
+  while (_unvisited > 0) {
+    const size_t index = --_unvisited;
     if (!_updateList[index]) {
       _updateList.erase(_updateList.begin() + ptrdiff_t(index));
       continue;

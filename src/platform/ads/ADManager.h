@@ -85,6 +85,8 @@ class ADManager : public Component {
   std::string _userId;
   bool _isInit = false;
   std::vector<Callback<>> _updateList;
+  // The updaters below this index are still to come in the current pass.
+  size_t _unvisited = 0;
   std::vector<std::shared_ptr<AdTimeHandler>> _timeHandlers;
 };
 

@@ -236,5 +236,20 @@ TEST_F(AdManagerTest, AnUpdaterMayRemoveItselfAndOthersMidPass) {
   EXPECT_THAT(ran, testing::ElementsAre(2));
 }
 
+TEST_F(AdManagerTest, AnUpdaterThatRemovesAnEarlierOneRunsOnceAPass) {
+  const Ref<ADManager> manager = ADManager::Instance();
+  int earlierRuns = 0;
+  int laterRuns = 0;
+  const Callback<> earlier = [&] { ++earlierRuns; };
+  manager->AddUpdater(earlier);
+  manager->AddUpdater([&] {
+    ++laterRuns;
+    manager->RemoveUpdater(earlier);
+  });
+  RunFrames(1);
+  EXPECT_EQ(laterRuns, 1);
+  EXPECT_EQ(earlierRuns, 0);
+}
+
 }  // namespace
 }  // namespace sprout
