@@ -57,6 +57,17 @@ TEST_F(LocalAdTest, ASkippedAdAnswersFalseWithNoEvent) {
   EXPECT_FALSE(IsOpen(LocalAdPanel::Name));
 }
 
+TEST_F(LocalAdTest, AnInterstitialClosesWithTrueAndNoRewardEvent) {
+  ADManager::Instance()->AsyncPlayAD(AD_Type::Interaction, "",
+                                     [this](bool result) { answers.push_back(result ? "true" : "false"); });
+  RunUntil([] { return IsOpen(LocalAdPanel::Name); });
+  Do("run 3.2");
+  EXPECT_EQ(TextAt("Finish/Face/Text"), "关闭");
+  Do("tap Finish");
+  Do("run 1");
+  EXPECT_THAT(answers, testing::ElementsAre("true"));
+}
+
 TEST_F(LocalAdTest, LoadsThatFailOrStallAnswerFalseWithinFifteenSecondsAndLiftTheMask) {
   ExpectError("激励视频加载失败");
   for (const LocalAdFill fill : {LocalAdFill::Fail, LocalAdFill::Stall}) {
