@@ -10,6 +10,7 @@
 #include "idle/RegisterIdle.h"
 #include "institute/RegisterInstitute.h"
 #include "plants/RegisterPlants.h"
+#include "platform/ads/RegisterAds.h"
 #include "ui/RegisterUi.h"
 
 namespace sprout {
@@ -24,6 +25,7 @@ void RegisterGame(TypeRegistry& types) {
   RegisterInstitute(types);
   RegisterHome(types);
   RegisterIdle(types);
+  RegisterAds(types);
   RegisterDevtools(types);
 
   ProvideFrameworkServices();
