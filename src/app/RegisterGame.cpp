@@ -11,6 +11,7 @@
 #include "institute/RegisterInstitute.h"
 #include "plants/RegisterPlants.h"
 #include "platform/RegisterPlatform.h"
+#include "platform/ads/RegisterAds.h"
 #include "ui/RegisterUi.h"
 
 namespace sprout {
@@ -26,6 +27,7 @@ void RegisterGame(TypeRegistry& types) {
   RegisterInstitute(types);
   RegisterHome(types);
   RegisterIdle(types);
+  RegisterAds(types);
   RegisterDevtools(types);
 
   ProvideFrameworkServices();

@@ -34,6 +34,23 @@ TEST_F(EffectsSceneTest, EachEffectChangesThePictureAndLeavesNoTrace) {
   }
 }
 
+TEST_F(EffectsSceneTest, EachEffectFollowsTheStrengthSliderDownToNothing) {
+  const Picture plain = StillPart();
+  for (const std::string effect : {"Blur", "Grey", "Highlight", "Film", "Fringe", "Gauss", "Sepia", "Frost"}) {
+    Tap(effect);
+    const Picture full = StillPart();
+    EXPECT_FALSE(full == plain) << effect;
+    Do("drag 246 413 140 413 0.1");
+    Do("run 0.6");
+    EXPECT_FALSE(StillPart() == plain) << effect << " at half";
+    EXPECT_FALSE(StillPart() == full) << effect << " at half";
+    Do("drag 140 413 0 413 0.1");
+    Do("run 0.6");
+    EXPECT_TRUE(StillPart() == plain) << effect << " at nought";
+    Tap("Clear", 0.1f);
+  }
+}
+
 TEST_F(EffectsSceneTest, ClearAllEffectRemovesFourEffectsEvenWhileTheyFade) {
   const Picture plain = StillPart();
   for (const std::string effect : {"Blur", "Grey", "Highlight", "Film"}) {

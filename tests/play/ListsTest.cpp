@@ -80,6 +80,11 @@ TEST_F(ListsTest, AGridCellClickedAfterScrollingGivesItsIndex) {
 
 TEST_F(ListsTest, TheShelvesPickAndReorder) {
   Open("Shelves");
+  // The snapping shelf opens with its first specimen under the pointer in its middle.
+  const auto snapped = Specimens("Snapping").front();
+  EXPECT_EQ(snapped.first, 1);
+  EXPECT_NEAR(snapped.second.x, 540 / 2, 2);
+
   Tap(Specimens("Picking").at(0).second);
   Tap(Specimens("Picking").at(2).second);
   EXPECT_EQ(TextAt("Picked"), "已选 2 株");

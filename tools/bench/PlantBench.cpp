@@ -15,8 +15,8 @@ namespace {
 
 constexpr int LastCropId = 4;
 
-// Grows an evolved plant of the best grade from its seed through every stage, and lays it out. The aim: at most 1 ms,
-// and 3 draw calls.
+// Grows an evolved plant of the best grade from its seed through every stage, draws it, and runs the frame that lays it
+// out and batches it. The aim: at most 1 ms, and 3 draw calls.
 void GrowAndLayOutPlant(benchmark::State& state) {
   Log::SetConsoleEnabled(false);
   RegisterGame(TypeRegistry::Get());
@@ -30,9 +30,9 @@ void GrowAndLayOutPlant(benchmark::State& state) {
   for (auto _ : state) {
     const UserCultivateData plant = specimen.Raise();
     RenderSystem::Instance()->RenderSnapshotToUI(*plant.PlantSkinData, plant.CropId, target, E_PlantQuality::S);
+    FrameLoop::Get().RunFrame(1.0 / 60);
     state.counters["parts"] = plant.PlantSkinData->Count();
   }
-  FrameLoop::Get().RunFrame(1.0 / 60);
   state.counters["draw_calls"] = Renderer::Get().DrawCalls();
   ShutDownEngine();
   Log::SetConsoleEnabled(true);

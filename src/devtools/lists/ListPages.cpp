@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "engine/ui/layout/LayoutRule.h"
+
 namespace sprout {
 namespace {
 
@@ -56,6 +58,8 @@ void LongListPage::ShowStatus() {
 }
 
 void ShelvesPage::Start() {
+  // The shelves take their lengths from the column, and the snapping one rests by its length.
+  RebuildLayoutNow(GetNode());
   _snapping->SetData(Numbers(ShelfLength));
   _snapping->OnCellClick.Add(
       this, [this](int key, int) { _snapping->ScrollToKey(key, QScrollAlignment::Center, ShortTravelSeconds); });

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "cultivation/engine/config/PlantV3ConfigProvider.h"
+#include "cultivation/engine/progression/LevelCurve.h"
 #include "framework/actions/ActionReader.h"
 #include "game/startup/assets/GameConstConfig.h"
 #include "plants/model/UserCultivateData.h"
@@ -133,6 +135,58 @@ TEST_F(SkillEffectTest, EveryShippedLevelHasAPriceATextOfItsOwnAndAnEffect) {
         EXPECT_GT(
             float(context.TriggeredSkillTips.size()) + context.PartialEvolutionProbability + context.GetEvolution(), 0);
       }
+    }
+  }
+}
+
+// The card run takes these numbers from its balance file, and the tip window tells them from the action texts.
+TEST_F(SkillEffectTest, EveryShippedLevelTellsTheNumbersThatTheCardRunUses) {
+  const auto balance = PlantV3ConfigProvider().GetActiveConfig();
+  const PlantV3SkillSystemConfig& run = balance->skillSystem;
+  using Curve = std::vector<float>;
+  const auto traitWeights = [](const PlantV3ProtocolSkillConfig& protocol) {
+    const std::vector<int>& bonuses = protocol.resonance.traitWeightBonusByLevel;
+    return Curve(bonuses.begin(), bonuses.end());
+  };
+  const struct {
+    std::string_view Strategy;
+    int TriggerLevel;
+    std::string_view Action;
+    std::string_view Key;
+    Curve Values;
+  } Cases[] = {
+      {"GREEN", 0, "TraitWeight", "Bonus", traitWeights(run.natural)},
+      {"GREEN", 3, "BlindPressure", "Research", run.natural.lv3.researchBonusPctByLevel},
+      {"GREEN", 6, "ResearchByCard", "Mult", run.natural.lv6.cardValueMultiplierByLevel},
+      {"GREEN", 6, "PartialEvo", "Rate", run.natural.lv6.partialEvolutionChanceByLevel},
+      {"GREEN", 10, "BlindRetain", "Ratio", run.natural.lv10.blindRetainRatioByLevel},
+      {"GREEN", 10, "GlobalEvo", "Rate", run.natural.lv10.globalEvolutionChanceByLevel},
+      {"BLUE", 0, "TraitWeight", "Bonus", traitWeights(run.precision)},
+      {"BLUE", 3, "DealerBustBonus", "Research", run.precision.lv3.researchBonusPctByLevel},
+      {"BLUE", 6, "GoldByCard", "Mult", run.precision.lv6.cardValueMultiplierByLevel},
+      {"BLUE", 6, "PartialEvo", "Rate", run.precision.lv6.partialEvolutionChanceByLevel},
+      {"BLUE", 10, "ScoreGold", "Rate", run.precision.lv10.scoreGoldPctByLevel},
+      {"BLUE", 10, "GlobalEvo", "Rate", run.precision.lv10.globalEvolutionChanceByLevel},
+      {"RED", 0, "TraitWeight", "Bonus", traitWeights(run.extreme)},
+      {"RED", 3, "CashOutBonus", "PerRound", run.extreme.lv3.cashoutBonusPerRoundByLevel},
+      {"RED", 3, "CashOutBonus", "Cap", {run.extreme.lv3.cashoutBonusCap}},
+      {"RED", 6, "ExtremeCrit", "Chance", run.extreme.lv6.critChanceByLevel},
+      {"RED", 6, "ExtremeCrit", "Bonus", run.extreme.lv6.critBonusPctByLevel},
+      {"RED", 6, "PartialEvo", "Rate", run.extreme.lv6.partialEvolutionChanceByLevel},
+      {"RED", 10, "EmberMultiplier", "Rate", run.extreme.lv10.bonusMultiplierPctByLevel},
+      {"RED", 10, "GlobalEvo", "Rate", run.extreme.lv10.globalEvolutionChanceByLevel},
+  };
+  const SkillTreeConfig& trees = *GameConstConfig::Instance()->SkillTreeConfig;
+  for (const auto& [strategy, triggerLevel, name, key, values] : Cases) {
+    const StrategySkills& group = *trees.GetStrategyGroup(strategy);
+    const auto skill = triggerLevel == 0 ? group.bondSkill : group.FindSpecialSkill(triggerLevel);
+    ASSERT_TRUE(skill);
+    for (int level = 1; level <= skill->MaxLevel(); ++level) {
+      SCOPED_TRACE(fmt::format("{} {}.{} at level {}", skill->skillName, name, key, level));
+      const std::vector<ActionParser> actions = skill->GetParsedActionsByLevel(level);
+      const auto action = std::ranges::find(actions, name, &ActionParser::ActionName);
+      ASSERT_NE(action, actions.end());
+      EXPECT_FLOAT_EQ(Specialability::GetArgFloat(*action, key, -1), ReadCurveFromLevelOne(values, level));
     }
   }
 }

@@ -116,6 +116,19 @@ TEST_F(QScrollViewTest, CellsSlideToTheirNewPlaces) {
   EXPECT_EQ(Row(1).Number, 77);
 }
 
+TEST_F(QScrollViewTest, ACellIsBoundAgainOnlyWhenItsIndexChanges) {
+  BuildAtRest(R"(enableReflow="false")", 50);
+  std::vector<int> bound;
+  List->OnCellBind.Add([&](int key, int, QCommonScrollCell&) { bound.push_back(key); });
+  List->JumpTo(10);
+  EXPECT_THAT(bound, ElementsAre(6));
+  bound.clear();
+  List->RemoveAt(3);
+  EXPECT_THAT(bound, ElementsAre(4, 5, 6, 7));
+  EXPECT_EQ(Row(4).Index, 3);
+  EXPECT_FALSE(List->IsCellVisible(3));
+}
+
 TEST_F(QScrollViewTest, AHorizontalListMovesEverythingAlongX) {
   Build(R"(direction="Horizontal" stretchCrossAxis="false" cellAlignment="End")", 50);
   RunFrames(1);

@@ -3,6 +3,7 @@
 #include "ui/scroll/model/QScrollLayoutEngine.h"
 #include "ui/scroll/model/QScrollSelectionController.h"
 #include "ui/scroll/motion/QCellAnimators.h"
+#include "ui/scroll/motion/QScrollAnimator.h"
 #include "ui/scroll/motion/QScrollPhysicsController.h"
 
 namespace sprout {
@@ -102,6 +103,33 @@ TEST_F(ScrollModelTest, PhysicsResistsGlidesAndBounces) {
   EXPECT_FLOAT_EQ(physics.Update(560, velocity, 0, 500, 0.15f, state), 507.5f);
   EXPECT_EQ(physics.UpdateBounceBack(0.15f), 500);
   EXPECT_FALSE(physics.IsBouncing());
+}
+
+TEST_F(ScrollModelTest, AScrollAnimationThatIsReplacedNeverCompletesAndAStoppedOneLands) {
+  QScrollAnimator animator;
+  std::vector<std::string> heard;
+  const auto play = [&](std::string name, float from, float to) {
+    animator.Play(
+        from, to, 1, [&heard, name](float value) { heard.push_back(fmt::format("{} {}", name, value)); },
+        [&heard, name] { heard.push_back(name + " done"); });
+  };
+  animator.Stop();
+  play("a", 0, 100);
+  RunSeconds(0.5);
+  heard.clear();
+  play("b", 50, 60);
+  EXPECT_THAT(heard, ElementsAre("b 50"));
+  animator.Stop();
+  animator.Stop();
+  EXPECT_THAT(heard, ElementsAre("b 50", "b 60", "b done"));
+  EXPECT_FALSE(animator.IsPlaying());
+  RunSeconds(1);
+  EXPECT_EQ(heard.size(), 3u);
+
+  play("c", 0, 10);
+  RunSeconds(1.1);
+  EXPECT_EQ(heard.back(), "c done");
+  EXPECT_EQ(heard.at(heard.size() - 2), "c 10");
 }
 
 TEST_F(ScrollModelTest, StartsAreSpreadByTheEase) {

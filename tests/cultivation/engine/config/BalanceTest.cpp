@@ -4,6 +4,7 @@
 #include "cultivation/engine/autoskip/PlantV3ProtocolAutoSkipConfigProvider.h"
 #include "cultivation/engine/chips/PlantV3ProtocolChipCatalog.h"
 #include "cultivation/engine/config/PlantV3ConfigProvider.h"
+#include "cultivation/engine/progression/PlantV3ProgressionResolver.h"
 #include "game/startup/assets/DefaultPackage.h"
 #include "support/Content.h"
 #include "support/EngineTest.h"
@@ -102,6 +103,14 @@ TEST_F(BalanceTest, TheShippedNumbersSuitTheRestOfTheGame) {
     EXPECT_EQ(std::ssize(*costs), TopLevel);
   }
   EXPECT_LE(config->economy.rankThresholds.S, 3 * config->economy.statCap);
+  // The screens print these, and feats speak of 21, whatever the levels.
+  for (int level = 0; level <= TopLevel; ++level) {
+    const PlantV3ConfigData effective =
+        PlantV3ProgressionResolver::Resolve(*config, 1, level, level, level).EffectiveConfig;
+    EXPECT_EQ(effective.p2.traitResonanceMultiplier, 1.5f) << level;
+    EXPECT_EQ(effective.protocols.precision.pointLimit, 21) << level;
+    EXPECT_EQ(effective.protocols.precision.perfectPoint, 21) << level;
+  }
   for (const GrowthExtraOption& option : config->p2.extraOptions) {
     EXPECT_EQ(option.TryGetSuit().has_value(), option.count > 0) << option.id;
   }

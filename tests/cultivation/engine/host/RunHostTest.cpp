@@ -9,6 +9,7 @@
 #include "cultivation/engine/rules/PlantV3Calculator.h"
 #include "engine/system/Clock.h"
 #include "framework/json/QJsonUtility.h"
+#include "framework/tables/RofManagerConfig.h"
 #include "support/RunTest.h"
 
 namespace sprout {
@@ -185,6 +186,55 @@ TEST_F(RunHostTest, ARecordGetsOneRunAndTheHomeLeadsBackIntoIt) {
   EXPECT_TRUE(record->HasFinalStage());
   run->CurrentPhase = PlantV3Phase::Growth;
   EXPECT_FALSE(ShouldOpenHost(record));
+}
+
+TEST_F(RunHostTest, ARunStartsFromTheRecordsStatsOrElseItsCrops) {
+  using PlantV3RouteHelper::ResolveInitialSnapshot;
+  const RofCropsRow& tomato = *RofManagerConfig::Instance()->RofCropsTable()->GetDataByID(0);
+  UserCultivateData record;
+  EXPECT_EQ(ResolveInitialSnapshot(record), PlantBaseData::FromRofCrop(tomato));
+  record.PhaseContext = std::make_shared<PhaseExecutionContext>();
+  EXPECT_EQ(ResolveInitialSnapshot(record), PlantBaseData::FromRofCrop(tomato));
+  record.PhaseContext->PlantData = {0, 0, 1, 0, 0};
+  EXPECT_EQ(ResolveInitialSnapshot(record), (PlantBaseData{0, 0, 1, 0, 0}));
+  record.PhaseContext = nullptr;
+  record.CropId = 999;
+  EXPECT_EQ(ResolveInitialSnapshot(record), PlantBaseData());
+  EXPECT_EQ(PlantV3SubmitAdapter::ResolveFinalStageIndex(999), 3);
+}
+
+TEST_F(RunHostTest, ASettledRunLooksLikeAFinishedCultivationOfItsColour) {
+  UserCultivateData record;
+  PlantV3RunData run{.TotalCost = 70, .InitialFiveDimSnapshot{1, 1, 1, 1, 1}, .FinalFiveDimSnapshot{5, 5, 5, 5, 5}};
+  run.FinalGlobalEvolution = true;
+  run.GuaranteedPartialEvolutionFruitCount = 2;
+  PlantV3SubmitAdapter().Apply(record, run);
+
+  const PhaseExecutionContext& context = *record.PhaseContext;
+  EXPECT_EQ(context.CurrentStrategyName, "GREEN");
+  EXPECT_EQ(context.StrategyUseCounts, (OrderedMap<std::string, int>{{"GREEN", 1}, {"BLUE", 0}, {"RED", 0}}));
+  EXPECT_EQ(context.BaseAttributes, run.InitialFiveDimSnapshot);
+  EXPECT_EQ(context.PlantData, run.FinalFiveDimSnapshot);
+  EXPECT_EQ(context.StrategyCost, 70);
+  EXPECT_EQ(record.TotalCost, 70);
+  EXPECT_EQ(record.CurrentStageIndex, 3);
+  EXPECT_EQ(run.CurrentPhase, PlantV3Phase::Submit);
+  // A whole evolution has no atlas to lock without one chosen, and no fruit of its own.
+  EXPECT_TRUE(context.IsGlobalEvolution);
+  EXPECT_EQ(context.GlobalEvolutionProbability, 1);
+  EXPECT_FALSE(context.HasLockedEvolutionAtlasIndex);
+  EXPECT_EQ(context.EvolutionAtlasIndex, 0);
+  EXPECT_EQ(context.GuaranteedPartialEvolutionFruitCount, 0);
+
+  run.FinalGlobalEvolution = false;
+  run.FinalEvolutionAtlasIndex = 4;
+  run.FinalPartialEvolutionProbability = 1.5f;
+  PlantV3SubmitAdapter::ApplyEvolutionCompatibility(*record.PhaseContext, run);
+  EXPECT_TRUE(context.HasLockedEvolutionAtlasIndex);
+  EXPECT_EQ(context.EvolutionAtlasIndex, 4);
+  EXPECT_EQ(context.GuaranteedPartialEvolutionFruitCount, 2);
+  EXPECT_EQ(context.PartialEvolutionProbability, 1);
+  EXPECT_EQ(context.LockedEvolutionSeed, run.StableSeed);
 }
 
 TEST_F(RunHostTest, TheEndOfAProtocolEarnsItsFeats) {

@@ -241,6 +241,22 @@ TEST_F(SettlementTest, FiveStatsAreWeightedAndJitteredBySeed) {
   EXPECT_EQ(Generate(roots, 7, config, 2), (PlantBaseData{.Quality = 62, .Storage = 158}));
 }
 
+TEST_F(SettlementTest, ProgressIsMeasuredWithinTheBandOfTheRank) {
+  using PlantV3VisualScaleResolver::ResolveRankProgress01;
+  PlantV3ConfigData config = DefaultConfig();
+  const std::tuple<PlantV3Rank, float, float> cases[] = {
+      {PlantV3Rank::D, 50, 0.5f},  {PlantV3Rank::C, 100, 0}, {PlantV3Rank::C, 160, 0.5f},   {PlantV3Rank::C, 400, 1},
+      {PlantV3Rank::A, 415, 0.5f}, {PlantV3Rank::S, 480, 0}, {PlantV3Rank::S, 50240, 0.5f}, {PlantV3Rank::B, 100, 0}};
+  for (const auto& [rank, score, progress] : cases) {
+    EXPECT_FLOAT_EQ(ResolveRankProgress01(config, rank, score), progress) << EnumName(rank) << " " << score;
+  }
+  // A band that would be empty is at least one point wide.
+  config.economy.rankThresholds.C = 0;
+  EXPECT_FLOAT_EQ(ResolveRankProgress01(config, PlantV3Rank::D, 0.5f), 0.5f);
+  config.economy.rankThresholds.B = 0;
+  EXPECT_FLOAT_EQ(ResolveRankProgress01(config, PlantV3Rank::C, 0.25f), 0.25f);
+}
+
 TEST_F(SettlementTest, EachPartIsSizedByItsOwnStat) {
   using namespace PlantV3VisualScaleResolver;
   const PlantV3ConfigData config = DefaultConfig();
