@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "home/popups/HomeAutoEventData.h"
+#include "ui/view/SW_ViewData.h"
 
 namespace sprout {
 
@@ -13,6 +15,9 @@ std::shared_ptr<HomeAutoEventData> CreateLotteryAutoEvent();
 std::shared_ptr<HomeAutoEventData> CreateNewsAutoEvent();
 std::shared_ptr<HomeAutoEventData> CreateSignInAutoEvent();
 std::shared_ptr<HomeAutoEventData> CreateCollectionRoomOfflineIncomeAutoEvent();
+
+// Ends on the first frame on which the panel is no longer open, or at once when it did not open.
+Task<> OpenViewAndWaitClose(std::string_view panel, SW_ViewData viewData = {});
 
 }  // namespace HomeAutoEventFactory
 
