@@ -1,6 +1,9 @@
+#include "cultivation/engine/host/PlantFlowTransitionGuard.h"
+#include "engine/flow/Waits.h"
 #include "game/startup/account/Account.h"
 #include "home/hub/HomePanel.h"
 #include "home/hub/UserInfoPanel.h"
+#include "plants/model/UserCultivateData.h"
 #include "support/BootTest.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/events/EventManager.h"
@@ -120,6 +123,56 @@ TEST_F(HubTest, TheShopRedPointFollowsTheFreeGoldAndIgnoresTaps) {
   Do("run 0.3");
   EXPECT_THAT(TextAt("First/Line/Text").value_or(""), testing::HasSubstr("研究所达到2级后开放"));
   EXPECT_FALSE(UIManager::Instance()->IsOpenedView(UIPanel::ShopPanel));
+}
+
+TEST_F(HubTest, ARecordLeftBeforeItsRunGetsOneAtTheSeedButton) {
+  RunToHub();
+  // A won seed draw saves the record; the run is made only at Start, which the player never pressed.
+  Account::Instance()->AccountGameData->UpdateUserGrowthData(0);
+  const auto record = Account::Instance()->AccountGameData->CultivateData;
+  ASSERT_TRUE(record);
+  ASSERT_FALSE(record->V3RunData);
+  ExpectWarning("PlantV3HostPanel");
+  Do("tap Seed");
+  Do("run 0.3");
+  EXPECT_TRUE(record->V3RunData);
+  EXPECT_TRUE(PlantFlowTransitionGuard::IsTransitioning());
+  PlantFlowTransitionGuard::Clear();
+}
+
+TEST_F(HubTest, PopUpsWaitForTheHomeAndRunOneAtATime) {
+  RunToHub();
+  auto trace = std::make_shared<std::string>();
+  const auto popUp = [trace](std::string name) {
+    auto event = std::make_shared<HomeAutoEventData>();
+    event->DebugName = name;
+    event->ExecuteAsync = [trace, name]() -> Task<> {
+      co_await Delay(0.2f);
+      *trace += name + " ";
+    };
+    return event;
+  };
+  // Three in quick succession make one attempt, 0.15 s after the last.
+  for (const char* name : {"a", "b", "c"}) {
+    EventManager::Instance()->SendEvent(GameEventCode::Home_EnqueueAutoEvent, popUp(name));
+    Do("run 0.05");
+  }
+  EXPECT_FALSE(HomePanel::SharedAutoEventRunner()->IsRunning());
+  Do("run 0.15");
+  EXPECT_TRUE(HomePanel::SharedAutoEventRunner()->IsRunning());
+  Do("run 1");
+  EXPECT_EQ(*trace, "a b c ");
+
+  // With a run in progress they wait.
+  Account::Instance()->AccountGameData->UpdateUserGrowthData(0);
+  EventManager::Instance()->SendEvent(GameEventCode::Home_EnqueueAutoEvent, popUp("d"));
+  Do("run 1");
+  EXPECT_EQ(*trace, "a b c ");
+  EXPECT_TRUE(HomePanel::SharedAutoEventRunner()->HasPendingEvents());
+  Account::Instance()->AccountGameData->CultivateData = nullptr;
+  EventManager::Instance()->SendEvent(GameEventCode::AFK_SessionEnded);
+  Do("run 1");
+  EXPECT_EQ(*trace, "a b c d ");
 }
 
 }  // namespace
