@@ -124,3 +124,43 @@ TEST_F(HomeAutoEventRunnerTest, RefusesAnEventWithNothingToPlay) {
 
 }  // namespace
 }  // namespace sprout
+
+#include "home/popups/HomeAutoEventFactory.h"
+
+namespace sprout {
+namespace {
+
+TEST(HomeAutoEventFactoryTest, NamesAndRanksEveryKind) {
+  struct Kind {
+    std::shared_ptr<HomeAutoEventData> Event;
+    std::string Name;
+    HomeAutoEventPriority Priority;
+  };
+  const Kind kinds[] = {
+      {HomeAutoEventFactory::CreateLotteryAutoEvent(), "HomeAutoEvent-Lottery", HomeAutoEventPriority::High},
+      {HomeAutoEventFactory::CreateRankUpgradeAutoEvent(), "HomeAutoEvent-RankUpgrade", HomeAutoEventPriority::Normal},
+      {HomeAutoEventFactory::CreateResearchLevelAutoEvent(), "HomeAutoEvent-ResearchLevel",
+       HomeAutoEventPriority::Normal},
+      {HomeAutoEventFactory::CreateNewsAutoEvent(), "HomeAutoEvent-News", HomeAutoEventPriority::Low},
+      {HomeAutoEventFactory::CreateCollectionRoomOfflineIncomeAutoEvent(), "HomeAutoEvent-CollectionOfflineIncome",
+       HomeAutoEventPriority::Normal},
+      {HomeAutoEventFactory::CreateSeedUnlockAutoEvent(), "HomeAutoEvent-SeedUnlock", HomeAutoEventPriority::Low},
+      {HomeAutoEventFactory::CreateSixthGenerationAutoEvent(), "HomeAutoEvent-Advertisement",
+       HomeAutoEventPriority::Low},
+      {HomeAutoEventFactory::CreateSignInAutoEvent(), "HomeAutoEvent-SignIn", HomeAutoEventPriority::Normal},
+  };
+  for (const Kind& kind : kinds) {
+    ASSERT_TRUE(kind.Event) << kind.Name;
+    EXPECT_EQ(kind.Event->DebugName, kind.Name);
+    EXPECT_EQ(kind.Event->Priority, kind.Priority) << kind.Name;
+    EXPECT_TRUE(kind.Event->ExecuteAsync && kind.Event->CanExecute) << kind.Name;
+  }
+  // Seed pop-ups are never merged.
+  const auto first = HomeAutoEventFactory::CreateSeedUnlockAutoEvent();
+  const auto second = HomeAutoEventFactory::CreateSeedUnlockAutoEvent();
+  EXPECT_THAT(first->CoalesceKey, testing::MatchesRegex("HomeAutoEvent-SeedUnlock-[0-9a-f]{32}"));
+  EXPECT_NE(first->CoalesceKey, second->CoalesceKey);
+}
+
+}  // namespace
+}  // namespace sprout

@@ -5,6 +5,8 @@
 #include "engine/flow/Waits.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/audio/AudioManagerExpend.h"
+#include "home/popups/HomeAutoEventFactory.h"
+#include "institute/research/ResearchInstituteMgr.h"
 #include "plants/appearance/RenderSystem.h"
 #include "plants/model/UserCultivateData.h"
 #include "ui/view/UIManager.h"
@@ -65,6 +67,11 @@ void HomePanel::OnDestroyView() {
 void HomePanel::OnFocusActive() {
   if (PlantFlowTransitionGuard::IsTransitioning()) return;
   AudioManagerExpend::PlayBGM(BgmAudio::LobbyBgm, 1, LobbyFadeSeconds, true);
+  // Pop-ups whose trigger was saved come back at every focus; the queue drops those already waiting.
+  if (ResearchInstituteMgr::Instance()->HasPendingSeedUnlock()) {
+    EventManager::Instance()->SendEvent(GameEventCode::Home_EnqueueAutoEvent,
+                                        HomeAutoEventFactory::CreateSeedUnlockAutoEvent());
+  }
   RequestRunAutoEvents();
 }
 
