@@ -1,14 +1,18 @@
 #include "home/hub/HomePanel.h"
 
+#include <fmt/format.h>
+
 #include "cultivation/engine/host/PlantFlowTransitionGuard.h"
 #include "cultivation/engine/host/PlantV3RouteHelper.h"
 #include "engine/flow/Waits.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/audio/AudioManagerExpend.h"
+#include "home/heat/HeatEngineManager.h"
 #include "home/popups/HomeAutoEventFactory.h"
 #include "institute/research/ResearchInstituteMgr.h"
 #include "plants/appearance/RenderSystem.h"
 #include "plants/model/UserCultivateData.h"
+#include "platform/ads/ADManager.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIManagerExtend.h"
 #include "ui/view/events/EventManager.h"
@@ -20,6 +24,10 @@ namespace {
 // The code of a fired news item.
 constexpr int NewsFiredEvent = 2001;
 constexpr float LobbyFadeSeconds = 0.5f;
+// The ad scene of the overheat reset.
+constexpr const char* AdReduceCooldownScene = "AdReduceCooldown";
+constexpr const char* UsedUpTip =
+    "今日广告重置次数已用完，无法再次观看广告重置。请等待每日刷新或冷却结束后再继续培育。";
 
 const std::shared_ptr<UserCultivateData>& CultivateRecord() {
   return Account::Instance()->AccountGameData->CultivateData;
@@ -51,6 +59,7 @@ void HomePanel::OnRenderRequested() {
 }
 
 void HomePanel::OnOpenView(const SW_ViewData&) {
+  ADManager::Instance()->EnterAdScenario(AD_Type::AwardVideo, AdReduceCooldownScene);
   if (PlantAnimController) PlantAnimController->Enable();
 }
 
@@ -145,7 +154,45 @@ bool HomePanel::EnsureRunForRecord() {
   }
 }
 
+bool HomePanel::TryHandleOverheatedCultivateFlow() {
+  const Ref<HeatEngineManager> heat = HeatEngineManager::Instance();
+  if (!heat->IsOverheated()) return false;
+  if (!heat->CanAdReduceCooldown()) {
+    UIManagerExtend::OpenTip(OverheatTipTitle, UsedUpTip, {});
+    return true;
+  }
+  UIManagerExtend::OpenTip(
+      OverheatTipTitle,
+      fmt::format("当前热度引擎已过载，今日还剩 {0} 次广告重置机会。观看广告可重置冷却并继续培育，是否观看广告？",
+                  heat->AdCooldownReduceRemain()),
+      {this, [this] { PlayResetAd(); }}, Callback<>());
+  return true;
+}
+
+void HomePanel::PlayResetAd() {
+  ADManager::Instance()->AsyncPlayAD(AD_Type::AwardVideo, AdReduceCooldownScene,
+                                     {this, [this](bool watched) { OnResetAdEnded(watched); }});
+}
+
+void HomePanel::OnResetAdEnded(bool watched) {
+  if (!watched) {
+    UIManagerExtend::OpenPropTip("广告未完成，热度引擎仍处于过载状态");
+    return;
+  }
+  const Ref<HeatEngineManager> heat = HeatEngineManager::Instance();
+  if (!heat->TryAdReduceCooldown()) {
+    UIManagerExtend::OpenTip(OverheatTipTitle, UsedUpTip, {});
+    return;
+  }
+  const int remain = heat->AdCooldownReduceRemain();
+  UIManagerExtend::OpenPropTip(remain < 1 ? std::string("热度引擎已重置，今日广告重置次数已用完")
+                                          : fmt::format("热度引擎已重置，今日还剩 {0} 次广告重置机会", remain));
+  // Straight on, without a second tap.
+  OpenCultivateFlow();
+}
+
 void HomePanel::OpenCultivateFlow() {
+  if (TryHandleOverheatedCultivateFlow()) return;
   const auto& record = CultivateRecord();
   if (!record) {
     UIManager::Instance()->OpenView(UIPanel::ArchivePanel);

@@ -52,6 +52,10 @@ class HomePanel : public SW_AbstractModule {
   Task<> RunAutoEventsLater(int version);
   // A record won at the seed draw but left before its run was made gets the run here.
   bool EnsureRunForRecord();
+  // Whether the overheated engine stopped the way into cultivation.
+  bool TryHandleOverheatedCultivateFlow();
+  void PlayResetAd();
+  void OnResetAdEnded(bool watched);
 
   Ref<Button> NewsBtn;
   Ref<Button> SeedBtn;

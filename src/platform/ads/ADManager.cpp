@@ -19,4 +19,12 @@ void ADManager::LoadAD(AD_Type) {
   NotBuilt();
 }
 
+void ADManager::AsyncPlayAD(AD_Type, const std::string&, Callback<bool>) {
+  NotBuilt();
+}
+
+void ADManager::EnterAdScenario(AD_Type, const std::string&) {
+  NotBuilt();
+}
+
 }  // namespace sprout
