@@ -4,6 +4,7 @@
 
 #include "game/startup/account/Account.h"
 #include "institute/research/ResearchInstituteMgr.h"
+#include "story/quests/FeatureUnlockFlow.h"
 #include "ui/cameras/CameraGroup.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIManagerExtend.h"
