@@ -1,5 +1,6 @@
 #include "home/hub/CommonHubAttrSetter.h"
 
+#include "cultivation/engine/host/PlantFlowTransitionGuard.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/events/EventManager.h"
 #include "ui/view/events/GameEventCode.h"
@@ -7,6 +8,11 @@
 namespace sprout {
 
 void CommonHubAttrSetter::ApplyActiveHubAttr() {
+  // The home regains the focus for a moment on the way into a cultivation screen, which has a mask of its own.
+  if (ViewConnector && ViewConnector->Table() == UIPanel::HomePanel && PlantFlowTransitionGuard::IsTransitioning()) {
+    Log::Info("[CommonHubAttrSetter] 拦截：HomePanel 获焦但过渡标志为true，跳过 SetHubAttr");
+    return;
+  }
   EventManager::Instance()->SendEvent(GameEventCode::SetHubAttr, ActiveHubAttr);
 }
 

@@ -37,9 +37,9 @@ const std::shared_ptr<UserCultivateData>& CultivateRecord() {
 
 void HomePanel::OnInitView() {
   Log::Info("初始化主页");
-  BindUIButton(SeedBtn, [this] { OpenCultivateFlow(); });
-  BindUIButton(ArchiveBtn, [this] { OpenCultivateFlow(); });
-  BindUIButton(NewsBtn, [] {});
+  BindUIButton(SeedBtn, &HomePanel::OnSeedBtnClick);
+  BindUIButton(ArchiveBtn, &HomePanel::OnArchiveBtnClick);
+  BindUIButton(NewsBtn, &HomePanel::OnNewsBtnClick);
   const Ref<RenderSystem> renderer = RenderSystem::Instance();
   renderer->plantRoot = PlantRoot;
   BindUIEvent(NewsFiredEvent, &HomePanel::RefreshNes);

@@ -35,6 +35,12 @@ class HomePanel : public SW_AbstractModule {
   Ref<Node> GetAfkOpenCultivateTarget() const;
 
   void OpenAfkMainPanel();
+  // The factory's pop-ups, for binding to controls.
+  static std::shared_ptr<HomeAutoEventData> CreateLotteryAutoEvent();
+  static std::shared_ptr<HomeAutoEventData> CreateRankUpgradeAutoEvent();
+  static std::shared_ptr<HomeAutoEventData> CreateResearchLevelAutoEvent();
+  static std::shared_ptr<HomeAutoEventData> CreateNewsAutoEvent();
+  static Task<> OpenViewAndWaitClose(std::string_view panel, SW_ViewData viewData = {});
 
  protected:
   void OnInitView() override;
@@ -45,6 +51,10 @@ class HomePanel : public SW_AbstractModule {
   void OnDestroyView() override;
 
  private:
+  void OnSeedBtnClick() { OpenCultivateFlow(); }
+  void OnArchiveBtnClick() { OpenCultivateFlow(); }
+  // News reach the player through the pop-up queue.
+  void OnNewsBtnClick() {}
   void OnEnqueueAutoEvent(const EventArg& event);
   void OnAfkSessionEnded(const EventArg&) { RequestRunAutoEvents(); }
   void RefreshNes(const EventArg&) {}

@@ -78,8 +78,7 @@ void UserInfoPanel::OnInitView() {
   BindFeature(HeatBtn, UIPanel::HeatPanel, SeAudio::Gameplay_MechBtn_02,
               [] { return CanOpenLevelFeature("HeatEngine", HeatEngineUnlockLevel); });
   BindFeature(AdBtn, UIPanel::AdvertisementPanel, SeAudio::Gameplay_MechBtn_02, [] { return CanOpenAdActivity(); });
-  BindFeature(SignBtn, UIPanel::SignPanel, SeAudio::Gameplay_MechBtn_01,
-              [] { return CanOpenLevelEntry(SignUnlockLevel); });
+  BindFeature(SignBtn, UIPanel::SignPanel, SeAudio::Gameplay_MechBtn_01, [] { return CanOpenSign(); });
   BindFeature(IllBtn, UIPanel::IllustratedPanel, SeAudio::Gameplay_MechBtn_01,
               [] { return CanOpenLevelFeature("Illustrated", IllustratedUnlockLevel); });
   BindFeature(RankingBtn, UIPanel::RankingPanel, SeAudio::Gameplay_MechBtn_01,
@@ -309,7 +308,7 @@ void UserInfoPanel::PlayRewardEffect(const EventArg& event, bool isGold) {
     return;
   }
   if (effectOnly) {
-    PlayRewardEffectOnly(amount, start, isGold, false);
+    isGold ? PlayGoldRewardEffectOnly(amount, start) : PlayRpRewardEffectOnly(amount, start);
     return;
   }
   held.Enqueue(amount);

@@ -53,6 +53,7 @@ class UserInfoPanel : public SW_AbstractModule {
   static bool CanOpenLevelEntry(int level);
   static bool CanOpenLevelFeature(std::string_view featureKey, int level);
   static bool CanOpenAdActivity();
+  static bool CanOpenSign() { return CanOpenLevelEntry(SignUnlockLevel); }
 
  protected:
   void OnInitView() override;
@@ -71,6 +72,13 @@ class UserInfoPanel : public SW_AbstractModule {
   // One of the two currencies' fly-ins, from an AddGoldByAnim or AddRpByAnim.
   void PlayRewardEffect(const EventArg& event, bool isGold);
   void PlayRewardEffectOnly(int64_t amount, Vec2 startScreenPos, bool isGold, bool granted);
+  // The caller has put the amount on hold already.
+  void PlayGoldRewardEffectOnly(int64_t amount, Vec2 startScreenPos) {
+    PlayRewardEffectOnly(amount, startScreenPos, true, false);
+  }
+  void PlayRpRewardEffectOnly(int64_t amount, Vec2 startScreenPos) {
+    PlayRewardEffectOnly(amount, startScreenPos, false, false);
+  }
   Ref<FlyingParticleItem> SpawnEffect(Pool& pool, Vec2 screenPos, float scale);
   Task<> PrewarmPoolsAsync();
   Task<> PrewarmPool(Pool* pool, int count);
