@@ -23,16 +23,22 @@ class HubTest : public BootTest {
     ASSERT_TRUE(bar);
   }
 
-  // Credits the account as the currency listener does, which is not this test's subject.
+  // Notes each grant, and credits it as the currency listener does where no listener has done so already.
   void CreditGoldOnAddGold() {
+    goldBeforeGrant = Account::Instance()->AccountGameData->GoldCurrency();
     EventManager::Instance()->BindEvent(GameEventCode::AddGold, {bar.Get(), [this](const EventArg& event) {
-                                                                   grants.push_back(event.GetValue<int>(0));
+                                                                   const int amount = event.GetValue<int>(0);
+                                                                   grants.push_back(amount);
                                                                    banners.push_back(event.GetValue<bool>(1));
-                                                                   Account::Instance()->AccountGameData->OverlyCurrency(
-                                                                       event.GetValue<int>(0), true);
+                                                                   AccountGameData& game =
+                                                                       *Account::Instance()->AccountGameData;
+                                                                   if (game.GoldCurrency() == goldBeforeGrant)
+                                                                     game.OverlyCurrency(amount, true);
+                                                                   goldBeforeGrant = game.GoldCurrency();
                                                                  }});
   }
 
+  int64_t goldBeforeGrant = 0;
   Ref<UserInfoPanel> bar;
   std::vector<int> grants;
   std::vector<bool> banners;
