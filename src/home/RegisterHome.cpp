@@ -1,10 +1,12 @@
 #include "home/RegisterHome.h"
 
+#include "home/hub/RegisterHub.h"
 #include "home/unlock/RegisterUnlock.h"
 
 namespace sprout {
 
 void RegisterHome(TypeRegistry& types) {
+  RegisterHub(types);
   RegisterUnlock(types);
 }
 

@@ -21,4 +21,19 @@ bool HeatEngineManager::CanStartLottery() {
   return false;
 }
 
+bool HeatEngineManager::IsOverheated() const {
+  NotBuilt();
+  return false;
+}
+
+int HeatEngineManager::AdCooldownReduceRemain() const {
+  NotBuilt();
+  return 0;
+}
+
+bool HeatEngineManager::TryAdReduceCooldown() {
+  NotBuilt();
+  return false;
+}
+
 }  // namespace sprout

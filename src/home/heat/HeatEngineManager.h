@@ -12,6 +12,12 @@ class HeatEngineManager : public MgrBase<HeatEngineManager> {
   // Does nothing unless the date has changed.
   void CheckDailyReset();
 
+  bool IsOverheated() const;
+  // Resets of the overheat by ad that are left today.
+  int AdCooldownReduceRemain() const;
+  bool CanAdReduceCooldown() const { return AdCooldownReduceRemain() > 0; }
+  bool TryAdReduceCooldown();
+
  protected:
   void OnCreateMge() override;
 };

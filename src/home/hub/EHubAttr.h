@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/fields/Fields.h"
+
 namespace sprout {
 
 // A set of flags: the parts of the hub that show.
@@ -18,5 +20,21 @@ enum class EHubAttr {
   OnlyTop = 43,
   TopButtonsInteractive = 4,
 };
+ENUM_NAMES(EHubAttr, None, Money, Point, RightButtons, UserAccount, DownHub, Heat, LeftButton, FullNormal, FullCurrency,
+           OnlyTop)
+
+constexpr EHubAttr operator|(EHubAttr left, EHubAttr right) {
+  return EHubAttr(int(left) | int(right));
+}
+constexpr EHubAttr operator&(EHubAttr left, EHubAttr right) {
+  return EHubAttr(int(left) & int(right));
+}
+constexpr EHubAttr operator~(EHubAttr attr) {
+  return EHubAttr(~int(attr) & int(EHubAttr::FullNormal));
+}
+// Whether the two share a bit.
+constexpr bool HasAnyAttr(EHubAttr mask, EHubAttr attr) {
+  return (int(mask) & int(attr)) != 0;
+}
 
 }  // namespace sprout

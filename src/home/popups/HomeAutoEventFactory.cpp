@@ -1,27 +1,148 @@
 #include "home/popups/HomeAutoEventFactory.h"
 
-#include "engine/core/NotBuilt.h"
+#include "collection/room/CollectionRoomOfflineIncomeService.h"
+#include "cultivation/engine/chips/PlantV3ProtocolChipCatalog.h"
+#include "engine/flow/Waits.h"
+#include "engine/system/Random.h"
+#include "game/startup/account/Account.h"
+#include "home/achievements/AchievementMgr.h"
+#include "home/heat/HeatEngineManager.h"
+#include "home/news/NewsEventSystem.h"
+#include "home/signin/SignInManager.h"
+#include "institute/research/ResearchInstituteMgr.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/UIPanel.h"
+#include "ui/view/events/EventManager.h"
+#include "ui/view/events/GameEventCode.h"
 
 namespace sprout {
+namespace {
+
+// What every pop-up of one kind shares: made once, and handed to each event of that kind.
+struct Behaviour {
+  std::function<bool()> CanExecute;
+  std::function<Task<>()> ExecuteAsync;
+};
+
+std::shared_ptr<HomeAutoEventData> Make(std::string_view name, HomeAutoEventPriority priority,
+                                        const Behaviour& behaviour) {
+  auto popUp = std::make_shared<HomeAutoEventData>();
+  popUp->DebugName = name;
+  popUp->Priority = priority;
+  popUp->CanExecute = behaviour.CanExecute;
+  popUp->ExecuteAsync = behaviour.ExecuteAsync;
+  return popUp;
+}
+
+std::function<Task<>()> OpenAndWait(std::string_view panel) {
+  return [panel] { return HomeAutoEventFactory::OpenViewAndWaitClose(panel); };
+}
+
+void Enqueue(std::shared_ptr<HomeAutoEventData> popUp) {
+  EventManager::Instance()->SendEvent(GameEventCode::Home_EnqueueAutoEvent, std::move(popUp));
+}
+
+// The top rank counts its stars as levels above the six below it.
+constexpr int TopRank = 7;
+constexpr int RanksBelowTop = 6;
+
+Task<> PlayRankUpgrade() {
+  const auto& pending = ResearchInstituteMgr::Instance()->PendingUpgrade;
+  if (pending) {
+    const int reached = pending->NewRank == TopRank ? pending->NewLevel + RanksBelowTop : pending->NewRank;
+    AchievementMgr::Instance()->UpdateCode(AchievementCode::RankLevel, reached);
+  }
+  co_await HomeAutoEventFactory::OpenViewAndWaitClose(UIPanel::RankPanel);
+}
+
+Task<> PlayResearchLevel() {
+  const std::optional<ExpLevelCacheData> pending = ResearchInstituteMgr::Instance()->PendingExpLevelUp;
+  if (!pending) co_return;
+  AchievementMgr::Instance()->UpdateCode(AchievementCode::InstituteLevel, pending->NewLevel);
+  co_await HomeAutoEventFactory::OpenViewAndWaitClose(UIPanel::LevelPanel,
+                                                      SW_ViewData(pending->OldLevel, pending->NewLevel, "Lab"));
+  co_await HomeAutoEventFactory::ShowProtocolChipUnlockPanelsAsync(pending->OldLevel, pending->NewLevel);
+  ResearchInstituteMgr::Instance()->ClearPendingExpLevelUp();
+}
+
+Task<> PlaySeedUnlock() {
+  const Ref<ResearchInstituteMgr> institute = ResearchInstituteMgr::Instance();
+  const int seedId = institute->ConsumeNextPendingSeedUnlock();
+  if (seedId < 0) co_return;
+  co_await HomeAutoEventFactory::OpenViewAndWaitClose(UIPanel::SeedPanel, SW_ViewData(seedId));
+  if (ResearchInstituteMgr::Instance()->HasPendingSeedUnlock()) {
+    Enqueue(HomeAutoEventFactory::CreateSeedUnlockAutoEvent());
+  }
+}
+
+}  // namespace
+
+Task<> HomeAutoEventFactory::OpenViewAndWaitClose(std::string_view panel, SW_ViewData viewData) {
+  const std::string table(panel);
+  const auto view = viewData.MsgCount() == 0 ? UIManager::Instance()->OpenView(table)
+                                             : UIManager::Instance()->OpenView(table, std::move(viewData));
+  if (!view) co_return;
+  co_await WaitUntil([view] { return !view || !view->IsOpen(); });
+}
 
 std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateLotteryAutoEvent() {
-  NotBuilt();
-  return nullptr;
+  static const Behaviour lottery{[] { return HeatEngineManager::Instance()->CanStartLottery(); },
+                                 OpenAndWait(UIPanel::HeatLotteryPanel)};
+  return Make("HomeAutoEvent-Lottery", HomeAutoEventPriority::High, lottery);
 }
 
 std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateNewsAutoEvent() {
-  NotBuilt();
-  return nullptr;
+  static const Behaviour news{[] { return NewsEventSystem::Instance()->HasUnreadNewsToBroadcast(); },
+                              OpenAndWait(UIPanel::NewsPanel)};
+  return Make("HomeAutoEvent-News", HomeAutoEventPriority::Low, news);
 }
 
 std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateSignInAutoEvent() {
-  NotBuilt();
-  return nullptr;
+  static const Behaviour signIn{[] { return SignInManager::Instance()->ShouldShowSignInPanel(); },
+                                OpenAndWait(UIPanel::SignPanel)};
+  return Make("HomeAutoEvent-SignIn", HomeAutoEventPriority::Normal, signIn);
 }
 
 std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateCollectionRoomOfflineIncomeAutoEvent() {
-  NotBuilt();
-  return nullptr;
+  static const Behaviour income{[] { return CollectionRoomOfflineIncomeService::Instance()->HasPendingIncome(); },
+                                OpenAndWait(UIPanel::OfflineTipPanel)};
+  return Make("HomeAutoEvent-CollectionOfflineIncome", HomeAutoEventPriority::Normal, income);
+}
+
+Task<> HomeAutoEventFactory::ShowProtocolChipUnlockPanelsAsync(int oldLabLevel, int newLabLevel) {
+  for (const std::string& chipId : PlantV3ProtocolChipCatalog::ResolveNewlyUnlockedChipIds(oldLabLevel, newLabLevel)) {
+    co_await OpenViewAndWaitClose(UIPanel::Chipsanel, SW_ViewData(chipId));
+  }
+}
+
+std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateRankUpgradeAutoEvent() {
+  static const Behaviour rank{[] { return ResearchInstituteMgr::Instance()->HasPendingUpgrade(); }, &PlayRankUpgrade};
+  return Make("HomeAutoEvent-RankUpgrade", HomeAutoEventPriority::Normal, rank);
+}
+
+std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateResearchLevelAutoEvent() {
+  static const Behaviour level{[] { return ResearchInstituteMgr::Instance()->HasPendingExpLevelUp(); },
+                               &PlayResearchLevel};
+  return Make("HomeAutoEvent-ResearchLevel", HomeAutoEventPriority::Normal, level);
+}
+
+std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateSixthGenerationAutoEvent() {
+  static const Behaviour advertisement{
+      [] {
+        return ResearchInstituteMgr::Instance()->IsNewsAndAdUnlocked() &&
+               !Account::Instance()->AccountGameData->IsActivityCompleted(ActivityType::CornSeedUnlock);
+      },
+      OpenAndWait(UIPanel::AdvertisementPanel)};
+  return Make("HomeAutoEvent-Advertisement", HomeAutoEventPriority::Low, advertisement);
+}
+
+std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateSeedUnlockAutoEvent() {
+  static const Behaviour seed{[] { return ResearchInstituteMgr::Instance()->HasPendingSeedUnlock(); }, &PlaySeedUnlock};
+  auto popUp = Make("HomeAutoEvent-SeedUnlock", HomeAutoEventPriority::Low, seed);
+  std::string digits = Random::Guid();
+  std::erase(digits, '-');
+  popUp->CoalesceKey = fmt::format("HomeAutoEvent-SeedUnlock-{}", digits);
+  return popUp;
 }
 
 }  // namespace sprout

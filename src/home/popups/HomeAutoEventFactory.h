@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "home/popups/HomeAutoEventData.h"
+#include "ui/view/SW_ViewData.h"
 
 namespace sprout {
 
@@ -13,6 +15,17 @@ std::shared_ptr<HomeAutoEventData> CreateLotteryAutoEvent();
 std::shared_ptr<HomeAutoEventData> CreateNewsAutoEvent();
 std::shared_ptr<HomeAutoEventData> CreateSignInAutoEvent();
 std::shared_ptr<HomeAutoEventData> CreateCollectionRoomOfflineIncomeAutoEvent();
+// What the institute's progress brings.
+std::shared_ptr<HomeAutoEventData> CreateRankUpgradeAutoEvent();
+std::shared_ptr<HomeAutoEventData> CreateResearchLevelAutoEvent();
+std::shared_ptr<HomeAutoEventData> CreateSixthGenerationAutoEvent();
+// Never merged: each has a key of its own.
+std::shared_ptr<HomeAutoEventData> CreateSeedUnlockAutoEvent();
+
+// Ends on the first frame on which the panel is no longer open, or at once when it did not open.
+Task<> OpenViewAndWaitClose(std::string_view panel, SW_ViewData viewData = {});
+// One chip panel after another, for the chips that the new research level unlocks.
+Task<> ShowProtocolChipUnlockPanelsAsync(int oldLabLevel, int newLabLevel);
 
 }  // namespace HomeAutoEventFactory
 

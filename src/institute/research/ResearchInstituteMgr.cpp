@@ -9,4 +9,19 @@ InstituteDisplayInfo ResearchInstituteMgr::GetInfo() {
   return {};
 }
 
+bool ResearchInstituteMgr::IsNewsAndAdUnlocked() const {
+  NotBuilt();
+  return false;
+}
+
+bool ResearchInstituteMgr::HasPendingSeedUnlock() const {
+  NotBuilt();
+  return false;
+}
+
+int ResearchInstituteMgr::ConsumeNextPendingSeedUnlock() {
+  NotBuilt();
+  return -1;
+}
+
 }  // namespace sprout

@@ -1,0 +1,27 @@
+#include "home/hub/CommonHubAttrSetter.h"
+
+#include "cultivation/engine/host/PlantFlowTransitionGuard.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/events/EventManager.h"
+#include "ui/view/events/GameEventCode.h"
+
+namespace sprout {
+
+void CommonHubAttrSetter::ApplyActiveHubAttr() {
+  // The home regains the focus for a moment on the way into a cultivation screen, which has a mask of its own.
+  if (ViewConnector && ViewConnector->Table() == UIPanel::HomePanel && PlantFlowTransitionGuard::IsTransitioning()) {
+    Log::Info("[CommonHubAttrSetter] 拦截：HomePanel 获焦但过渡标志为true，跳过 SetHubAttr");
+    return;
+  }
+  EventManager::Instance()->SendEvent(GameEventCode::SetHubAttr, ActiveHubAttr);
+}
+
+void CommonHubAttrSetter::OnFocusInactive() {
+  if (!RestoreOnInactive) return;
+  // A screen that takes the focus with a mask of its own sends that one.
+  const auto focused = UIManager::Instance()->CurFocusView();
+  if (focused && focused->GetNode().GetComponent<CommonHubAttrSetter>()) return;
+  EventManager::Instance()->SendEvent(GameEventCode::SetHubAttr, InactiveHubAttr);
+}
+
+}  // namespace sprout

@@ -1,0 +1,213 @@
+#include "home/hub/HomePanel.h"
+
+#include <fmt/format.h>
+
+#include "cultivation/engine/host/PlantFlowTransitionGuard.h"
+#include "cultivation/engine/host/PlantV3RouteHelper.h"
+#include "engine/flow/Waits.h"
+#include "game/startup/account/Account.h"
+#include "game/startup/audio/AudioManagerExpend.h"
+#include "home/heat/HeatEngineManager.h"
+#include "home/popups/HomeAutoEventFactory.h"
+#include "institute/research/ResearchInstituteMgr.h"
+#include "plants/appearance/RenderSystem.h"
+#include "plants/model/UserCultivateData.h"
+#include "platform/ads/ADManager.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/UIManagerExtend.h"
+#include "ui/view/events/EventManager.h"
+#include "ui/view/events/GameEventCode.h"
+
+namespace sprout {
+namespace {
+
+// The code of a fired news item.
+constexpr int NewsFiredEvent = 2001;
+constexpr float LobbyFadeSeconds = 0.5f;
+// The ad scene of the overheat reset.
+constexpr const char* AdReduceCooldownScene = "AdReduceCooldown";
+constexpr const char* UsedUpTip =
+    "今日广告重置次数已用完，无法再次观看广告重置。请等待每日刷新或冷却结束后再继续培育。";
+
+const std::shared_ptr<UserCultivateData>& CultivateRecord() {
+  return Account::Instance()->AccountGameData->CultivateData;
+}
+
+}  // namespace
+
+void HomePanel::OnInitView() {
+  Log::Info("初始化主页");
+  BindUIButton(SeedBtn, &HomePanel::OnSeedBtnClick);
+  BindUIButton(ArchiveBtn, &HomePanel::OnArchiveBtnClick);
+  BindUIButton(NewsBtn, &HomePanel::OnNewsBtnClick);
+  const Ref<RenderSystem> renderer = RenderSystem::Instance();
+  renderer->plantRoot = PlantRoot;
+  BindUIEvent(NewsFiredEvent, &HomePanel::RefreshNes);
+  renderer->Render();
+  if (PlantAnimController) {
+    PlantAnimController->Init(PlantHighlightUI);
+    PlantAnimController->OnRequestRenderUpdate.Add(this, &HomePanel::OnRenderRequested);
+  }
+  BindUIEvent(GameEventCode::Home_EnqueueAutoEvent, &HomePanel::OnEnqueueAutoEvent);
+  BindUIEvent(GameEventCode::AFK_SessionEnded, &HomePanel::OnAfkSessionEnded);
+  if (!_sharedAutoEventRunner) _sharedAutoEventRunner = std::make_shared<HomeAutoEventRunner>(&CanRunHomeAutoEvents);
+  _autoEventRunner = _sharedAutoEventRunner;
+}
+
+void HomePanel::OnRenderRequested() {
+  if (const auto& record = CultivateRecord()) RenderSystem::Instance()->RenderCultivate(*record);
+}
+
+void HomePanel::OnOpenView(const SW_ViewData&) {
+  ADManager::Instance()->EnterAdScenario(AD_Type::AwardVideo, AdReduceCooldownScene);
+  if (PlantAnimController) PlantAnimController->Enable();
+}
+
+void HomePanel::OnCloseView() {
+  ++_autoEventRunVersion;
+  if (PlantAnimController) PlantAnimController->Disable();
+}
+
+void HomePanel::OnDestroyView() {
+  ++_autoEventRunVersion;
+  if (PlantAnimController) PlantAnimController->OnRequestRenderUpdate.RemoveOwnedBy(this);
+}
+
+void HomePanel::OnFocusActive() {
+  if (PlantFlowTransitionGuard::IsTransitioning()) return;
+  AudioManagerExpend::PlayBGM(BgmAudio::LobbyBgm, 1, LobbyFadeSeconds, true);
+  // Pop-ups whose trigger was saved come back at every focus; the queue drops those already waiting.
+  if (ResearchInstituteMgr::Instance()->HasPendingSeedUnlock()) {
+    EventManager::Instance()->SendEvent(GameEventCode::Home_EnqueueAutoEvent,
+                                        HomeAutoEventFactory::CreateSeedUnlockAutoEvent());
+  }
+  RequestRunAutoEvents();
+}
+
+void HomePanel::OnEnqueueAutoEvent(const EventArg& event) {
+  if (event.Count() < 1 || !event[0].IsNotNull()) return;
+  const auto popUp = event[0].Get<std::shared_ptr<HomeAutoEventData>>();
+  if (!popUp) return;
+  _autoEventRunner->Enqueue(popUp);
+  RequestRunAutoEvents();
+}
+
+void HomePanel::RequestRunAutoEvents() {
+  RunAutoEventsLater(++_autoEventRunVersion);
+}
+
+Task<> HomePanel::RunAutoEventsLater(int version) {
+  co_await Delay(AutoEventDelay);
+  if (IsDestroyed() || version != _autoEventRunVersion || !IsAnyHomePanelFocused()) co_return;
+  _autoEventRunner->TryRun();
+}
+
+bool HomePanel::IsAnyHomePanelFocused() {
+  const auto focused = UIManager::Instance()->CurFocusView();
+  if (!focused || focused->Table() != UIPanel::HomePanel) return false;
+  return !UIManager::Instance()->IsOpenedView(UIPanel::StoryPanel);
+}
+
+bool HomePanel::CanRunHomeAutoEvents() {
+  return IsAnyHomePanelFocused() && !CultivateRecord();
+}
+
+bool HomePanel::HasBlockingAutoEvents() const {
+  if (PlantFlowTransitionGuard::IsTransitioning()) return true;
+  if (!ShouldAutoEventsBlockAfk()) return false;
+  return _autoEventRunner && (_autoEventRunner->IsRunning() || _autoEventRunner->HasPendingEvents());
+}
+
+bool HomePanel::ShouldAutoEventsBlockAfk() {
+  return true;
+}
+
+bool HomePanel::TryOpenCultivateFlowForAfk() {
+  if (HasBlockingAutoEvents()) return false;
+  if (CultivateRecord()) {
+    PlantFlowTransitionGuard::Begin();
+    UIManager::Instance()->OpenView(UIPanel::PlantV3HostPanel);
+  } else {
+    OpenCultivateFlow();
+  }
+  return true;
+}
+
+Ref<Node> HomePanel::GetAfkOpenCultivateTarget() const {
+  const Ref<Button> target = CultivateRecord() ? ArchiveBtn : SeedBtn;
+  return target ? Ref<Node>(target->GetNode()) : nullptr;
+}
+
+void HomePanel::OpenAfkMainPanel() {
+  UIManager::Instance()->OpenView(UIPanel::AFKMainPanel);
+}
+
+bool HomePanel::EnsureRunForRecord() {
+  const auto& record = CultivateRecord();
+  try {
+    PlantV3RouteHelper::EnsureRunData(record.get());
+    return true;
+  } catch (const std::exception& failure) {
+    Log::Error("{}", failure.what());
+    UIManagerExtend::OpenPropTip("V3 配置加载失败，请检查 _active-config.json。");
+    return false;
+  }
+}
+
+bool HomePanel::TryHandleOverheatedCultivateFlow() {
+  const Ref<HeatEngineManager> heat = HeatEngineManager::Instance();
+  if (!heat->IsOverheated()) return false;
+  if (!heat->CanAdReduceCooldown()) {
+    UIManagerExtend::OpenTip(OverheatTipTitle, UsedUpTip, {});
+    return true;
+  }
+  UIManagerExtend::OpenTip(
+      OverheatTipTitle,
+      fmt::format("当前热度引擎已过载，今日还剩 {0} 次广告重置机会。观看广告可重置冷却并继续培育，是否观看广告？",
+                  heat->AdCooldownReduceRemain()),
+      {this, [this] { PlayResetAd(); }}, Callback<>());
+  return true;
+}
+
+void HomePanel::PlayResetAd() {
+  ADManager::Instance()->AsyncPlayAD(AD_Type::AwardVideo, AdReduceCooldownScene,
+                                     {this, [this](bool watched) { OnResetAdEnded(watched); }});
+}
+
+void HomePanel::OnResetAdEnded(bool watched) {
+  if (!watched) {
+    UIManagerExtend::OpenPropTip("广告未完成，热度引擎仍处于过载状态");
+    return;
+  }
+  const Ref<HeatEngineManager> heat = HeatEngineManager::Instance();
+  if (!heat->TryAdReduceCooldown()) {
+    UIManagerExtend::OpenTip(OverheatTipTitle, UsedUpTip, {});
+    return;
+  }
+  const int remain = heat->AdCooldownReduceRemain();
+  UIManagerExtend::OpenPropTip(remain < 1 ? std::string("热度引擎已重置，今日广告重置次数已用完")
+                                          : fmt::format("热度引擎已重置，今日还剩 {0} 次广告重置机会", remain));
+  // Straight on, without a second tap.
+  OpenCultivateFlow();
+}
+
+void HomePanel::OpenCultivateFlow() {
+  if (TryHandleOverheatedCultivateFlow()) return;
+  const auto& record = CultivateRecord();
+  if (!record) {
+    UIManager::Instance()->OpenView(UIPanel::ArchivePanel);
+    return;
+  }
+  // A seed draw that was won and then left before Start saved the record without its run.
+  if (!PlantV3RouteHelper::HasV3Run(record.get()) && !record->HasFinalStage()) {
+    if (!EnsureRunForRecord()) return;
+  }
+  if (PlantV3RouteHelper::ShouldOpenHost(record.get())) {
+    PlantFlowTransitionGuard::Begin();
+    UIManager::Instance()->OpenView(UIPanel::PlantV3HostPanel);
+  } else if (record->HasFinalStage()) {
+    UIManager::Instance()->OpenView(UIPanel::SubmintPlantPanel);
+  }
+}
+
+}  // namespace sprout

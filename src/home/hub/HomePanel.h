@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/graphics/Image.h"
+#include "home/popups/HomeAutoEventRunner.h"
+#include "plants/appearance/PlantAnimController.h"
+#include "plants/appearance/PlantHighlightUI.h"
+#include "ui/tween/BasilAnim.h"
+#include "ui/view/SW_AbstractModule.h"
+
+namespace sprout {
+
+// The home screen: the plant of the current run, the ways into cultivation, and the anchor of the pop-up queue,
+// which plays only while the home really has the player's attention.
+class HomePanel : public SW_AbstractModule {
+ public:
+  static constexpr std::string_view OverheatTipTitle = "引擎过载";
+  static constexpr float AutoEventDelay = 0.15f;
+
+  static const std::shared_ptr<HomeAutoEventRunner>& SharedAutoEventRunner() { return _sharedAutoEventRunner; }
+
+  void RequestRunAutoEvents();
+  void InvalidateAutoEventRunRequest() { ++_autoEventRunVersion; }
+  static bool IsAnyHomePanelFocused();
+  bool IsHomePanelFocused() const { return IsAnyHomePanelFocused(); }
+  static bool CanRunHomeAutoEvents();
+  void OpenCultivateFlow();
+
+  // For the idle robot.
+  bool CanAfkHandleCurrentContext() const { return true; }
+  bool HasBlockingAutoEvents() const;
+  static bool ShouldAutoEventsBlockAfk();
+  bool TryOpenCultivateFlowForAfk();
+  Ref<Node> GetAfkOpenCultivateTarget() const;
+
+  void OpenAfkMainPanel();
+  // The factory's pop-ups, for binding to controls.
+  static std::shared_ptr<HomeAutoEventData> CreateLotteryAutoEvent();
+  static std::shared_ptr<HomeAutoEventData> CreateRankUpgradeAutoEvent();
+  static std::shared_ptr<HomeAutoEventData> CreateResearchLevelAutoEvent();
+  static std::shared_ptr<HomeAutoEventData> CreateNewsAutoEvent();
+  static Task<> OpenViewAndWaitClose(std::string_view panel, SW_ViewData viewData = {});
+
+ protected:
+  void OnInitView() override;
+  void OnOpenView(const SW_ViewData& data) override;
+  void OnCloseView() override;
+  void OnFocusActive() override;
+  void OnFocusInactive() override { ++_autoEventRunVersion; }
+  void OnDestroyView() override;
+
+ private:
+  void OnSeedBtnClick() { OpenCultivateFlow(); }
+  void OnArchiveBtnClick() { OpenCultivateFlow(); }
+  // News reach the player through the pop-up queue.
+  void OnNewsBtnClick() {}
+  void OnEnqueueAutoEvent(const EventArg& event);
+  void OnAfkSessionEnded(const EventArg&) { RequestRunAutoEvents(); }
+  void RefreshNes(const EventArg&) {}
+  void OnRenderRequested();
+  Task<> RunAutoEventsLater(int version);
+  // A record won at the seed draw but left before its run was made gets the run here.
+  bool EnsureRunForRecord();
+  // Whether the overheated engine stopped the way into cultivation.
+  bool TryHandleOverheatedCultivateFlow();
+  void PlayResetAd();
+  void OnResetAdEnded(bool watched);
+
+  Ref<Button> NewsBtn;
+  Ref<Button> SeedBtn;
+  Ref<Button> ArchiveBtn;
+  Ref<Node> PlantRoot;
+  Ref<Image> NesImage;
+  Ref<BasilAnimBase> RootAnim;
+  Ref<sprout::PlantHighlightUI> PlantHighlightUI;
+  Ref<sprout::PlantAnimController> PlantAnimController;
+
+  static inline std::shared_ptr<HomeAutoEventRunner> _sharedAutoEventRunner;
+  std::shared_ptr<HomeAutoEventRunner> _autoEventRunner;
+  int _autoEventRunVersion = 0;
+
+  FIELDS_DERIVED(HomePanel, SW_AbstractModule, NewsBtn, (SeedBtn, Required), (ArchiveBtn, Required),
+                 (PlantRoot, Required), NesImage, RootAnim, PlantHighlightUI, PlantAnimController)
+};
+
+// Switched on only while its screen is open and focused.
+class HomeTapExpPanel : public SW_AbstractModule {
+ protected:
+  void OnInitView() override { SetEnabled(false); }
+  void OnOpenView(const SW_ViewData&) override { SetEnabled(true); }
+  void OnFocusActive() override { SetEnabled(true); }
+  void OnCloseView() override { SetEnabled(false); }
+  void OnFocusInactive() override { SetEnabled(false); }
+
+  FIELDS_DERIVED(HomeTapExpPanel, SW_AbstractModule)
+};
+
+}  // namespace sprout

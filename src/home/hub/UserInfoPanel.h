@@ -1,0 +1,139 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/text/Label.h"
+#include "engine/ui/graphics/Image.h"
+#include "framework/http/WebImgLoader.h"
+#include "home/hub/CurrencyRewardParticleHelper.h"
+#include "home/hub/HubAttrVisibilityController.h"
+#include "home/hub/TempDynamicData.h"
+#include "home/hub/UserInfoActivityRedPoint.h"
+#include "ui/tween/BasilTween.h"
+#include "ui/view/SW_AbstractModule.h"
+#include "ui/widgets/placing/SampleLayouts.h"
+#include "ui/widgets/texts/TextNumber.h"
+
+namespace sprout {
+
+// The hub's top bar: the player, the two currencies, and the two columns of feature buttons. It alone hears the
+// animated currency events; it grants at once and holds the counter back until the particles land.
+class UserInfoPanel : public SW_AbstractModule {
+ public:
+  static constexpr int LeftButtonPreviewLevelOffset = 1;
+  static constexpr int ShopUnlockLevel = 2;
+  static constexpr int SignUnlockLevel = 2;
+  static constexpr int AdActivityUnlockLevel = 4;
+  static constexpr int HeatEngineUnlockLevel = 6;
+  static constexpr int RankingUnlockLevel = 7;
+  static constexpr int IllustratedUnlockLevel = 8;
+  static constexpr int AFKUnlockLevel = 11;
+  static constexpr int AddButtonAmount = 10000;
+
+  const TempDynamicData& MoneyDynamicData() const { return _moneyDynamicData; }
+  const TempDynamicData& PointDynamicData() const { return _pointDynamicData; }
+
+  void RefreshAllViews();
+  void RefreshMoney();
+  void RefreshPoint();
+  void RefreshUserLevel();
+  void RefreshAdBtnVisibility();
+  void RefreshFeatureButtonVisibility();
+  void RefreshActivityRedPoints();
+  void RefreshButtonLayouts();
+  void RefreshLeftButtonLayout();
+  void RefreshRightButtonLayout();
+
+  static int GetResearchLevel();
+  static bool IsResearchLevelUnlocked(int level) { return GetResearchLevel() >= level; }
+  static bool IsResearchLevelPreviewVisible(int level);
+  static bool IsLevelFeatureVisible(std::string_view featureKey, int level);
+  static bool CanOpenLevelEntry(int level);
+  static bool CanOpenLevelFeature(std::string_view featureKey, int level);
+  static bool CanOpenAdActivity();
+  static bool CanOpenSign() { return CanOpenLevelEntry(SignUnlockLevel); }
+
+ protected:
+  void OnInitView() override;
+  void OnOpenView(const SW_ViewData& data) override;
+  void OnCloseView() override;
+  void OnDestroyView() override;
+
+ private:
+  using Pool = CurrencyRewardParticleHelper::Pool;
+
+  void OnUpdateView(const EventArg&);
+  void OnSetHubAttr(const EventArg& event);
+  void OnOverlyHubAttr(const EventArg& event);
+  void PlayGoldRewardEffect(const EventArg& event);
+  void PlayRpRewardEffect(const EventArg& event);
+  // One of the two currencies' fly-ins, from an AddGoldByAnim or AddRpByAnim.
+  void PlayRewardEffect(const EventArg& event, bool isGold);
+  void PlayRewardEffectOnly(int64_t amount, Vec2 startScreenPos, bool isGold, bool granted);
+  // The caller has put the amount on hold already.
+  void PlayGoldRewardEffectOnly(int64_t amount, Vec2 startScreenPos) {
+    PlayRewardEffectOnly(amount, startScreenPos, true, false);
+  }
+  void PlayRpRewardEffectOnly(int64_t amount, Vec2 startScreenPos) {
+    PlayRewardEffectOnly(amount, startScreenPos, false, false);
+  }
+  Ref<FlyingParticleItem> SpawnEffect(Pool& pool, Vec2 screenPos, float scale);
+  Task<> PrewarmPoolsAsync();
+  Task<> PrewarmPool(Pool* pool, int count);
+  void OnAddMoney();
+  void OnAddPoint();
+  void OnQQBtn();
+  // A feature button that works only while the right buttons are on.
+  void BindFeature(Ref<Button> button, std::string_view panel, SeAudio sound, std::function<bool()> gate);
+  bool IsInteractive() const { return !TopHubVisibility || !TopHubVisibility->IsTopButtonLocked(); }
+  void SetButtonVisible(const Ref<Button>& button, bool visible);
+
+  Ref<TextNumber> Money;
+  Ref<TextNumber> Point;
+  Ref<Label> Name;
+  Ref<Label> Level;
+  Ref<Image> Avatar;
+  Ref<Node> MoneyRect;
+  Ref<Node> PointRect;
+  Ref<Button> AddMoney;
+  Ref<Button> AddPoint;
+  Ref<Button> SettingBtn;
+  Ref<Button> UserBtn;
+  Ref<Button> ArchiveBtn;
+  Ref<Button> ShopBtn;
+  Ref<Button> HeatBtn;
+  Ref<Button> AdBtn;
+  Ref<Button> SignBtn;
+  Ref<Button> IllBtn;
+  Ref<Button> RankingBtn;
+  Ref<Button> AFKBtn;
+  Ref<Button> QQBtn;
+  Ref<SampleVerticalLayout> LeftButtonLayout;
+  Ref<SampleVerticalLayout> RightButtonLayout;
+  std::vector<Ref<UserInfoActivityRedPoint>> ActivityRedPoints;
+  Ref<FlyingParticleItem> GoldParticleTemplate;
+  Ref<FlyingParticleItem> PointParticleTemplate;
+  Ref<HubAttrVisibilityController> TopHubVisibility;
+
+  Ref<Camera> _uiCamera;
+  Ref<Node> _rectTransform;
+  std::shared_ptr<WebImgLoader> imgLoader;
+  std::shared_ptr<BasilTween> _moneyIconTween;
+  std::shared_ptr<BasilTween> _pointIconTween;
+  Pool _goldEffectPool;
+  Pool _pointEffectPool;
+  bool _hasPrewarmedUiParticle = false;
+  TempDynamicData _moneyDynamicData;
+  TempDynamicData _pointDynamicData;
+  int _lastResearchLevel = -1;
+
+  FIELDS_DERIVED(UserInfoPanel, SW_AbstractModule, (Money, Required), (Point, Required), (Name, Required),
+                 (Level, Required), Avatar, (MoneyRect, Required), (PointRect, Required), AddMoney, AddPoint,
+                 SettingBtn, UserBtn, ArchiveBtn, ShopBtn, HeatBtn, AdBtn, SignBtn, IllBtn, RankingBtn, AFKBtn, QQBtn,
+                 LeftButtonLayout, RightButtonLayout, ActivityRedPoints, (GoldParticleTemplate, Required),
+                 (PointParticleTemplate, Required), (TopHubVisibility, Required))
+};
+
+}  // namespace sprout

@@ -1,0 +1,185 @@
+#include "cultivation/engine/host/PlantFlowTransitionGuard.h"
+#include "engine/flow/Waits.h"
+#include "game/startup/account/Account.h"
+#include "home/hub/HomePanel.h"
+#include "home/hub/UserInfoPanel.h"
+#include "plants/model/UserCultivateData.h"
+#include "support/BootTest.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/events/EventManager.h"
+#include "ui/view/events/GameEventCode.h"
+
+namespace sprout {
+namespace {
+
+class HubTest : public BootTest {
+ protected:
+  void RunToHub() {
+    Launch({}, {1080, 1920});
+    RunToHome();
+    RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::UserInfoPanel); });
+    Do("run 1");
+    bar = UIManager::Instance()->GetViewModule<UserInfoPanel>(UIPanel::UserInfoPanel);
+    ASSERT_TRUE(bar);
+  }
+
+  // Notes each grant, and credits it as the currency listener does where no listener has done so already.
+  void CreditGoldOnAddGold() {
+    goldBeforeGrant = Account::Instance()->AccountGameData->GoldCurrency();
+    EventManager::Instance()->BindEvent(GameEventCode::AddGold, {bar.Get(), [this](const EventArg& event) {
+                                                                   const int amount = event.GetValue<int>(0);
+                                                                   grants.push_back(amount);
+                                                                   banners.push_back(event.GetValue<bool>(1));
+                                                                   AccountGameData& game =
+                                                                       *Account::Instance()->AccountGameData;
+                                                                   if (game.GoldCurrency() == goldBeforeGrant)
+                                                                     game.OverlyCurrency(amount, true);
+                                                                   goldBeforeGrant = game.GoldCurrency();
+                                                                 }});
+  }
+
+  int64_t goldBeforeGrant = 0;
+  Ref<UserInfoPanel> bar;
+  std::vector<int> grants;
+  std::vector<bool> banners;
+};
+
+TEST_F(HubTest, AFlyInCreditsAtOnceAndTheCounterRisesOnLanding) {
+  RunToHub();
+  CreditGoldOnAddGold();
+  const int64_t before = Account::Instance()->AccountGameData->GoldCurrency();
+  EXPECT_EQ(TextAt("UserInfoPanel/Gold/Amount"), std::to_string(before));
+
+  EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, 500, Vec2(540, 1200));
+  EXPECT_THAT(grants, testing::ElementsAre(500));
+  EXPECT_THAT(banners, testing::ElementsAre(true));
+  EXPECT_EQ(Account::Instance()->AccountGameData->GoldCurrency(), before + 500);
+  EXPECT_EQ(bar->MoneyDynamicData().TotalValue, 500);
+  Do("run 0.4");
+  // Granted, but still in the air.
+  EXPECT_EQ(TextAt("UserInfoPanel/Gold/Amount"), std::to_string(before));
+
+  RunUntil([this] { return bar->MoneyDynamicData().TotalValue == 0; });
+  Do("run 0.4");
+  EXPECT_EQ(TextAt("UserInfoPanel/Gold/Amount"), std::to_string(before + 500));
+  EXPECT_EQ(bar->MoneyDynamicData().QueuedCount(), 0u);
+}
+
+TEST_F(HubTest, HoldsAndEffectOnlyFlightsGrantNothing) {
+  RunToHub();
+  CreditGoldOnAddGold();
+  // The heat overflow holds first, then flies the same amount in without a grant.
+  EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, 300, Vec2(540, 1200), true, false, true);
+  EXPECT_EQ(bar->MoneyDynamicData().TotalValue, 300);
+  EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, 300, Vec2(540, 1200), true, true, false);
+  RunUntil([this] { return bar->MoneyDynamicData().TotalValue == 0; });
+  EXPECT_TRUE(grants.empty());
+
+  // Nothing to fly: granted and let go at once.
+  EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, 0, Vec2(540, 1200));
+  EXPECT_THAT(grants, testing::ElementsAre(0));
+  EXPECT_EQ(bar->MoneyDynamicData().TotalValue, 0);
+}
+
+TEST_F(HubTest, TheMaskHidesAreasAndLocksTheFeatureButtons) {
+  RunToHub();
+  ASSERT_TRUE(CanTap("Right/Setting"));
+  EventManager::Instance()->SendEvent(GameEventCode::SetHubAttr, EHubAttr::OnlyTop);
+  Do("run 0.2");
+  EXPECT_FALSE(CanTap("Right/Setting"));
+  EXPECT_FALSE(CanTap("Left/Shop"));
+  EXPECT_TRUE(TextAt("UserInfoPanel/Gold/Amount").has_value());
+
+  // Item 1 comes as a number from some screens and as a flag from others.
+  EventManager::Instance()->SendEvent(GameEventCode::OverlyHubAttr, EHubAttr::Money, 0);
+  Do("run 0.2");
+  EXPECT_FALSE(TextAt("UserInfoPanel/Gold/Amount").has_value());
+  EventManager::Instance()->SendEvent(GameEventCode::OverlyHubAttr, EHubAttr::Money, true);
+  EventManager::Instance()->SendEvent(GameEventCode::OverlyHubAttr, EHubAttr::Point, false);
+  Do("run 0.2");
+  EXPECT_TRUE(TextAt("UserInfoPanel/Gold/Amount").has_value());
+  EXPECT_FALSE(TextAt("UserInfoPanel/Points/Amount").has_value());
+  EventManager::Instance()->SendEvent(GameEventCode::OverlyHubAttr, EHubAttr::Point);
+  Do("run 0.2");
+  EXPECT_TRUE(TextAt("UserInfoPanel/Points/Amount").has_value());
+
+  EventManager::Instance()->SendEvent(GameEventCode::SetHubAttr, EHubAttr::FullNormal);
+  Do("run 0.2");
+  EXPECT_TRUE(CanTap("Right/Setting"));
+}
+
+TEST_F(HubTest, TheBarNeverTakesTheFocusFromTheHome) {
+  RunToHub();
+  const auto focused = UIManager::Instance()->CurFocusView();
+  ASSERT_TRUE(focused);
+  EXPECT_EQ(focused->Table(), UIPanel::HomePanel);
+  EXPECT_TRUE(HomePanel::IsAnyHomePanelFocused());
+}
+
+TEST_F(HubTest, TheShopRedPointFollowsTheFreeGoldAndIgnoresTaps) {
+  RunToHub();
+  const Ref<Node> view = UIManager::Instance()->GetView<SW_AbstractView>(UIPanel::UserInfoPanel)->GetNode();
+  const Ref<Node> shopDot = view->Find("Left/Shop/Face/Dot");
+  const Ref<Node> signDot = view->Find("Left/Sign/Face/Dot");
+  ASSERT_TRUE(shopDot && signDot);
+  // A new account's free gold is ready, but below level 2 neither point shows.
+  EXPECT_FALSE(shopDot->IsActiveSelf());
+  EXPECT_FALSE(signDot->IsActiveSelf());
+  Do("tap Left/Shop");
+  Do("run 0.3");
+  EXPECT_THAT(TextAt("First/Line/Text").value_or(""), testing::HasSubstr("研究所达到2级后开放"));
+  EXPECT_FALSE(UIManager::Instance()->IsOpenedView(UIPanel::ShopPanel));
+}
+
+TEST_F(HubTest, ARecordLeftBeforeItsRunGetsOneAtTheSeedButton) {
+  RunToHub();
+  // A won seed draw saves the record; the run is made only at Start, which the player never pressed.
+  Account::Instance()->AccountGameData->UpdateUserGrowthData(0);
+  const auto record = Account::Instance()->AccountGameData->CultivateData;
+  ASSERT_TRUE(record);
+  ASSERT_FALSE(record->V3RunData);
+  ExpectWarning("PlantV3HostPanel");
+  Do("tap Seed");
+  Do("run 0.3");
+  EXPECT_TRUE(record->V3RunData);
+  EXPECT_TRUE(PlantFlowTransitionGuard::IsTransitioning());
+  PlantFlowTransitionGuard::Clear();
+}
+
+TEST_F(HubTest, PopUpsWaitForTheHomeAndRunOneAtATime) {
+  RunToHub();
+  auto trace = std::make_shared<std::string>();
+  const auto popUp = [trace](std::string name) {
+    auto event = std::make_shared<HomeAutoEventData>();
+    event->DebugName = name;
+    event->ExecuteAsync = [trace, name]() -> Task<> {
+      co_await Delay(0.2f);
+      *trace += name + " ";
+    };
+    return event;
+  };
+  // Three in quick succession make one attempt, 0.15 s after the last.
+  for (const char* name : {"a", "b", "c"}) {
+    EventManager::Instance()->SendEvent(GameEventCode::Home_EnqueueAutoEvent, popUp(name));
+    Do("run 0.05");
+  }
+  EXPECT_FALSE(HomePanel::SharedAutoEventRunner()->IsRunning());
+  Do("run 0.15");
+  EXPECT_TRUE(HomePanel::SharedAutoEventRunner()->IsRunning());
+  Do("run 1");
+  EXPECT_EQ(*trace, "a b c ");
+
+  // With a run in progress they wait.
+  Account::Instance()->AccountGameData->UpdateUserGrowthData(0);
+  EventManager::Instance()->SendEvent(GameEventCode::Home_EnqueueAutoEvent, popUp("d"));
+  Do("run 1");
+  EXPECT_EQ(*trace, "a b c ");
+  EXPECT_TRUE(HomePanel::SharedAutoEventRunner()->HasPendingEvents());
+  Account::Instance()->AccountGameData->CultivateData = nullptr;
+  EventManager::Instance()->SendEvent(GameEventCode::AFK_SessionEnded);
+  Do("run 1");
+  EXPECT_EQ(*trace, "a b c d ");
+}
+
+}  // namespace
+}  // namespace sprout
