@@ -93,16 +93,49 @@ std::string SourceOf(const QuestRuntimeData* runtime) {
   return runtime ? fmt::format("任务 [{}]", runtime->ID) : std::string("签到系统");
 }
 
+// Quest rewards carry no point of the screen yet, so theirs are credited without a fly-in.
+void GrantKeyword(std::string_view name, const QuestRuntimeData* runtime, const ActionParser& parser) {
+  const AmountKeyword& keyword = *FindAmountKeyword(name);
+  GrantAmount(keyword, GameRewardExtensions::GetRewardCount(parser), GameRewardExtensions::GetCriticalRate(runtime), {},
+              SourceOf(runtime));
+}
+
 }  // namespace
+
+void GameRewardExtensions::GrantBigGold(const QuestRuntimeData* runtime, const ActionParser& parser) {
+  GrantKeyword("bigGold", runtime, parser);
+}
+
+void GameRewardExtensions::GrantSmallGold(const QuestRuntimeData* runtime, const ActionParser& parser) {
+  GrantKeyword("smallGold", runtime, parser);
+}
+
+void GameRewardExtensions::GrantSmallRP(const QuestRuntimeData* runtime, const ActionParser& parser) {
+  GrantKeyword("smallRP", runtime, parser);
+}
+
+void GameRewardExtensions::GrantBigRP(const QuestRuntimeData* runtime, const ActionParser& parser) {
+  GrantKeyword("bigRP", runtime, parser);
+}
+
+void GameRewardExtensions::GrantSmallExp(const QuestRuntimeData* runtime, const ActionParser& parser) {
+  GrantKeyword("smallExp", runtime, parser);
+}
+
+void GameRewardExtensions::GrantBigExp(const QuestRuntimeData* runtime, const ActionParser& parser) {
+  GrantKeyword("bigExp", runtime, parser);
+}
 
 void GameRewardExtensions::DeclareRewards(RewardTokenUtil::Registrar& registrar) {
   for (const AmountKeyword& keyword : AmountKeywords) {
     registrar.Display(keyword.Name, [&keyword](const ActionParser& parser) { return AmountText(keyword, parser); });
-    registrar.Execute(keyword.Name, [&keyword](const QuestRuntimeData* runtime, const ActionParser& parser) {
-      // Quest rewards carry no point of the screen yet, so theirs are credited without a fly-in.
-      GrantAmount(keyword, GetRewardCount(parser), GetCriticalRate(runtime), {}, SourceOf(runtime));
-    });
   }
+  registrar.Execute("bigGold", &GrantBigGold);
+  registrar.Execute("smallGold", &GrantSmallGold);
+  registrar.Execute("smallRP", &GrantSmallRP);
+  registrar.Execute("bigRP", &GrantBigRP);
+  registrar.Execute("smallExp", &GrantSmallExp);
+  registrar.Execute("bigExp", &GrantBigExp);
   registrar.Display("unlockSeed", &GameRewardExtensions::GetUnlockSeedText);
   registrar.Execute("unlockSeed", &GameRewardExtensions::GrantUnlockSeed);
 }

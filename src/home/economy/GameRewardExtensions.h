@@ -37,6 +37,14 @@ class GameRewardExtensions {
   static bool TryGetUnlockSeedFallbackReward(const ActionParser& parser, ActionParser& fallback);
   static float GetCriticalRate(const QuestRuntimeData* runtime);
 
+  // The executors of the amount keywords.
+  static void GrantBigGold(const QuestRuntimeData* runtime, const ActionParser& parser);
+  static void GrantSmallGold(const QuestRuntimeData* runtime, const ActionParser& parser);
+  static void GrantSmallRP(const QuestRuntimeData* runtime, const ActionParser& parser);
+  static void GrantBigRP(const QuestRuntimeData* runtime, const ActionParser& parser);
+  static void GrantSmallExp(const QuestRuntimeData* runtime, const ActionParser& parser);
+  static void GrantBigExp(const QuestRuntimeData* runtime, const ActionParser& parser);
+
   static std::string GetUnlockSeedText(const ActionParser& parser);
   static void GrantUnlockSeed(const QuestRuntimeData* runtime, const ActionParser& parser);
 };

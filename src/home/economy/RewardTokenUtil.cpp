@@ -10,9 +10,9 @@ namespace {
 
 // By the keyword in lower case.
 struct RewardRegistry {
-  std::map<std::string, RewardTokenUtil::DisplayHandler, std::less<>> DisplayMap;
-  std::map<std::string, RewardTokenUtil::ExecuteHandler, std::less<>> ExecuteMap;
-  std::set<std::type_index> RegisteredTypes;
+  std::map<std::string, RewardTokenUtil::DisplayHandler, std::less<>> _displayMap;
+  std::map<std::string, RewardTokenUtil::ExecuteHandler, std::less<>> _executeMap;
+  std::set<std::type_index> _registeredTypes;
 };
 
 RewardRegistry& Registry() {
@@ -22,20 +22,20 @@ RewardRegistry& Registry() {
 }  // namespace
 
 void RewardTokenUtil::Registrar::Display(std::string_view keyword, DisplayHandler handler) {
-  Registry().DisplayMap[ToLowerAscii(keyword)] = std::move(handler);
+  Registry()._displayMap[ToLowerAscii(keyword)] = std::move(handler);
 }
 
 void RewardTokenUtil::Registrar::Execute(std::string_view keyword, ExecuteHandler handler) {
-  Registry().ExecuteMap[ToLowerAscii(keyword)] = std::move(handler);
+  Registry()._executeMap[ToLowerAscii(keyword)] = std::move(handler);
 }
 
 bool RewardTokenUtil::MarkRegistered(std::type_index type) {
-  return Registry().RegisteredTypes.insert(type).second;
+  return Registry()._registeredTypes.insert(type).second;
 }
 
 std::string RewardTokenUtil::GetRewardDisplayText(const ActionParser* parser) {
   if (!parser) return {};
-  const auto& handlers = Registry().DisplayMap;
+  const auto& handlers = Registry()._displayMap;
   const auto found = handlers.find(ToLowerAscii(parser->ActionName));
   if (found == handlers.end()) return parser->ActionName;
   try {
@@ -48,7 +48,7 @@ std::string RewardTokenUtil::GetRewardDisplayText(const ActionParser* parser) {
 
 void RewardTokenUtil::GrantReward(const QuestRuntimeData* runtime, const ActionParser* parser) {
   if (!parser) return;
-  const auto& handlers = Registry().ExecuteMap;
+  const auto& handlers = Registry()._executeMap;
   const auto found = handlers.find(ToLowerAscii(parser->ActionName));
   if (found == handlers.end()) {
     Log::Warning("[RewardUtil] No Executor Found: {}", parser->ActionName);

@@ -109,6 +109,12 @@ float HeatEngineManager::GetStarDropRate() const {
   return stars >= 0 && stars < int(StarDropRateBySlot.size()) ? StarDropRateBySlot[size_t(stars)] : 0;
 }
 
+bool HeatEngineManager::TryDropStar() const {
+  const HeatEngineData& data = Data();
+  if (data.Stars > StarSlotsMax - 1 || data.TotalCultivationCount < StarDropMinCultivations) return false;
+  return RandomUtils::RandomFloat() < GetStarDropRate();
+}
+
 HeatEngineManager::CultivationResult HeatEngineManager::OnCultivationComplete() {
   CultivationResult result;
   HeatEngineData& data = Data();
@@ -122,8 +128,7 @@ HeatEngineManager::CultivationResult HeatEngineManager::OnCultivationComplete() 
     result.OverflowRpReward = DynamicUr();
     PayOut(result.OverflowGoldReward, result.OverflowRpReward);
   }
-  const bool canDrop = data.Stars <= StarSlotsMax - 1 && data.TotalCultivationCount >= StarDropMinCultivations;
-  if (canDrop && RandomUtils::RandomFloat() < GetStarDropRate()) result.StarDropped = true;
+  result.StarDropped = TryDropStar();
   if (data.Overheat >= OverheatMax) TriggerOverheat();
   MarkDirty();
   return result;

@@ -56,6 +56,8 @@ class HeatEngineManager : public MgrBase<HeatEngineManager> {
   void TriggerOverheat();
   void EndCooldown();
   float GetStarDropRate() const;
+  // Whether this run drops a lottery star; the gauge adds it when its fly-in lands.
+  bool TryDropStar() const;
   void OnUpdate() { CheckCooldownRecovery(); }
 
   // The account's record; a login or a load replaces it.

@@ -58,6 +58,17 @@ const T& Clamped(const std::vector<T>& table, EResearchRank rank) {
 
 }  // namespace
 
+std::string AwardGradeName(EAwardConditionType conditionType) {
+  switch (conditionType) {
+    case EAwardConditionType::HighestTotal:
+      return "压轴大奖";
+    case EAwardConditionType::LowestTotal:
+      return "特别记录";
+    default:
+      return "专项奖";
+  }
+}
+
 float ExpoTierValueDefine::GetPaidFanAwardRate(int awardIndex) const {
   if (awardIndex < 0 || awardIndex >= paidFanAwardLimit || awardIndex >= int(paidFanAwardRates.size())) return 0;
   return std::max(paidFanAwardRates[size_t(awardIndex)], 0.0f);

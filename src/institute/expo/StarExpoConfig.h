@@ -14,6 +14,9 @@ namespace sprout {
 enum class EAwardConditionType { HighestTotal, LowestTotal, HighestSpecificSum };
 ENUM_NAMES(EAwardConditionType, HighestTotal, LowestTotal, HighestSpecificSum)
 
+// "压轴大奖" for the best plant overall, "特别记录" for the worst, and "专项奖" for the rest.
+std::string AwardGradeName(EAwardConditionType conditionType);
+
 enum class EAwardLevel { A, B, D };
 ENUM_NAMES(EAwardLevel, A, B, D)
 
