@@ -1,3 +1,4 @@
+#include "engine/fields/TypeOf.h"
 #include "framework/tables/RofManagerConfig.h"
 #include "game/startup/account/AccountRecords.h"
 #include "home/achievements/AchievementData.h"
@@ -41,6 +42,12 @@ TEST_F(AchievementMgrTest, EveryRowHasANameAReachableTargetAndAWrittenCode) {
     // Nothing in the game raises these two.
     EXPECT_NE(row.AchievementCode, int(AchievementCode::LevelACount)) << row.ID;
     EXPECT_NE(row.AchievementCode, int(AchievementCode::ExtremeZeroFailCount)) << row.ID;
+  }
+  // Every other counter has something to earn.
+  for (const EnumType::Enumerator& enumerator : TypeOf<AchievementCode>().Enumerators) {
+    const auto code = AchievementCode(enumerator.Value);
+    if (code == AchievementCode::LevelACount || code == AchievementCode::ExtremeZeroFailCount) continue;
+    EXPECT_THAT(IdsOf(code), testing::Not(testing::IsEmpty())) << enumerator.Name;
   }
   // Those that need the game server stay hidden until they are earned.
   for (const AchievementCode online :
