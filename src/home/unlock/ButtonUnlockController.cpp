@@ -28,7 +28,9 @@ void ButtonUnlockController::OnEnable() {
 }
 
 void ButtonUnlockController::OnDestroy() {
+  // At shutdown either may be gone already.
   if (ButtonUnlockManager::HasInstance()) ButtonUnlockManager::Instance()->UnregisterController(this);
+  if (!EventManager::HasInstance()) return;
   EventManager::Instance()->UnBindEvent(GameEventCode::Update_View, {this, &ButtonUnlockController::OnUpdateView});
 }
 
