@@ -37,12 +37,18 @@ void ShowTipWindow() {
 // A panel gets a row for each state that is worth checking, with the longest texts that it really shows.
 std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
   return {
+      {UIPanel::Chipsanel, [] { Open(UIPanel::Chipsanel, SW_ViewData(std::string("chip_natural_laser"))); }},
+      {UIPanel::Chipsanel, [] { Open(UIPanel::Chipsanel, SW_ViewData(std::string("no_such_chip"))); }},
       {UIPanel::CommonTipPanel, [] { OpenTip("好", nullptr); }},
       {UIPanel::CommonTipPanel, [] { OpenImageTip("服务器正在维护中", LongText, "Sprout", nullptr, nullptr); }},
+      {UIPanel::LevelPanel, [] { Open(UIPanel::LevelPanel, SW_ViewData(2, 3, std::string("BLUE"))); }},
+      {UIPanel::LevelPanel, [] { Open(UIPanel::LevelPanel, SW_ViewData(9, 12, std::string("Lab"))); }},
       {UIPanel::LoadingPanel, [] { Open(UIPanel::LoadingPanel); }},
       {UIPanel::LoadingPanel, [] { Open(UIPanel::LoadingPanel, SW_ViewData(2)); }},
       {UIPanel::PropTipPanel, [] { Open(UIPanel::PropTipPanel, SW_ViewData(LongText)); }},
       {UIPanel::PropTipPanel, [] { OpenProp2Tip("金币不足"); }},
+      {UIPanel::SeedPanel, [] { Open(UIPanel::SeedPanel, SW_ViewData(4)); }},
+      {UIPanel::StrategyPanel, [] { Open(UIPanel::StrategyPanel, SW_ViewData(std::string("RED"))); }},
       {UIPanel::TextHudPanel, ShowFloatingTexts},
       {UIPanel::TipWindowPanel, ShowTipWindow},
   };

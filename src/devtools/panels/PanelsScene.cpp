@@ -51,6 +51,7 @@ void PanelsScene::Start() {
   WireBanners();
   WireTips();
   WireFloatingTexts();
+  WireReveals();
   _choice->Init();
 }
 
@@ -98,6 +99,16 @@ void PanelsScene::WireFloatingTexts() {
     OnTap(EnumName(text.Type), [text] { Show(text); });
   }
   OnTap("Many", {this, [this] { StartRoutine(ShowManyTexts()); }});
+}
+
+void PanelsScene::WireReveals() {
+  const auto open = [](std::string_view table, SW_ViewData values) {
+    return [table, values] { UIManager::Instance()->OpenView(table, values); };
+  };
+  OnTap("Seed", [] { UIManager::Instance()->OpenView(UIPanel::SeedPanel, SW_ViewData(Random::Range(0, 5))); });
+  OnTap("Strategy", open(UIPanel::StrategyPanel, SW_ViewData(std::string("BLUE"))));
+  OnTap("Chip", open(UIPanel::Chipsanel, SW_ViewData(std::string("chip_natural_laser"))));
+  OnTap("LevelUp", open(UIPanel::LevelPanel, SW_ViewData(4, 5, std::string("Lab"))));
 }
 
 Routine PanelsScene::ShowManyTexts() {
