@@ -11,8 +11,9 @@
 namespace sprout {
 namespace {
 
-// The start-up opens these, and the game does not have them yet. Take each off the list when it is built.
-constexpr std::string_view UnbuiltPanels[] = {"ScreenEffectPanel", "HomePanel", "UserInfoPanel", "SwitchPanel"};
+// The game opens these, and does not have them yet. Take each off the list when it is built.
+constexpr std::string_view UnbuiltPanels[] = {"ScreenEffectPanel", "HomePanel", "UserInfoPanel", "SwitchPanel",
+                                              "AchievementTip"};
 
 bool IsAboutUnbuiltPanel(std::string_view warning) {
   return std::ranges::any_of(UnbuiltPanels, [&](std::string_view panel) {

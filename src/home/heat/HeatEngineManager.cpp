@@ -1,24 +1,219 @@
 #include "home/heat/HeatEngineManager.h"
 
-#include "engine/core/NotBuilt.h"
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "framework/loop/GameUpdateMgr.h"
+#include "framework/random/RandomUtils.h"
+#include "framework/text/TimeDateExp.h"
+#include "game/startup/account/Account.h"
+#include "game/startup/account/AccountGameData.h"
+#include "game/startup/clock/OfflineMgr.h"
+#include "home/heat/HeatEngineConfig.h"
+#include "home/heat/HeatEngineData.h"
+#include "ui/view/events/EventManager.h"
 
 namespace sprout {
+namespace {
+
+using namespace HeatEngineConfig;
+
+constexpr std::string_view DayFormat = "yyyy-MM-dd";
+
+std::shared_ptr<HeatEngineData> AccountRecord() {
+  return Account::Instance()->AccountGameData->HeatEngineData;
+}
+
+void MarkDirty() {
+  Account::Instance()->Save(SaveData::Game);
+}
+
+void WriteNow() {
+  Account::Instance()->ForceSave(SaveData::Game);
+}
+
+void Send(int code) {
+  EventManager::Instance()->SendEvent(code);
+}
+
+void PayOut(int gold, int rp) {
+  AccountGameData& game = *Account::Instance()->AccountGameData;
+  game.OverlyCurrency(gold, true);
+  game.AddPoint(rp, true);
+}
+
+}  // namespace
 
 void HeatEngineManager::OnCreateMge() {
-  NotBuilt();
+  Bind();
+  GameUpdateMgr::Instance()->AddUpdater({this, &HeatEngineManager::OnUpdate});
 }
 
-void HeatEngineManager::OnAdWatched() {
-  NotBuilt();
+bool HeatEngineManager::InstanceHook() {
+  if (Account::IsLoaded() && _data.lock() != AccountRecord()) Bind();
+  return true;
 }
 
-void HeatEngineManager::CheckDailyReset() {
-  NotBuilt();
+void HeatEngineManager::Bind() {
+  _data = AccountRecord();
+  CheckDailyReset();
+  CheckCooldownRecovery();
+}
+
+HeatEngineData& HeatEngineManager::Data() const {
+  const std::shared_ptr<HeatEngineData> data = _data.lock();
+  return data ? *data : *AccountRecord();
+}
+
+int HeatEngineManager::CurrentHeat() const {
+  return Data().Heat;
+}
+
+int HeatEngineManager::CurrentOverheat() const {
+  return Data().Overheat;
+}
+
+bool HeatEngineManager::IsOverheated() const {
+  return Data().InCooldown;
+}
+
+int HeatEngineManager::CurrentStars() const {
+  return Data().Stars;
 }
 
 bool HeatEngineManager::CanStartLottery() {
-  NotBuilt();
-  return false;
+  return Data().Stars > StarSlotsMax - 1;
+}
+
+bool HeatEngineManager::CheckStarReturnCondition() const {
+  return Data().Heat > StarReturnHeatThreshold - 1;
+}
+
+float HeatEngineManager::CooldownRemainSeconds() const {
+  const HeatEngineData& data = Data();
+  if (!data.InCooldown) return 0;
+  const DateTime start = TimeDateExp::GetDateTime13(data.CooldownStartTimestamp);
+  const double elapsed = (OfflineMgr::NowLocalTime() - start).TotalSeconds();
+  return std::max(float(double(CooldownSeconds) - elapsed), 0.0f);
+}
+
+int HeatEngineManager::AdCooldownReduceRemain() const {
+  // A copy, so that asking stores nothing.
+  PeriodicityNumber remaining = Data().AdCooldownReduceCount;
+  remaining.CheckTime(OfflineMgr::NowLocalTime(), HeatEngineData::DailyCooldownResets);
+  return remaining.Read();
+}
+
+float HeatEngineManager::GetStarDropRate() const {
+  const int stars = Data().Stars;
+  return stars >= 0 && stars < int(StarDropRateBySlot.size()) ? StarDropRateBySlot[size_t(stars)] : 0;
+}
+
+HeatEngineManager::CultivationResult HeatEngineManager::OnCultivationComplete() {
+  CultivationResult result;
+  HeatEngineData& data = Data();
+  if (data.InCooldown) return result;
+  data.Overheat = std::min(data.Overheat + OverheatPerCultivation, OverheatMax);
+  Log::Info("[HeatEngine] Overheat: {}", data.Overheat);
+  ++data.TotalCultivationCount;
+  result.HeatAdded = HeatPerCultivation;
+  if (data.Heat >= HeatMax) {
+    result.OverflowGoldReward = DynamicUg();
+    result.OverflowRpReward = DynamicUr();
+    PayOut(result.OverflowGoldReward, result.OverflowRpReward);
+  }
+  const bool canDrop = data.Stars <= StarSlotsMax - 1 && data.TotalCultivationCount >= StarDropMinCultivations;
+  if (canDrop && RandomUtils::RandomFloat() < GetStarDropRate()) result.StarDropped = true;
+  if (data.Overheat >= OverheatMax) TriggerOverheat();
+  MarkDirty();
+  return result;
+}
+
+void HeatEngineManager::TriggerOverheat() {
+  HeatEngineData& data = Data();
+  data.InCooldown = true;
+  data.CooldownStartTimestamp = TimeDateExp::ToTimeStamp13(OfflineMgr::NowLocalTime());
+  data.Heat = HeatMax;
+  Send(GameEventCode::Heat_OverheatTriggered);
+  Log::Info("[HeatEngine] 过载触发，进入 6h 冷却");
+}
+
+void HeatEngineManager::CheckCooldownRecovery() {
+  if (Data().InCooldown && CooldownRemainSeconds() <= 0) EndCooldown();
+}
+
+void HeatEngineManager::EndCooldown() {
+  HeatEngineData& data = Data();
+  data.InCooldown = false;
+  data.CooldownStartTimestamp = 0;
+  data.Overheat = OverheatResetAfterCooldown;
+  Send(GameEventCode::Heat_ValueChanged);
+  MarkDirty();
+  Log::Info("[HeatEngine] 冷却结束，Overheat 重置为 100");
+}
+
+bool HeatEngineManager::TryAdReduceCooldown() {
+  HeatEngineData& data = Data();
+  if (!data.InCooldown) return false;
+  data.AdCooldownReduceCount.CheckTime(OfflineMgr::NowLocalTime(), HeatEngineData::DailyCooldownResets);
+  if (data.AdCooldownReduceCount.Read() < 1) return false;
+  data.AdCooldownReduceCount.Write(data.AdCooldownReduceCount.Read() - 1);
+  EndCooldown();
+  MarkDirty();
+  return true;
+}
+
+void HeatEngineManager::OnAdWatched() {
+  HeatEngineData& data = Data();
+  if (data.Heat >= HeatMax) {
+    const int gold = DynamicAdUg();
+    const int rp = DynamicAdUr();
+    PayOut(gold, rp);
+    Log::Info("[HeatEngine] 满热度广告补偿 Gold={0} RP={1}", gold, rp);
+    WriteNow();
+    return;
+  }
+  int amount = HeatAdFirst;
+  if (!data.FirstAdUsed) {
+    data.FirstAdUsed = true;
+  } else if (data.Heat < 50) {
+    amount = HeatAdBelow50;
+  } else if (data.Heat < StarReturnHeatThreshold) {
+    amount = HeatAd50To80;
+  } else {
+    amount = HeatAdAbove80;
+  }
+  ++data.TodayAdCount;
+  data.Heat = std::min(data.Heat + amount, HeatMax);
+  Send(GameEventCode::Heat_ValueChanged);
+  WriteNow();
+}
+
+void HeatEngineManager::OnSignIn(int consecutiveDay) {
+  HeatEngineData& data = Data();
+  const int day = std::clamp(consecutiveDay - 1, 0, int(SignInHeatValues.size()) - 1);
+  data.Heat = std::min(data.Heat + SignInHeatValues[size_t(day)], HeatMax);
+  Send(GameEventCode::Heat_ValueChanged);
+  WriteNow();
+}
+
+void HeatEngineManager::CheckDailyReset() {
+  const DateTime now = OfflineMgr::NowLocalTime();
+  // Before the trusted clock has started there is no day to compare.
+  if (now == DateTime()) return;
+  HeatEngineData& data = Data();
+  const std::string today = now.Format(DayFormat);
+  if (today == data.LastDailyResetDate) return;
+  if (!data.InCooldown) data.Heat = 0;
+  data.Stars = 0;
+  data.Overheat = 0;
+  data.TodayAdCount = 0;
+  data.FirstAdUsed = false;
+  data.JackpotGoldHit = false;
+  data.JackpotRPHit = false;
+  data.LastDailyResetDate = today;
+  MarkDirty();
+  Send(GameEventCode::Heat_ValueChanged);
 }
 
 }  // namespace sprout

@@ -9,4 +9,9 @@ bool NewsEventSystem::HasUnreadNewsToBroadcast() {
   return false;
 }
 
+bool NewsEventSystem::TryTriggerNews(int /*totalPlayedRounds*/) {
+  NotBuilt();
+  return false;
+}
+
 }  // namespace sprout

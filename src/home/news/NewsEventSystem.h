@@ -8,6 +8,8 @@ namespace sprout {
 class NewsEventSystem : public MgrBase<NewsEventSystem> {
  public:
   bool HasUnreadNewsToBroadcast();
+  // Called with the runs played so far; true when a news item has become due.
+  bool TryTriggerNews(int totalPlayedRounds);
 
  protected:
   void OnCreateMge() override {}

@@ -24,4 +24,24 @@ std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateCollectionRoomOff
   return nullptr;
 }
 
+std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateRankUpgradeAutoEvent() {
+  NotBuilt();
+  return nullptr;
+}
+
+std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateResearchLevelAutoEvent() {
+  NotBuilt();
+  return nullptr;
+}
+
+std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateSixthGenerationAutoEvent() {
+  NotBuilt();
+  return nullptr;
+}
+
+std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateSeedUnlockAutoEvent() {
+  NotBuilt();
+  return nullptr;
+}
+
 }  // namespace sprout

@@ -55,6 +55,12 @@ struct AwardResultEntry {
 
 // One finished expo.
 struct ExpoHistoryRecord {
+  // Each id once; an empty one is left out.
+  void AddEnteredAward(const std::string& awardId);
+  void SetPrimaryAward(std::string awardId, std::string awardName, std::string gradeName);
+  // A null entry is left out.
+  void AddFinalAwardEntry(const AwardResultEntry* entry);
+
   int ExpoEdition = 0;
   EResearchRank ExpoRankSnapshot = EResearchRank::Bronze;
   std::string ExpoDisplayName;

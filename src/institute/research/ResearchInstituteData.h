@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,44 @@ struct ResearchInstituteData {
 
   // Keeps the score, and answers true, only when it beats the best so far.
   bool TryRecordPlantV3BestFinalScore(int score);
+
+  // The rank at which this expo cycle began, or the present rank while none is recorded.
+  EResearchRank GetExpoCycleRankSnapshot() const;
+  void SetExpoCycleRankSnapshot(EResearchRank rank);
+  // An empty id is never clicked, and is not recorded.
+  bool HasClickedUserInfoActivityRedPoint(const std::string& id) const;
+  void MarkUserInfoActivityRedPointClicked(const std::string& id);
+  // May bring a news item to the home.
+  void OverlyTotalPlayedRounds(int rounds);
+  void AddTotalPlayedRounds(int rounds) { OverlyTotalPlayedRounds(TotalPlayedRounds + rounds); }
+
+  // The expo cycle and its ticket. Expos are numbered from 1, and the next one always follows the highest on record:
+  // the arguments that name a number are not used for it.
+  void StartExpoCycle(EResearchRank rank, int daysToExpo);
+  void CachePendingExpoTicket(int ticketFee, std::string ticketFeeText, EResearchRank rankSnapshot, int expoEdition);
+  void ConfirmPendingExpoTicket() { PendingExpoNeedEnterConfirm = false; }
+  void ClearPendingExpoTicket();
+  // The countdown stays at least 1 either way, so that only a submitted run makes the expo due.
+  void MarkPendingExpoPrepareStory();
+  void ClearPendingExpoPrepareStory();
+  void RecordPendingExpoPrepareStoryDialogComplete();
+  int GetMaxRecordedExpoEdition() const;
+  int GetMaxKnownExpoEdition() const { return std::max(GetMaxRecordedExpoEdition(), CurrentExpoEraId); }
+  int GetNextExpoEdition(int roundsPerExpo = 0) const;
+  // False for a ticket of an expo that has been recorded since.
+  bool HasValidPendingExpoTicketSnapshot() const;
+
+  // What the expos have paid and played. Empty award ids are never claimed and not recorded.
+  bool HasClaimedFirstAward(const std::string& awardId) const;
+  void MarkFirstAwardClaimed(const std::string& awardId);
+  float GetAwardTrackBestScore(const std::string& awardId) const;
+  void SetAwardTrackBestScore(const std::string& awardId, float score);
+  bool HasPlayedExpoResultStory(EResearchRank rank) const;
+  void MarkExpoResultStoryPlayed(EResearchRank rank);
+  void MarkFirstExpoStoryPlayed() { HasPlayedFirstExpoStory = true; }
+  bool HasCompletedAnyExpoBefore(int currentExpoEdition) const;
+  bool HasCompletedExpoAtRankBefore(EResearchRank rank, int currentExpoEdition) const;
+  void EnsureExpoRecordEdition(ExpoHistoryRecord& record, int roundsPerExpo = 0) const;
 
   // The level follows from it.
   int64_t TotalExp = 0;

@@ -8,4 +8,8 @@ void DailyQuestProgressGate::Overly(std::string_view /*key*/, int /*delta*/) {
   NotBuilt();
 }
 
+void DailyQuestProgressGate::ClearAllProgress() {
+  NotBuilt();
+}
+
 }  // namespace sprout

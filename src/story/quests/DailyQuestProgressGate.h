@@ -9,6 +9,8 @@ class DailyQuestProgressGate {
  public:
   // `key` is one of DailyQuestVarKeys.
   static void Overly(std::string_view key, int delta);
+  // Sets every daily counter to 0.
+  static void ClearAllProgress();
 };
 
 }  // namespace sprout

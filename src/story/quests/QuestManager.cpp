@@ -8,4 +8,18 @@ void QuestManager::RefreshCheckQuests(bool /*onlySystem*/) {
   NotBuilt();
 }
 
+void QuestManager::SetQuestVar(const std::string& /*key*/, int /*value*/, bool /*isDaily*/) {
+  NotBuilt();
+}
+
+int QuestManager::GetQuestVar(const std::string& /*key*/) {
+  NotBuilt();
+  return -1;
+}
+
+bool QuestManager::HasCompleteQuest(int /*questId*/, bool /*isSample*/) {
+  NotBuilt();
+  return false;
+}
+
 }  // namespace sprout

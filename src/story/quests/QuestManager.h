@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/singletons/MgrBase.h"
 
 namespace sprout {
@@ -9,6 +11,12 @@ class QuestManager : public MgrBase<QuestManager> {
  public:
   // Accepts the system quests that have become available, and unless `onlySystem` draws the others that are due.
   void RefreshCheckQuests(bool onlySystem);
+  // In the permanent table, or with `isDaily` in the one of the day. It does not save.
+  void SetQuestVar(const std::string& key, int value, bool isDaily);
+  // From the day's table first, then the permanent one; -1 when neither has it.
+  int GetQuestVar(const std::string& key);
+  // With `isSample`, a quest whose reward is still to be taken counts as well.
+  bool HasCompleteQuest(int questId, bool isSample);
 
  protected:
   void OnCreateMge() override {}
