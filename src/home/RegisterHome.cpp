@@ -1,10 +1,12 @@
 #include "home/RegisterHome.h"
 
+#include "home/panels/RegisterHomePanels.h"
 #include "home/unlock/RegisterUnlock.h"
 
 namespace sprout {
 
 void RegisterHome(TypeRegistry& types) {
+  RegisterHomePanels(types);
   RegisterUnlock(types);
 }
 

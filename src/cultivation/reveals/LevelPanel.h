@@ -38,7 +38,7 @@ class LevelPanel : public SW_AbstractModule {
   Task<> EnableCloseLaterAsync(int version);
   Task<bool> PlayBasilAnimationAsync(Ref<BasilAnimBase> anim, int version);
   Task<bool> PlayLevelTweenAsync(int version);
-  bool IsCurrent(int version) const { return version == _openViewVersion && ViewConnector->IsOpen(); }
+  bool IsCurrent(int version) const { return version == _openViewVersion && ViewConnector && ViewConnector->IsOpen(); }
   void PlayLevelSound(std::string_view key);
 
   Ref<Label> levelText;

@@ -4,6 +4,8 @@
 #include "engine/flow/Waits.h"
 #include "engine/system/Random.h"
 #include "framework/loop/GameUpdateMgr.h"
+#include "framework/tables/RofManagerConfig.h"
+#include "home/achievements/AchievementMgr.h"
 #include "ui/panels/TipWindowPanel.h"
 #include "ui/panels/floating/TextHudData.h"
 #include "ui/view/UIManager.h"
@@ -19,6 +21,7 @@ using namespace UIManagerExtend;
 constexpr float MaskSeconds = 2;
 constexpr int ManyTexts = 200;
 constexpr Vec2 TipOffset{0, 300};
+constexpr size_t ToastSamples = 3;
 
 std::vector<TextHudData> SampleTexts(Vec2 point) {
   using enum TextHudType;
@@ -109,6 +112,26 @@ void PanelsScene::WireReveals() {
   OnTap("Strategy", open(UIPanel::StrategyPanel, SW_ViewData(std::string("BLUE"))));
   OnTap("Chip", open(UIPanel::Chipsanel, SW_ViewData(std::string("chip_natural_laser"))));
   OnTap("LevelUp", open(UIPanel::LevelPanel, SW_ViewData(4, 5, std::string("Lab"))));
+  OnTap("Profile", open(UIPanel::UserPanel, {}));
+  OnTap("Survey", open(UIPanel::SurveyPanel, {}));
+  OnTap("Achievements", open(UIPanel::AchievementPanel, {}));
+  OnTap("Toasts", [] {
+    // The first rows of the table, one of them hidden, as if they had just been earned.
+    const RofTable<RofAchievementRow>* table = RofManagerConfig::Instance()->RofAchievementTable();
+    auto& queue = AchievementMgr::Instance()->CurAchievementCompletes;
+    for (const RofAchievementRow& row : table->Rows()) {
+      if (queue.size() < ToastSamples && (row.State == 1 || queue.size() + 1 < ToastSamples)) queue.push_back(&row);
+    }
+    UIManager::Instance()->OpenView(UIPanel::AchievementTip);
+  });
+  OnTap("BottomBar", [] {
+    auto& views = *UIManager::Instance();
+    if (views.IsOpenedView(UIPanel::SwitchPanel)) {
+      views.CloseView(UIPanel::SwitchPanel);
+    } else {
+      views.OpenView(UIPanel::SwitchPanel);
+    }
+  });
 }
 
 Routine PanelsScene::ShowManyTexts() {
