@@ -27,11 +27,16 @@ void StrategyPanel::OnOpenView(const SW_ViewData& msgData) {
   ReleaseProtocolIconMaterial();
   audioTrack = AudioManagerExpend::PlaySoundEffect(SeAudio::Gameplay_Win_A, 1);
   const std::string name = msgData.GetValueOr<std::string>(0);
-  if (name.empty()) return;
+  const std::shared_ptr<StrategyConfig> config =
+      name.empty() ? nullptr : PlantStrategySystem::Instance()->GetStrategyConfig(name);
+  // Nothing to reveal: the card would otherwise never let the player go.
+  if (!config) {
+    QuitButton->SetInteractable(true);
+    return;
+  }
 
-  const std::shared_ptr<StrategyConfig> config = PlantStrategySystem::Instance()->GetStrategyConfig(name);
-  StrategyName->SetText((config ? config->displayName : name) + std::string(Suffix));
-  StrategyDesc->SetText(config ? config->description : std::string());
+  StrategyName->SetText(config->displayName + std::string(Suffix));
+  StrategyDesc->SetText(config->description);
   OnLoadIcon(name);
   ApplyProtocolIconMaterial(name);
   StrategyBgAnim->StartAnim({this, &StrategyPanel::OnRevealed});

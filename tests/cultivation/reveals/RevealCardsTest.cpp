@@ -58,6 +58,14 @@ TEST_F(RevealCardsTest, TheProtocolCardNamesItsProtocolAndClosesAfterItsReveal) 
   EXPECT_EQ(FxClip(UIPanel::StrategyPanel), "旋转");
 }
 
+TEST_F(RevealCardsTest, AProtocolCardWithNothingToRevealCanBeClosedAtOnce) {
+  for (const std::string name : {"", "PURPLE"}) {
+    Open(UIPanel::StrategyPanel, SW_ViewData(name));
+    EXPECT_TRUE(CanClose(UIPanel::StrategyPanel, "Close")) << name;
+    EXPECT_EQ(FxClip(UIPanel::StrategyPanel), "") << name;
+  }
+}
+
 TEST_F(RevealCardsTest, AChipShowsTheSameWhetherGivenByIdUnlockInfoOrDefinition) {
   const std::string id = "chip_natural_laser";
   const std::vector<SW_ViewData> forms = {
