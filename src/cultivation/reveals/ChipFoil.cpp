@@ -17,7 +17,11 @@ void ChipFoil::Apply(Component& owner, Ref<Image> image, const std::shared_ptr<M
   if (!_material) return;
   _image->SetMaterial(_material);
   ApplyPose(settings);
-  if (settings.Play && !_routine.IsRunning()) _routine = owner.StartRoutine(Move(settings));
+  Start(owner, settings);
+}
+
+void ChipFoil::Start(Component& owner, const ChipFoilSettings& settings) {
+  if (settings.Play && _material && !_routine.IsRunning()) _routine = owner.StartRoutine(Move(settings));
 }
 
 void ChipFoil::Stop() {
@@ -42,6 +46,7 @@ Routine ChipFoil::Move(ChipFoilSettings settings) {
 }
 
 void ChipFoil::ApplyPose(const ChipFoilSettings& settings) const {
+  if (!_material) return;
   Foil::ApplyFoilMotion(_material, _phase, settings.TiltAngle, settings.PseudoHeight, settings.ViewAmplitude,
                         /*sweepProgress=*/0);
 }

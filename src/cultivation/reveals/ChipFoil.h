@@ -26,7 +26,11 @@ class ChipFoil {
   void Apply(Component& owner, Ref<Image> image, const std::shared_ptr<Material>& materialTemplate,
              PlantV3ProtocolChipRarity rarity, const ChipFoilSettings& settings);
   void Release();
+  // Starts the shine moving, when it is to move, there is a copy and it does not move yet.
+  void Start(Component& owner, const ChipFoilSettings& settings);
   void Stop();
+  // Shows the shine at the current phase.
+  void ApplyPose(const ChipFoilSettings& settings) const;
 
   bool HasMaterial() const { return bool(_material); }
   bool IsMoving() const { return _routine.IsRunning(); }
@@ -34,7 +38,6 @@ class ChipFoil {
 
  private:
   Routine Move(ChipFoilSettings settings);
-  void ApplyPose(const ChipFoilSettings& settings) const;
 
   Ref<Image> _image;
   std::shared_ptr<Material> _material;

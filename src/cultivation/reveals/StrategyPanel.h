@@ -17,6 +17,8 @@ class StrategyPanel : public SW_AbstractModule {
   void ApplyProtocolIconMaterial(const std::string& name);
   void ReleaseProtocolIconMaterial() { _foil.Release(); }
   PlantV3ProtocolChipRarity ResolveProtocolUnlockRarity(const std::string& name) const;
+  void ApplyProtocolFoilMotion() const { _foil.ApplyPose(FoilSettings()); }
+  void StartProtocolFoilMotion() { _foil.Start(*this, FoilSettings()); }
   void StopProtocolFoilMotion() { _foil.Stop(); }
 
   bool HasIconMaterial() const { return _foil.HasMaterial(); }

@@ -1,7 +1,5 @@
 #include "home/panels/SwitchPanel.h"
 
-#include <array>
-
 #include "home/hub/EHubAttr.h"
 #include "home/unlock/ButtonUnlockController.h"
 #include "story/quests/FeatureUnlockFlow.h"
@@ -14,8 +12,6 @@ namespace sprout {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> MainPanels{UIPanel::HomePanel, UIPanel::UpGradPanel, UIPanel::BagPanel,
-                                                     UIPanel::QuestPanel};
 constexpr float RaisedTabY = 35;
 constexpr Vec3 PressedMarkerScale{0.8f, 0.8f, 1};
 
@@ -53,8 +49,8 @@ void SwitchPanel::OnInitView() {
 
   BindUIEvent(GameEventCode::SetHubAttr, &SwitchPanel::OnSetHubAttr);
   BindUIEvent(GameEventCode::OverlyHubAttr, &SwitchPanel::OnOverlyHubAttr);
-  BindUIEvent(GameEventCode::Update_View, [this](const EventArg&) { RefreshButtonUnlockStates(); });
-  BindUIEvent(GameEventCode::Quest_OnUpdate, [this](const EventArg&) { RefreshQuestRewardReminder(); });
+  BindUIEvent(GameEventCode::Update_View, &SwitchPanel::OnUpdateView);
+  BindUIEvent(GameEventCode::Quest_OnUpdate, &SwitchPanel::OnQuestRewardStateChanged);
   RefreshQuestRewardReminder();
 }
 
@@ -178,7 +174,7 @@ void SwitchPanel::ApplyDownVisible(bool visible) {
 
 void SwitchPanel::OpenTargetAndCloseOthers(std::string_view panelName) {
   UIManager::Instance()->OpenView(panelName);
-  for (std::string_view other : MainPanels) {
+  for (std::string_view other : _mainPanels) {
     if (other != panelName && UIManager::Instance()->IsOpenedView(other)) UIManager::Instance()->CloseView(other);
   }
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "ui/tween/BasilTween.h"
 #include "ui/view/SW_AbstractModule.h"
+#include "ui/view/UIPanel.h"
 
 namespace sprout {
 
@@ -31,6 +34,8 @@ class SwitchPanel : public SW_AbstractModule {
  private:
   void OnSetHubAttr(const EventArg& arg);
   void OnOverlyHubAttr(const EventArg& arg);
+  void OnUpdateView(const EventArg&) { RefreshButtonUnlockStates(); }
+  void OnQuestRewardStateChanged(const EventArg&) { RefreshQuestRewardReminder(); }
   void LogVisible(bool visible, int mask) const;
   void WireTab(Ref<Button> button, std::string_view panelName);
 
@@ -43,6 +48,9 @@ class SwitchPanel : public SW_AbstractModule {
   Ref<Node> questRewardGetRoot;
   Ref<Node> SelectTransform;
 
+  // The screens that the tabs switch between.
+  static constexpr std::array<std::string_view, 4> _mainPanels{UIPanel::HomePanel, UIPanel::UpGradPanel,
+                                                               UIPanel::BagPanel, UIPanel::QuestPanel};
   std::vector<Ref<Button>> _buttons;
   Ref<Button> _currentButton;
   Ref<Node> _currentButtonRect;
