@@ -95,7 +95,8 @@ void SwitchPanel::SwitchTo(std::string_view panelName, Ref<Button> button, bool 
       parent ? parent->WorldToLocal(button->GetNode().WorldPosition()).x : button->GetNode().WorldPosition().x;
   const Vec3 target{x, marker.AnchoredPosition().y, 0};
   if (immediate) {
-    _moveTween->Kill();
+    // A slide still under way holds at the new place too.
+    _moveTween->RefreshValue(target, target);
     marker.SetAnchoredPosition({target.x, target.y});
     marker.SetLocalScale(Vec3(1));
   } else {

@@ -3,7 +3,9 @@
 #include "home/hub/EHubAttr.h"
 #include "home/panels/CommonAchievementPanel.h"
 #include "home/panels/CommonAchievementTip.h"
+#include "home/panels/SwitchPanel.h"
 #include "home/panels/UserPanel.h"
+#include "support/LogCheck.h"
 #include "support/PanelTest.h"
 #include "ui/view/events/GameEventCode.h"
 
@@ -99,6 +101,26 @@ TEST_F(HomePanelsTest, TheBottomBarFollowsTheHubMask) {
     step.Send();
     EXPECT_EQ(bar.IsActiveSelf(), step.Shown);
   }
+}
+
+TEST_F(HomePanelsTest, TheMarkerSlidesToTheChosenTabWhichRises) {
+  Views().OpenView(UIPanel::SwitchPanel);
+  const auto bar = Views().GetViewModule<SwitchPanel>(UIPanel::SwitchPanel);
+  Node& marker = NodeOf(UIPanel::SwitchPanel, "Marker");
+  Node& home = NodeOf(UIPanel::SwitchPanel, "Home");
+  Node& upgrade = NodeOf(UIPanel::SwitchPanel, "Upgrade");
+  RunSeconds(0.5);
+  EXPECT_NEAR(marker.WorldPosition().x, home.WorldPosition().x, 1);
+  EXPECT_NEAR(home.AnchoredPosition().y, 35, 0.5);
+
+  // The protocol screen itself is not part of this test.
+  ExpectWarning("UpGradPanel");
+  bar->SwitchTo(UIPanel::UpGradPanel, upgrade.GetComponent<Button>(), /*immediate=*/false, /*closeSelf=*/false);
+  RunSeconds(0.5);
+  EXPECT_NEAR(marker.WorldPosition().x, upgrade.WorldPosition().x, 1);
+  EXPECT_NEAR(upgrade.AnchoredPosition().y, 35, 0.5);
+  EXPECT_EQ(home.AnchoredPosition().y, 0);
+  EXPECT_EQ(bar->CurrentButton(), upgrade.GetComponent<Button>());
 }
 
 TEST_F(HomePanelsTest, TheReviewLetterRewardsOnceTypedAndOffersToLeaveLater) {
