@@ -1,6 +1,8 @@
 #include "support/PanelSamples.h"
 
 #include "engine/core/Screen.h"
+#include "framework/tables/RofManagerConfig.h"
+#include "home/achievements/AchievementMgr.h"
 #include "ui/panels/floating/TextHudData.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIManagerExtend.h"
@@ -34,15 +36,33 @@ void ShowTipWindow() {
                                       std::string(LongText) + "\n\n已达最大等级", nullptr, Callback<>([] {}));
 }
 
+// The toast with the achievement whose name is the longest, hidden or not.
+void ShowAchievementToast(bool hidden) {
+  const RofAchievementRow* longest = nullptr;
+  for (const RofAchievementRow& row : RofManagerConfig::Instance()->RofAchievementTable()->Rows()) {
+    if ((row.State != 0) == hidden && (!longest || row.Name.size() > longest->Name.size())) longest = &row;
+  }
+  if (longest) AchievementMgr::Instance()->CurAchievementCompletes.push_back(longest);
+  Open(UIPanel::AchievementTip);
+}
+
 // A panel gets a row for each state that is worth checking, with the longest texts that it really shows.
 std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
   return {
+      {UIPanel::AchievementTip, [] { ShowAchievementToast(false); }},
+      {UIPanel::AchievementTip, [] { ShowAchievementToast(true); }},
+      {UIPanel::Chipsanel, [] { Open(UIPanel::Chipsanel, SW_ViewData(std::string("chip_natural_laser"))); }},
+      {UIPanel::Chipsanel, [] { Open(UIPanel::Chipsanel, SW_ViewData(std::string("no_such_chip"))); }},
       {UIPanel::CommonTipPanel, [] { OpenTip("好", nullptr); }},
       {UIPanel::CommonTipPanel, [] { OpenImageTip("服务器正在维护中", LongText, "Sprout", nullptr, nullptr); }},
+      {UIPanel::LevelPanel, [] { Open(UIPanel::LevelPanel, SW_ViewData(2, 3, std::string("BLUE"))); }},
+      {UIPanel::LevelPanel, [] { Open(UIPanel::LevelPanel, SW_ViewData(9, 12, std::string("Lab"))); }},
       {UIPanel::LoadingPanel, [] { Open(UIPanel::LoadingPanel); }},
       {UIPanel::LoadingPanel, [] { Open(UIPanel::LoadingPanel, SW_ViewData(2)); }},
       {UIPanel::PropTipPanel, [] { Open(UIPanel::PropTipPanel, SW_ViewData(LongText)); }},
       {UIPanel::PropTipPanel, [] { OpenProp2Tip("金币不足"); }},
+      {UIPanel::SeedPanel, [] { Open(UIPanel::SeedPanel, SW_ViewData(4)); }},
+      {UIPanel::StrategyPanel, [] { Open(UIPanel::StrategyPanel, SW_ViewData(std::string("RED"))); }},
       {UIPanel::TextHudPanel, ShowFloatingTexts},
       {UIPanel::TipWindowPanel, ShowTipWindow},
   };

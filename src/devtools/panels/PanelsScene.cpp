@@ -4,6 +4,8 @@
 #include "engine/flow/Waits.h"
 #include "engine/system/Random.h"
 #include "framework/loop/GameUpdateMgr.h"
+#include "framework/tables/RofManagerConfig.h"
+#include "home/achievements/AchievementMgr.h"
 #include "platform/device/AndroidUtils.h"
 #include "platform/taptap/TapTapMomentUtil.h"
 #include "ui/panels/TipWindowPanel.h"
@@ -21,6 +23,7 @@ using namespace UIManagerExtend;
 constexpr float MaskSeconds = 2;
 constexpr int ManyTexts = 200;
 constexpr Vec2 TipOffset{0, 300};
+constexpr size_t ToastSamples = 3;
 
 std::vector<TextHudData> SampleTexts(Vec2 point) {
   using enum TextHudType;
@@ -53,6 +56,7 @@ void PanelsScene::Start() {
   WireBanners();
   WireTips();
   WireFloatingTexts();
+  WireReveals();
   _choice->Init();
 }
 
@@ -102,6 +106,36 @@ void PanelsScene::WireFloatingTexts() {
     OnTap(EnumName(text.Type), [text] { Show(text); });
   }
   OnTap("Many", {this, [this] { StartRoutine(ShowManyTexts()); }});
+}
+
+void PanelsScene::WireReveals() {
+  const auto open = [](std::string_view table, SW_ViewData values) {
+    return [table, values] { UIManager::Instance()->OpenView(table, values); };
+  };
+  OnTap("Seed", [] { UIManager::Instance()->OpenView(UIPanel::SeedPanel, SW_ViewData(Random::Range(0, 5))); });
+  OnTap("Strategy", open(UIPanel::StrategyPanel, SW_ViewData(std::string("BLUE"))));
+  OnTap("Chip", open(UIPanel::Chipsanel, SW_ViewData(std::string("chip_natural_laser"))));
+  OnTap("LevelUp", open(UIPanel::LevelPanel, SW_ViewData(4, 5, std::string("Lab"))));
+  OnTap("Profile", open(UIPanel::UserPanel, {}));
+  OnTap("Survey", open(UIPanel::SurveyPanel, {}));
+  OnTap("Achievements", open(UIPanel::AchievementPanel, {}));
+  OnTap("Toasts", [] {
+    // The first rows of the table, one of them hidden, as if they had just been earned.
+    const RofTable<RofAchievementRow>* table = RofManagerConfig::Instance()->RofAchievementTable();
+    auto& queue = AchievementMgr::Instance()->CurAchievementCompletes;
+    for (const RofAchievementRow& row : table->Rows()) {
+      if (queue.size() < ToastSamples && (row.State == 1 || queue.size() + 1 < ToastSamples)) queue.push_back(&row);
+    }
+    UIManager::Instance()->OpenView(UIPanel::AchievementTip);
+  });
+  OnTap("BottomBar", [] {
+    auto& views = *UIManager::Instance();
+    if (views.IsOpenedView(UIPanel::SwitchPanel)) {
+      views.CloseView(UIPanel::SwitchPanel);
+    } else {
+      views.OpenView(UIPanel::SwitchPanel);
+    }
+  });
 }
 
 Routine PanelsScene::ShowManyTexts() {

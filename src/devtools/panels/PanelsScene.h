@@ -11,7 +11,8 @@ class SampleSkillNode : public SkillNode {
   void ShowTip();
 };
 
-// The developer scene `panels`: buttons that open each shared panel and show each kind of floating text.
+// The developer scene `panels`: buttons that open each shared panel and reveal card and show each kind of floating
+// text.
 class PanelsScene : public Component {
  protected:
   void Start() override;
@@ -22,6 +23,7 @@ class PanelsScene : public Component {
   void WireBanners();
   void WireTips();
   void WireFloatingTexts();
+  void WireReveals();
   Routine ShowManyTexts();
 
   // Where floating texts appear.

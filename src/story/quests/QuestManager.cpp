@@ -22,4 +22,9 @@ bool QuestManager::HasCompleteQuest(int /*questId*/, bool /*isSample*/) {
   return false;
 }
 
+std::vector<std::shared_ptr<QuestRuntimeData>> QuestManager::GetQuestRuntimeDataArray(QuestType) {
+  NotBuilt();
+  return {};
+}
+
 }  // namespace sprout

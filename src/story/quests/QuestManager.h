@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/singletons/MgrBase.h"
+#include "story/quests/QuestsPackage.h"
 
 namespace sprout {
 
@@ -17,6 +20,8 @@ class QuestManager : public MgrBase<QuestManager> {
   int GetQuestVar(const std::string& key);
   // With `isSample`, a quest whose reward is still to be taken counts as well.
   bool HasCompleteQuest(int questId, bool isSample);
+  // The live quests of that type; with None, those of every type: system, then urgent, then cyclic.
+  std::vector<std::shared_ptr<QuestRuntimeData>> GetQuestRuntimeDataArray(QuestType type);
 
  protected:
   void OnCreateMge() override {}

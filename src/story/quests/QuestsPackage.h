@@ -13,6 +13,10 @@ namespace sprout {
 enum class QuestState { Locked, Start, Active, Completed, Finished, Failed };
 ENUM_NAMES(QuestState, Locked, Start, Active, Completed, Finished, Failed)
 
+// None stands for every type, and only in queries.
+enum class QuestType { None, System, Cyclic, Urgent };
+ENUM_NAMES(QuestType, None, System, Cyclic, Urgent)
+
 // One live quest.
 struct QuestRuntimeData {
   int ID = 0;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sprout {
+
+class TypeRegistry;
+
+void RegisterReveals(TypeRegistry& types);
+
+}  // namespace sprout
