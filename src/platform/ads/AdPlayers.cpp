@@ -14,28 +14,36 @@ bool IsNoScenario(const std::string& scenario) {
   return IsBlank(scenario) || scenario == ADManager::DefaultScenario;
 }
 
+// A setting of the ad network's options, or the player's own value before the network has started.
+template <typename T>
+T OptionOr(T ToponControllerOptions::* setting, T fallback) {
+  const ToponControllerOptions* options = ToponAdController::CurrentOptions();
+  return options ? options->*setting : fallback;
+}
+
+float RetryDelayOr(int ToponControllerOptions::* milliseconds, float fallback) {
+  const ToponControllerOptions* options = ToponAdController::CurrentOptions();
+  return options ? std::max(0.0f, float(options->*milliseconds) / 1000) : fallback;
+}
+
 }  // namespace
 
 // The rewarded video.
 
 int AwardVideoPlayer::MaxLoadAttempts() const {
-  const ToponControllerOptions* options = ToponAdController::CurrentOptions();
-  return options ? options->RewardedMaxLoadAttempts : ADPlayer::MaxLoadAttempts();
+  return OptionOr(&ToponControllerOptions::RewardedMaxLoadAttempts, ADPlayer::MaxLoadAttempts());
 }
 
 float AwardVideoPlayer::LoadRetryDelaySeconds() const {
-  const ToponControllerOptions* options = ToponAdController::CurrentOptions();
-  return options ? std::max(0.0f, float(options->RewardedLoadRetryDelayMs) / 1000) : 0.75f;
+  return RetryDelayOr(&ToponControllerOptions::RewardedLoadRetryDelayMs, 0.75f);
 }
 
 bool AwardVideoPlayer::AutoPreloadOnInit() const {
-  const ToponControllerOptions* options = ToponAdController::CurrentOptions();
-  return options ? options->RewardedPrewarmOnInit : true;
+  return OptionOr(&ToponControllerOptions::RewardedPrewarmOnInit, true);
 }
 
 bool AwardVideoPlayer::UseAutoLoad() const {
-  const ToponControllerOptions* options = ToponAdController::CurrentOptions();
-  return options ? options->RewardedAutoLoad : true;
+  return OptionOr(&ToponControllerOptions::RewardedAutoLoad, true);
 }
 
 void AwardVideoPlayer::OnInit() {
@@ -171,23 +179,19 @@ void AwardVideoPlayer::OnClosed(const std::string& placementId, bool rewarded, c
 // The interstitial.
 
 int InteractionPlayer::MaxLoadAttempts() const {
-  const ToponControllerOptions* options = ToponAdController::CurrentOptions();
-  return options ? options->InterstitialMaxLoadAttempts : ADPlayer::MaxLoadAttempts();
+  return OptionOr(&ToponControllerOptions::InterstitialMaxLoadAttempts, ADPlayer::MaxLoadAttempts());
 }
 
 float InteractionPlayer::LoadRetryDelaySeconds() const {
-  const ToponControllerOptions* options = ToponAdController::CurrentOptions();
-  return options ? std::max(0.0f, float(options->InterstitialLoadRetryDelayMs) / 1000) : 0.5f;
+  return RetryDelayOr(&ToponControllerOptions::InterstitialLoadRetryDelayMs, 0.5f);
 }
 
 bool InteractionPlayer::AutoPreloadOnInit() const {
-  const ToponControllerOptions* options = ToponAdController::CurrentOptions();
-  return options ? options->InterstitialPrewarmOnInit : true;
+  return OptionOr(&ToponControllerOptions::InterstitialPrewarmOnInit, true);
 }
 
 bool InteractionPlayer::UseAutoLoad() const {
-  const ToponControllerOptions* options = ToponAdController::CurrentOptions();
-  return options ? options->InterstitialAutoLoad : true;
+  return OptionOr(&ToponControllerOptions::InterstitialAutoLoad, true);
 }
 
 void InteractionPlayer::OnInit() {
