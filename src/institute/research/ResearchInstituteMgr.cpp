@@ -96,16 +96,6 @@ const std::vector<RankDefine>& ResearchInstituteMgr::RankConfigs() const {
 }
 
 void ResearchInstituteMgr::OnCreateMge() {
-  const ResearchInstituteConfig& config = Config();
-  BASE_K = config.BASE_K;
-  LEVEL_CAP = config.LEVEL_CAP;
-  DAILY_REPORT_EXP = config.DAILY_REPORT_EXP;
-  EVENING_REPORT_INTERVAL_HOURS = config.EVENING_REPORT_INTERVAL_HOURS;
-  FIRST_DECREASE_COUNT = config.FIRST_DECREASE_COUNT;
-  FIRST_DECREASE_EXP = config.FIRST_DECREASE_EXP;
-  SECOND_DECREASE_COUNT = config.SECOND_DECREASE_COUNT;
-  SECOND_DECREASE_EXP = config.SECOND_DECREASE_EXP;
-
   CheckDailyReset();
   const std::shared_ptr<GameConstConfig> constants = GameConstConfig::Instance();
   if (constants) _expoConfig = constants->StarExpoConfig;
@@ -115,7 +105,7 @@ void ResearchInstituteMgr::OnCreateMge() {
     SaveGame();
   }
   UnlockSeedsRetroactively();
-  if (TrueLevel() >= config.HybridUnlockLevel) FeatureUnlockFlow::PrepareFeatureIntro(FeatureUnlockFlow::Hybrid);
+  if (TrueLevel() >= Config().HybridUnlockLevel) FeatureUnlockFlow::PrepareFeatureIntro(FeatureUnlockFlow::Hybrid);
   CatchUpProgressAchievements();
 }
 
@@ -139,14 +129,14 @@ int64_t ResearchInstituteMgr::GetExpForNextLevel(int level) const {
 LevelCalcResult ResearchInstituteMgr::CalculateLevelInfo(int64_t totalExp) const {
   int level = 1;
   int64_t remainder = totalExp;
-  while (level < LEVEL_CAP && remainder >= GetExpForNextLevel(level)) {
+  while (level < Config().LEVEL_CAP && remainder >= GetExpForNextLevel(level)) {
     remainder -= GetExpForNextLevel(level);
     ++level;
   }
   LevelCalcResult result;
   result.TrueLevel = level;
-  result.DisplayLevel = std::min(level, LEVEL_CAP);
-  const bool isCapped = level >= LEVEL_CAP;
+  result.DisplayLevel = std::min(level, Config().LEVEL_CAP);
+  const bool isCapped = level >= Config().LEVEL_CAP;
   result.CurrentExp = isCapped ? 0 : remainder;
   result.ExpToNext = isCapped ? 1 : GetExpForNextLevel(level);
   return result;
@@ -229,13 +219,13 @@ std::pair<int, int> ResearchInstituteMgr::SubmitCrop(const std::string& rating) 
   if (multiplier == RatingMultipliers().end()) return {0, 0};
   ResearchInstituteData& data = Data();
 
-  const int64_t baseExp = RoundToLong(multiplier->second * double(BASE_K));
+  const int64_t baseExp = RoundToLong(multiplier->second * double(Config().BASE_K));
   const int count = data.TodaySubmitCount + 1;
   float decay = 1;
-  if (count > SECOND_DECREASE_COUNT) {
-    decay = SECOND_DECREASE_EXP;
-  } else if (count > FIRST_DECREASE_COUNT) {
-    decay = FIRST_DECREASE_EXP;
+  if (count > Config().SECOND_DECREASE_COUNT) {
+    decay = Config().SECOND_DECREASE_EXP;
+  } else if (count > Config().FIRST_DECREASE_COUNT) {
+    decay = Config().FIRST_DECREASE_EXP;
   }
   const int finalExp = SaturatingCast<int>(RoundToLong(double(baseExp) * double(decay)));
   const int gv = RatingToGv().at(rating);
@@ -288,7 +278,7 @@ int ResearchInstituteMgr::GrantAdBonusFans(int amount) {
 std::string ResearchInstituteMgr::TryClaimDailyReport() {
   CheckDailyReset();
   ResearchInstituteData& data = Data();
-  const auto addReportExp = [&] { data.TotalExp = SaturatingAdd(data.TotalExp, int64_t(DAILY_REPORT_EXP)); };
+  const auto addReportExp = [&] { data.TotalExp = SaturatingAdd(data.TotalExp, int64_t(Config().DAILY_REPORT_EXP)); };
   if (!data.IsDailyReportClaimed) {
     data.IsDailyReportClaimed = true;
     data.DailyReportTimestamp = Clock::UtcNow().UnixSeconds();
@@ -307,7 +297,7 @@ bool ResearchInstituteMgr::CheckCanClaimEveningReport() const {
   const ResearchInstituteData& data = Data();
   if (!data.IsDailyReportClaimed || data.IsEveningReportClaimed) return false;
   const int64_t elapsed = Clock::UtcNow().UnixSeconds() - data.DailyReportTimestamp;
-  return elapsed >= int64_t(EVENING_REPORT_INTERVAL_HOURS) * SecondsPerHour;
+  return elapsed >= int64_t(Config().EVENING_REPORT_INTERVAL_HOURS) * SecondsPerHour;
 }
 
 void ResearchInstituteMgr::ExecuteWithBothChecks(const std::function<void()>& action) {

@@ -166,14 +166,6 @@ class ResearchInstituteMgr : public MgrBase<ResearchInstituteMgr> {
   const RankDefine& RankOf(EResearchRank rank) const;
 
   std::shared_ptr<const StarExpoConfig> _expoConfig;
-  int BASE_K = 10;
-  int LEVEL_CAP = 30;
-  int DAILY_REPORT_EXP = 25;
-  int EVENING_REPORT_INTERVAL_HOURS = 6;
-  int FIRST_DECREASE_COUNT = 75;
-  float FIRST_DECREASE_EXP = 0.3f;
-  int SECOND_DECREASE_COUNT = 225;
-  float SECOND_DECREASE_EXP = 0.1f;
   // While above 0, a check inside another's action leaves the work to it.
   int _actionDepth = 0;
   std::deque<int> _seedQueue;
