@@ -12,6 +12,7 @@
 #include "plants/RegisterPlants.h"
 #include "platform/RegisterPlatform.h"
 #include "platform/ads/RegisterAds.h"
+#include "story/RegisterStory.h"
 #include "ui/RegisterUi.h"
 
 namespace sprout {
@@ -27,6 +28,7 @@ void RegisterGame(TypeRegistry& types) {
   RegisterInstitute(types);
   RegisterHome(types);
   RegisterIdle(types);
+  RegisterStory(types);
   RegisterAds(types);
   RegisterDevtools(types);
 
