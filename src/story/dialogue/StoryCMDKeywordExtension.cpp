@@ -57,8 +57,9 @@ std::string ProtocolName(std::string_view name, std::string_view color) {
 Result Gold(const Context& context, const Args&) {
   if (!context || !context->CommonData()) return "0";
   if (!context->CommonData()->ContainsKey(std::string(GOLD_KEY))) {
-    const auto& game = Account::Instance()->AccountGameData;
-    context->SetValue(std::string(GOLD_KEY), game ? game->GoldCurrency() : 0);
+    // Asking must not load an account where there is none yet, as in a developer scene.
+    const int64_t gold = Account::IsLoaded() ? Account::Instance()->AccountGameData->GoldCurrency() : 0;
+    context->SetValue(std::string(GOLD_KEY), gold);
   }
   return context->GetValue(std::string(GOLD_KEY)).ToText();
 }
@@ -66,7 +67,8 @@ Result Gold(const Context& context, const Args&) {
 Result PlayerName(const Context& context, const Args&) {
   if (!context || !context->CommonData()) return "玩家";
   if (!context->CommonData()->ContainsKey(std::string(PLAYER_NAME_KEY)))
-    context->SetValue(std::string(PLAYER_NAME_KEY), Account::Instance()->UserName);
+    context->SetValue(std::string(PLAYER_NAME_KEY),
+                      Account::IsLoaded() ? Account::Instance()->UserName : std::string(Account::DefaultUserName));
   return context->GetValue(std::string(PLAYER_NAME_KEY)).ToText();
 }
 

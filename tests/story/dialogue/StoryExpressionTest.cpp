@@ -1,7 +1,9 @@
+#include "game/startup/account/Account.h"
 #include "story/dialogue/StoryActionManager.h"
 #include "story/dialogue/StoryCMDKeywordExtension.h"
 #include "story/dialogue/StoryExpressionParser.h"
 #include "story/dialogue/StoryKeywordController.h"
+#include "support/Accounts.h"
 #include "support/EngineTest.h"
 
 namespace sprout {
@@ -114,6 +116,15 @@ TEST_F(StoryExpressionTest, GoldAndThePlayersNameAreReadOnceIntoTheStory) {
   EXPECT_EQ(StoryExpressionParser::Evaluate("[@Gold]", bagless, nullptr), "321");
   bagless->SetValue("PlayerName", "小蓝");
   EXPECT_EQ(StoryExpressionParser::Evaluate("[@PlayerName]", bagless, nullptr), "小蓝");
+}
+
+TEST_F(StoryExpressionTest, GoldAndTheNameComeFromTheAccountOnceAStoryFirstAsks) {
+  EXPECT_EQ(Expand("[@PlayerName]"), "玩家");
+  LoadAccount()->AccountGameData->OverlyCurrency(450, false);
+  const auto story = std::make_shared<StoryContext>(nullptr, _keywords, _actions);
+  EXPECT_EQ(StoryExpressionParser::Evaluate("[@Gold]", story, nullptr), "450");
+  Account::Instance()->AccountGameData->OverlyCurrency(50, false);
+  EXPECT_EQ(StoryExpressionParser::Evaluate("[@Gold]", story, nullptr), "450");
 }
 
 TEST_F(StoryExpressionTest, KeywordsCompareExactly) {
