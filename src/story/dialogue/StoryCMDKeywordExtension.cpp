@@ -173,12 +173,13 @@ Result Int2Bool(const Context&, const Args& args) {
 
 using Function = Result (*)(const Context&, const Args&);
 
-struct Keyword {
-  std::string_view Name;
+// Marks each keyword function with the keyword it answers.
+struct CMDTableAttribute {
+  std::string_view KeywordName;
   Function Run;
 };
 
-constexpr Keyword Keywords[] = {
+constexpr CMDTableAttribute Keywords[] = {
     {GOLD_KEY, Gold},
     {PLAYER_NAME_KEY, PlayerName},
     {ACTOR_NAME_KEY, ActorName},
@@ -205,17 +206,18 @@ void RegisterKeywords(IStoryKeywordHandler* handler) {
     Log::Error("[StoryCMDKeywordExtension] KeywordHandler为空，无法注册关键字");
     return;
   }
-  for (const Keyword& keyword : Keywords) {
+  for (const CMDTableAttribute& keyword : Keywords) {
     const Function run = keyword.Run;
-    handler->RegisterKeyword(
-        std::string(keyword.Name), [run](const Context& context, const std::string& key, const Args& args) -> Result {
-          try {
-            return run(context, args);
-          } catch (const std::exception& error) {
-            Log::Error("[StoryCMDKeywordExtension] 执行关键字[{0}]时发生错误: {1}", key, error.what());
-            return std::nullopt;
-          }
-        });
+    handler->RegisterKeyword(std::string(keyword.KeywordName),
+                             [run](const Context& context, const std::string& key, const Args& args) -> Result {
+                               try {
+                                 return run(context, args);
+                               } catch (const std::exception& error) {
+                                 Log::Error("[StoryCMDKeywordExtension] 执行关键字[{0}]时发生错误: {1}", key,
+                                            error.what());
+                                 return std::nullopt;
+                               }
+                             });
   }
 }
 
@@ -224,8 +226,8 @@ void UnregisterKeywords(IStoryKeywordHandler* handler) {
     Log::Error("[StoryCMDKeywordExtension] KeywordHandler为空，无法注销关键字");
     return;
   }
-  for (const Keyword& keyword : Keywords)
-    handler->UnregisterKeyword(std::string(keyword.Name));
+  for (const CMDTableAttribute& keyword : Keywords)
+    handler->UnregisterKeyword(std::string(keyword.KeywordName));
 }
 
 }  // namespace sprout::StoryCMDKeywordExtension
