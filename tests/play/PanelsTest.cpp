@@ -32,5 +32,23 @@ TEST_F(PanelsSceneTest, TheDriverSeesPanelsAndTheirFocus) {
   ExpectSoundScreen();
 }
 
+TEST_F(PanelsSceneTest, TheSampleAdPlaysThroughTheWholeAdStack) {
+  Launch("panels");
+  Do("run 0.2");
+  Do("tap Ad");
+  Do("until LocalAdPanel 2");
+  EXPECT_EQ(Do("look")["focus"], "LocalAdPanel");
+  Do("run 3.2");
+  Do("tap Finish");
+  Do("run 0.6");
+  EXPECT_EQ(TextAt("Line/Text"), "广告看完了，奖励到手");
+  Do("run 3");
+  Do("tap Ad");
+  Do("until LocalAdPanel 2");
+  Do("tap Skip");
+  Do("run 0.6");
+  EXPECT_EQ(TextAt("Line/Text"), "广告没有看完，没有奖励");
+}
+
 }  // namespace
 }  // namespace sprout
