@@ -3,6 +3,8 @@
 #include "game/startup/account/Account.h"
 #include "home/hub/HomePanel.h"
 #include "home/hub/UserInfoPanel.h"
+#include "institute/research/ResearchInstituteData.h"
+#include "institute/research/ResearchInstituteMgr.h"
 #include "plants/model/UserCultivateData.h"
 #include "support/BootTest.h"
 #include "ui/view/UIManager.h"
@@ -179,6 +181,24 @@ TEST_F(HubTest, PopUpsWaitForTheHomeAndRunOneAtATime) {
   EventManager::Instance()->SendEvent(GameEventCode::AFK_SessionEnded);
   Do("run 1");
   EXPECT_EQ(*trace, "a b c d ");
+}
+
+TEST_F(HubTest, AnUnfinishedExpoPreparationKeepsItsFlagAndComesBackAtTheNextFocus) {
+  RunToHub();
+  ResearchInstituteMgr::Data().MarkPendingExpoPrepareStory();
+  const auto refocusHome = [this] {
+    UIManager::Instance()->OpenView(UIPanel::UserPanel);
+    Do("run 0.5");
+    UIManager::Instance()->CloseView(UIPanel::UserPanel);
+  };
+  for (int focus = 0; focus < 2; ++focus) {
+    refocusHome();
+    EXPECT_TRUE(HomePanel::SharedAutoEventRunner()->HasPendingEvents()) << "focus " << focus;
+    Do("run 0.5");
+    // Its story has not been played to the end, so the flag stays for another try.
+    EXPECT_FALSE(HomePanel::SharedAutoEventRunner()->HasPendingEvents()) << "focus " << focus;
+    EXPECT_TRUE(ResearchInstituteMgr::Data().PendingExpoPrepareStory);
+  }
 }
 
 }  // namespace
