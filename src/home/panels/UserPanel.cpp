@@ -56,6 +56,7 @@ void UserPanel::OnOpenView(const SW_ViewData&) {
 
 void UserPanel::OnEntered() {
   UpDateProgress();
+  if (ChartAnimController) ChartAnimController->PlayChartAnimation();
 }
 
 void UserPanel::ShowData() {
