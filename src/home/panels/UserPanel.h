@@ -25,6 +25,7 @@ class UserPanel : public SW_AbstractModule {
   static int StarNumberOf(int prestige, int minFans);
   // What the profile says of the days the institute has run.
   static std::string DayText(int createTotalDays);
+  static std::string ExpoText(const std::string& expoName, int daysToExpo);
 
  protected:
   void OnInitView() override;
