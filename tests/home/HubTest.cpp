@@ -201,5 +201,37 @@ TEST_F(HubTest, AnUnfinishedExpoPreparationKeepsItsFlagAndComesBackAtTheNextFocu
   }
 }
 
+TEST_F(HubTest, ExperienceThatCrossesLevelsShowsItsCardsOneAtATime) {
+  RunToHub();
+  const int levelBefore = ResearchInstituteMgr::Instance()->GetInfo().TrueLevel;
+  ASSERT_EQ(levelBefore, 1);
+  // Enough for level 3, which brings the chili seed.
+  EventManager::Instance()->SendEvent(GameEventCode::AddExp, 40, true);
+  std::vector<std::string> shown;
+  for (int card = 0; card < 8; ++card) {
+    std::string open;
+    for (int frame = 0; frame < 300 && open.empty(); ++frame) {
+      Do("run 0.1");
+      for (std::string_view table : {UIPanel::LevelPanel, UIPanel::Chipsanel, UIPanel::SeedPanel}) {
+        if (UIManager::Instance()->IsOpenedView(table)) open = table;
+      }
+    }
+    if (open.empty()) break;
+    shown.push_back(open);
+    int openCards = 0;
+    for (std::string_view table : {UIPanel::LevelPanel, UIPanel::Chipsanel, UIPanel::SeedPanel}) {
+      openCards += UIManager::Instance()->IsOpenedView(table) ? 1 : 0;
+    }
+    EXPECT_EQ(openCards, 1) << "one card at a time";
+    RunUntil([this, open] { return CanTap(open + "/Close"); });
+    Do("tap " + open + "/Close");
+    RunUntil([open] { return !UIManager::Instance()->IsOpenedView(open); });
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(UIPanel::LevelPanel, UIPanel::SeedPanel));
+  EXPECT_EQ(ResearchInstituteMgr::Instance()->GetInfo().TrueLevel, 3);
+  EXPECT_FALSE(ResearchInstituteMgr::Instance()->HasPendingExpLevelUp());
+  EXPECT_FALSE(HomePanel::SharedAutoEventRunner()->HasPendingEvents());
+}
+
 }  // namespace
 }  // namespace sprout
