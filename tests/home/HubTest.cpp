@@ -233,5 +233,28 @@ TEST_F(HubTest, ExperienceThatCrossesLevelsShowsItsCardsOneAtATime) {
   EXPECT_FALSE(HomePanel::SharedAutoEventRunner()->HasPendingEvents());
 }
 
+TEST_F(HubTest, TheReviewLetterLiesUnderTheCountersAndRestsTheBarsButtonsWhileOpen) {
+  RunToHub();
+  ASSERT_TRUE(CanTap("Left/Shop"));
+  ASSERT_TRUE(CanTap("Tabs/Bag"));
+  UIManager::Instance()->OpenView(UIPanel::SurveyPanel);
+  // The letter is typed in a second, and then pays.
+  Do("run 1.2");
+  const std::vector<std::string> panels = Do("look")["panels"];
+  const auto placeOf = [&panels](std::string_view panel) { return std::ranges::find(panels, panel) - panels.begin(); };
+  EXPECT_LT(placeOf(UIPanel::SurveyPanel), placeOf(UIPanel::UserInfoPanel)) << "back to front";
+  EXPECT_FALSE(CanTap("Left/Shop"));
+  EXPECT_FALSE(CanTap("Right/Setting"));
+  EXPECT_FALSE(CanTap("Tabs/Bag"));
+  // What it gives is held back from the counters until it lands.
+  EXPECT_GT(bar->MoneyDynamicData().TotalValue + bar->PointDynamicData().TotalValue, 0);
+  Do("run 4");
+  EXPECT_EQ(bar->MoneyDynamicData().TotalValue + bar->PointDynamicData().TotalValue, 0);
+  UIManager::Instance()->CloseView(UIPanel::SurveyPanel);
+  Do("run 0.5");
+  EXPECT_TRUE(CanTap("Left/Shop"));
+  EXPECT_TRUE(CanTap("Tabs/Bag"));
+}
+
 }  // namespace
 }  // namespace sprout
