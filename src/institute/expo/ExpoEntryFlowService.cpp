@@ -4,6 +4,21 @@
 
 namespace sprout {
 
+bool ExpoEntryFlowService::HasPendingExpoEntryFlow() {
+  NotBuilt();
+  return false;
+}
+
+Task<bool> ExpoEntryFlowService::PlayPrepareStoryAsync() {
+  NotBuilt();
+  co_return false;
+}
+
+Task<bool> ExpoEntryFlowService::PlayEntryConfirmAsync() {
+  NotBuilt();
+  co_return false;
+}
+
 void ExpoEntryFlowService::ConfirmPendingExpoEntry() {
   NotBuilt();
 }

@@ -2,8 +2,10 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "game/startup/clock/OfflineTimeHandler.h"
 #include "story/quests/ExecutionContext.h"
 
@@ -17,6 +19,12 @@ ENUM_NAMES(QuestState, Locked, Start, Active, Completed, Finished, Failed)
 enum class QuestType { None, System, Cyclic, Urgent };
 ENUM_NAMES(QuestType, None, System, Cyclic, Urgent)
 
+// How a quest was claimed: whether its reward flies on the screen, and from where.
+struct SubmitContent {
+  bool IsShowEffect = false;
+  Vec2 ShowPosition;
+};
+
 // One live quest.
 struct QuestRuntimeData {
   int ID = 0;
@@ -28,6 +36,8 @@ struct QuestRuntimeData {
   int PendingTargetState = -1;
   bool ActionCompleted = false;
   std::shared_ptr<ExecutionContext> ActionContext = std::make_shared<ExecutionContext>();
+  // The last claim, if any. Not saved.
+  std::optional<SubmitContent> SC;
 
   FIELDS(QuestRuntimeData, ID, State, ExpirationTimer, Progress, PendingTargetState, ActionCompleted,
          (ActionContext, QJsonNotNull))
