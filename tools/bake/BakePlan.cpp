@@ -2,6 +2,7 @@
 
 #include "bake/MotionChecks.h"
 #include "bake/PlantChecks.h"
+#include "bake/QuestChecks.h"
 #include "bake/RunChecks.h"
 #include "bake/TextSteps.h"
 #include "bake/fonts/FontStep.h"
@@ -25,6 +26,7 @@ BakePlan MakeBakePlan() {
   AddTableStep(plan);
   AddPlantChecks(plan);
   AddRunChecks(plan);
+  AddQuestChecks(plan);
   return plan;
 }
 
