@@ -5,6 +5,7 @@
 #include "devtools/lists/RegisterListsScene.h"
 #include "devtools/panels/RegisterPanelsScene.h"
 #include "devtools/plants/RegisterPlantsScene.h"
+#include "devtools/quests/RegisterQuestsScene.h"
 #include "devtools/skills/RegisterSkillsScene.h"
 #include "devtools/widgets/RegisterWidgetPages.h"
 
@@ -17,6 +18,7 @@ void RegisterDevtools(TypeRegistry& types) {
   RegisterPanelsScene(types);
   RegisterSkillsScene(types);
   RegisterPlantsScene(types);
+  RegisterQuestsScene(types);
   RegisterWidgetPages(types);
 }
 

@@ -120,6 +120,8 @@ void QuestItem::RefreshUI() {
 void QuestItem::RefreshStateUI(QuestState state) {
   if (Reminder) Reminder->SetActive(state == QuestState::Completed);
   if (!ActionButton) return;
+  // A row may be bound before its button has woken and found its caption.
+  ActionButton->CheckTextComponent();
   switch (state) {
     case QuestState::Active:
       ActionButton->SetText("进行中");
