@@ -93,13 +93,16 @@ std::string SourceOf(const QuestRuntimeData* runtime) {
   return runtime ? fmt::format("任务 [{}]", runtime->ID) : std::string("签到系统");
 }
 
-// A quest claimed from its list flies its reward in from the button that was tapped.
+// A quest claimed with a tap flies its reward from where the player tapped; the sign-in's fly from their own place.
+GrantPlace PlaceOf(const QuestRuntimeData* runtime) {
+  if (!runtime || !runtime->SC) return {};
+  return {runtime->SC->ShowPosition, runtime->SC->IsShowEffect};
+}
+
 void GrantKeyword(std::string_view name, const QuestRuntimeData* runtime, const ActionParser& parser) {
   const AmountKeyword& keyword = *FindAmountKeyword(name);
-  GrantPlace place;
-  if (runtime && runtime->SC.IsShowEffect) place = {runtime->SC.ShowPosition, true};
   GrantAmount(keyword, GameRewardExtensions::GetRewardCount(parser), GameRewardExtensions::GetCriticalRate(runtime),
-              place, SourceOf(runtime));
+              PlaceOf(runtime), SourceOf(runtime));
 }
 
 }  // namespace
