@@ -8,6 +8,15 @@
 namespace sprout {
 namespace {
 
+// A group whose second keyword has no handler at all.
+struct HalfBuiltKeywords {
+  static void DeclareKeywords(QuestKeywordResolver::Registrar& registrar) {
+    registrar.Keyword("Weather", [](const QuestRuntimeData*) { return std::string("晴"); });
+    registrar.Keyword("Moon", QuestKeywordResolver::Handler());
+    registrar.Keyword(" ", [](const QuestRuntimeData*) { return std::string("?"); });
+  }
+};
+
 class QuestActionTest : public QuestTest {
  protected:
   QuestActionTest() { Start({Row(101), Row(102)}); }
@@ -34,6 +43,14 @@ TEST_F(QuestActionTest, KeywordsExpandAtTheTopLevelOnly) {
         Case{"[@SceneName]", "<b>青岩实验站</b>"}, Case{"[@]", "[@]"}, Case{"没有关键字", "没有关键字"}}) {
     EXPECT_EQ(QuestKeywordResolver::Resolve(test.Raw), test.Expanded) << test.Raw;
   }
+}
+
+TEST_F(QuestActionTest, AKeywordWithNoHandlerIsRefusedAndTheOthersWork) {
+  ExpectError("签名不支持 (key=Moon)");
+  QuestKeywordResolver::RegisterFrom<HalfBuiltKeywords>();
+  QuestKeywordResolver::RegisterFrom<HalfBuiltKeywords>();
+  EXPECT_EQ(QuestKeywordResolver::Resolve("[@weather]，[@Moon]"), "晴，[@Moon]");
+  EXPECT_EQ(CountLogged("签名不支持"), 1) << "a group is taken once";
 }
 
 TEST_F(QuestActionTest, ConditionsGiveTheirProgress) {

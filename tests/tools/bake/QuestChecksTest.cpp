@@ -69,7 +69,8 @@ TEST(QuestChecks, EachFaultIsNamedWithItsQuest) {
       {[](RofQuestsRow& row) { row.Conditions = "[QuestsVar:Daily_RunSubmit,1]"; }, "its mask must start at 6"},
       {[](RofQuestsRow& row) { row.Conditions = "[QuestsVar:K,#i1x]"; }, "quest 7: its Conditions cannot be read"},
       {[](RofQuestsRow& row) { row.Reward = "[moreGold:1]"; }, "quest 7: its Reward names \"moreGold\""},
-      {[](RofQuestsRow& row) { row.Description = "[@Weather]"; }, "quest 7: it names the keyword [@Weather]"},
+      {[](RofQuestsRow& row) { row.Description = "[@NoSuchKeyword]"; },
+       "quest 7: it names the keyword [@NoSuchKeyword]"},
       {[](RofQuestsRow& row) { row.Description = ""; }, "quest 7: it has no Description"},
       {[](RofQuestsRow& row) { row.mask = "Range(6,30)"; }, "quest 7: its mask \"Range(6,30)\" must be \"min,max\""},
   };
