@@ -13,6 +13,7 @@
 #include "platform/RegisterPlatform.h"
 #include "platform/ads/RegisterAds.h"
 #include "story/RegisterStory.h"
+#include "story/quests/RegisterQuests.h"
 #include "ui/RegisterUi.h"
 
 namespace sprout {
@@ -27,6 +28,7 @@ void RegisterGame(TypeRegistry& types) {
   RegisterCultivation(types);
   RegisterInstitute(types);
   RegisterHome(types);
+  RegisterQuests(types);
   RegisterIdle(types);
   RegisterStory(types);
   RegisterAds(types);

@@ -168,8 +168,7 @@ bool GameRewardExtensions::TryGetUnlockSeedFallbackReward(const ActionParser& pa
 
 float GameRewardExtensions::GetCriticalRate(const QuestRuntimeData* runtime) {
   if (!runtime) return CriticalRate;
-  const RofTable<RofQuestsRow>* quests = RofManagerConfig::Instance()->QuestsTable();
-  const RofQuestsRow* row = quests ? quests->GetDataByID(runtime->ID) : nullptr;
+  const RofQuestsRow* row = runtime->QuestRow();
   return row && row->QuestType == SystemQuestType ? SystemQuestCriticalRate : CriticalRate;
 }
 

@@ -19,14 +19,37 @@ ENUM_NAMES(QuestState, Locked, Start, Active, Completed, Finished, Failed)
 enum class QuestType { None, System, Cyclic, Urgent };
 ENUM_NAMES(QuestType, None, System, Cyclic, Urgent)
 
+struct RofQuestsRow;
+
 // How a quest was claimed: whether its reward flies on the screen, and from where.
 struct SubmitContent {
   bool IsShowEffect = false;
-  Vec2 ShowPosition;
+  // A screen point.
+  Vec2 ShowPosition{0, 0};
 };
 
-// One live quest.
+// One live quest. Its definition is the row of the quest table with the same id.
 struct QuestRuntimeData {
+  // For the reader of saves.
+  QuestRuntimeData() = default;
+  QuestRuntimeData(const RofQuestsRow& row, QuestState state);
+  // With `hours` of 1 or more the quest expires that long after now.
+  QuestRuntimeData(int id, QuestState state, int hours);
+
+  // Null when the table has no such row.
+  const RofQuestsRow* QuestRow() const;
+  // Only a quest with a timer expires.
+  bool HasExpired() const;
+  bool IsAutoComplete() const;
+  // The row's action texts with their keywords expanded; empty without a row.
+  std::string StartActionRow() const;
+  std::string ConditionsRow() const;
+  std::string CompleteActionRow() const;
+  std::string RewardActionRow() const;
+
+  // The last claim, or one with no fly-in.
+  sprout::SubmitContent SubmitContent() const { return SC.value_or(sprout::SubmitContent{}); }
+
   int ID = 0;
   QuestState State = QuestState::Locked;
   // Null for a quest that never expires.
@@ -37,7 +60,7 @@ struct QuestRuntimeData {
   bool ActionCompleted = false;
   std::shared_ptr<ExecutionContext> ActionContext = std::make_shared<ExecutionContext>();
   // The last claim, if any. Not saved.
-  std::optional<SubmitContent> SC;
+  std::optional<sprout::SubmitContent> SC;
 
   FIELDS(QuestRuntimeData, ID, State, ExpirationTimer, Progress, PendingTargetState, ActionCompleted,
          (ActionContext, QJsonNotNull))
@@ -67,6 +90,9 @@ struct QuestsPackage {
   LiteDictionary<std::string, int> CyclicQuestVars;
   // When quests of each type were last drawn.
   LiteDictionary<int, CycleSliceMark> LastSliceByType;
+
+  // One table only: a missing key reads 0 in the daily table and -1 in the permanent one.
+  int GetQuestVar(const std::string& key, bool isDaily) const;
 
   FIELDS(QuestsPackage, AppendQuestIds, SystemQuests, CyclicQuests, UrgentQuests, HistoryCompleteQuestIds,
          HistoryCyclicCompleteQuestIds, QuestVars, CyclicQuestVars, LastSliceByType)
