@@ -7,6 +7,7 @@
 #include "home/economy/SystemScript.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
+#include "story/dialogue/StorySystemAdapter.h"
 #include "story/quests/QuestActionExecutor.h"
 #include "story/quests/QuestRows.h"
 #include "story/quests/QuestSystemAdapter.h"
@@ -83,6 +84,7 @@ void QuestTest::StartShipped() {
   script->Active();
   _script = script;
   QuestActionExecutor::RegisterActionFrom<HoldAction>();
+  if (_stories) StorySystemAdapter::InitializeStorySystem();
   QuestSystemAdapter::Init();
 }
 

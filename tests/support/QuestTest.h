@@ -25,6 +25,9 @@ class QuestTest : public PanelTest {
   void Start(std::vector<RofQuestsRow> rows);
   // The same with the shipped quest table.
   void StartShipped();
+  // From now on, and at every restart, starts the game's dialogue engine on the shipped story table first, as the
+  // game's start-up does: [PlayStory:…] then plays through the real story panel.
+  void PlayStoriesInTheDialogue() { _stories = true; }
   // Saves, quits, starts again and starts the quest system with the same rows.
   void SaveAndRestart();
 
@@ -49,6 +52,7 @@ class QuestTest : public PanelTest {
  private:
   std::vector<RofQuestsRow> _rows;
   bool _shipped = false;
+  bool _stories = false;
   // Applies the currencies that rewards send.
   std::shared_ptr<Object> _script;
 };
