@@ -1,7 +1,9 @@
 #include "devtools/quests/QuestsScene.h"
 
+#include "game/startup/GameManager.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/saves/AccountSaveConfigs.h"
+#include "story/dialogue/StorySystemAdapter.h"
 #include "story/quests/QuestManager.h"
 #include "story/quests/QuestRows.h"
 #include "story/quests/QuestSystemAdapter.h"
@@ -22,6 +24,9 @@ constexpr std::pair<int, QuestState> Samples[] = {
 
 void QuestsScene::Awake() {
   SetAccountSaveConfigs();
+  // A claim plays the quest's reward story and pays into the account, as in the game.
+  GameManager::Instance()->ScriptRegist();
+  StorySystemAdapter::InitializeStorySystem();
   QuestSystemAdapter::Init();
   QuestManager& quests = *QuestManager::Instance();
   for (const auto& [id, state] : Samples) {

@@ -18,9 +18,19 @@ void CommonHubAttrSetter::ApplyActiveHubAttr() {
 
 void CommonHubAttrSetter::OnFocusInactive() {
   if (!RestoreOnInactive) return;
+  // A window opened over the screen, a story for one, leaves the mask alone: the screen restores it when it closes.
+  if (ViewConnector && ViewConnector->IsOpen()) return;
+  RestoreHubAttr();
+}
+
+void CommonHubAttrSetter::OnCloseView() {
+  if (RestoreOnInactive) RestoreHubAttr();
+}
+
+void CommonHubAttrSetter::RestoreHubAttr() {
   // A screen that takes the focus with a mask of its own sends that one.
   const auto focused = UIManager::Instance()->CurFocusView();
-  if (focused && focused->GetNode().GetComponent<CommonHubAttrSetter>()) return;
+  if (focused && focused.Get() != ViewConnector.Get() && focused->GetNode().GetComponent<CommonHubAttrSetter>()) return;
   EventManager::Instance()->SendEvent(GameEventCode::SetHubAttr, InactiveHubAttr);
 }
 

@@ -17,8 +17,13 @@ class CommonHubAttrSetter : public SW_AbstractModule {
  protected:
   void OnFocusActive() override { ApplyActiveHubAttr(); }
   void OnFocusInactive() override;
+  void OnCloseView() override;
 
+ public:
   FIELDS_DERIVED(CommonHubAttrSetter, SW_AbstractModule, ActiveHubAttr, RestoreOnInactive, InactiveHubAttr)
+
+ private:
+  void RestoreHubAttr();
 };
 
 }  // namespace sprout

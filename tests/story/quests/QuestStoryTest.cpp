@@ -1,5 +1,6 @@
 #include "framework/tables/RofManagerConfig.h"
 #include "game/startup/account/Account.h"
+#include "home/hub/HubAttrVisibilityController.h"
 #include "story/dialogue/StoryManager.h"
 #include "story/quests/view/QuestPanel.h"
 #include "support/Finger.h"
@@ -51,6 +52,18 @@ class QuestStoryTest : public QuestTest {
   void Restart() {
     SaveAndRestart();
     RunFrames(2);
+  }
+  static Ref<QuestItem> RowOf(int questId) {
+    for (const Ref<QuestItem>& item :
+         Views().GetViewModule<QuestPanel>(UIPanel::QuestPanel)->GetNode().GetComponentsInChildren<QuestItem>()) {
+      if (item->QuestId() == questId && item->GetNode().IsActiveInHierarchy()) return item;
+    }
+    return {};
+  }
+  static void OpenTheList() {
+    Views().OpenView(UIPanel::QuestPanel);
+    RunSeconds(MotionSeconds);
+    Settle();
   }
 };
 
@@ -113,15 +126,9 @@ TEST_F(QuestStoryTest, AQuitInARewardStoryPaysOnceEvenAfterADoubleTapOnTheClaimB
   const std::vector<int> lines = LinesOf("Quest_11001_Reward");
   ASSERT_GE(lines.size(), 3u);
   Quests().ForceAcceptQuest(11001);
-  Views().OpenView(UIPanel::QuestPanel);
-  RunSeconds(MotionSeconds);
-  Settle();
+  OpenTheList();
   ASSERT_EQ(Live(11001)->State, QuestState::Completed) << "opening the list is what it asks";
-  Ref<QuestItem> row;
-  for (const Ref<QuestItem>& item :
-       Views().GetViewModule<QuestPanel>(UIPanel::QuestPanel)->GetNode().GetComponentsInChildren<QuestItem>()) {
-    if (item->QuestId() == 11001 && item->GetNode().IsActiveInHierarchy()) row = item;
-  }
+  const Ref<QuestItem> row = RowOf(11001);
   ASSERT_TRUE(row);
   const Node& claim = *row->GetNode().FindDescendant("Claim");
   // The second tap comes before the story's panel covers the button.
@@ -150,6 +157,29 @@ TEST_F(QuestStoryTest, AQuitInARewardStoryPaysOnceEvenAfterADoubleTapOnTheClaimB
   Settle();
   EXPECT_FALSE(StoryManager::Instance()->IsPlaying());
   EXPECT_THAT(Gold(), OnePayment());
+}
+
+TEST_F(QuestStoryTest, TheHubKeepsTheListsMaskWhileARewardStoryIsOnScreen) {
+  StartShipped();
+  Views().OpenView(UIPanel::UserInfoPanel);
+  Quests().ForceAcceptQuest(11001);
+  OpenTheList();
+  const auto hub = [] {
+    return Views().GetView(UIPanel::UserInfoPanel)->GetNode().GetComponentInChildren<HubAttrVisibilityController>();
+  };
+  ASSERT_EQ(hub()->Current, EHubAttr::FullCurrency);
+  Finger::Tap(*RowOf(11001)->GetNode().FindDescendant("Claim"));
+  RunFrames(2);
+  ASSERT_TRUE(StoryManager::Instance()->IsPlaying());
+  for (int line = 0; StoryManager::Instance()->IsPlaying() && line < 10; ++line) {
+    EXPECT_EQ(hub()->Current, EHubAttr::FullCurrency) << "the side buttons stay off the list, line " << line;
+    TapOn();
+  }
+  Settle();
+  EXPECT_EQ(hub()->Current, EHubAttr::FullCurrency);
+  Views().CloseView(UIPanel::QuestPanel);
+  RunSeconds(MotionSeconds);
+  EXPECT_EQ(hub()->Current, EHubAttr::FullNormal) << "and come back when it closes";
 }
 
 }  // namespace
