@@ -22,6 +22,8 @@ namespace {
 constexpr std::string_view QuestsLocation = "Assets/GameRes/Config/Rof/RofQuests.bytes";
 constexpr std::string_view StoriesLocation = "Assets/GameRes/Config/Rof/RofStory.bytes";
 
+constexpr int MinimumDailyQuests = 12;
+
 constexpr std::string_view ServerOnlyKeys[] = {"Main_11080_ViewOtherCollection", "Main_11090_LikeOtherCollection"};
 // Counters that no screen of the game writes.
 constexpr std::string_view UnwrittenKeys[] = {
@@ -85,13 +87,19 @@ class RowCheck {
     CheckConditions("Conditions", _row.Conditions);
     CheckConditions("RerConditions", _row.RerConditions);
     CheckRewards();
-    for (const std::string* text : {&_row.Title, &_row.Description, &_row.StartQuestAction, &_row.Conditions,
-                                    &_row.RerConditions, &_row.CompleteAction, &_row.RewardAction}) {
+    for (const std::string* text :
+         {&_row.StartQuestAction, &_row.Conditions, &_row.RerConditions, &_row.CompleteAction, &_row.RewardAction}) {
       CheckKeywords(*text);
     }
+    CheckShownAsWritten("Title", _row.Title);
+    CheckShownAsWritten("Description", _row.Description);
     if (IsBlank(_row.Title)) Fault("it has no Title");
-    if (IsBlank(_row.Description))
+    if (IsBlank(_row.Description)) {
       Fault("it has no Description: the list shows no progress, so it must say the target");
+    } else {
+      CheckDescriptionSaysTheTarget();
+    }
+    CheckFirstQuestWaitsForTheList();
   }
 
  private:
@@ -113,8 +121,16 @@ class RowCheck {
   // The lowest level at which the quest can be live.
   int LowestLevel() const { return QuestType(_row.QuestType) == QuestType::System ? 1 : std::max(1, MaskMinimum()); }
   int MaskMinimum() const {
-    const std::vector<int> numbers = StringUtils::DecodeRangeNumList(_row.mask);
+    const std::vector<int> numbers = Decoded(_row.mask);
     return numbers.size() >= 2 ? numbers[0] : 0;
+  }
+  // Nothing for a list that cannot be read; its own check reports that.
+  static std::vector<int> Decoded(std::string_view text) {
+    try {
+      return StringUtils::DecodeRangeNumList(text);
+    } catch (const std::exception&) {
+      return {};
+    }
   }
 
   void CheckMask() {
@@ -128,17 +144,23 @@ class RowCheck {
 
   void CheckIds(std::string_view field, const std::string& text, std::string_view what) {
     if (IsBlank(text)) return;
-    for (const int id : StringUtils::DecodeRangeNumList(text)) {
+    try {
+      StringUtils::DecodeRangeNumList(text);
+    } catch (const std::exception& exception) {
+      Fault("its {} cannot be read: {}", field, exception.what());
+      return;
+    }
+    for (const int id : Decoded(text)) {
       if (!_byId.contains(id)) Fault("{} {} ({}) does not exist", what, id, field);
     }
   }
 
   void CheckFollowUpsNameTheirParent() {
     if (IsBlank(_row.NextQuestID)) return;
-    for (const int id : StringUtils::DecodeRangeNumList(_row.NextQuestID)) {
+    for (const int id : Decoded(_row.NextQuestID)) {
       const auto found = _byId.find(id);
       if (found == _byId.end()) continue;
-      const std::vector<int> parents = StringUtils::DecodeRangeNumList(found->second->PerQusetID);
+      const std::vector<int> parents = Decoded(found->second->PerQusetID);
       if (std::ranges::find(parents, _row.ID) != parents.end()) continue;
       Fault("its follow-up {} must name it in PerQusetID, or a scan may start that early and pay twice", id);
     }
@@ -193,6 +215,34 @@ class RowCheck {
       if (RewardTokenUtil::CanGrant(token.ActionName)) continue;
       Fault("its Reward names \"{}\", which is no reward", token.ActionName);
     }
+  }
+
+  // The list shows the title and the description as they stand.
+  void CheckShownAsWritten(std::string_view field, const std::string& text) {
+    if (text.find("[@") != std::string::npos)
+      Fault("its {} holds a keyword, which the quest list shows unexpanded", field);
+  }
+
+  // The list shows no progress: a count or a level that the conditions ask for must be in the description.
+  void CheckDescriptionSaysTheTarget() {
+    const auto conditions = Read("Conditions", _row.Conditions);
+    if (!conditions) return;
+    for (const ActionParser& condition : *conditions) {
+      int target = 0;
+      if (condition.ActionName == "QuestsVar") target = condition.GetInt(1, 0);
+      if (condition.ActionName == "ResearchLevel") target = condition.GetInt(0, 1);
+      if (target < 2 || _row.Description.find(std::to_string(target)) != std::string::npos) continue;
+      Fault("its Description does not say the {} that its {} asks for: the list shows no progress", target,
+            condition.ActionName);
+    }
+  }
+
+  // A system quest with no prerequisite is accepted at the first scan. Before the communication screen is open the
+  // player cannot see it, and nothing scans again when that happens, so it must wait for it.
+  void CheckFirstQuestWaitsForTheList() {
+    if (QuestType(_row.QuestType) != QuestType::System || !IsBlank(_row.PerQusetID)) return;
+    if (_row.RerConditions.find("[QuestsVarEqus:Unlock_Comm,1]") != std::string::npos) return;
+    Fault("it has no prerequisite, so its RerConditions must hold [QuestsVarEqus:Unlock_Comm,1]");
   }
 
   void CheckKeywords(const std::string& text) {
@@ -252,6 +302,15 @@ std::vector<std::string> FindQuestTableFaults(const std::vector<const RofQuestsR
   }
   for (const RofQuestsRow* row : rows)
     RowCheck(*row, byId, hasStoryTag, faults).Run();
+  // A new day draws up to six, none of them still live from the day before.
+  const auto dailies =
+      std::ranges::count_if(rows, [](const RofQuestsRow* row) { return row->QuestType == int(QuestType::Cyclic); });
+  if (dailies > 0 && dailies < MinimumDailyQuests) {
+    faults.push_back(
+        fmt::format("the table has {} daily quests: a day draws up to six, none of them still live from "
+                    "the day before, so it needs {} or more",
+                    dailies, MinimumDailyQuests));
+  }
   return faults;
 }
 

@@ -127,7 +127,10 @@ void QuestManager::ForceAcceptQuest(const RofQuestsRow& row) {
 
 bool QuestManager::HasConditionStart(const RofQuestsRow& row, bool isSample) {
   if (!IsBlank(row.PerQusetID)) {
-    for (const int id : StringUtils::DecodeRangeNumList(row.PerQusetID)) {
+    // A list that cannot be read is never met, as a condition that cannot be read.
+    const std::optional<std::vector<int>> prerequisites = QuestRows::ReadIds(row, "PerQusetID", row.PerQusetID);
+    if (!prerequisites) return false;
+    for (const int id : *prerequisites) {
       if (!HasCompleteQuest(id, isSample)) return false;
     }
   }

@@ -2,9 +2,11 @@
 
 #include <atomic>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "framework/text/StringUtils.h"
 #include "story/quests/QuestManager.h"
+#include "story/quests/QuestRows.h"
 
 namespace sprout {
 
@@ -20,7 +22,9 @@ class QuestRandomGroup : public CommonRandomGroup<Row> {
   bool OnCustomMask(const sprout::RandomNode<Row>& node, const std::any&) override {
     const RofQuestsRow& row = *node.value;
     if (IsBlank(row.PerQusetID)) return true;
-    for (const int id : StringUtils::DecodeRangeNumList(row.PerQusetID)) {
+    const std::optional<std::vector<int>> prerequisites = QuestRows::ReadIds(row, "PerQusetID", row.PerQusetID);
+    if (!prerequisites) return false;
+    for (const int id : *prerequisites) {
       if (!QuestManager::Instance()->HasCompleteQuest(id, true)) return false;
     }
     return true;
@@ -50,7 +54,15 @@ QuestRandomPool::QuestRandomPool(const Rows& rows) {
   config.poolLevelWeight = {{KDefaultQuality, 100}};
   config.poolContents.Add(KDefaultQuality, {});
   for (const RofQuestsRow* row : rows) {
-    const auto [minimum, maximum] = MaskRange(*row);
+    std::pair<int, int> range;
+    try {
+      range = MaskRange(*row);
+    } catch (const std::exception& exception) {
+      // Drawn at no level rather than at every one.
+      Log::Error("[Quest] 任务 {0} 的 mask 无法读取: {1}", row->ID, exception.what());
+      continue;
+    }
+    const auto [minimum, maximum] = range;
     config.PutPools(KDefaultQuality,
                     std::make_shared<RandomNode<Row>>(row->ID, row, Unrestricted, row->weight, minimum, maximum));
   }

@@ -1,7 +1,11 @@
 #include "story/quests/QuestRows.h"
 
+#include <stdexcept>
+
+#include "engine/core/Log.h"
 #include "engine/core/Singletons.h"
 #include "framework/tables/RofManagerConfig.h"
+#include "framework/text/StringUtils.h"
 
 namespace sprout::QuestRows {
 
@@ -25,6 +29,15 @@ std::vector<const RofQuestsRow*> All() {
   }
   const RofTable<RofQuestsRow>* table = RofManagerConfig::Instance()->QuestsTable();
   return table ? table->GetAllRow() : rows;
+}
+
+std::optional<std::vector<int>> ReadIds(const RofQuestsRow& row, std::string_view field, std::string_view text) {
+  try {
+    return StringUtils::DecodeRangeNumList(text);
+  } catch (const std::exception& exception) {
+    Log::Error("[Quest] 任务 {0} 的 {1} 无法读取: {2}", row.ID, field, exception.what());
+    return std::nullopt;
+  }
 }
 
 }  // namespace sprout::QuestRows

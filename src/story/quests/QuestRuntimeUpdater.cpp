@@ -8,6 +8,7 @@
 #include "home/economy/RewardTokenUtil.h"
 #include "story/quests/QuestActionExecutor.h"
 #include "story/quests/QuestManager.h"
+#include "story/quests/QuestRows.h"
 
 namespace sprout {
 
@@ -132,8 +133,11 @@ bool QuestRuntimeUpdater::CheckConditions(QuestRuntimeData& quest) {
 void QuestRuntimeUpdater::TryTriggerNextQuest(const QuestRuntimeData& quest) {
   const RofQuestsRow* row = quest.QuestRow();
   if (!row || row->NextQuestID.empty()) return;
-  for (const int id : StringUtils::DecodeRangeNumList(row->NextQuestID))
-    _controller->ForceAcceptQuest(id);
+  // A list that cannot be read starts nothing, and the transition ends as it would have.
+  if (const std::optional<std::vector<int>> next = QuestRows::ReadIds(*row, "NextQuestID", row->NextQuestID)) {
+    for (const int id : *next)
+      _controller->ForceAcceptQuest(id);
+  }
   _controller->FlushPendingQuestAppends();
 }
 

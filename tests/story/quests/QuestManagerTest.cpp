@@ -172,6 +172,33 @@ TEST_F(QuestManagerTest, ARowWhoseTextCannotBeReadIsLoggedAndTheOthersGoOn) {
   EXPECT_EQ(Live(703)->State, QuestState::Completed);
 }
 
+TEST_F(QuestManagerTest, AnIdListOrAMaskThatCannotBeReadIsLoggedAndNothingFreezes) {
+  RofQuestsRow waiting = Row(711);
+  waiting.PerQusetID = "Range(1";
+  RofQuestsRow parent = Row(712);
+  parent.NextQuestID = "Range(713,";
+  parent.TriggerNextType = 1;
+  parent.Reward = "[smallGold:1]";
+  RofQuestsRow daily = Row(713, QuestType::Cyclic);
+  daily.ExpirationTime = 24;
+  daily.mask = "Range(6";
+  ExpectError("[Quest] 任务 713 的 mask 无法读取");
+  Start({waiting, parent, daily});
+
+  ExpectError("[Quest] 任务 711 的 PerQusetID 无法读取");
+  Quests().RefreshCheckQuests(true);
+  EXPECT_EQ(Live(711), nullptr) << "a prerequisite that cannot be read is never met";
+  ExpectError("[Quest] 任务 712 的 NextQuestID 无法读取");
+  Quests().ForceAcceptQuest(712);
+  Settle();
+  ASSERT_EQ(Live(712)->State, QuestState::Completed);
+  EXPECT_EQ(Live(712)->PendingTargetState, -1) << "the completion ended, so it can be claimed";
+  Quests().SubmitQuest(Live(712), {});
+  Settle();
+  EXPECT_THAT(Gold(), OnePayment());
+  EXPECT_TRUE(Quests().HasCompleteQuest(712, false));
+}
+
 TEST_F(QuestManagerTest, QueuedQuestsArePlacedInOneFrameAndADuplicateIsDropped) {
   Start({Row(801), Row(802), Row(803)});
   for (const int id : {801, 802, 803, 801})

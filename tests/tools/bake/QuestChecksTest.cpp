@@ -15,7 +15,22 @@ RofQuestsRow Row(int id, int type = 1) {
   row.QuestType = type;
   row.Title = "标题";
   row.Description = "做一件事 1 次。";
+  if (type == 1) row.RerConditions = "[QuestsVarEqus:Unlock_Comm,1]";
   return row;
+}
+
+// Enough daily quests for a day's draw.
+std::vector<RofQuestsRow> Dailies(int firstId) {
+  std::vector<RofQuestsRow> rows;
+  for (int id = firstId; id < firstId + 12; ++id) {
+    RofQuestsRow daily = Row(id, 2);
+    daily.ExpirationTime = 24;
+    daily.mask = "6,30";
+    daily.Conditions = "[QuestsVar:Daily_RunSubmit,3]";
+    daily.Description = "今日结算培育 3 次。";
+    rows.push_back(daily);
+  }
+  return rows;
 }
 
 std::vector<std::string> Faults(const std::vector<RofQuestsRow>& rows) {
@@ -33,13 +48,12 @@ TEST(QuestChecks, ASoundChainPasses) {
   first.RewardAction = "[PlayStory:Known]";
   RofQuestsRow second = Row(2);
   second.PerQusetID = "1";
+  second.RerConditions.clear();
   second.Conditions = "[QuestsVar:Main_10020_Submit,1][ResearchLevel:3]";
-  second.Description = "[@SceneName]的第一份评定。";
-  RofQuestsRow daily = Row(3, 2);
-  daily.ExpirationTime = 24;
-  daily.mask = "6,30";
-  daily.Conditions = "[QuestsVar:Daily_RunSubmit,3]";
-  EXPECT_THAT(Faults({first, second, daily}), IsEmpty());
+  second.Description = "研究所达到 3 级后，提交第一份评定。";
+  std::vector<RofQuestsRow> rows = Dailies(3);
+  rows.insert(rows.begin(), {first, second});
+  EXPECT_THAT(Faults(rows), IsEmpty());
 }
 
 TEST(QuestChecks, EachFaultIsNamedWithItsQuest) {
@@ -69,8 +83,17 @@ TEST(QuestChecks, EachFaultIsNamedWithItsQuest) {
       {[](RofQuestsRow& row) { row.Conditions = "[QuestsVar:Daily_RunSubmit,1]"; }, "its mask must start at 6"},
       {[](RofQuestsRow& row) { row.Conditions = "[QuestsVar:K,#i1x]"; }, "quest 7: its Conditions cannot be read"},
       {[](RofQuestsRow& row) { row.Reward = "[moreGold:1]"; }, "quest 7: its Reward names \"moreGold\""},
-      {[](RofQuestsRow& row) { row.Description = "[@NoSuchKeyword]"; },
+      {[](RofQuestsRow& row) { row.CompleteAction = "[SetQuestVar:K][@NoSuchKeyword]"; },
        "quest 7: it names the keyword [@NoSuchKeyword]"},
+      {[](RofQuestsRow& row) { row.Description = "[@SceneName]的第一份评定。"; },
+       "quest 7: its Description holds a keyword, which the quest list shows unexpanded"},
+      {[](RofQuestsRow& row) { row.Conditions = "[QuestsVar:Main_10020_Submit,3]"; },
+       "quest 7: its Description does not say the 3 that its QuestsVar asks for"},
+      {[](RofQuestsRow& row) { row.Conditions = "[ResearchLevel:4]"; },
+       "quest 7: its Description does not say the 4 that its ResearchLevel asks for"},
+      {[](RofQuestsRow& row) { row.RerConditions.clear(); }, "quest 7: it has no prerequisite, so its RerConditions"},
+      {[](RofQuestsRow& row) { row.PerQusetID = "Range(1"; }, "quest 7: its PerQusetID cannot be read"},
+      {[](RofQuestsRow& row) { row.NextQuestID = "Range(8,"; }, "quest 7: its NextQuestID cannot be read"},
       {[](RofQuestsRow& row) { row.Description = ""; }, "quest 7: it has no Description"},
       {[](RofQuestsRow& row) { row.mask = "Range(6,30)"; }, "quest 7: its mask \"Range(6,30)\" must be \"min,max\""},
   };
@@ -92,7 +115,8 @@ TEST(QuestChecks, ATypeHasOneCycleAndAnIdOneRow) {
   RofQuestsRow unbounded = Row(3, 2);
   EXPECT_THAT(Faults({first, second, unbounded, Row(4), Row(4)}),
               ElementsAre(testing::HasSubstr("quest 2: its ExpirationTime 8 differs from the 6"),
-                          "quest 4: the id is used twice", "quest 3: a daily or urgent quest needs an ExpirationTime"));
+                          "quest 4: the id is used twice", "quest 3: a daily or urgent quest needs an ExpirationTime",
+                          testing::HasSubstr("the table has 1 daily quests")));
 }
 
 }  // namespace
