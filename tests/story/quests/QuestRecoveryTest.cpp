@@ -153,5 +153,25 @@ TEST_F(QuestRecoveryTest, AClaimCutOffAfterItsActionsPaysWithoutRunningThemAgain
   EXPECT_TRUE(Live(1202));
 }
 
+TEST_F(QuestRecoveryTest, ATransitionSavedAsPendingAtItsOwnStateIsClearedSoThePassesTakeItOn) {
+  RofQuestsRow row = Row(1301);
+  row.Conditions = "[QuestsVarEqus:Ready]";
+  row.Reward = "[smallGold:1]";
+  Start({row});
+  auto quest = std::make_shared<QuestRuntimeData>(1301, QuestState::Active, 0);
+  quest->PendingTargetState = int(QuestState::Active);
+  Package().SystemQuests.Add(1301, quest);
+
+  SaveAndRestart();
+  Settle();
+  EXPECT_EQ(Live(1301)->PendingTargetState, -1);
+  Quests().SetQuestVar("Ready", 1, false);
+  Settle();
+  ASSERT_EQ(Live(1301)->State, QuestState::Completed) << "not left to wait for a transition that never comes";
+  Quests().SubmitQuest(Live(1301), {});
+  Settle();
+  EXPECT_THAT(Gold(), OnePayment());
+}
+
 }  // namespace
 }  // namespace sprout
