@@ -12,6 +12,7 @@
 #include "plants/RegisterPlants.h"
 #include "platform/RegisterPlatform.h"
 #include "platform/ads/RegisterAds.h"
+#include "story/guides/RegisterGuides.h"
 #include "ui/RegisterUi.h"
 
 namespace sprout {
@@ -26,6 +27,7 @@ void RegisterGame(TypeRegistry& types) {
   RegisterCultivation(types);
   RegisterInstitute(types);
   RegisterHome(types);
+  RegisterGuides(types);
   RegisterIdle(types);
   RegisterAds(types);
   RegisterDevtools(types);
