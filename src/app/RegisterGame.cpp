@@ -12,6 +12,7 @@
 #include "plants/RegisterPlants.h"
 #include "platform/RegisterPlatform.h"
 #include "platform/ads/RegisterAds.h"
+#include "story/RegisterStory.h"
 #include "story/guides/RegisterGuides.h"
 #include "ui/RegisterUi.h"
 
@@ -27,8 +28,9 @@ void RegisterGame(TypeRegistry& types) {
   RegisterCultivation(types);
   RegisterInstitute(types);
   RegisterHome(types);
-  RegisterGuides(types);
   RegisterIdle(types);
+  RegisterStory(types);
+  RegisterGuides(types);
   RegisterAds(types);
   RegisterDevtools(types);
 
