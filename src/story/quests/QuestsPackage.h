@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "game/startup/clock/OfflineTimeHandler.h"
 #include "story/quests/ExecutionContext.h"
 
@@ -17,8 +18,36 @@ ENUM_NAMES(QuestState, Locked, Start, Active, Completed, Finished, Failed)
 enum class QuestType { None, System, Cyclic, Urgent };
 ENUM_NAMES(QuestType, None, System, Cyclic, Urgent)
 
-// One live quest.
+struct RofQuestsRow;
+
+// Where a claim was made, so that the reward can fly in from there. Not saved.
+struct SubmitContent {
+  bool IsShowEffect = false;
+  // A screen point.
+  Vec2 ShowPosition{0, 0};
+};
+
+// One live quest. Its definition is the row of the quest table with the same id.
 struct QuestRuntimeData {
+  // For the reader of saves.
+  QuestRuntimeData() = default;
+  QuestRuntimeData(const RofQuestsRow& row, QuestState state);
+  // With `hours` of 1 or more the quest expires that long after now.
+  QuestRuntimeData(int id, QuestState state, int hours);
+
+  // Null when the table has no such row.
+  const RofQuestsRow* QuestRow() const;
+  // Only a quest with a timer expires.
+  bool HasExpired() const;
+  bool IsAutoComplete() const;
+  // The row's action texts with their keywords expanded; empty without a row.
+  std::string StartActionRow() const;
+  std::string ConditionsRow() const;
+  std::string CompleteActionRow() const;
+  std::string RewardActionRow() const;
+
+  const sprout::SubmitContent& SubmitContent() const { return SC; }
+
   int ID = 0;
   QuestState State = QuestState::Locked;
   // Null for a quest that never expires.
@@ -28,6 +57,9 @@ struct QuestRuntimeData {
   int PendingTargetState = -1;
   bool ActionCompleted = false;
   std::shared_ptr<ExecutionContext> ActionContext = std::make_shared<ExecutionContext>();
+
+  // The last claim.
+  sprout::SubmitContent SC;
 
   FIELDS(QuestRuntimeData, ID, State, ExpirationTimer, Progress, PendingTargetState, ActionCompleted,
          (ActionContext, QJsonNotNull))
@@ -57,6 +89,9 @@ struct QuestsPackage {
   LiteDictionary<std::string, int> CyclicQuestVars;
   // When quests of each type were last drawn.
   LiteDictionary<int, CycleSliceMark> LastSliceByType;
+
+  // One table only: a missing key reads 0 in the daily table and -1 in the permanent one.
+  int GetQuestVar(const std::string& key, bool isDaily) const;
 
   FIELDS(QuestsPackage, AppendQuestIds, SystemQuests, CyclicQuests, UrgentQuests, HistoryCompleteQuestIds,
          HistoryCyclicCompleteQuestIds, QuestVars, CyclicQuestVars, LastSliceByType)

@@ -1,0 +1,189 @@
+#include "story/quests/QuestCycleControl.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "game/startup/clock/OfflineMgr.h"
+#include "institute/research/ResearchInstituteMgr.h"
+#include "story/quests/QuestManager.h"
+#include "story/quests/QuestRandomPool.h"
+#include "story/quests/QuestRows.h"
+
+namespace sprout {
+
+namespace {
+
+int TrueLevel() {
+  return ResearchInstituteMgr::Instance()->GetInfo().TrueLevel;
+}
+
+bool IsKnown(DateTime now) {
+  return now > DateTime();
+}
+
+}  // namespace
+
+QuestCycleControl::QuestCycleControl() = default;
+QuestCycleControl::~QuestCycleControl() = default;
+
+void QuestCycleControl::Init(QuestsPackage* package, std::shared_ptr<QuestRandomPool> dailyRandomPool,
+                             std::shared_ptr<QuestRandomPool> urgentRandomPool) {
+  _questsDataPackage = package;
+  _dailyRandomPool = std::move(dailyRandomPool);
+  _urgentRandomPool = std::move(urgentRandomPool);
+}
+
+int QuestCycleControl::ScanAndRefreshSystemQuests() {
+  // The account's record, as it stands now: a login replaces it.
+  _questsDataPackage = _questsDataPackage ? QuestManager::Package() : nullptr;
+  if (!_questsDataPackage) return 0;
+  RemoveDeprecatedInitStoryQuests();
+  if (!_sysRowsCollected) {
+    for (const RofQuestsRow* row : QuestRows::All()) {
+      if (row->QuestType == int(QuestType::System)) _sysRows.push_back(row);
+    }
+    _sysRowsCollected = true;
+  }
+  QuestManager& manager = *QuestManager::Instance();
+  int count = 0;
+  for (const RofQuestsRow* row : _sysRows) {
+    const int id = row->ID;
+    if (IsDeprecatedInitStoryQuest(id) || _questsDataPackage->SystemQuests.ContainsKey(id) ||
+        _questsDataPackage->HistoryCompleteQuestIds.ContainsKey(id) ||
+        _questsDataPackage->HistoryCyclicCompleteQuestIds.ContainsKey(id) || !manager.HasConditionStart(*row, false)) {
+      continue;
+    }
+    manager.TryAcceptQuest(id, false);
+    ++count;
+  }
+  if (count > 0) Log::Info("[QuestCycleManager] 刷新系统任务: 新增 {0} 个", count);
+  return count;
+}
+
+void QuestCycleControl::RemoveDeprecatedInitStoryQuests() {
+  bool removed = false;
+  QuestsPackage::QuestMap& system = _questsDataPackage->SystemQuests;
+  for (int index = system.Count() - 1; index >= 0; --index) {
+    if (!IsDeprecatedInitStoryQuest(system.Keys[size_t(index)])) continue;
+    system.RemoveAt(index);
+    removed = true;
+  }
+  auto& queue = _questsDataPackage->AppendQuestIds;
+  const auto kept = std::ranges::remove_if(queue, [](const std::shared_ptr<QuestRuntimeData>& quest) {
+    return quest && IsDeprecatedInitStoryQuest(quest->ID);
+  });
+  if (kept.begin() != queue.end()) {
+    queue.erase(kept.begin(), kept.end());
+    removed = true;
+  }
+  if (!removed) return;
+  Log::Info("[QuestCycleManager] 已移除旧前期主线任务运行时入口");
+  QuestManager::Instance()->SaveData();
+}
+
+int QuestCycleControl::ScanAndRefreshCyclicQuests() {
+  _questsDataPackage = _questsDataPackage ? QuestManager::Package() : nullptr;
+  if (!_questsDataPackage) return 0;
+  const DateTime now = OfflineMgr::NowLocalTime();
+  ResetDailyQuestVarsIfNewDay(now);
+  std::vector<int> activeIds = _questsDataPackage->CyclicQuests.Keys;
+  activeIds.insert(activeIds.end(), _questsDataPackage->UrgentQuests.Keys.begin(),
+                   _questsDataPackage->UrgentQuests.Keys.end());
+  std::vector<int> drawn;
+  RefreshByType(QuestType::Cyclic, now, activeIds, drawn);
+  RefreshByType(QuestType::Urgent, now, activeIds, drawn);
+  int count = 0;
+  for (const int id : drawn) {
+    const RofQuestsRow* row = QuestRows::Find(id);
+    if (!row) continue;
+    _questsDataPackage->AppendQuestIds.push_back(std::make_shared<QuestRuntimeData>(*row, QuestState::Start));
+    activeIds.push_back(id);
+    ++count;
+  }
+  if (count > 0) Log::Info("[QuestCycleManager] 刷新周期任务: 新增 {0} 个", count);
+  return count;
+}
+
+void QuestCycleControl::RefreshByType(QuestType type, DateTime now, std::vector<int>& activeIds,
+                                      std::vector<int>& output) {
+  const RofQuestsRow* first = nullptr;
+  for (const RofQuestsRow* row : QuestRows::All()) {
+    if (row->QuestType == int(type)) {
+      first = row;
+      break;
+    }
+  }
+  if (!first || first->ExpirationTime < 1) return;
+  if (!IsKnown(now)) return;
+  const int level = TrueLevel();
+  if (type == QuestType::Cyclic && level < DailyQuestUnlockLevel) return;
+  const CycleSliceMark current = GetCurrentSliceMark(now, first->ExpirationTime * 3600, AnchorHourLocal);
+  CycleSliceMark last;
+  if (_questsDataPackage->LastSliceByType.TryGetValue(int(type), last) && !IsNewSlice(last, current)) {
+    const bool refreshOnUnlock = type == QuestType::Cyclic && level >= DailyQuestUnlockLevel &&
+                                 _questsDataPackage->CyclicQuests.Count() == 0 && !HasFinishedCyclicToday();
+    if (!refreshOnUnlock) return;
+  }
+  _questsDataPackage->LastSliceByType.Set(int(type), current);
+  QuestRandomPool* pool = type == QuestType::Cyclic ? _dailyRandomPool.get() : _urgentRandomPool.get();
+  if (!pool) return;
+  for (const RofQuestsRow* row : pool->RandomQuests(GetGenerateCount(type), level, activeIds))
+    output.push_back(row->ID);
+}
+
+bool QuestCycleControl::HasFinishedCyclicToday() const {
+  for (const int id : _questsDataPackage->HistoryCyclicCompleteQuestIds.Keys) {
+    const RofQuestsRow* row = QuestRows::Find(id);
+    if (row && row->QuestType == int(QuestType::Cyclic)) return true;
+  }
+  return false;
+}
+
+void QuestCycleControl::ResetDailyQuestVarsIfNewDay(DateTime now) {
+  if (!IsKnown(now)) return;
+  CycleSliceMark last;
+  if (!_questsDataPackage->LastSliceByType.TryGetValue(int(QuestType::Cyclic), last) &&
+      !_questsDataPackage->LastSliceByType.TryGetValue(int(QuestType::Urgent), last)) {
+    return;
+  }
+  if (last.AnchorDayId == 0 || last.AnchorDayId == GetAnchorDayId(now, AnchorHourLocal)) return;
+  _questsDataPackage->CyclicQuestVars.Clear();
+  _questsDataPackage->HistoryCyclicCompleteQuestIds.Clear();
+  QuestManager::Instance()->SaveData();
+}
+
+int QuestCycleControl::GetGenerateCount(QuestType type) {
+  switch (type) {
+    case QuestType::Cyclic:
+      return 3 + std::min(std::max(TrueLevel() / 3, 0), 3);
+    case QuestType::Urgent:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+int QuestCycleControl::GetAnchorDayId(DateTime now, int anchorHour) {
+  const DateTime date = now.Hour() < anchorHour ? now.Date().AddDays(-1) : now.Date();
+  return date.Year() * 10000 + date.Month() * 100 + date.Day();
+}
+
+CycleSliceMark QuestCycleControl::GetCurrentSliceMark(DateTime now, int cycleSeconds, int anchorHour) {
+  const DateTime date = now.Hour() < anchorHour ? now.Date().AddDays(-1) : now.Date();
+  CycleSliceMark mark;
+  mark.AnchorDayId = date.Year() * 10000 + date.Month() * 100 + date.Day();
+  const DateTime anchor = date.AddHours(anchorHour);
+  const int64_t elapsed = std::max<int64_t>(0, int64_t((now - anchor).TotalSeconds()));
+  const int seconds = std::max(1, cycleSeconds);
+  const int slicesPerDay = std::max(1, (seconds + 86399) / seconds);
+  mark.SliceIndex = int(std::min<int64_t>(elapsed / seconds, slicesPerDay - 1));
+  return mark;
+}
+
+bool QuestCycleControl::IsNewSlice(const CycleSliceMark& last, const CycleSliceMark& current) {
+  return current.AnchorDayId > last.AnchorDayId ||
+         (current.AnchorDayId == last.AnchorDayId && current.SliceIndex > last.SliceIndex);
+}
+
+}  // namespace sprout

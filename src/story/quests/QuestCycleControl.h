@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/system/DateTime.h"
+#include "story/quests/QuestsPackage.h"
+
+namespace sprout {
+
+struct RofQuestsRow;
+class QuestRandomPool;
+
+// Decides which quests become live: system quests as soon as they may, daily quests once a quest day (which begins at
+// 03:00), urgent ones once a time slice.
+class QuestCycleControl {
+ public:
+  static constexpr int AnchorHourLocal = 3;
+  static constexpr int DailyQuestUnlockLevel = 6;
+  // Former introduction quests, which must no longer be live.
+  static constexpr int DeprecatedFirstId = 10001;
+  static constexpr int DeprecatedLastId = 10009;
+  static bool IsDeprecatedInitStoryQuest(int id) { return id >= DeprecatedFirstId && id <= DeprecatedLastId; }
+
+  QuestCycleControl();
+  ~QuestCycleControl();
+
+  void Init(QuestsPackage* package, std::shared_ptr<QuestRandomPool> dailyRandomPool,
+            std::shared_ptr<QuestRandomPool> urgentRandomPool);
+  bool IsBound() const { return _questsDataPackage != nullptr; }
+
+  // Each answers how many quests it accepted or queued.
+  int ScanAndRefreshSystemQuests();
+  int ScanAndRefreshCyclicQuests();
+
+  static int GetGenerateCount(QuestType type);
+  // The quest day of `now` as yyyymmdd: the calendar date, one day earlier before `anchorHour`.
+  static int GetAnchorDayId(DateTime now, int anchorHour);
+  static CycleSliceMark GetCurrentSliceMark(DateTime now, int cycleSeconds, int anchorHour);
+  // Whether `current` is later than `last`.
+  static bool IsNewSlice(const CycleSliceMark& last, const CycleSliceMark& current);
+
+ private:
+  void RemoveDeprecatedInitStoryQuests();
+  void ResetDailyQuestVarsIfNewDay(DateTime now);
+  void RefreshByType(QuestType type, DateTime now, std::vector<int>& activeIds, std::vector<int>& output);
+  bool HasFinishedCyclicToday() const;
+
+  QuestsPackage* _questsDataPackage = nullptr;
+  std::shared_ptr<QuestRandomPool> _dailyRandomPool;
+  std::shared_ptr<QuestRandomPool> _urgentRandomPool;
+  std::vector<const RofQuestsRow*> _sysRows;
+  bool _sysRowsCollected = false;
+};
+
+}  // namespace sprout
