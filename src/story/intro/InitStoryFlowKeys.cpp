@@ -8,8 +8,8 @@ namespace {
 
 constexpr std::array<std::string_view, 3> Colours{"Green", "Blue", "Red"};
 constexpr std::array<std::string_view, 10> GuideNames{
-    "SeedEntry",      "SeedSpin",       "SeedCultivate",  "Stage1Console",  "Stage2Console",
-    "Stage3Console",  "Stage1Protocol", "Stage2Protocol", "Stage3Protocol", "FinalSubmit",
+    "SeedEntry",     "SeedSpin",       "SeedCultivate",  "Stage1Console",  "Stage2Console",
+    "Stage3Console", "Stage1Protocol", "Stage2Protocol", "Stage3Protocol", "FinalSubmit",
 };
 constexpr std::string_view Prefix = "InitStory_";
 

@@ -20,17 +20,17 @@ inline constexpr std::string_view RedStep = "InitStory_RedStep";
 inline constexpr std::string_view RedCompleted = "InitStory_RedCompleted";
 inline constexpr std::string_view Chapter4StoryStartPlayed = "InitStory_C4_StoryStartPlayed";
 
-#define SPROUT_INIT_STORY_GUIDES(Colour)                                                              \
-  inline constexpr std::string_view Guide##Colour##SeedEntry = "InitStory_" #Colour "_SeedEntry";           \
-  inline constexpr std::string_view Guide##Colour##SeedSpin = "InitStory_" #Colour "_SeedSpin";             \
-  inline constexpr std::string_view Guide##Colour##SeedCultivate = "InitStory_" #Colour "_SeedCultivate";   \
-  inline constexpr std::string_view Guide##Colour##Stage1Console = "InitStory_" #Colour "_Stage1Console";   \
-  inline constexpr std::string_view Guide##Colour##Stage2Console = "InitStory_" #Colour "_Stage2Console";   \
-  inline constexpr std::string_view Guide##Colour##Stage3Console = "InitStory_" #Colour "_Stage3Console";   \
-  inline constexpr std::string_view Guide##Colour##Stage1Protocol = "InitStory_" #Colour "_Stage1Protocol"; \
-  inline constexpr std::string_view Guide##Colour##Stage2Protocol = "InitStory_" #Colour "_Stage2Protocol"; \
-  inline constexpr std::string_view Guide##Colour##Stage3Protocol = "InitStory_" #Colour "_Stage3Protocol"; \
-  inline constexpr std::string_view Guide##Colour##FinalSubmit = "InitStory_" #Colour "_FinalSubmit";       \
+#define SPROUT_INIT_STORY_GUIDES(Colour)                                                                     \
+  inline constexpr std::string_view Guide##Colour##SeedEntry = "InitStory_" #Colour "_SeedEntry";            \
+  inline constexpr std::string_view Guide##Colour##SeedSpin = "InitStory_" #Colour "_SeedSpin";              \
+  inline constexpr std::string_view Guide##Colour##SeedCultivate = "InitStory_" #Colour "_SeedCultivate";    \
+  inline constexpr std::string_view Guide##Colour##Stage1Console = "InitStory_" #Colour "_Stage1Console";    \
+  inline constexpr std::string_view Guide##Colour##Stage2Console = "InitStory_" #Colour "_Stage2Console";    \
+  inline constexpr std::string_view Guide##Colour##Stage3Console = "InitStory_" #Colour "_Stage3Console";    \
+  inline constexpr std::string_view Guide##Colour##Stage1Protocol = "InitStory_" #Colour "_Stage1Protocol";  \
+  inline constexpr std::string_view Guide##Colour##Stage2Protocol = "InitStory_" #Colour "_Stage2Protocol";  \
+  inline constexpr std::string_view Guide##Colour##Stage3Protocol = "InitStory_" #Colour "_Stage3Protocol";  \
+  inline constexpr std::string_view Guide##Colour##FinalSubmit = "InitStory_" #Colour "_FinalSubmit";        \
   inline constexpr std::string_view Intercept##Colour##Archive = "InitStory_" #Colour "_ArchiveIntercept";   \
   inline constexpr std::string_view Intercept##Colour##Protocol = "InitStory_" #Colour "_ProtocolIntercept"; \
   inline constexpr std::string_view Intercept##Colour##FinalSubmit = "InitStory_" #Colour "_FinalSubmitIntercept";

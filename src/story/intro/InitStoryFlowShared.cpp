@@ -49,7 +49,8 @@ bool HasStoryTag(std::string_view tag) {
 
 Task<> WaitForStoryToCloseAsync() {
   co_await NextFrame();
-  while (IsStoryPanelOpen() || IsStoryPlaying()) co_await NextFrame();
+  while (IsStoryPanelOpen() || IsStoryPlaying())
+    co_await NextFrame();
   co_await NextFrame();
 }
 
@@ -74,7 +75,8 @@ bool TryPlayGuide(Ref<GuideNode> node, std::string_view guideTable, std::functio
 }
 
 Task<> WaitForPanelToCloseAsync(std::string panel) {
-  while (UIManager::Instance()->IsOpenedView(panel)) co_await NextFrame();
+  while (UIManager::Instance()->IsOpenedView(panel))
+    co_await NextFrame();
 }
 
 AdvanceLoop::AdvanceLoop(std::function<Task<>()> advance) : _state(std::make_shared<State>()) {

@@ -4,6 +4,7 @@
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "cultivation/engine/rules/PlantV3EnumUtility.h"
 #include "game/startup/account/Account.h"
+#include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
 #include "platform/analytics/AnalysisEventMgr.h"
 #include "story/guides/GuideMgr.h"
@@ -296,7 +297,8 @@ Task<> InitStoryGreenFlowController::AdvanceAtStep20Async() {
   }
   // The entry guide plays again each time the player comes back to the home without having drawn a seed.
   std::erase(Account::Instance()->AccountSystemData->CompleteGuideTable, Keys::GuideGreenSeedEntry);
-  if (const Ref<HomePanel> home = Screens().Home) StartGuide(home->GreenSeedEntryGuideNode(), Keys::GuideGreenSeedEntry);
+  if (const Ref<HomePanel> home = Screens().Home)
+    StartGuide(home->GreenSeedEntryGuideNode(), Keys::GuideGreenSeedEntry);
 }
 
 Task<bool> InitStoryGreenFlowController::PlayStoryOnlyAsync(std::string tag) {

@@ -3,9 +3,9 @@
 #include "cultivation/engine/host/PlantV3RouteHelper.h"
 #include "home/achievements/AchievementMgr.h"
 #include "platform/analytics/AnalysisEventMgr.h"
+#include "story/intro/InitStoryBlueFlowController.h"
 #include "story/intro/InitStoryChapter4FlowController.h"
 #include "story/intro/InitStoryFlowKeys.h"
-#include "story/intro/InitStoryBlueFlowController.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIPanel.h"
 
@@ -110,8 +110,7 @@ void InitStoryRedFlowController::SetRedStep(int step) {
 }
 
 void InitStoryRedFlowController::RefreshStrategyRestriction() {
-  InitStoryFlow::RefreshStrategyRestriction(Screens().MvpHome, ShouldHandleRedFlow(),
-                                            ShouldForceRedProtocolSelection(),
+  InitStoryFlow::RefreshStrategyRestriction(Screens().MvpHome, ShouldHandleRedFlow(), ShouldForceRedProtocolSelection(),
                                             &MvpHomePanel::ApplyInitStoryRedRestriction);
 }
 
@@ -121,7 +120,7 @@ bool InitStoryRedFlowController::StartGuide(Ref<GuideNode> node, std::string_vie
 }
 
 bool InitStoryRedFlowController::TryPlayStageGuide(Ref<GuideNode> homeNode, std::string_view homeTable,
-                                                    Ref<GuideNode> protocolNode, std::string_view protocolTable) {
+                                                   Ref<GuideNode> protocolNode, std::string_view protocolTable) {
   if (const Ref<MvpHomePanel> strategy = Screens().MvpHome) {
     return !strategy->IsEnterAnimating() && StartGuide(protocolNode, protocolTable);
   }
