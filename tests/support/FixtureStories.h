@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "story/dialogue/StoryData.h"
+#include "story/dialogue/StoryManager.h"
+
+namespace sprout {
+
+// A story table of a test's own: each story a list of lines, numbered from `first`.
+struct FixtureLine {
+  std::string Content;
+  std::string MenuStr;
+  std::string MenuAction;
+  std::string CloseAction;
+};
+
+class FixtureStories : public IStoryDataProvider {
+ public:
+  void Add(const std::string& tag, int first, std::vector<FixtureLine> lines);
+  std::shared_ptr<IStoryRow> GetStoryById(int storyId) override;
+  std::shared_ptr<ICharacterInfo> GetCharacterById(int characterId) override;
+  std::shared_ptr<IStoryRow> GetStoryByStoryTable(const std::string& storyTable) override;
+
+ private:
+  struct Row;
+  std::map<int, std::shared_ptr<Row>> _rows;
+  std::map<std::string, int> _tags;
+};
+
+// Reads every line at once, a frame after it is shown, and picks the choice it is told to. Holding it stops the
+// reading, as a player who quits in the middle of a story would.
+class FixtureReader : public IStoryUIManager {
+ public:
+  void OpenStoryPanel(std::shared_ptr<StoryData> data) override;
+  void CloseStoryPanel() override {}
+  void CloseGameHubPanel() override {}
+  void OpenGameHubPanel() override {}
+
+  int Choice = 0;
+  bool Hold = false;
+  std::vector<int> ShownLines;
+
+ private:
+  Task<> ReadAsync(std::shared_ptr<StoryData> data);
+};
+
+// Plays stories from `stories` with `reader` and the game's actions.
+void UseFixtureStories(std::shared_ptr<FixtureStories> stories, std::shared_ptr<FixtureReader> reader);
+
+}  // namespace sprout
