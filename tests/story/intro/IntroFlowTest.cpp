@@ -73,7 +73,7 @@ TEST_F(IntroFlowTest, ANewPlayerIsLedFromTheOpeningToTheMaskedSeedGuide) {
 TEST_F(IntroFlowTest, AStoryLeftHalfwayLeavesTheStepAndPlaysAgain) {
   _stories->Add("C1_Q01_Intro", 10, {{"一"}, {"二"}, {"三"}});
   // The next story is missing: the flow says so and waits at its step.
-  ExpectLog(LogLevel::Error, "[InitStory] 未找到剧情标签：C1_Q02_GreenIntro");
+  ExpectError("[InitStory] 未找到剧情标签：C1_Q02_GreenIntro");
   _reader->Hold = true;
   OpenHome();
   RunSeconds(0.2);
