@@ -6,6 +6,7 @@
 #include "devtools/panels/RegisterPanelsScene.h"
 #include "devtools/plants/RegisterPlantsScene.h"
 #include "devtools/skills/RegisterSkillsScene.h"
+#include "devtools/story/RegisterStoryScene.h"
 #include "devtools/widgets/RegisterWidgetPages.h"
 
 namespace sprout {
@@ -17,6 +18,7 @@ void RegisterDevtools(TypeRegistry& types) {
   RegisterPanelsScene(types);
   RegisterSkillsScene(types);
   RegisterPlantsScene(types);
+  RegisterStoryScene(types);
   RegisterWidgetPages(types);
 }
 

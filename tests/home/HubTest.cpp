@@ -15,8 +15,7 @@ namespace {
 class HubTest : public BootTest {
  protected:
   void RunToHub() {
-    Launch({}, {1080, 1920});
-    RunToHome();
+    LaunchPastTheOpening({1080, 1920});
     RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::UserInfoPanel); });
     Do("run 1");
     bar = UIManager::Instance()->GetViewModule<UserInfoPanel>(UIPanel::UserInfoPanel);

@@ -6,6 +6,7 @@
 
 #include "story/dialogue/StoryData.h"
 #include "story/dialogue/StoryManager.h"
+#include "support/StoryFixture.h"
 
 namespace sprout {
 
@@ -17,17 +18,12 @@ struct FixtureLine {
   std::string CloseAction;
 };
 
-class FixtureStories : public IStoryDataProvider {
+class FixtureStories : public FixtureStoryProvider {
  public:
-  void Add(const std::string& tag, int first, std::vector<FixtureLine> lines);
-  std::shared_ptr<IStoryRow> GetStoryById(int storyId) override;
-  std::shared_ptr<ICharacterInfo> GetCharacterById(int characterId) override;
-  std::shared_ptr<IStoryRow> GetStoryByStoryTable(const std::string& storyTable) override;
+  FixtureStories() : FixtureStoryProvider({}) {}
 
- private:
-  struct Row;
-  std::map<int, std::shared_ptr<Row>> _rows;
-  std::map<std::string, int> _tags;
+  // Spoken by the assistant.
+  void Add(const std::string& tag, int first, std::vector<FixtureLine> lines);
 };
 
 // Reads every line at once, a frame after it is shown, and picks the choice it is told to. Holding it stops the

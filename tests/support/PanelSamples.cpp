@@ -3,7 +3,9 @@
 #include "engine/core/Screen.h"
 #include "framework/tables/RofManagerConfig.h"
 #include "home/achievements/AchievementMgr.h"
+#include "story/dialogue/StoryManager.h"
 #include "story/guides/GuideNode.h"
+#include "support/StoryFixture.h"
 #include "ui/panels/floating/TextHudData.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIManagerExtend.h"
@@ -61,6 +63,14 @@ void ShowGuideStep(bool isMask) {
   Open(UIPanel::GuidePanel, SW_ViewData(step));
 }
 
+// The longest line of each view: the speaker with three choices, a notice, and a page.
+void PlaySampleLine(int storyType, int characterId, std::string menus) {
+  RofStoryRow line = StoryLine(1, -1, characterId, std::string(LongText), storyType);
+  line.MenuStr = std::move(menus);
+  InstallStoryFixture({line});
+  StoryManager::Instance()->PlayStory(1, nullptr, nullptr, StoryPlayMode::Override, 0, nullptr);
+}
+
 // A panel gets a row for each state that is worth checking, with the longest texts that it really shows.
 std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
   return {
@@ -80,6 +90,12 @@ std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
       {UIPanel::PropTipPanel, [] { Open(UIPanel::PropTipPanel, SW_ViewData(LongText)); }},
       {UIPanel::PropTipPanel, [] { OpenProp2Tip("金币不足"); }},
       {UIPanel::SeedPanel, [] { Open(UIPanel::SeedPanel, SW_ViewData(4)); }},
+      {UIPanel::StoryPanel,
+       [] { PlaySampleLine(0, 1, "[就从最稳妥的自然协议开始吧][先让我看看精密协议][极限协议听起来最刺激]"); }},
+      {UIPanel::StoryPanel, [] { PlaySampleLine(1, -1, {}); }},
+      {UIPanel::StoryPanel, [] { PlaySampleLine(2, -1, {}); }},
+      {UIPanel::CGPlayerPanel, [] { Open(UIPanel::CGPlayerPanel, SW_ViewData(std::string("StartCG"))); }},
+      {UIPanel::CGLoadingPanel, [] { Open(UIPanel::CGLoadingPanel, SW_ViewData(std::string("StartCG"))); }},
       {UIPanel::StrategyPanel, [] { Open(UIPanel::StrategyPanel, SW_ViewData(std::string("RED"))); }},
       {UIPanel::TextHudPanel, ShowFloatingTexts},
       {UIPanel::TipWindowPanel, ShowTipWindow},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/fields/Fields.h"
 #include "engine/flow/Task.h"
 #include "framework/actions/ActionArgument.h"
 #include "framework/actions/ActionParser.h"
@@ -23,6 +24,7 @@ enum class StoryPlayMode { Override = 0, Enqueue = 1 };
 enum class StoryResult { Completed = 0, Interrupted = 1 };
 // Chooses the view that shows a line.
 enum class StoryType { Normal = 0, System = 1, Story = 2 };
+ENUM_NAMES(StoryType, Normal, System, Story)
 
 // One line of the story table.
 class IStoryRow {
