@@ -95,6 +95,9 @@ TEST_F(GuideMgrTest, MaskedButtonStepsLetOnlyTheirButtonThroughAndPutItBack) {
   ASSERT_TRUE(OverlayOpen());
   EXPECT_EQ(Overlay()->CurrentNode(), Ref<GuideNode>(Step<GuideNode>("StepA")));
   EXPECT_THAT(ShownTexts(), testing::Contains("先按这里"));
+  // The rest of the screen is dimmed.
+  const Node& mask = NodeOf(UIPanel::GuidePanel, "Mask");
+  EXPECT_TRUE(mask.IsActiveInHierarchy());
 
   // The masked step leaves its own button alone to be pressed.
   Press(Find("Row/B"));
