@@ -46,7 +46,7 @@ void GuideMgr::StopGuide(std::string_view guideTable) {
   ResetData();
 }
 
-void GuideMgr::ClearGuideRecords(const std::function<bool(const std::string&)>& match) {
+void GuideMgr::ClearGuideRecords(const Predicate& match) {
   std::vector<std::string>& records = CompletedGuides();
   bool removed = false;
   for (size_t index = records.size(); index-- > 0;) {

@@ -22,6 +22,7 @@ class GuideMgr : public MgrBase<GuideMgr> {
   static constexpr std::string_view GuideCardShape = "PlantV3_CardShapeGuide";
   // What the overlay is opened with when it only blocks touches.
   static constexpr std::string_view InterceptOnlyViewCode = "GUIDE_INTERCEPT_ONLY";
+  using Predicate = std::function<bool(const std::string&)>;
 
   // Does nothing at all, the callback included, for a guide that has completed. Callers make sure no other runs.
   void PlayGuide(GuideNode& node, std::string_view guideTable, std::function<void()> callback);
@@ -31,7 +32,8 @@ class GuideMgr : public MgrBase<GuideMgr> {
   void CompleteGuide();
   // Drops the running guide, unrecorded and without its callback, unless `guideTable` names one that has completed.
   void StopGuide(std::string_view guideTable);
-  void ClearGuideRecords(const std::function<bool(const std::string&)>& match);
+  // Walks the records from the last; the document is marked only when one went.
+  void ClearGuideRecords(const Predicate& match);
 
   void BeginInputIntercept(std::string_view interceptKey);
   void EndInputIntercept(std::string_view interceptKey);

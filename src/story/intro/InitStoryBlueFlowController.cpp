@@ -30,48 +30,48 @@ void InitStoryBlueFlowController::RequestAdvance() {
 }
 
 void InitStoryBlueFlowController::OnHomePanelOpen(Ref<HomePanel> panel) {
-  Screens().Home = panel;
+  Screens()._homePanel = panel;
   RequestAdvance();
 }
 
 void InitStoryBlueFlowController::OnArchivePanelOpen(Ref<ArchivePanel> panel) {
-  Screens().Archive = panel;
+  Screens()._archivePanel = panel;
   RequestAdvance();
 }
 
 void InitStoryBlueFlowController::OnArchivePanelEnterAnimationFinished(Ref<ArchivePanel> panel) {
-  if (panel && Screens().Archive == panel) RequestAdvance();
+  if (panel && Screens()._archivePanel == panel) RequestAdvance();
 }
 
 void InitStoryBlueFlowController::OnArchiveStartCultivateReady(Ref<ArchivePanel> panel) {
-  if (panel && Screens().Archive == panel) RequestAdvance();
+  if (panel && Screens()._archivePanel == panel) RequestAdvance();
 }
 
 void InitStoryBlueFlowController::OnArchiveStartCultivateClicked(Ref<ArchivePanel> panel) {
-  if (!panel || Screens().Archive != panel || !ShouldHandleBlueFlow()) return;
+  if (!panel || Screens()._archivePanel != panel || !ShouldHandleBlueFlow()) return;
   if (GetBlueStep() != int(Step::BlueIntroDone)) return;
   SetBlueStep(Step::SeedSelected);
   RequestAdvance();
 }
 
 void InitStoryBlueFlowController::OnMvpHomePanelOpen(Ref<MvpHomePanel> panel) {
-  Screens().MvpHome = panel;
+  Screens()._mvpHomePanel = panel;
   RefreshStrategyRestriction();
   RequestAdvance();
 }
 
 void InitStoryBlueFlowController::OnMvpHomePanelEnterAnimationFinished(Ref<MvpHomePanel> panel) {
-  if (panel && Screens().MvpHome == panel) RequestAdvance();
+  if (panel && Screens()._mvpHomePanel == panel) RequestAdvance();
 }
 
 void InitStoryBlueFlowController::OnMvpHomePanelClose(Ref<MvpHomePanel> panel) {
-  if (!panel || Screens().MvpHome != panel) return;
+  if (!panel || Screens()._mvpHomePanel != panel) return;
   panel->ResetInitStoryStrategyLimit();
-  Screens().MvpHome = nullptr;
+  Screens()._mvpHomePanel = nullptr;
 }
 
 void InitStoryBlueFlowController::OnSubmitPlantPanelOpen(Ref<SW_AbstractModule> panel) {
-  Screens().SubmitPlant = panel;
+  Screens()._submitPlantPanel = panel;
   RequestAdvance();
 }
 
@@ -110,7 +110,7 @@ void InitStoryBlueFlowController::SetBlueStep(int step) {
 }
 
 void InitStoryBlueFlowController::RefreshStrategyRestriction() {
-  InitStoryFlow::RefreshStrategyRestriction(Screens().MvpHome, ShouldHandleBlueFlow(),
+  InitStoryFlow::RefreshStrategyRestriction(Screens()._mvpHomePanel, ShouldHandleBlueFlow(),
                                             ShouldForceBlueProtocolSelection(),
                                             &MvpHomePanel::ApplyInitStoryBlueRestriction);
 }
@@ -122,7 +122,7 @@ bool InitStoryBlueFlowController::StartGuide(Ref<GuideNode> node, std::string_vi
 
 bool InitStoryBlueFlowController::TryPlayStageGuide(Ref<GuideNode> homeNode, std::string_view homeTable,
                                                     Ref<GuideNode> protocolNode, std::string_view protocolTable) {
-  if (const Ref<MvpHomePanel> strategy = Screens().MvpHome) {
+  if (const Ref<MvpHomePanel> strategy = Screens()._mvpHomePanel) {
     return !strategy->IsEnterAnimating() && StartGuide(protocolNode, protocolTable);
   }
   return StartGuide(homeNode, homeTable);
@@ -132,7 +132,7 @@ Task<> InitStoryBlueFlowController::TryAdvanceBlueAsync() {
   RefreshStrategyRestriction();
   if (IsBusy()) co_return;
   const auto& record = CultivateRecord();
-  const bool hasHome = bool(Screens().Home);
+  const bool hasHome = bool(Screens()._homePanel);
   switch (Step(GetBlueStep())) {
     case Step::None:
       if (hasHome) co_await PlayStoryStepAsync(std::string(IntroStoryTag), int(Step::IntroDone));
@@ -143,7 +143,7 @@ Task<> InitStoryBlueFlowController::TryAdvanceBlueAsync() {
       co_await OpenStrategyPanelAndWaitAsync();
       break;
     case Step::BlueIntroDone:
-      if (const Ref<ArchivePanel> archive = Screens().Archive) {
+      if (const Ref<ArchivePanel> archive = Screens()._archivePanel) {
         if (archive->IsEnterAnimating()) break;
         if (!record) {
           StartGuide(archive->GreenSeedSpinGuideNode(), Keys::GuideBlueSeedSpin);
@@ -153,7 +153,7 @@ Task<> InitStoryBlueFlowController::TryAdvanceBlueAsync() {
       } else if (record) {
         SetBlueStep(Step::SeedSelected);
         RequestAdvance();
-      } else if (const Ref<HomePanel> home = Screens().Home) {
+      } else if (const Ref<HomePanel> home = Screens()._homePanel) {
         StartGuide(home->GreenSeedEntryGuideNode(), Keys::GuideBlueSeedEntry);
       }
       break;

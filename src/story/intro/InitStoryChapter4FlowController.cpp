@@ -12,7 +12,7 @@ namespace sprout {
 using namespace InitStoryFlow;
 namespace Keys = InitStoryFlowKeys;
 
-Ref<HomePanel>& InitStoryChapter4FlowController::Home() {
+Ref<HomePanel>& InitStoryChapter4FlowController::_homePanel() {
   static Ref<HomePanel> home;
   return home;
 }
@@ -23,12 +23,12 @@ InitStoryFlow::AdvanceLoop& InitStoryChapter4FlowController::Loop() {
 }
 
 void InitStoryChapter4FlowController::OnHomePanelOpen(Ref<HomePanel> panel) {
-  Home() = panel;
+  _homePanel() = panel;
   RequestAdvance();
 }
 
 void InitStoryChapter4FlowController::OnHomePanelClose(Ref<HomePanel> panel) {
-  if (Home() == panel) Home() = nullptr;
+  if (_homePanel() == panel) _homePanel() = nullptr;
 }
 
 void InitStoryChapter4FlowController::RequestAdvance() {
@@ -56,7 +56,7 @@ void InitStoryChapter4FlowController::EnsureCompleteInitialPlotAchievement() {
 }
 
 Task<> InitStoryChapter4FlowController::TryAdvanceAsync() {
-  if (!Home() || !AreAllInitStoriesCompleted()) co_return;
+  if (!_homePanel() || !AreAllInitStoriesCompleted()) co_return;
   if (IsBusy() || UIManager::Instance()->IsOpenedView(UIPanel::CGPlayerPanel)) co_return;
   if (IsChapter4StoryPlayed()) {
     EnsureCompleteInitialPlotAchievement();

@@ -28,7 +28,7 @@ class InitStoryChapter4FlowController {
 
  private:
   static Task<> TryAdvanceAsync();
-  static Ref<HomePanel>& Home();
+  static Ref<HomePanel>& _homePanel();
   static InitStoryFlow::AdvanceLoop& Loop();
 };
 

@@ -11,19 +11,19 @@ namespace sprout {
 // What a colour flow remembers of the screens that have told it they are open. Memory only: after a restart the hooks
 // of the screens fill it again.
 struct InitStoryScreens {
-  Ref<HomePanel> Home;
-  Ref<ArchivePanel> Archive;
-  Ref<MvpHomePanel> MvpHome;
-  Ref<SW_AbstractModule> SubmitPlant;
+  Ref<HomePanel> _homePanel;
+  Ref<ArchivePanel> _archivePanel;
+  Ref<MvpHomePanel> _mvpHomePanel;
+  Ref<SW_AbstractModule> _submitPlantPanel;
 
   void Forget(const Ref<HomePanel>& panel) {
-    if (Home == panel) Home = nullptr;
+    if (_homePanel == panel) _homePanel = nullptr;
   }
   void Forget(const Ref<ArchivePanel>& panel) {
-    if (Archive == panel) Archive = nullptr;
+    if (_archivePanel == panel) _archivePanel = nullptr;
   }
   void Forget(const Ref<SW_AbstractModule>& panel) {
-    if (SubmitPlant == panel) SubmitPlant = nullptr;
+    if (_submitPlantPanel == panel) _submitPlantPanel = nullptr;
   }
 };
 

@@ -84,23 +84,23 @@ AdvanceLoop::AdvanceLoop(std::function<Task<>()> advance) : _state(std::make_sha
 }
 
 void AdvanceLoop::Request() {
-  _state->HasPendingAdvance = true;
-  if (!_state->IsAdvancing) RunAsync(_state);
+  _state->_hasPendingAdvance = true;
+  if (!_state->_isAdvancing) RunAdvanceLoopAsync(_state);
 }
 
-Task<> AdvanceLoop::RunAsync(std::shared_ptr<State> state) {
-  if (state->IsAdvancing) co_return;
-  state->IsAdvancing = true;
+Task<> AdvanceLoop::RunAdvanceLoopAsync(std::shared_ptr<State> state) {
+  if (state->_isAdvancing) co_return;
+  state->_isAdvancing = true;
   try {
-    while (state->HasPendingAdvance) {
-      state->HasPendingAdvance = false;
+    while (state->_hasPendingAdvance) {
+      state->_hasPendingAdvance = false;
       co_await state->Advance();
     }
   } catch (...) {
     Log::Exception("an introduction's advance", std::current_exception());
   }
-  state->IsAdvancing = false;
-  if (state->HasPendingAdvance) RunAsync(state);
+  state->_isAdvancing = false;
+  if (state->_hasPendingAdvance) RunAdvanceLoopAsync(state);
 }
 
 }  // namespace sprout::InitStoryFlow

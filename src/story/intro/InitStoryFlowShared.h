@@ -46,16 +46,16 @@ class AdvanceLoop {
   explicit AdvanceLoop(std::function<Task<>()> advance);
 
   void Request();
-  bool IsAdvancing() const { return _state->IsAdvancing; }
+  bool IsAdvancing() const { return _state->_isAdvancing; }
 
  private:
   struct State {
     std::function<Task<>()> Advance;
-    bool IsAdvancing = false;
-    bool HasPendingAdvance = false;
+    bool _isAdvancing = false;
+    bool _hasPendingAdvance = false;
   };
 
-  static Task<> RunAsync(std::shared_ptr<State> state);
+  static Task<> RunAdvanceLoopAsync(std::shared_ptr<State> state);
 
   std::shared_ptr<State> _state;
 };

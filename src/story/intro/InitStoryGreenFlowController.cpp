@@ -34,7 +34,7 @@ void InitStoryGreenFlowController::RequestAdvance() {
 }
 
 void InitStoryGreenFlowController::OnHomePanelOpen(Ref<HomePanel> panel) {
-  Screens().Home = panel;
+  Screens()._homePanel = panel;
   RequestAdvance();
 }
 
@@ -47,7 +47,7 @@ void InitStoryGreenFlowController::OnHomePanelFocus() {
 }
 
 void InitStoryGreenFlowController::OnArchivePanelOpen(Ref<ArchivePanel> panel) {
-  Screens().Archive = panel;
+  Screens()._archivePanel = panel;
   RequestAdvance();
 }
 
@@ -56,38 +56,38 @@ void InitStoryGreenFlowController::OnArchivePanelClose(Ref<ArchivePanel> panel) 
 }
 
 void InitStoryGreenFlowController::OnArchivePanelEnterAnimationFinished(Ref<ArchivePanel> panel) {
-  if (panel && Screens().Archive == panel) RequestAdvance();
+  if (panel && Screens()._archivePanel == panel) RequestAdvance();
 }
 
 void InitStoryGreenFlowController::OnArchiveStartCultivateReady(Ref<ArchivePanel> panel) {
-  if (panel && Screens().Archive == panel) RequestAdvance();
+  if (panel && Screens()._archivePanel == panel) RequestAdvance();
 }
 
 void InitStoryGreenFlowController::OnArchiveStartCultivateClicked(Ref<ArchivePanel> panel) {
-  if (!panel || Screens().Archive != panel || !ShouldHandleGreenFlow()) return;
+  if (!panel || Screens()._archivePanel != panel || !ShouldHandleGreenFlow()) return;
   if (GetGreenStep() != int(Step::GreenIntroDone)) return;
   SetGreenStep(Step::SeedSelected);
   RequestAdvance();
 }
 
 void InitStoryGreenFlowController::OnMvpHomePanelOpen(Ref<MvpHomePanel> panel) {
-  Screens().MvpHome = panel;
+  Screens()._mvpHomePanel = panel;
   RefreshStrategyRestriction();
   RequestAdvance();
 }
 
 void InitStoryGreenFlowController::OnMvpHomePanelEnterAnimationFinished(Ref<MvpHomePanel> panel) {
-  if (panel && Screens().MvpHome == panel) RequestAdvance();
+  if (panel && Screens()._mvpHomePanel == panel) RequestAdvance();
 }
 
 void InitStoryGreenFlowController::OnMvpHomePanelClose(Ref<MvpHomePanel> panel) {
-  if (!panel || Screens().MvpHome != panel) return;
+  if (!panel || Screens()._mvpHomePanel != panel) return;
   panel->ResetInitStoryStrategyLimit();
-  Screens().MvpHome = nullptr;
+  Screens()._mvpHomePanel = nullptr;
 }
 
 void InitStoryGreenFlowController::OnSubmitPlantPanelOpen(Ref<SW_AbstractModule> panel) {
-  Screens().SubmitPlant = panel;
+  Screens()._submitPlantPanel = panel;
   RequestAdvance();
 }
 
@@ -184,7 +184,7 @@ void InitStoryGreenFlowController::EnsureSelectedProtocolPersisted(ProtocolType 
 }
 
 void InitStoryGreenFlowController::RefreshStrategyRestriction() {
-  InitStoryFlow::RefreshStrategyRestriction(Screens().MvpHome, ShouldHandleGreenFlow(),
+  InitStoryFlow::RefreshStrategyRestriction(Screens()._mvpHomePanel, ShouldHandleGreenFlow(),
                                             ShouldForceGreenProtocolSelection(),
                                             &MvpHomePanel::ApplyInitStoryGreenRestriction);
 }
@@ -195,7 +195,7 @@ bool InitStoryGreenFlowController::StartGuide(Ref<GuideNode> node, std::string_v
 
 bool InitStoryGreenFlowController::TryPlayStageGuide(Ref<GuideNode> homeNode, std::string_view homeTable,
                                                      Ref<GuideNode> protocolNode, std::string_view protocolTable) {
-  if (const Ref<MvpHomePanel> strategy = Screens().MvpHome) {
+  if (const Ref<MvpHomePanel> strategy = Screens()._mvpHomePanel) {
     return !strategy->IsEnterAnimating() && StartGuide(protocolNode, protocolTable);
   }
   return StartGuide(homeNode, homeTable);
@@ -205,7 +205,7 @@ Task<> InitStoryGreenFlowController::TryAdvanceGreenAsync() {
   RefreshStrategyRestriction();
   if (IsBusy()) co_return;
   const bool hasRun = bool(CultivateRecord());
-  const bool hasHome = bool(Screens().Home);
+  const bool hasHome = bool(Screens()._homePanel);
   ProtocolType protocol = ProtocolType::Natural;
   switch (Step(GetGreenStep())) {
     case Step::None:
@@ -269,7 +269,7 @@ Task<> InitStoryGreenFlowController::TryAdvanceGreenAsync() {
 
 Task<> InitStoryGreenFlowController::AdvanceAtStep20Async() {
   const bool hasRun = bool(CultivateRecord());
-  if (const Ref<ArchivePanel> archive = Screens().Archive) {
+  if (const Ref<ArchivePanel> archive = Screens()._archivePanel) {
     if (archive->IsEnterAnimating()) co_return;
     Ref<GuideNode> node;
     std::string_view table;
@@ -297,7 +297,7 @@ Task<> InitStoryGreenFlowController::AdvanceAtStep20Async() {
   }
   // The entry guide plays again each time the player comes back to the home without having drawn a seed.
   std::erase(Account::Instance()->AccountSystemData->CompleteGuideTable, Keys::GuideGreenSeedEntry);
-  if (const Ref<HomePanel> home = Screens().Home)
+  if (const Ref<HomePanel> home = Screens()._homePanel)
     StartGuide(home->GreenSeedEntryGuideNode(), Keys::GuideGreenSeedEntry);
 }
 

@@ -30,48 +30,48 @@ void InitStoryRedFlowController::RequestAdvance() {
 }
 
 void InitStoryRedFlowController::OnHomePanelOpen(Ref<HomePanel> panel) {
-  Screens().Home = panel;
+  Screens()._homePanel = panel;
   RequestAdvance();
 }
 
 void InitStoryRedFlowController::OnArchivePanelOpen(Ref<ArchivePanel> panel) {
-  Screens().Archive = panel;
+  Screens()._archivePanel = panel;
   RequestAdvance();
 }
 
 void InitStoryRedFlowController::OnArchivePanelEnterAnimationFinished(Ref<ArchivePanel> panel) {
-  if (panel && Screens().Archive == panel) RequestAdvance();
+  if (panel && Screens()._archivePanel == panel) RequestAdvance();
 }
 
 void InitStoryRedFlowController::OnArchiveStartCultivateReady(Ref<ArchivePanel> panel) {
-  if (panel && Screens().Archive == panel) RequestAdvance();
+  if (panel && Screens()._archivePanel == panel) RequestAdvance();
 }
 
 void InitStoryRedFlowController::OnArchiveStartCultivateClicked(Ref<ArchivePanel> panel) {
-  if (!panel || Screens().Archive != panel || !ShouldHandleRedFlow()) return;
+  if (!panel || Screens()._archivePanel != panel || !ShouldHandleRedFlow()) return;
   if (GetRedStep() != int(Step::RedIntroDone)) return;
   SetRedStep(Step::SeedSelected);
   RequestAdvance();
 }
 
 void InitStoryRedFlowController::OnMvpHomePanelOpen(Ref<MvpHomePanel> panel) {
-  Screens().MvpHome = panel;
+  Screens()._mvpHomePanel = panel;
   RefreshStrategyRestriction();
   RequestAdvance();
 }
 
 void InitStoryRedFlowController::OnMvpHomePanelEnterAnimationFinished(Ref<MvpHomePanel> panel) {
-  if (panel && Screens().MvpHome == panel) RequestAdvance();
+  if (panel && Screens()._mvpHomePanel == panel) RequestAdvance();
 }
 
 void InitStoryRedFlowController::OnMvpHomePanelClose(Ref<MvpHomePanel> panel) {
-  if (!panel || Screens().MvpHome != panel) return;
+  if (!panel || Screens()._mvpHomePanel != panel) return;
   panel->ResetInitStoryStrategyLimit();
-  Screens().MvpHome = nullptr;
+  Screens()._mvpHomePanel = nullptr;
 }
 
 void InitStoryRedFlowController::OnSubmitPlantPanelOpen(Ref<SW_AbstractModule> panel) {
-  Screens().SubmitPlant = panel;
+  Screens()._submitPlantPanel = panel;
   RequestAdvance();
 }
 
@@ -110,7 +110,7 @@ void InitStoryRedFlowController::SetRedStep(int step) {
 }
 
 void InitStoryRedFlowController::RefreshStrategyRestriction() {
-  InitStoryFlow::RefreshStrategyRestriction(Screens().MvpHome, ShouldHandleRedFlow(), ShouldForceRedProtocolSelection(),
+  InitStoryFlow::RefreshStrategyRestriction(Screens()._mvpHomePanel, ShouldHandleRedFlow(), ShouldForceRedProtocolSelection(),
                                             &MvpHomePanel::ApplyInitStoryRedRestriction);
 }
 
@@ -121,7 +121,7 @@ bool InitStoryRedFlowController::StartGuide(Ref<GuideNode> node, std::string_vie
 
 bool InitStoryRedFlowController::TryPlayStageGuide(Ref<GuideNode> homeNode, std::string_view homeTable,
                                                    Ref<GuideNode> protocolNode, std::string_view protocolTable) {
-  if (const Ref<MvpHomePanel> strategy = Screens().MvpHome) {
+  if (const Ref<MvpHomePanel> strategy = Screens()._mvpHomePanel) {
     return !strategy->IsEnterAnimating() && StartGuide(protocolNode, protocolTable);
   }
   return StartGuide(homeNode, homeTable);
@@ -131,7 +131,7 @@ Task<> InitStoryRedFlowController::TryAdvanceRedAsync() {
   RefreshStrategyRestriction();
   if (IsBusy()) co_return;
   const auto& record = CultivateRecord();
-  const bool hasHome = bool(Screens().Home);
+  const bool hasHome = bool(Screens()._homePanel);
   switch (Step(GetRedStep())) {
     case Step::None:
       if (hasHome) co_await PlayStoryStepAsync(std::string(IntroStoryTag), int(Step::IntroDone));
@@ -142,7 +142,7 @@ Task<> InitStoryRedFlowController::TryAdvanceRedAsync() {
       co_await OpenStrategyPanelAndWaitAsync();
       break;
     case Step::RedIntroDone:
-      if (const Ref<ArchivePanel> archive = Screens().Archive) {
+      if (const Ref<ArchivePanel> archive = Screens()._archivePanel) {
         if (archive->IsEnterAnimating()) break;
         if (!record) {
           StartGuide(archive->GreenSeedSpinGuideNode(), Keys::GuideRedSeedSpin);
@@ -152,7 +152,7 @@ Task<> InitStoryRedFlowController::TryAdvanceRedAsync() {
       } else if (record) {
         SetRedStep(Step::SeedSelected);
         RequestAdvance();
-      } else if (const Ref<HomePanel> home = Screens().Home) {
+      } else if (const Ref<HomePanel> home = Screens()._homePanel) {
         StartGuide(home->GreenSeedEntryGuideNode(), Keys::GuideRedSeedEntry);
       }
       break;
