@@ -110,7 +110,8 @@ void InitStoryRedFlowController::SetRedStep(int step) {
 }
 
 void InitStoryRedFlowController::RefreshStrategyRestriction() {
-  InitStoryFlow::RefreshStrategyRestriction(Screens()._mvpHomePanel, ShouldHandleRedFlow(), ShouldForceRedProtocolSelection(),
+  InitStoryFlow::RefreshStrategyRestriction(Screens()._mvpHomePanel, ShouldHandleRedFlow(),
+                                            ShouldForceRedProtocolSelection(),
                                             &MvpHomePanel::ApplyInitStoryRedRestriction);
 }
 
