@@ -84,6 +84,27 @@ TEST_F(IntroFlowTest, AStoryLeftHalfwayLeavesTheStepAndPlaysAgain) {
   EXPECT_THAT(Shown(), testing::ElementsAre(10, 10, 11, 12));
 }
 
+TEST_F(IntroFlowTest, AfterTheFirstRunTheClosingStoryLeadsIntoChapterFour) {
+  _stories->Add("C1_Q01_Intro", 10, {{"一"}});
+  _stories->Add("C1_Q03_FirstRunComplete", 30, {{"完"}, {"好"}});
+  _stories->Add("C4_StoryStart", 40, {{"四"}});
+  // The first run was submitted: its record is gone.
+  SetVar(Keys::SelectedProtocol, 1);
+  SetVar(Keys::GreenStep, int(InitStoryGreenStep::V3RunPlaying));
+  OpenHome();
+  Settle(3);
+  EXPECT_THAT(Shown(), testing::ElementsAre(30, 31, 40));
+  EXPECT_EQ(Var(Keys::GreenStep), int(InitStoryGreenStep::Completed));
+  for (const std::string_view done : {Keys::GreenCompleted, Keys::BlueCompleted, Keys::RedCompleted}) {
+    EXPECT_EQ(Var(done), 1) << done;
+  }
+  EXPECT_EQ(Var(Keys::Chapter4StoryStartPlayed), 1);
+  // None of the queries holds any more.
+  EXPECT_FALSE(InitStoryGreenFlowController::ShouldForceGreenFinalSubmit());
+  EXPECT_FALSE(InitStoryGreenFlowController::ShouldProtectGreenArchiveInput());
+  EXPECT_FALSE(InitStoryBlueFlowController::ShouldHandleBlueFlow());
+}
+
 TEST_F(IntroFlowTest, WithoutItsOpeningStoryTheGreenFlowNeverStarts) {
   _stories->Add("C1_Q02_GreenIntro", 20, {{"选吧"}});
   OpenHome();
