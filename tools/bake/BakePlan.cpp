@@ -3,6 +3,7 @@
 #include "bake/MotionChecks.h"
 #include "bake/PlantChecks.h"
 #include "bake/RunChecks.h"
+#include "bake/StoryChecks.h"
 #include "bake/TextSteps.h"
 #include "bake/fonts/FontStep.h"
 #include "bake/fonts/GlyphChecks.h"
@@ -25,6 +26,7 @@ BakePlan MakeBakePlan() {
   AddTableStep(plan);
   AddPlantChecks(plan);
   AddRunChecks(plan);
+  AddStoryChecks(plan);
   return plan;
 }
 

@@ -38,7 +38,7 @@ Task<> CGLoadingPanel::PlayAsync(SW_ViewData msgData) {
 
   co_await Delay(WaitBeforeOpening);
   if (!IsCurrent(version)) co_return;
-  const Ref<BookAnimController> book = bookRect->GetComponent<BookAnimController>();
+  const Ref<BookAnimController> book = bookRect->GetComponentInChildren<BookAnimController>();
   const float bookDuration = book ? book->TotalDuration() : 0;
   if (book) book->Play();
   if (const Ref<ObjectShake> shake = bookRect->GetComponent<ObjectShake>()) {

@@ -105,8 +105,8 @@ Task<bool> SetQuestVarAction::Active(std::shared_ptr<StoryContext>) {
     co_return true;
   }
   const int value = _args.size() > 1 ? IntegerOf(_args[1]).value_or(0) : 0;
-  const bool isDaily = _args.size() > 2 && IntegerOf(_args[2]) == 1;
-  QuestManager::Instance()->SetQuestVar(_args[0].ToString(), value, isDaily);
+  const bool daily = _args.size() > 2 && IntegerOf(_args[2]) == 1;
+  QuestManager::Instance()->SetQuestVar(_args[0].ToString(), value, daily);
   co_return true;
 }
 

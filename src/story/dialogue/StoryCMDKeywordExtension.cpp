@@ -57,8 +57,9 @@ std::string ProtocolName(std::string_view name, std::string_view color) {
 Result Gold(const Context& context, const Args&) {
   if (!context || !context->CommonData()) return "0";
   if (!context->CommonData()->ContainsKey(std::string(GOLD_KEY))) {
-    const auto& game = Account::Instance()->AccountGameData;
-    context->SetValue(std::string(GOLD_KEY), game ? game->GoldCurrency() : 0);
+    // Asking must not load an account where there is none yet, as in a developer scene.
+    const int64_t gold = Account::IsLoaded() ? Account::Instance()->AccountGameData->GoldCurrency() : 0;
+    context->SetValue(std::string(GOLD_KEY), gold);
   }
   return context->GetValue(std::string(GOLD_KEY)).ToText();
 }
@@ -66,7 +67,8 @@ Result Gold(const Context& context, const Args&) {
 Result PlayerName(const Context& context, const Args&) {
   if (!context || !context->CommonData()) return "玩家";
   if (!context->CommonData()->ContainsKey(std::string(PLAYER_NAME_KEY)))
-    context->SetValue(std::string(PLAYER_NAME_KEY), Account::Instance()->UserName);
+    context->SetValue(std::string(PLAYER_NAME_KEY),
+                      Account::IsLoaded() ? Account::Instance()->UserName : std::string(Account::DefaultUserName));
   return context->GetValue(std::string(PLAYER_NAME_KEY)).ToText();
 }
 
@@ -171,12 +173,13 @@ Result Int2Bool(const Context&, const Args& args) {
 
 using Function = Result (*)(const Context&, const Args&);
 
-struct Keyword {
-  std::string_view Name;
+// Marks each keyword function with the keyword it answers.
+struct CMDTableAttribute {
+  std::string_view KeywordName;
   Function Run;
 };
 
-constexpr Keyword Keywords[] = {
+constexpr CMDTableAttribute Keywords[] = {
     {GOLD_KEY, Gold},
     {PLAYER_NAME_KEY, PlayerName},
     {ACTOR_NAME_KEY, ActorName},
@@ -203,17 +206,18 @@ void RegisterKeywords(IStoryKeywordHandler* handler) {
     Log::Error("[StoryCMDKeywordExtension] KeywordHandler为空，无法注册关键字");
     return;
   }
-  for (const Keyword& keyword : Keywords) {
+  for (const CMDTableAttribute& keyword : Keywords) {
     const Function run = keyword.Run;
-    handler->RegisterKeyword(
-        std::string(keyword.Name), [run](const Context& context, const std::string& key, const Args& args) -> Result {
-          try {
-            return run(context, args);
-          } catch (const std::exception& error) {
-            Log::Error("[StoryCMDKeywordExtension] 执行关键字[{0}]时发生错误: {1}", key, error.what());
-            return std::nullopt;
-          }
-        });
+    handler->RegisterKeyword(std::string(keyword.KeywordName),
+                             [run](const Context& context, const std::string& key, const Args& args) -> Result {
+                               try {
+                                 return run(context, args);
+                               } catch (const std::exception& error) {
+                                 Log::Error("[StoryCMDKeywordExtension] 执行关键字[{0}]时发生错误: {1}", key,
+                                            error.what());
+                                 return std::nullopt;
+                               }
+                             });
   }
 }
 
@@ -222,8 +226,8 @@ void UnregisterKeywords(IStoryKeywordHandler* handler) {
     Log::Error("[StoryCMDKeywordExtension] KeywordHandler为空，无法注销关键字");
     return;
   }
-  for (const Keyword& keyword : Keywords)
-    handler->UnregisterKeyword(std::string(keyword.Name));
+  for (const CMDTableAttribute& keyword : Keywords)
+    handler->UnregisterKeyword(std::string(keyword.KeywordName));
 }
 
 }  // namespace sprout::StoryCMDKeywordExtension

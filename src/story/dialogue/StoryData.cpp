@@ -63,11 +63,15 @@ Task<> StoryData::Next() {
   // A second press while the close actions are still awaited would run them, and the advance, twice.
   if (_isLeaving || Token.IsCancelled()) co_return;
   _isLeaving = true;
-  const bool goOn = co_await RunActions(CloaseAction, /*isStart=*/false);
+  const bool goOn = co_await PlayEndAction();
   if (goOn && !Token.IsCancelled() && _nextStory) {
     const std::function<void()> nextStory = _nextStory;
     nextStory();
   }
+}
+
+Task<bool> StoryData::PlayEndAction() {
+  co_return co_await RunActions(CloaseAction, /*isStart=*/false);
 }
 
 Task<bool> StoryData::RunActions(std::string text, bool isStart) {

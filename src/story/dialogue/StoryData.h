@@ -54,6 +54,8 @@ class StoryData : public std::enable_shared_from_this<StoryData> {
   std::string TextAction;
 
  private:
+  // The actions of CloseAction; false when one of them answered false.
+  Task<bool> PlayEndAction();
   // Runs the bracketed actions of a text in order, stopping at the first that answers false.
   Task<bool> RunActions(std::string text, bool isStart);
 
