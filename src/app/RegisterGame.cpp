@@ -14,6 +14,7 @@
 #include "platform/ads/RegisterAds.h"
 #include "story/RegisterStory.h"
 #include "story/guides/RegisterGuides.h"
+#include "story/quests/RegisterQuests.h"
 #include "ui/RegisterUi.h"
 
 namespace sprout {
@@ -28,6 +29,7 @@ void RegisterGame(TypeRegistry& types) {
   RegisterCultivation(types);
   RegisterInstitute(types);
   RegisterHome(types);
+  RegisterQuests(types);
   RegisterIdle(types);
   RegisterStory(types);
   RegisterGuides(types);

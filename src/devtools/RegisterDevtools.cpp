@@ -5,6 +5,7 @@
 #include "devtools/lists/RegisterListsScene.h"
 #include "devtools/panels/RegisterPanelsScene.h"
 #include "devtools/plants/RegisterPlantsScene.h"
+#include "devtools/quests/RegisterQuestsScene.h"
 #include "devtools/skills/RegisterSkillsScene.h"
 #include "devtools/story/RegisterStoryScene.h"
 #include "devtools/widgets/RegisterWidgetPages.h"
@@ -19,6 +20,7 @@ void RegisterDevtools(TypeRegistry& types) {
   RegisterSkillsScene(types);
   RegisterPlantsScene(types);
   RegisterStoryScene(types);
+  RegisterQuestsScene(types);
   RegisterWidgetPages(types);
 }
 

@@ -42,15 +42,19 @@ TEST_F(LocalAdTest, AFinishedAdPaysOnceWithTheEventFirst) {
   EXPECT_FALSE(CanTap("Finish"));
   EXPECT_EQ(Inspection::FocusedPanel(), LocalAdPanel::Name);
   Do("run 3.2");
+  EXPECT_EQ(TextAt("Hint"), "播放完毕，奖励可以领取了");
   Do("tap Finish");
   Do("run 1");
   EXPECT_THAT(answers, testing::ElementsAre("event:true", "true"));
   EXPECT_FALSE(IsOpen(LocalAdPanel::Name));
 }
 
-TEST_F(LocalAdTest, ASkippedAdAnswersFalseWithNoEvent) {
+// Skipping closes the ad without the reward, so the completion, and with it the global event, says false.
+TEST_F(LocalAdTest, ASkippedAdAnswersFalseAfterTheEventSaysFalse) {
   Play();
   RunUntil([] { return IsOpen(LocalAdPanel::Name); });
+  Do("run 0.3");
+  EXPECT_EQ(TextAt("Hint"), "再看 3 秒即可领取奖励");
   Do("tap Skip");
   Do("run 2");
   EXPECT_THAT(answers, testing::ElementsAre("event:false", "false"));

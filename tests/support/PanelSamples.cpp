@@ -6,6 +6,10 @@
 #include "story/dialogue/StoryManager.h"
 #include "story/guides/GuideNode.h"
 #include "support/StoryFixture.h"
+#include "story/quests/QuestManager.h"
+#include "story/quests/QuestRows.h"
+#include "story/quests/QuestSystemAdapter.h"
+#include "support/Accounts.h"
 #include "ui/panels/floating/TextHudData.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIManagerExtend.h"
@@ -71,6 +75,22 @@ void PlaySampleLine(int storyType, int characterId, std::string menus) {
   StoryManager::Instance()->PlayStory(1, nullptr, nullptr, StoryPlayMode::Override, 0, nullptr);
 }
 
+// The quests of the shipped table whose texts are the longest, one waiting for its claim and the others under way.
+void ShowQuests() {
+  LoadAccountAndStartClock();
+  QuestSystemAdapter::Init();
+  QuestManager& quests = *QuestManager::Instance();
+  for (const auto& [id, state] : {std::pair{11005, QuestState::Active},
+                                  {21009, QuestState::Active},
+                                  {31002, QuestState::Active},
+                                  {21012, QuestState::Completed}}) {
+    quests.ForceAcceptQuest(*QuestRows::Find(id));
+    quests.FlushPendingQuestAppends();
+    quests.FindQuest(id)->State = state;
+  }
+  Open(UIPanel::QuestPanel);
+}
+
 // A panel gets a row for each state that is worth checking, with the longest texts that it really shows.
 std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
   return {
@@ -89,6 +109,8 @@ std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
       {UIPanel::LoadingPanel, [] { Open(UIPanel::LoadingPanel, SW_ViewData(2)); }},
       {UIPanel::PropTipPanel, [] { Open(UIPanel::PropTipPanel, SW_ViewData(LongText)); }},
       {UIPanel::PropTipPanel, [] { OpenProp2Tip("金币不足"); }},
+      {UIPanel::QuestPanel, [] { Open(UIPanel::QuestPanel); }},
+      {UIPanel::QuestPanel, ShowQuests},
       {UIPanel::SeedPanel, [] { Open(UIPanel::SeedPanel, SW_ViewData(4)); }},
       {UIPanel::StoryPanel,
        [] { PlaySampleLine(0, 1, "[就从最稳妥的自然协议开始吧][先让我看看精密协议][极限协议听起来最刺激]"); }},

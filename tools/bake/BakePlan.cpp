@@ -2,6 +2,7 @@
 
 #include "bake/MotionChecks.h"
 #include "bake/PlantChecks.h"
+#include "bake/QuestChecks.h"
 #include "bake/RunChecks.h"
 #include "bake/StoryChecks.h"
 #include "bake/TextSteps.h"
@@ -27,6 +28,7 @@ BakePlan MakeBakePlan() {
   AddPlantChecks(plan);
   AddRunChecks(plan);
   AddStoryChecks(plan);
+  AddQuestChecks(plan);
   return plan;
 }
 

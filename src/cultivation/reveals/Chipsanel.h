@@ -12,6 +12,7 @@ namespace sprout {
 // info or its id. It shows the chip under its own foil, at the chip's own rarity.
 class Chipsanel : public SW_AbstractModule {
  public:
+  bool HasFoilTemplate() const { return ChipMaterialTemplate != nullptr; }
   bool HasChipMaterial() const { return _foil.HasMaterial(); }
   bool IsFoilMoving() const { return _foil.IsMoving(); }
 

@@ -1,11 +1,16 @@
 #include "devtools/panels/PanelsScene.h"
 
+#include "engine/assets/Packages.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Singletons.h"
 #include "engine/flow/Waits.h"
 #include "engine/system/Random.h"
 #include "framework/loop/GameUpdateMgr.h"
 #include "framework/tables/RofManagerConfig.h"
 #include "home/achievements/AchievementMgr.h"
+#include "platform/ads/ADManager.h"
+#include "platform/ads/ToponAdController.h"
+#include "platform/analytics/AnalysisEventMgr.h"
 #include "platform/device/AndroidUtils.h"
 #include "platform/taptap/TapTapMomentUtil.h"
 #include "ui/panels/TipWindowPanel.h"
@@ -42,6 +47,37 @@ std::vector<TextHudData> SampleTexts(Vec2 point) {
 
 void Show(const TextHudData& text) {
   EventManager::Instance()->SendEvent(GameEventCode::ShowTextHud, text);
+}
+
+struct SampleAds {
+  bool Started = false;
+};
+
+// The scene skips the game's start-up, so the ads start here on first use, with the shipped configuration and the
+// same mask and analytics as in the game.
+void StartAds() {
+  if (std::exchange(Singletons::Get<SampleAds>().Started, true)) return;
+  const auto controller = std::make_shared<ToponAdController>();
+  controller->SetListener(
+      [](bool isOpen) {
+        if (isOpen) {
+          UIManager::Instance()->OpenView(UIPanel::MaskPanel);
+        } else {
+          UIManager::Instance()->CloseView(UIPanel::MaskPanel);
+        }
+      },
+      [](const std::string& eventName, const std::string& label) {
+        AnalysisEventMgr::Instance()->EventLog(eventName, label);
+      });
+  ADManager::Instance()->Init({}, "developer", LoadResource<ADConfig>("ToponAdConfig"), controller,
+                              {std::string("Private"), false});
+}
+
+void PlaySampleAd() {
+  StartAds();
+  ADManager::Instance()->AsyncPlayAD(AD_Type::AwardVideo, "", [](bool watched) {
+    OpenPropTip(watched ? "广告看完了，奖励到手" : "广告没有看完，没有奖励");
+  });
 }
 
 }  // namespace
@@ -82,6 +118,7 @@ void PanelsScene::WireDialogs() {
   });
   OnTap("Toast", [] { AndroidUtils::ShowToast("已复制邀请码，快去分享给好友吧"); });
   OnTap("Share", [] { TapTapMomentUtil::ShareCurrentScreen("分享喵"); });
+  OnTap("Ad", [] { PlaySampleAd(); });
 }
 
 void PanelsScene::WireBanners() {

@@ -93,11 +93,16 @@ std::string SourceOf(const QuestRuntimeData* runtime) {
   return runtime ? fmt::format("任务 [{}]", runtime->ID) : std::string("签到系统");
 }
 
-// Quest rewards carry no point of the screen yet, so theirs are credited without a fly-in.
+// A quest claimed with a tap flies its reward from where the player tapped; the sign-in's fly from their own place.
+GrantPlace PlaceOf(const QuestRuntimeData* runtime) {
+  if (!runtime || !runtime->SC) return {};
+  return {runtime->SC->ShowPosition, runtime->SC->IsShowEffect};
+}
+
 void GrantKeyword(std::string_view name, const QuestRuntimeData* runtime, const ActionParser& parser) {
   const AmountKeyword& keyword = *FindAmountKeyword(name);
-  GrantAmount(keyword, GameRewardExtensions::GetRewardCount(parser), GameRewardExtensions::GetCriticalRate(runtime), {},
-              SourceOf(runtime));
+  GrantAmount(keyword, GameRewardExtensions::GetRewardCount(parser), GameRewardExtensions::GetCriticalRate(runtime),
+              PlaceOf(runtime), SourceOf(runtime));
 }
 
 }  // namespace
@@ -163,8 +168,7 @@ bool GameRewardExtensions::TryGetUnlockSeedFallbackReward(const ActionParser& pa
 
 float GameRewardExtensions::GetCriticalRate(const QuestRuntimeData* runtime) {
   if (!runtime) return CriticalRate;
-  const RofTable<RofQuestsRow>* quests = RofManagerConfig::Instance()->QuestsTable();
-  const RofQuestsRow* row = quests ? quests->GetDataByID(runtime->ID) : nullptr;
+  const RofQuestsRow* row = runtime->QuestRow();
   return row && row->QuestType == SystemQuestType ? SystemQuestCriticalRate : CriticalRate;
 }
 

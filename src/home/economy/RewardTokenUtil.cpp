@@ -33,6 +33,10 @@ bool RewardTokenUtil::MarkRegistered(std::type_index type) {
   return Registry()._registeredTypes.insert(type).second;
 }
 
+bool RewardTokenUtil::CanGrant(std::string_view keyword) {
+  return Registry()._executeMap.contains(ToLowerAscii(keyword));
+}
+
 std::string RewardTokenUtil::GetRewardDisplayText(const ActionParser* parser) {
   if (!parser) return {};
   const auto& handlers = Registry()._displayMap;

@@ -39,6 +39,8 @@ class RewardTokenUtil {
   // Empty for no action; the action's own name when it has no text.
   static std::string GetRewardDisplayText(const ActionParser* parser);
   static void GrantReward(const QuestRuntimeData* runtime, const ActionParser* parser);
+  // Whether a keyword, in any letter case, has a grant.
+  static bool CanGrant(std::string_view keyword);
 
  private:
   // False when it was registered before.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/NotBuilt.h"
 #include "framework/loop/GameUpdateMgr.h"
 #include "framework/random/RandomUtils.h"
 #include "framework/text/TimeDateExp.h"
@@ -200,6 +201,15 @@ void HeatEngineManager::OnSignIn(int consecutiveDay) {
   data.Heat = std::min(data.Heat + SignInHeatValues[size_t(day)], HeatMax);
   Send(GameEventCode::Heat_ValueChanged);
   WriteNow();
+}
+
+std::optional<std::vector<LotteryResult>> HeatEngineManager::ExecuteLottery() {
+  NotBuilt();
+  return std::nullopt;
+}
+
+std::vector<LotteryResult> HeatEngineManager::ExecuteLotteryFree() {
+  return _lottery.Execute();
 }
 
 void HeatEngineManager::CheckDailyReset() {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "framework/singletons/MgrBase.h"
+#include "home/heat/HeatEngineLottery.h"
 
 namespace sprout {
 
@@ -46,6 +49,10 @@ class HeatEngineManager : public MgrBase<HeatEngineManager> {
   // Does nothing unless the date has changed.
   void CheckDailyReset();
   void CheckCooldownRecovery();
+  // The lottery for five stars; none below five.
+  std::optional<std::vector<LotteryResult>> ExecuteLottery();
+  // A turn with no stars spent and nothing paid or saved: the caller pays.
+  std::vector<LotteryResult> ExecuteLotteryFree();
 
  protected:
   void OnCreateMge() override;
@@ -62,6 +69,7 @@ class HeatEngineManager : public MgrBase<HeatEngineManager> {
 
   // The account's record; a login or a load replaces it.
   std::weak_ptr<HeatEngineData> _data;
+  HeatEngineLottery _lottery{[this]() -> HeatEngineData& { return Data(); }};
 };
 
 }  // namespace sprout

@@ -13,6 +13,13 @@ namespace sprout {
 
 // The plant that is entered in the coming expo.
 struct CycleBestPlantData {
+  // A scale that is not positive is kept as 1.
+  void UpdateData(int cropId, float normalizedAvg, std::string finalName, const PlantBaseData& plantAttributes,
+                  std::shared_ptr<PlantSkinData> plantSkinData, float scale, float trunkScale, float leafScale,
+                  float flowerFruitScale, int explicitTotalScore);
+  // A negative total is made from the stats: their sum, rounded down.
+  void UpdateScore(int explicitTotalScore);
+
   int cropId = 0;
   // The average of its stats, from 0 to 1.
   float NormalizedAvg = 0;

@@ -116,10 +116,15 @@ void ResearchInstituteMgr::CatchUpProgressAchievements() {
   if (achievements->GetAchieveCount(AchievementCode::InstituteLevel) < level) {
     achievements->UpdateCode(AchievementCode::InstituteLevel, level);
   }
-  const int rank = int(Data().CurrentRank);
+  const int rank = RankAchievementLevel(int(Data().CurrentRank), GetUniverseKingStarCount(Data().FansData.TotalFans()));
   if (achievements->GetAchieveCount(AchievementCode::RankLevel) < rank) {
     achievements->UpdateCode(AchievementCode::RankLevel, rank);
   }
+}
+
+int ResearchInstituteMgr::RankAchievementLevel(int rank, int stars) {
+  constexpr int top = int(EResearchRank::UniverseKing);
+  return rank == top ? stars + top - 1 : rank;
 }
 
 int64_t ResearchInstituteMgr::GetExpForNextLevel(int level) const {

@@ -106,6 +106,8 @@ class ResearchInstituteMgr : public MgrBase<ResearchInstituteMgr> {
   static bool IsHybridUnlocked();
   float GetHybridTriggerProbability01() const;
   int GetUniverseKingStarCount(int totalFans) const;
+  // What the rank's achievements count: the rank, and at the top rank its stars as levels above the six below it.
+  static int RankAchievementLevel(int rank, int stars);
   // Runs that make one expo cycle at that rank; never below 1.
   int GetExpoRoundsPerExpo(EResearchRank rank) const;
   int GetCurrentExpoRoundsPerExpo() const;

@@ -12,26 +12,31 @@ void LocalAdPanel::OnInitView() {
 }
 
 void LocalAdPanel::OnOpenView(const SW_ViewData& msgData) {
-  const bool rewarded = msgData.GetValueOr<bool>(0, true);
+  _rewarded = msgData.GetValueOr<bool>(0, true);
   _onEnd = msgData.GetValueOr<Callback<bool>>(1, {});
   _elapsed = 0;
   _finishBtn->SetInteractable(false);
   _progress->SetValue(0);
-  _hint->SetText(rewarded ? "看完即可领取奖励" : "稍后即可关闭");
-  _finishText->SetText(rewarded ? "领取奖励" : "关闭");
+  ShowCountdown();
+  _finishText->SetText(_rewarded ? "领取奖励" : "关闭");
+}
+
+// What is left to watch, and what watching it gives.
+void LocalAdPanel::ShowCountdown() {
+  const int left = int(std::ceil(PlaySeconds - _elapsed));
+  if (left > 0) {
+    _hint->SetText(_rewarded ? fmt::format("再看 {} 秒即可领取奖励", left) : fmt::format("{} 秒后可以关闭", left));
+    return;
+  }
+  _hint->SetText(_rewarded ? "播放完毕，奖励可以领取了" : "播放完毕");
+  _finishBtn->SetInteractable(true);
 }
 
 void LocalAdPanel::Update() {
   if (_finishBtn->IsInteractable()) return;
   _elapsed += Time::Delta();
   _progress->SetValue(std::min(1.0f, _elapsed / PlaySeconds));
-  const int left = int(std::ceil(PlaySeconds - _elapsed));
-  if (left > 0) {
-    _hint->SetText(fmt::format("还剩 {} 秒", left));
-  } else {
-    _hint->SetText("播放完毕");
-    _finishBtn->SetInteractable(true);
-  }
+  ShowCountdown();
 }
 
 void LocalAdPanel::OnClick_Finish() {

@@ -25,6 +25,7 @@ class LocalAdPanel : public SW_AbstractModule {
  private:
   void OnClick_Finish();
   void OnClick_Skip();
+  void ShowCountdown();
   void End(bool finished);
 
   Ref<Button> _finishBtn;
@@ -33,6 +34,7 @@ class LocalAdPanel : public SW_AbstractModule {
   Ref<Label> _hint;
   Ref<Label> _finishText;
   Callback<bool> _onEnd;
+  bool _rewarded = true;
   float _elapsed = 0;
   FIELDS_DERIVED(LocalAdPanel, SW_AbstractModule, (_finishBtn, Required), (_skipBtn, Required), (_progress, Required),
                  (_hint, Required), (_finishText, Required))

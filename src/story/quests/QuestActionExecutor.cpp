@@ -9,10 +9,11 @@ namespace sprout {
 namespace {
 
 struct Registry {
-  std::map<std::string, QuestActionExecutor::ActionHandler, std::less<>> Actions;
-  std::map<std::string, QuestActionExecutor::ActionHandlerWithContext, std::less<>> ActionsWithContext;
-  std::map<std::string, QuestActionExecutor::ConditionHandler, std::less<>> Conditions;
-  std::set<std::type_index> RegisteredTypes;
+  std::map<std::string, QuestActionExecutor::ActionHandler, std::less<>> _actionHandlers;
+  std::map<std::string, QuestActionExecutor::ActionHandlerWithContext, std::less<>> _actionHandlersWithContext;
+  std::map<std::string, QuestActionExecutor::ConditionHandler, std::less<>> _conditionHandlers;
+  // One set for both kinds: a group taken for its actions is not taken again for its conditions.
+  std::set<std::type_index> _registeredTypes;
 };
 
 // Process-wide, and never cleared.
@@ -24,15 +25,16 @@ Registry& TheRegistry() {
 }  // namespace
 
 void QuestActionExecutor::Registrar::Action(std::string_view keyword, ActionHandler handler) {
-  if (_actions && handler) TheRegistry().Actions.insert_or_assign(std::string(keyword), std::move(handler));
+  if (_actions && handler) TheRegistry()._actionHandlers.insert_or_assign(std::string(keyword), std::move(handler));
 }
 
 void QuestActionExecutor::Registrar::ActionWithContext(std::string_view keyword, ActionHandlerWithContext handler) {
-  if (_actions && handler) TheRegistry().ActionsWithContext.insert_or_assign(std::string(keyword), std::move(handler));
+  if (_actions && handler)
+    TheRegistry()._actionHandlersWithContext.insert_or_assign(std::string(keyword), std::move(handler));
 }
 
 void QuestActionExecutor::Registrar::Condition(std::string_view keyword, ConditionHandler handler) {
-  if (!_actions && handler) TheRegistry().Conditions.insert_or_assign(std::string(keyword), std::move(handler));
+  if (!_actions && handler) TheRegistry()._conditionHandlers.insert_or_assign(std::string(keyword), std::move(handler));
 }
 
 void QuestActionExecutor::Registrar::Action(std::string_view keyword,
@@ -51,16 +53,16 @@ void QuestActionExecutor::Registrar::Condition(std::string_view keyword,
 }
 
 bool QuestActionExecutor::MarkRegistered(std::type_index type) {
-  return TheRegistry().RegisteredTypes.insert(type).second;
+  return TheRegistry()._registeredTypes.insert(type).second;
 }
 
 bool QuestActionExecutor::HasAction(std::string_view keyword) {
   const Registry& registry = TheRegistry();
-  return registry.Actions.contains(keyword) || registry.ActionsWithContext.contains(keyword);
+  return registry._actionHandlers.contains(keyword) || registry._actionHandlersWithContext.contains(keyword);
 }
 
 bool QuestActionExecutor::HasCondition(std::string_view keyword) {
-  return TheRegistry().Conditions.contains(keyword);
+  return TheRegistry()._conditionHandlers.contains(keyword);
 }
 
 Task<bool> QuestActionExecutor::ExecuteAction(std::shared_ptr<QuestRuntimeData> runtime, std::string actionStr,
@@ -78,12 +80,12 @@ Task<bool> QuestActionExecutor::ExecuteAction(std::shared_ptr<QuestRuntimeData> 
   const Registry& registry = TheRegistry();
   try {
     if (context) {
-      if (const auto found = registry.ActionsWithContext.find(action->ActionName);
-          found != registry.ActionsWithContext.end()) {
+      if (const auto found = registry._actionHandlersWithContext.find(action->ActionName);
+          found != registry._actionHandlersWithContext.end()) {
         co_return co_await found->second(runtime, action->ActionArgs, context);
       }
     }
-    if (const auto found = registry.Actions.find(action->ActionName); found != registry.Actions.end()) {
+    if (const auto found = registry._actionHandlers.find(action->ActionName); found != registry._actionHandlers.end()) {
       co_return co_await found->second(runtime, action->ActionArgs);
     }
   } catch (const std::exception& exception) {
@@ -97,8 +99,8 @@ Task<bool> QuestActionExecutor::ExecuteAction(std::shared_ptr<QuestRuntimeData> 
 float QuestActionExecutor::ExecuteCondition(const QuestRuntimeData* runtime, const ActionParser* action) {
   if (!action) return 0;
   const Registry& registry = TheRegistry();
-  const auto found = registry.Conditions.find(action->ActionName);
-  if (found == registry.Conditions.end()) {
+  const auto found = registry._conditionHandlers.find(action->ActionName);
+  if (found == registry._conditionHandlers.end()) {
     Log::Warning("[QuestCondition] 未找到处理器: {0}", action->ActionName);
     return 0;
   }

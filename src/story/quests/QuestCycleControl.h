@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -18,9 +20,11 @@ class QuestCycleControl {
   static constexpr int AnchorHourLocal = 3;
   static constexpr int DailyQuestUnlockLevel = 6;
   // Former introduction quests, which must no longer be live.
-  static constexpr int DeprecatedFirstId = 10001;
-  static constexpr int DeprecatedLastId = 10009;
-  static bool IsDeprecatedInitStoryQuest(int id) { return id >= DeprecatedFirstId && id <= DeprecatedLastId; }
+  static constexpr std::array<int, 9> DeprecatedInitStoryQuestIds = {10001, 10002, 10003, 10004, 10005,
+                                                                     10006, 10007, 10008, 10009};
+  static bool IsDeprecatedInitStoryQuest(int id) {
+    return std::ranges::find(DeprecatedInitStoryQuestIds, id) != DeprecatedInitStoryQuestIds.end();
+  }
 
   QuestCycleControl();
   ~QuestCycleControl();

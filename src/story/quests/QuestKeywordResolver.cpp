@@ -13,8 +13,8 @@ namespace {
 
 struct Registry {
   // By the key in lower case: keys ignore letter case.
-  std::map<std::string, QuestKeywordResolver::Handler, std::less<>> Handlers;
-  std::set<std::type_index> Registered;
+  std::map<std::string, QuestKeywordResolver::Handler, std::less<>> _handlers;
+  std::set<std::type_index> _registered;
 };
 
 Registry& TheRegistry() {
@@ -35,8 +35,12 @@ size_t MatchingBracket(std::string_view text, size_t open) {
 }  // namespace
 
 void QuestKeywordResolver::Registrar::Keyword(std::string_view key, Handler handler) {
-  if (IsBlank(key) || !handler) return;
-  TheRegistry().Handlers.insert_or_assign(ToLowerAscii(key), std::move(handler));
+  if (IsBlank(key)) return;
+  if (!handler) {
+    Log::Error("[QuestKeywordResolver] 注册失败：{0}.{1} 签名不支持 (key={1})", _group, key);
+    return;
+  }
+  TheRegistry()._handlers.insert_or_assign(ToLowerAscii(key), std::move(handler));
 }
 
 void QuestKeywordResolver::Registrar::Keyword(std::string_view key,
@@ -47,11 +51,11 @@ void QuestKeywordResolver::Registrar::Keyword(std::string_view key,
 }
 
 bool QuestKeywordResolver::MarkRegistered(std::type_index type) {
-  return TheRegistry().Registered.insert(type).second;
+  return TheRegistry()._registered.insert(type).second;
 }
 
 bool QuestKeywordResolver::HasKeyword(std::string_view key) {
-  return TheRegistry().Handlers.contains(ToLowerAscii(key));
+  return TheRegistry()._handlers.contains(ToLowerAscii(key));
 }
 
 std::string QuestKeywordResolver::Resolve(std::string_view raw, const QuestRuntimeData* runtime) {
@@ -85,8 +89,8 @@ std::string QuestKeywordResolver::Resolve(std::string_view raw, const QuestRunti
     }
     const Registry& registry = TheRegistry();
     const std::string key = action->ActionName.substr(1);
-    const auto found = registry.Handlers.find(ToLowerAscii(key));
-    if (found == registry.Handlers.end()) {
+    const auto found = registry._handlers.find(ToLowerAscii(key));
+    if (found == registry._handlers.end()) {
       output.append(bracket);
       continue;
     }

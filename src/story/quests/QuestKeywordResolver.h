@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/TypeName.h"
 #include "framework/actions/ActionArgument.h"
 
 namespace sprout {
@@ -24,15 +25,19 @@ class QuestKeywordResolver {
 
   class Registrar {
    public:
-    // A blank key is skipped.
+    explicit Registrar(std::string group) : _group(std::move(group)) {}
+    // A blank key is skipped, and a handler that is empty is refused with an error.
     void Keyword(std::string_view key, Handler handler);
     void Keyword(std::string_view key, std::function<std::string(const QuestRuntimeData*)> handler);
+
+   private:
+    std::string _group;
   };
 
   template <class T>
   static void RegisterFrom() {
     if (!MarkRegistered(typeid(T))) return;
-    Registrar registrar;
+    Registrar registrar{std::string(TypeName<T>())};
     T::DeclareKeywords(registrar);
   }
 

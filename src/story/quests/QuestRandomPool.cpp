@@ -47,11 +47,11 @@ std::pair<int, int> QuestRandomPool::MaskRange(const RofQuestsRow& row) {
 
 QuestRandomPool::QuestRandomPool(const Rows& rows) {
   QuestPoolConfig config;
-  config.poolLevelWeight = {{CardQuality::N, 100}};
-  config.poolContents.Add(CardQuality::N, {});
+  config.poolLevelWeight = {{KDefaultQuality, 100}};
+  config.poolContents.Add(KDefaultQuality, {});
   for (const RofQuestsRow* row : rows) {
     const auto [minimum, maximum] = MaskRange(*row);
-    config.PutPools(CardQuality::N,
+    config.PutPools(KDefaultQuality,
                     std::make_shared<RandomNode<Row>>(row->ID, row, Unrestricted, row->weight, minimum, maximum));
   }
   const int questType = rows.empty() ? 0 : rows.front()->QuestType;

@@ -13,6 +13,8 @@ namespace sprout {
 class QuestRandomPool {
  public:
   using Rows = std::vector<const RofQuestsRow*>;
+  // Every row is of this one quality, so the roll of qualities always lands on it.
+  static constexpr CardQuality KDefaultQuality = CardQuality::N;
 
   QuestRandomPool() : QuestRandomPool(Rows{}) {}
   explicit QuestRandomPool(const Rows& rows);

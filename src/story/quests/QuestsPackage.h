@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -20,7 +21,7 @@ ENUM_NAMES(QuestType, None, System, Cyclic, Urgent)
 
 struct RofQuestsRow;
 
-// Where a claim was made, so that the reward can fly in from there. Not saved.
+// How a quest was claimed: whether its reward flies on the screen, and from where.
 struct SubmitContent {
   bool IsShowEffect = false;
   // A screen point.
@@ -46,7 +47,8 @@ struct QuestRuntimeData {
   std::string CompleteActionRow() const;
   std::string RewardActionRow() const;
 
-  const sprout::SubmitContent& SubmitContent() const { return SC; }
+  // The last claim, or one with no fly-in.
+  sprout::SubmitContent SubmitContent() const { return SC.value_or(sprout::SubmitContent{}); }
 
   int ID = 0;
   QuestState State = QuestState::Locked;
@@ -57,9 +59,8 @@ struct QuestRuntimeData {
   int PendingTargetState = -1;
   bool ActionCompleted = false;
   std::shared_ptr<ExecutionContext> ActionContext = std::make_shared<ExecutionContext>();
-
-  // The last claim.
-  sprout::SubmitContent SC;
+  // The last claim, if any. Not saved.
+  std::optional<sprout::SubmitContent> SC;
 
   FIELDS(QuestRuntimeData, ID, State, ExpirationTimer, Progress, PendingTargetState, ActionCompleted,
          (ActionContext, QJsonNotNull))

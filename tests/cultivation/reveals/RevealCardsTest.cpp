@@ -93,6 +93,16 @@ TEST_F(RevealCardsTest, AnUnknownChipKeepsWhatThePopUpLastShowedAndItsLightStill
   EXPECT_EQ(FxClip(UIPanel::Chipsanel), "旋转");
 }
 
+TEST_F(RevealCardsTest, TheChipPopUpCarriesAFoilTemplate) {
+  Open(UIPanel::Chipsanel, SW_ViewData(std::string("chip_natural_laser")));
+  const Ref<Chipsanel> panel = Views().GetViewModule<Chipsanel>(UIPanel::Chipsanel);
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->HasFoilTemplate());
+  Views().CloseView(UIPanel::Chipsanel);
+  EXPECT_FALSE(panel->HasChipMaterial());
+  EXPECT_FALSE(panel->IsFoilMoving());
+}
+
 class LevelPanelTest : public RevealCardsTest {
  protected:
   static Ref<LevelPanel> Panel() { return Views().GetViewModule<LevelPanel>(UIPanel::LevelPanel); }

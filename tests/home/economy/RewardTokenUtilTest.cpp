@@ -3,8 +3,10 @@
 #include "home/economy/GameRewardExtensions.h"
 #include "home/economy/SystemScript.h"
 #include "institute/research/ResearchInstituteMgr.h"
+#include "story/quests/QuestsPackage.h"
 #include "support/Accounts.h"
 #include "support/PanelTest.h"
+#include "ui/view/events/EventManager.h"
 
 namespace sprout {
 namespace {
@@ -74,6 +76,28 @@ TEST_F(RewardTokenUtilTest, ExperienceRewardsReachTheInstitute) {
   // 22.5 on a critical hit, to the even neighbour.
   EXPECT_THAT(Game().ResearchInstituteData->TotalExp, testing::AnyOf(15, 22));
   EXPECT_TRUE(ResearchInstituteMgr::Instance()->HasPendingExpLevelUp());
+}
+
+TEST_F(RewardTokenUtilTest, AQuestClaimedWithATapFliesItsRewardFromThere) {
+  std::vector<Vec2> flownFrom;
+  const UIEventHandler onFlight = [&](const EventArg& event) { flownFrom.push_back(event.GetValue<Vec2>(1)); };
+  EventManager::Instance()->BindEvent(GameEventCode::AddRpByAnim, onFlight);
+
+  QuestRuntimeData quest;
+  quest.ID = 7;
+  quest.SC = SubmitContent{.IsShowEffect = true, .ShowPosition = {120, 340}};
+  const ActionParser parser("bigRP");
+  RewardTokenUtil::GrantReward(&quest, &parser);
+  EXPECT_THAT(flownFrom, testing::ElementsAre(Vec2(120, 340)));
+  // A claim without the effect, or none at all, credits at once.
+  quest.SC->IsShowEffect = false;
+  RewardTokenUtil::GrantReward(&quest, &parser);
+  quest.SC.reset();
+  RewardTokenUtil::GrantReward(&quest, &parser);
+  EXPECT_EQ(flownFrom.size(), 1);
+  EXPECT_GE(Game().PointCurrency(), 30);
+
+  EventManager::Instance()->UnBindEvent(GameEventCode::AddRpByAnim, onFlight);
 }
 
 TEST_F(RewardTokenUtilTest, AnUnknownKeywordGrantsNothing) {

@@ -57,5 +57,23 @@ TEST_F(StarExpoConfigTest, EditionsFollowTheHighestRecordAndStaleTicketsAreRefus
   EXPECT_EQ(data.DaysToExpo, 1);
 }
 
+TEST_F(StarExpoConfigTest, TheCyclesPlantKeepsPositiveScalesAndTotalsItsStatsWhenNoScoreIsGiven) {
+  CycleBestPlantData plant;
+  const PlantBaseData stats{.Appearance = 40.5f, .Taste = 30, .Quality = 20.9f, .Storage = 10, .Nutrition = 5.2f};
+  plant.UpdateData(2, 0.6f, "星穗番茄", stats, nullptr, 0, -2, 1.3f, 0.8f, 412);
+  EXPECT_EQ(plant.cropId, 2);
+  EXPECT_EQ(plant.finalName, "星穗番茄");
+  EXPECT_EQ(plant.scale, 1);
+  EXPECT_EQ(plant.trunkScale, 1);
+  EXPECT_FLOAT_EQ(plant.leafScale, 1.3f);
+  EXPECT_FLOAT_EQ(plant.flowerFruitScale, 0.8f);
+  EXPECT_EQ(plant.totalScore, 412);
+  plant.UpdateScore(0);
+  EXPECT_EQ(plant.totalScore, 0);
+  // 106.6, rounded down.
+  plant.UpdateScore(-1);
+  EXPECT_EQ(plant.totalScore, 106);
+}
+
 }  // namespace
 }  // namespace sprout

@@ -262,6 +262,14 @@ TEST_F(ResearchInstituteMgrTest, ARestartRecordsTheLevelAndRankThatItsPopupsWoul
   EXPECT_THAT(Seeds(), testing::ElementsAre(0, 2));
 }
 
+TEST_F(ResearchInstituteMgrTest, ARestartAtTheTopRankCountsItsStarsAsThePopupDoes) {
+  Data().CurrentRank = EResearchRank::UniverseKing;
+  SetFans(72'001, 0, 0, 0);
+  Institute()->Rouse();
+  // Three stars above the six ranks below the top.
+  EXPECT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::RankLevel), 9);
+}
+
 TEST_F(ResearchInstituteMgrTest, TheCatchUpNeverLowersACounter) {
   AchievementMgr::Instance()->UpdateCode(AchievementCode::InstituteLevel, 9);
   Institute()->Rouse();

@@ -124,9 +124,10 @@ TEST_F(AdManagerTest, CompletionGivesTheEventThenTheCallbackOnceEach) {
   Init();
   Play();
   EXPECT_TRUE(controller->maskOpen);
-  RunFrames(1);
   controller->player->curState = ADPlayer::Ready;
   RunFrames(1);
+  // An ad already at hand is shown on the first frame, with no load.
+  EXPECT_EQ(controller->player->loads, 0);
   ASSERT_EQ(controller->player->shows, 1);
   controller->player->NotifyShowStarted();
   EXPECT_FALSE(controller->maskOpen);

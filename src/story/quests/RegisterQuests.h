@@ -1,0 +1,10 @@
+#pragma once
+
+namespace sprout {
+
+class TypeRegistry;
+
+// The quest list and its rows.
+void RegisterQuests(TypeRegistry& types);
+
+}  // namespace sprout

@@ -1,0 +1,142 @@
+#include "engine/system/Clock.h"
+#include "story/quests/DailyQuestProgressGate.h"
+#include "story/quests/QuestCycleControl.h"
+#include "story/quests/QuestRandomPool.h"
+#include "support/QuestTest.h"
+
+namespace sprout {
+namespace {
+
+class QuestCycleTest : public QuestTest {
+ protected:
+  static std::vector<RofQuestsRow> Dailies(int count, int firstId = 2001) {
+    std::vector<RofQuestsRow> rows;
+    for (int id = firstId; id < firstId + count; ++id) {
+      RofQuestsRow row = Row(id, QuestType::Cyclic);
+      row.ExpirationTime = 24;
+      row.mask = "6,30";
+      row.weight = 10;
+      row.Conditions = "[QuestsVar:Daily_RunSubmit,3]";
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  static int LiveDailies() { return Package().CyclicQuests.Count(); }
+};
+
+TEST_F(QuestCycleTest, AtLevelSixFiveDailiesAppearAndANewQuestDayClearsTheCountersAndDrawsAgain) {
+  Start(Dailies(12));
+  SetTrueLevel(5);
+  DailyQuestProgressGate::Overly("Daily_RunSubmit", 1);
+  EXPECT_EQ(Quests().GetQuestVar("Daily_RunSubmit"), -1) << "not counted below level 6";
+  Quests().RefreshCheckQuests(false);
+  Settle();
+  EXPECT_EQ(LiveDailies(), 0);
+  EXPECT_FALSE(Package().LastSliceByType.ContainsKey(int(QuestType::Cyclic)));
+
+  SetTrueLevel(6);
+  DailyQuestProgressGate::ClearAllProgress();
+  DailyQuestProgressGate::Overly("Daily_RunSubmit", 1);
+  Quests().RefreshCheckQuests(false);
+  Settle();
+  EXPECT_EQ(LiveDailies(), 5);
+  EXPECT_EQ(Quests().GetQuestVar("Daily_RunSubmit"), 1);
+  EXPECT_EQ(Package().LastSliceByType[int(QuestType::Cyclic)].AnchorDayId, 20260302);
+  Quests().RefreshCheckQuests(false);
+  Settle();
+  EXPECT_EQ(LiveDailies(), 5) << "one draw a quest day";
+
+  // 02:59 of the next morning still belongs to the same quest day.
+  Clock::Jump(17 * 3600 - 60);
+  SaveAndRestart();
+  Settle();
+  EXPECT_EQ(LiveDailies(), 5);
+  EXPECT_EQ(Quests().GetQuestVar("Daily_RunSubmit"), 1);
+
+  Clock::Jump(60);
+  SaveAndRestart();
+  Settle();
+  EXPECT_EQ(Quests().GetQuestVar("Daily_RunSubmit"), -1);
+  EXPECT_EQ(LiveDailies(), 10) << "yesterday's stay until they expire, and none is drawn twice";
+  EXPECT_EQ(Package().LastSliceByType[int(QuestType::Cyclic)].AnchorDayId, 20260303);
+}
+
+TEST_F(QuestCycleTest, APlayerWhoFinishedTodaysDailiesGetsNoSecondDraw) {
+  std::vector<RofQuestsRow> rows = Dailies(6);
+  for (RofQuestsRow& row : rows) {
+    row.Conditions.clear();
+    row.IsAutoComplete = 1;
+  }
+  Start(rows);
+  SetTrueLevel(6);
+  Quests().RefreshCheckQuests(false);
+  Settle();
+  EXPECT_EQ(LiveDailies(), 0) << "all five claimed by themselves";
+  EXPECT_EQ(Package().HistoryCyclicCompleteQuestIds.Count(), 5);
+  Quests().RefreshCheckQuests(false);
+  Settle();
+  EXPECT_EQ(Package().HistoryCyclicCompleteQuestIds.Count(), 5);
+}
+
+TEST_F(QuestCycleTest, SlicesAndQuestDaysBeginAtThree) {
+  struct Case {
+    DateTime Now;
+    int CycleHours;
+    int DayId;
+    int Slice;
+  };
+  for (const Case& test : {Case{{2026, 3, 2, 2, 59}, 24, 20260301, 0}, Case{{2026, 3, 2, 3, 0}, 24, 20260302, 0},
+                           Case{{2026, 3, 2, 8, 59}, 6, 20260302, 0}, Case{{2026, 3, 2, 9, 0}, 6, 20260302, 1},
+                           Case{{2026, 3, 3, 2, 0}, 6, 20260302, 3}, Case{{2026, 3, 1, 1, 0}, 6, 20260228, 3}}) {
+    const CycleSliceMark mark = QuestCycleControl::GetCurrentSliceMark(test.Now, test.CycleHours * 3600, 3);
+    EXPECT_EQ(mark.AnchorDayId, test.DayId) << test.Now.Format("yyyy-MM-dd HH:mm");
+    EXPECT_EQ(mark.SliceIndex, test.Slice) << test.Now.Format("yyyy-MM-dd HH:mm");
+  }
+  EXPECT_TRUE(QuestCycleControl::IsNewSlice({20260302, 3}, {20260303, 0}));
+  EXPECT_TRUE(QuestCycleControl::IsNewSlice({20260302, 0}, {20260302, 1}));
+  EXPECT_FALSE(QuestCycleControl::IsNewSlice({20260302, 1}, {20260302, 1}));
+}
+
+TEST_F(QuestCycleTest, TheNumberOfDailiesGrowsWithTheLevel) {
+  Start({});
+  for (const auto [level, count] : {std::pair{1, 3}, {3, 4}, {6, 5}, {8, 5}, {9, 6}, {20, 6}}) {
+    SetTrueLevel(level);
+    EXPECT_EQ(QuestCycleControl::GetGenerateCount(QuestType::Cyclic), count) << level;
+  }
+  EXPECT_EQ(QuestCycleControl::GetGenerateCount(QuestType::Urgent), 1);
+  EXPECT_EQ(QuestCycleControl::GetGenerateCount(QuestType::System), 0);
+}
+
+TEST_F(QuestCycleTest, ThePoolDrawsByWeightMaskAndPrerequisite) {
+  std::vector<RofQuestsRow> rows = Dailies(5);
+  rows[0].weight = 0;
+  rows[1].mask = "8";
+  rows[2].mask = "Range(6,30)";  // 6 to 7
+  rows[3].PerQusetID = "9999";
+  rows[4].mask = "";
+  Start(rows);
+  std::vector<const RofQuestsRow*> pointers;
+  for (const RofQuestsRow& row : rows)
+    pointers.push_back(&row);
+  QuestRandomPool pool(pointers);
+  const auto ids = [&](int level) {
+    std::set<int> drawn;
+    for (int round = 0; round < 20; ++round) {
+      for (const RofQuestsRow* row : pool.RandomQuests(5, level, {}))
+        drawn.insert(row->ID);
+    }
+    return drawn;
+  };
+  EXPECT_THAT(ids(6), testing::ElementsAre(2002, 2003, 2005));
+  EXPECT_THAT(ids(8), testing::ElementsAre(2002, 2005));
+  EXPECT_THAT(ids(9), testing::ElementsAre(2005));
+  EXPECT_EQ(pool.RandomQuests(5, 6, {2002, 2003}).size(), 1u);
+  EXPECT_TRUE(pool.RandomQuests(0, 6, {}).empty());
+
+  const int first = QuestRandomPool(pointers).PoolId();
+  EXPECT_EQ(QuestRandomPool(pointers).PoolId(), first + 1);
+  EXPECT_EQ(first / 100000, 3) << "a pool of daily rows";
+}
+
+}  // namespace
+}  // namespace sprout
