@@ -148,6 +148,9 @@ TEST(HomeAutoEventFactoryTest, NamesAndRanksEveryKind) {
       {HomeAutoEventFactory::CreateSixthGenerationAutoEvent(), "HomeAutoEvent-Advertisement",
        HomeAutoEventPriority::Low},
       {HomeAutoEventFactory::CreateSignInAutoEvent(), "HomeAutoEvent-SignIn", HomeAutoEventPriority::Normal},
+      {HomeAutoEventFactory::CreateExpoPrepareStoryAutoEvent(), "HomeAutoEvent-ExpoPrepareStory",
+       HomeAutoEventPriority::High},
+      {HomeAutoEventFactory::CreateRewardStoryAutoEvent(), "HomeAutoEvent-RewardStory", HomeAutoEventPriority::High},
   };
   for (const Kind& kind : kinds) {
     ASSERT_TRUE(kind.Event) << kind.Name;

@@ -3,6 +3,8 @@
 #include "game/startup/account/Account.h"
 #include "home/hub/HomePanel.h"
 #include "home/hub/UserInfoPanel.h"
+#include "institute/research/ResearchInstituteData.h"
+#include "institute/research/ResearchInstituteMgr.h"
 #include "plants/model/UserCultivateData.h"
 #include "support/BootTest.h"
 #include "ui/view/UIManager.h"
@@ -178,6 +180,79 @@ TEST_F(HubTest, PopUpsWaitForTheHomeAndRunOneAtATime) {
   EventManager::Instance()->SendEvent(GameEventCode::AFK_SessionEnded);
   Do("run 1");
   EXPECT_EQ(*trace, "a b c d ");
+}
+
+TEST_F(HubTest, AnUnfinishedExpoPreparationKeepsItsFlagAndComesBackAtTheNextFocus) {
+  RunToHub();
+  ResearchInstituteMgr::Data().MarkPendingExpoPrepareStory();
+  const auto refocusHome = [this] {
+    UIManager::Instance()->OpenView(UIPanel::UserPanel);
+    Do("run 0.5");
+    UIManager::Instance()->CloseView(UIPanel::UserPanel);
+  };
+  for (int focus = 0; focus < 2; ++focus) {
+    refocusHome();
+    EXPECT_TRUE(HomePanel::SharedAutoEventRunner()->HasPendingEvents()) << "focus " << focus;
+    Do("run 0.5");
+    // Its story has not been played to the end, so the flag stays for another try.
+    EXPECT_FALSE(HomePanel::SharedAutoEventRunner()->HasPendingEvents()) << "focus " << focus;
+    EXPECT_TRUE(ResearchInstituteMgr::Data().PendingExpoPrepareStory);
+  }
+}
+
+TEST_F(HubTest, ExperienceThatCrossesLevelsShowsItsCardsOneAtATime) {
+  RunToHub();
+  const int levelBefore = ResearchInstituteMgr::Instance()->GetInfo().TrueLevel;
+  ASSERT_EQ(levelBefore, 1);
+  // Enough for level 3, which brings the chili seed.
+  EventManager::Instance()->SendEvent(GameEventCode::AddExp, 40, true);
+  std::vector<std::string> shown;
+  for (int card = 0; card < 8; ++card) {
+    std::string open;
+    for (int frame = 0; frame < 300 && open.empty(); ++frame) {
+      Do("run 0.1");
+      for (std::string_view table : {UIPanel::LevelPanel, UIPanel::Chipsanel, UIPanel::SeedPanel}) {
+        if (UIManager::Instance()->IsOpenedView(table)) open = table;
+      }
+    }
+    if (open.empty()) break;
+    shown.push_back(open);
+    int openCards = 0;
+    for (std::string_view table : {UIPanel::LevelPanel, UIPanel::Chipsanel, UIPanel::SeedPanel}) {
+      openCards += UIManager::Instance()->IsOpenedView(table) ? 1 : 0;
+    }
+    EXPECT_EQ(openCards, 1) << "one card at a time";
+    RunUntil([this, open] { return CanTap(open + "/Close"); });
+    Do("tap " + open + "/Close");
+    RunUntil([open] { return !UIManager::Instance()->IsOpenedView(open); });
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(UIPanel::LevelPanel, UIPanel::SeedPanel));
+  EXPECT_EQ(ResearchInstituteMgr::Instance()->GetInfo().TrueLevel, 3);
+  EXPECT_FALSE(ResearchInstituteMgr::Instance()->HasPendingExpLevelUp());
+  EXPECT_FALSE(HomePanel::SharedAutoEventRunner()->HasPendingEvents());
+}
+
+TEST_F(HubTest, TheReviewLetterLiesUnderTheCountersAndRestsTheBarsButtonsWhileOpen) {
+  RunToHub();
+  ASSERT_TRUE(CanTap("Left/Shop"));
+  ASSERT_TRUE(CanTap("Tabs/Bag"));
+  UIManager::Instance()->OpenView(UIPanel::SurveyPanel);
+  // The letter is typed in a second, and then pays.
+  Do("run 1.2");
+  const std::vector<std::string> panels = Do("look")["panels"];
+  const auto placeOf = [&panels](std::string_view panel) { return std::ranges::find(panels, panel) - panels.begin(); };
+  EXPECT_LT(placeOf(UIPanel::SurveyPanel), placeOf(UIPanel::UserInfoPanel)) << "back to front";
+  EXPECT_FALSE(CanTap("Left/Shop"));
+  EXPECT_FALSE(CanTap("Right/Setting"));
+  EXPECT_FALSE(CanTap("Tabs/Bag"));
+  // What it gives is held back from the counters until it lands.
+  EXPECT_GT(bar->MoneyDynamicData().TotalValue + bar->PointDynamicData().TotalValue, 0);
+  Do("run 4");
+  EXPECT_EQ(bar->MoneyDynamicData().TotalValue + bar->PointDynamicData().TotalValue, 0);
+  UIManager::Instance()->CloseView(UIPanel::SurveyPanel);
+  Do("run 0.5");
+  EXPECT_TRUE(CanTap("Left/Shop"));
+  EXPECT_TRUE(CanTap("Tabs/Bag"));
 }
 
 }  // namespace

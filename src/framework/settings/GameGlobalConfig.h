@@ -53,6 +53,8 @@ class GameGlobalConfig : public GameVersionConfig {
   std::string TaptapAppID;
   std::string IOSAppID;
   std::string KuaibaoAppID;
+  // The key of the players' QQ group, used when the game server names none; empty where the game has no group.
+  std::string QQGroupKey;
   std::string NimboBaseUrl;
   std::string NimboGameKey;
   bool NimboValidateSessionOnInitialize = true;
@@ -70,8 +72,8 @@ class GameGlobalConfig : public GameVersionConfig {
 
   FIELDS_DERIVED(GameGlobalConfig, GameVersionConfig, Channel, IsNativeAssets, IsMandatory, IsCheckNetAsset,
                  AssetRemotePath, TapClientId, TapToken, TapPublicKey, TapUrl, TapAppUrl, TaptapAppID, IOSAppID,
-                 KuaibaoAppID, NimboBaseUrl, NimboGameKey, NimboValidateSessionOnInitialize, TargetAPI4, TargetAPI,
-                 TargetAPI2, EveryDayAdLimit, EveryDayPowerAdLimit, PowerAdCD, EncryptMaps)
+                 KuaibaoAppID, QQGroupKey, NimboBaseUrl, NimboGameKey, NimboValidateSessionOnInitialize, TargetAPI4,
+                 TargetAPI, TargetAPI2, EveryDayAdLimit, EveryDayPowerAdLimit, PowerAdCD, EncryptMaps)
 };
 
 }  // namespace sprout

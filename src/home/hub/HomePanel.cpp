@@ -8,7 +8,9 @@
 #include "game/startup/account/Account.h"
 #include "game/startup/audio/AudioManagerExpend.h"
 #include "home/heat/HeatEngineManager.h"
-#include "home/popups/HomeAutoEventFactory.h"
+#include "idle/AFKManager.h"
+#include "institute/expo/ExpoEntryFlowService.h"
+#include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
 #include "plants/appearance/RenderSystem.h"
 #include "plants/model/UserCultivateData.h"
@@ -105,16 +107,27 @@ void HomePanel::TryRestorePendingFeatureUnlockIntro() {
 void HomePanel::OnFocusActive() {
   if (PlantFlowTransitionGuard::IsTransitioning()) return;
   AudioManagerExpend::PlayBGM(BgmAudio::LobbyBgm, 1, LobbyFadeSeconds, true);
-  // Pop-ups whose trigger was saved come back at every focus; the queue drops those already waiting.
-  if (ResearchInstituteMgr::Instance()->HasPendingSeedUnlock()) {
-    EventManager::Instance()->SendEvent(GameEventCode::Home_EnqueueAutoEvent,
-                                        HomeAutoEventFactory::CreateSeedUnlockAutoEvent());
-  }
+  RestoreSavedAutoEvents();
   RequestRunAutoEvents();
   InitStoryGreenFlowController::OnHomePanelFocus();
   InitStoryBlueFlowController::OnHomePanelFocus();
   InitStoryRedFlowController::OnHomePanelFocus();
   InitStoryChapter4FlowController::OnHomePanelFocus();
+}
+
+void HomePanel::RestoreSavedAutoEvents() {
+  // Pop-ups whose trigger was saved come back at every focus; the queue drops those already waiting.
+  const auto send = [](std::shared_ptr<HomeAutoEventData> popUp) {
+    EventManager::Instance()->SendEvent(GameEventCode::Home_EnqueueAutoEvent, std::move(popUp));
+  };
+  const bool queueIdle = !_autoEventRunner->IsRunning() && !_autoEventRunner->HasPendingEvents();
+  if (queueIdle && ExpoEntryFlowService::HasPendingExpoEntryFlow()) {
+    send(HomeAutoEventFactory::CreateRewardStoryAutoEvent());
+  }
+  if (ResearchInstituteMgr::Instance()->HasPendingSeedUnlock()) send(HomeAutoEventFactory::CreateSeedUnlockAutoEvent());
+  if (ResearchInstituteMgr::Data().PendingExpoPrepareStory) {
+    send(HomeAutoEventFactory::CreateExpoPrepareStoryAutoEvent());
+  }
 }
 
 void HomePanel::OnEnqueueAutoEvent(const EventArg& event) {
@@ -142,7 +155,7 @@ bool HomePanel::IsAnyHomePanelFocused() {
 }
 
 bool HomePanel::CanRunHomeAutoEvents() {
-  return IsAnyHomePanelFocused() && !CultivateRecord();
+  return IsAnyHomePanelFocused() && !AFKManager::Instance()->IsRuntimeControlActive() && !CultivateRecord();
 }
 
 bool HomePanel::HasBlockingAutoEvents() const {
@@ -152,7 +165,7 @@ bool HomePanel::HasBlockingAutoEvents() const {
 }
 
 bool HomePanel::ShouldAutoEventsBlockAfk() {
-  return true;
+  return !AFKManager::Instance()->IsRuntimeControlActive();
 }
 
 bool HomePanel::TryOpenCultivateFlowForAfk() {

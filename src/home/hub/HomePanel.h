@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/ui/graphics/Image.h"
+#include "home/popups/HomeAutoEventFactory.h"
 #include "home/popups/HomeAutoEventRunner.h"
 #include "plants/appearance/PlantAnimController.h"
 #include "plants/appearance/PlantHighlightUI.h"
@@ -41,11 +42,24 @@ class HomePanel : public SW_AbstractModule {
   // After a restart, the introductions that were queued and not yet watched.
   static void TryRestorePendingFeatureUnlockIntro();
   // The factory's pop-ups, for binding to controls.
-  static std::shared_ptr<HomeAutoEventData> CreateLotteryAutoEvent();
-  static std::shared_ptr<HomeAutoEventData> CreateRankUpgradeAutoEvent();
-  static std::shared_ptr<HomeAutoEventData> CreateResearchLevelAutoEvent();
-  static std::shared_ptr<HomeAutoEventData> CreateNewsAutoEvent();
-  static Task<> OpenViewAndWaitClose(std::string_view panel, SW_ViewData viewData = {});
+  static std::shared_ptr<HomeAutoEventData> CreateLotteryAutoEvent() {
+    return HomeAutoEventFactory::CreateLotteryAutoEvent();
+  }
+  static std::shared_ptr<HomeAutoEventData> CreateExpoStoryAutoEvent() {
+    return HomeAutoEventFactory::CreateRewardStoryAutoEvent();
+  }
+  static std::shared_ptr<HomeAutoEventData> CreateRankUpgradeAutoEvent() {
+    return HomeAutoEventFactory::CreateRankUpgradeAutoEvent();
+  }
+  static std::shared_ptr<HomeAutoEventData> CreateResearchLevelAutoEvent() {
+    return HomeAutoEventFactory::CreateResearchLevelAutoEvent();
+  }
+  static std::shared_ptr<HomeAutoEventData> CreateNewsAutoEvent() {
+    return HomeAutoEventFactory::CreateNewsAutoEvent();
+  }
+  static Task<> OpenViewAndWaitClose(std::string_view panel, SW_ViewData viewData = {}) {
+    return HomeAutoEventFactory::OpenViewAndWaitClose(panel, std::move(viewData));
+  }
 
  protected:
   void OnInitView() override;
@@ -66,6 +80,7 @@ class HomePanel : public SW_AbstractModule {
   void OnRenderRequested();
   void TellIntroductionsClosed();
   Task<> RunAutoEventsLater(int version);
+  void RestoreSavedAutoEvents();
   // A record won at the seed draw but left before its run was made gets the run here.
   bool EnsureRunForRecord();
   // Whether the overheated engine stopped the way into cultivation.

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "framework/settings/GameGlobalConfig.h"
 #include "game/startup/account/Account.h"
+#include "home/settings/QQGroupJumpHelper.h"
 #include "institute/research/ResearchInstituteMgr.h"
 #include "story/quests/FeatureUnlockFlow.h"
 #include "ui/cameras/CameraGroup.h"
@@ -85,6 +87,8 @@ void UserInfoPanel::OnInitView() {
               [] { return CanOpenLevelFeature("Rank", RankingUnlockLevel); });
   BindFeature(AFKBtn, UIPanel::AFKMainPanel, SeAudio::Gameplay_MechBtn_01,
               [] { return CanOpenLevelFeature("AFK", AFKUnlockLevel); });
+  // The group can be joined whatever the mask.
+  BindUIButton(QQBtn, &UserInfoPanel::OnQQBtn, SeAudio::Gameplay_MechBtn_01);
 }
 
 void UserInfoPanel::BindFeature(Ref<Button> button, std::string_view panel, SeAudio sound, std::function<bool()> gate) {
@@ -240,8 +244,8 @@ bool UserInfoPanel::IsResearchLevelPreviewVisible(int level) {
   return GetResearchLevel() >= std::max(level - LeftButtonPreviewLevelOffset, 1);
 }
 
-bool UserInfoPanel::IsLevelFeatureVisible(std::string_view, int level) {
-  return IsResearchLevelPreviewVisible(level);
+bool UserInfoPanel::IsLevelFeatureVisible(std::string_view featureKey, int level) {
+  return FeatureUnlockFlow::IsFeatureVisible(featureKey) || IsResearchLevelPreviewVisible(level);
 }
 
 bool UserInfoPanel::CanOpenLevelEntry(int level) {
@@ -273,6 +277,15 @@ void UserInfoPanel::OnAddMoney() {
 void UserInfoPanel::OnAddPoint() {
   EventManager::Instance()->SendEvent(GameEventCode::AddRpByAnim, AddButtonAmount,
                                       UIKit::GetUIScreenPos(AddPoint->GetNode(), _uiCamera));
+}
+
+std::string UserInfoPanel::QQGroupKey() {
+  const std::shared_ptr<GameGlobalConfig> settings = GameGlobalConfig::Instance();
+  return settings ? settings->QQGroupKey : std::string();
+}
+
+void UserInfoPanel::OnQQBtn() {
+  QQGroupJumpHelper::OpenAsync("[UserInfoPanel]", QQGroupKey());
 }
 
 void UserInfoPanel::PlayGoldRewardEffect(const EventArg& event) {

@@ -54,6 +54,8 @@ class UserInfoPanel : public SW_AbstractModule {
   static bool CanOpenLevelFeature(std::string_view featureKey, int level);
   static bool CanOpenAdActivity();
   static bool CanOpenSign() { return CanOpenLevelEntry(SignUnlockLevel); }
+  // The players' QQ group, from the settings.
+  static std::string QQGroupKey();
 
  protected:
   void OnInitView() override;

@@ -1,6 +1,7 @@
 #include "home/panels/RegisterHomePanels.h"
 
 #include "engine/fields/TypeRegistry.h"
+#include "home/panels/ChartAnimationController.h"
 #include "home/panels/CommonAchievementPanel.h"
 #include "home/panels/CommonAchievementTip.h"
 #include "home/panels/SurveyPanel.h"
@@ -10,7 +11,8 @@
 namespace sprout {
 
 void RegisterHomePanels(TypeRegistry& types) {
-  types.Add<AchievementItem, CommonAchievementPanel, CommonAchievementTip, SurveyPanel, SwitchPanel, UserPanel>();
+  types.Add<AchievementItem, ChartAnimationController, CommonAchievementPanel, CommonAchievementTip, SurveyPanel,
+            SwitchPanel, UserPanel>();
 }
 
 }  // namespace sprout

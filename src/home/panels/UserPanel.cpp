@@ -39,6 +39,12 @@ std::string UserPanel::DayText(int createTotalDays) {
   return "研究所已运行<size=125%>" + std::to_string(createTotalDays) + "</size>天";
 }
 
+std::string UserPanel::ExpoText(const std::string& expoName, int daysToExpo) {
+  // A due expo that waits to be entered counts the days below zero; the profile says no less than none.
+  const int days = std::max(0, daysToExpo);
+  return "距离下次" + expoName + "开始还有<size=125%>" + std::to_string(days) + "</size>天";
+}
+
 int UserPanel::StarNumberOf(int prestige, int minFans) {
   return prestige < minFans ? 1 : (prestige - minFans) / FansPerStar + 1;
 }
@@ -56,6 +62,7 @@ void UserPanel::OnOpenView(const SW_ViewData&) {
 
 void UserPanel::OnEntered() {
   UpDateProgress();
+  if (ChartAnimController) ChartAnimController->PlayChartAnimation();
 }
 
 void UserPanel::ShowData() {
@@ -90,9 +97,7 @@ void UserPanel::RefreshExpoInfo() {
   const EResearchRank rank =
       data.HasValidPendingExpoTicketSnapshot() ? data.PendingExpoRankSnapshot : data.GetExpoCycleRankSnapshot();
   const ExpoTypeDisplayDefine display = ResearchInstituteMgr::Instance()->ExpoConfig().GetExpoTypeDisplay(rank);
-  // A due expo that waits to be entered counts the days below zero; the profile says no less than none.
-  const int days = std::max(0, data.DaysToExpo);
-  ExpoInfo->SetText("距离下次" + display.displayName + "开始还有<size=125%>" + std::to_string(days) + "</size>天");
+  ExpoInfo->SetText(ExpoText(display.displayName, data.DaysToExpo));
   ExpoTypeImage->GetNode().SetActive(true);
   ShowSprite(ExpoTypeImage, display.spritePath);
 }

@@ -3,6 +3,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/http/WebImgLoader.h"
+#include "home/panels/ChartAnimationController.h"
 #include "ui/tween/BasilAnimator.h"
 #include "ui/tween/BasilTween.h"
 #include "ui/view/SW_AbstractModule.h"
@@ -24,6 +25,7 @@ class UserPanel : public SW_AbstractModule {
   static int StarNumberOf(int prestige, int minFans);
   // What the profile says of the days the institute has run.
   static std::string DayText(int createTotalDays);
+  static std::string ExpoText(const std::string& expoName, int daysToExpo);
 
  protected:
   void OnInitView() override;
@@ -50,6 +52,7 @@ class UserPanel : public SW_AbstractModule {
   Ref<Label> StarNumber;
   Ref<Button> QuitBtn;
   Ref<BasilAnimator> Amin;
+  Ref<ChartAnimationController> ChartAnimController;
   float progressTime = 0.8f;
 
   std::shared_ptr<BasilTween> _fanTween;
@@ -59,7 +62,8 @@ class UserPanel : public SW_AbstractModule {
   FIELDS_DERIVED(UserPanel, SW_AbstractModule, (Avatar, Required), (Name, Required), (ID, Required), (Day, Required),
                  (Level, Required), (RankInfo, Required), (LevelInfo, Required), (ExpoInfo, Required),
                  (ExpoTypeImage, Required), (FanProgress, Required), (ExpProgress, Required), (RankIcon, Required),
-                 (Star, Required), (StarNumber, Required), (QuitBtn, Required), (Amin, Required), progressTime)
+                 (Star, Required), (StarNumber, Required), (QuitBtn, Required), (Amin, Required), progressTime,
+                 ChartAnimController)
 };
 
 }  // namespace sprout

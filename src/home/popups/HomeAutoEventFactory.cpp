@@ -9,6 +9,8 @@
 #include "home/heat/HeatEngineManager.h"
 #include "home/news/NewsEventSystem.h"
 #include "home/signin/SignInManager.h"
+#include "institute/expo/ExpoEntryFlowService.h"
+#include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
 #include "story/dialogue/StoryManager.h"
 #include "ui/view/UIManager.h"
@@ -88,6 +90,26 @@ Task<> PlayFeatureUnlockIntro(std::string featureKey, std::string storyTag) {
   FeatureUnlockFlow::CompleteFeatureIntro(featureKey);
 }
 
+Task<> PlaySignIn() {
+  SignInManager::Instance()->MarkSignInPanelOpened();
+  co_await HomeAutoEventFactory::OpenViewAndWaitClose(UIPanel::SignPanel);
+}
+
+bool IsExpoPrepareStoryPending() {
+  return ResearchInstituteMgr::Data().PendingExpoPrepareStory;
+}
+
+Task<> PlayExpoPrepareStory() {
+  // A story that did not finish keeps the flag, and comes back at the next focus of the home.
+  if (co_await ExpoEntryFlowService::PlayPrepareStoryAsync()) {
+    ResearchInstituteMgr::Data().ClearPendingExpoPrepareStory();
+  }
+}
+
+Task<> PlayRewardStory() {
+  co_await ExpoEntryFlowService::PlayEntryConfirmAsync();
+}
+
 }  // namespace
 
 std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateFeatureUnlockIntroAutoEvent(
@@ -122,8 +144,7 @@ std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateNewsAutoEvent() {
 }
 
 std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateSignInAutoEvent() {
-  static const Behaviour signIn{[] { return SignInManager::Instance()->ShouldShowSignInPanel(); },
-                                OpenAndWait(UIPanel::SignPanel)};
+  static const Behaviour signIn{[] { return SignInManager::Instance()->ShouldShowSignInPanel(); }, &PlaySignIn};
   return Make("HomeAutoEvent-SignIn", HomeAutoEventPriority::Normal, signIn);
 }
 
@@ -167,6 +188,18 @@ std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateSeedUnlockAutoEve
   std::erase(digits, '-');
   popUp->CoalesceKey = fmt::format("HomeAutoEvent-SeedUnlock-{}", digits);
   return popUp;
+}
+
+std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateExpoPrepareStoryAutoEvent() {
+  static const Behaviour prepare{&IsExpoPrepareStoryPending, &PlayExpoPrepareStory};
+  return Make("HomeAutoEvent-ExpoPrepareStory", HomeAutoEventPriority::High, prepare);
+}
+
+std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateRewardStoryAutoEvent() {
+  // The confirmation waits for the preparation; at its turn without one it is dropped, not put off.
+  static const Behaviour reward{
+      [] { return !IsExpoPrepareStoryPending() && ExpoEntryFlowService::HasPendingExpoEntryFlow(); }, &PlayRewardStory};
+  return Make("HomeAutoEvent-RewardStory", HomeAutoEventPriority::High, reward);
 }
 
 }  // namespace sprout

@@ -20,6 +20,9 @@ std::shared_ptr<HomeAutoEventData> CreateCollectionRoomOfflineIncomeAutoEvent();
 std::shared_ptr<HomeAutoEventData> CreateRankUpgradeAutoEvent();
 std::shared_ptr<HomeAutoEventData> CreateResearchLevelAutoEvent();
 std::shared_ptr<HomeAutoEventData> CreateSixthGenerationAutoEvent();
+// The expo's stories: its preparation, and the confirmation that enters it.
+std::shared_ptr<HomeAutoEventData> CreateExpoPrepareStoryAutoEvent();
+std::shared_ptr<HomeAutoEventData> CreateRewardStoryAutoEvent();
 // Never merged: each has a key of its own.
 std::shared_ptr<HomeAutoEventData> CreateSeedUnlockAutoEvent();
 

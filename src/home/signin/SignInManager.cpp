@@ -9,4 +9,8 @@ bool SignInManager::ShouldShowSignInPanel() {
   return false;
 }
 
+void SignInManager::MarkSignInPanelOpened() {
+  NotBuilt();
+}
+
 }  // namespace sprout

@@ -8,6 +8,8 @@ namespace sprout {
 class SignInManager : public MgrBase<SignInManager> {
  public:
   bool ShouldShowSignInPanel();
+  // Today's panel has been shown, so it is not offered again today.
+  void MarkSignInPanelOpened();
 
  protected:
   void OnCreateMge() override {}

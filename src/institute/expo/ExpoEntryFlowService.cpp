@@ -12,4 +12,19 @@ void ExpoEntryFlowService::DeclinePendingExpoEntry() {
   NotBuilt();
 }
 
+bool ExpoEntryFlowService::HasPendingExpoEntryFlow() {
+  NotBuilt();
+  return false;
+}
+
+Task<bool> ExpoEntryFlowService::PlayPrepareStoryAsync() {
+  NotBuilt();
+  co_return false;
+}
+
+Task<bool> ExpoEntryFlowService::PlayEntryConfirmAsync() {
+  NotBuilt();
+  co_return false;
+}
+
 }  // namespace sprout

@@ -103,6 +103,15 @@ TEST_F(RevealCardsTest, TheChipPopUpCarriesAFoilTemplate) {
   EXPECT_FALSE(panel->IsFoilMoving());
 }
 
+TEST_F(RevealCardsTest, TheSettlementPanelLeadsBackToTheHome) {
+  Views().OpenView(UIPanel::SettlementPanel);
+  RunSeconds(MotionSeconds);
+  NodeOf(UIPanel::SettlementPanel, "Home").GetComponent<Button>()->Clicked.Emit();
+  RunSeconds(MotionSeconds);
+  EXPECT_TRUE(Views().IsOpenedView(UIPanel::HomePanel));
+  EXPECT_FALSE(Views().IsOpenedView(UIPanel::SettlementPanel));
+}
+
 class LevelPanelTest : public RevealCardsTest {
  protected:
   static Ref<LevelPanel> Panel() { return Views().GetViewModule<LevelPanel>(UIPanel::LevelPanel); }

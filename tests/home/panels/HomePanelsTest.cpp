@@ -18,6 +18,12 @@ TEST(UserPanelTest, TheFirstDayIsDayOne) {
   EXPECT_EQ(UserPanel::DayText(1), "研究所已运行<size=125%>1</size>天");
 }
 
+TEST(UserPanelTest, ADueExpoThatWaitsIsNoDaysAway) {
+  EXPECT_EQ(UserPanel::ExpoText("星博会", 3), "距离下次星博会开始还有<size=125%>3</size>天");
+  EXPECT_EQ(UserPanel::ExpoText("星博会", 0), "距离下次星博会开始还有<size=125%>0</size>天");
+  EXPECT_EQ(UserPanel::ExpoText("星博会", -2), "距离下次星博会开始还有<size=125%>0</size>天");
+}
+
 TEST(UserPanelTest, TheHighestRankEarnsAStarForEveryThousandFansPastItsThreshold) {
   const int minFans = 50000;
   const struct {

@@ -1,0 +1,11 @@
+#include "home/panels/ChartAnimationController.h"
+
+#include "engine/core/NotBuilt.h"
+
+namespace sprout {
+
+void ChartAnimationController::PlayChartAnimation() {
+  NotBuilt();
+}
+
+}  // namespace sprout

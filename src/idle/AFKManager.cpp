@@ -1,0 +1,12 @@
+#include "idle/AFKManager.h"
+
+#include "engine/core/NotBuilt.h"
+
+namespace sprout {
+
+bool AFKManager::IsRuntimeControlActive() {
+  NotBuilt();
+  return false;
+}
+
+}  // namespace sprout
