@@ -4,14 +4,6 @@
 
 namespace sprout {
 
-void ExpoEntryFlowService::ConfirmPendingExpoEntry() {
-  NotBuilt();
-}
-
-void ExpoEntryFlowService::DeclinePendingExpoEntry() {
-  NotBuilt();
-}
-
 bool ExpoEntryFlowService::HasPendingExpoEntryFlow() {
   NotBuilt();
   return false;
@@ -25,6 +17,14 @@ Task<bool> ExpoEntryFlowService::PlayPrepareStoryAsync() {
 Task<bool> ExpoEntryFlowService::PlayEntryConfirmAsync() {
   NotBuilt();
   co_return false;
+}
+
+void ExpoEntryFlowService::ConfirmPendingExpoEntry() {
+  NotBuilt();
+}
+
+void ExpoEntryFlowService::DeclinePendingExpoEntry() {
+  NotBuilt();
 }
 
 }  // namespace sprout

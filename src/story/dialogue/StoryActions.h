@@ -8,14 +8,19 @@
 // The actions that story lines may name.
 namespace sprout {
 
-// IF:action1,action2,value. Runs action 1 when the value is a number above 0, else action 2.
-class StoryIFAction : public IStoryAction {
+// An action that keeps its arguments until it runs.
+class StoryArgsAction : public IStoryAction {
  public:
   void Init(std::vector<ActionArgument> args) override { _args = std::move(args); }
-  Task<bool> Active(std::shared_ptr<StoryContext> context) override;
 
- private:
+ protected:
   std::vector<ActionArgument> _args;
+};
+
+// IF:action1,action2,value. Runs action 1 when the value is a number above 0, else action 2.
+class StoryIFAction : public StoryArgsAction {
+ public:
+  Task<bool> Active(std::shared_ptr<StoryContext> context) override;
 };
 
 class StoryNoneAction : public IStoryAction {
@@ -25,13 +30,9 @@ class StoryNoneAction : public IStoryAction {
 };
 
 // ToStory:id. Plays that story in place of the one it runs in, so the line it stands on goes no further.
-class StoryToStoryAction : public IStoryAction {
+class StoryToStoryAction : public StoryArgsAction {
  public:
-  void Init(std::vector<ActionArgument> args) override { _args = std::move(args); }
   Task<bool> Active(std::shared_ptr<StoryContext> context) override;
-
- private:
-  std::vector<ActionArgument> _args;
 };
 
 class ExpoConfirmEnterAction : public IStoryAction {
@@ -47,23 +48,15 @@ class ExpoDeclineEnterAction : public IStoryAction {
 };
 
 // OverlyGold:amount. Grants (or takes) gold and keeps the bag's "Gold" in step, never below 0.
-class OverlyGoldAction : public IStoryAction {
+class OverlyGoldAction : public StoryArgsAction {
  public:
-  void Init(std::vector<ActionArgument> args) override { _args = std::move(args); }
   Task<bool> Active(std::shared_ptr<StoryContext> context) override;
-
- private:
-  std::vector<ActionArgument> _args;
 };
 
 // SetQuestVar:key,value,daily. The value defaults to 0, and the variable is the day's only when daily is 1.
-class SetQuestVarAction : public IStoryAction {
+class SetQuestVarAction : public StoryArgsAction {
  public:
-  void Init(std::vector<ActionArgument> args) override { _args = std::move(args); }
   Task<bool> Active(std::shared_ptr<StoryContext> context) override;
-
- private:
-  std::vector<ActionArgument> _args;
 };
 
 }  // namespace sprout
