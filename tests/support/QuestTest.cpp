@@ -72,6 +72,12 @@ RofQuestsRow QuestTest::Row(int id, QuestType type) {
 void QuestTest::Start(std::vector<RofQuestsRow> rows) {
   _rows = std::move(rows);
   Singletons::Put(std::make_shared<QuestRowSet>(QuestRowSet{_rows}));
+  StartShipped();
+  _shipped = false;
+}
+
+void QuestTest::StartShipped() {
+  _shipped = true;
   LoadAccountAndStartClock();
   auto script = std::make_shared<SystemScript>();
   script->Active();
@@ -88,7 +94,11 @@ void QuestTest::SaveAndRestart() {
   Held().Next.reset();
   Restart();
   BuildNodes(R"(<Use template="parts/DeveloperStage"/>)");
-  Start(_rows);
+  if (_shipped) {
+    StartShipped();
+  } else {
+    Start(_rows);
+  }
   // As the home does when it opens: a check pass runs beside the recovery.
   Quests().RefreshCheckQuests(false);
   Quests().ChangeMark(1);

@@ -23,6 +23,8 @@ class QuestTest : public PanelTest {
   static RofQuestsRow Row(int id, QuestType type = QuestType::System);
   // Starts the quest system with these rows, as at every start of the game.
   void Start(std::vector<RofQuestsRow> rows);
+  // The same with the shipped quest table.
+  void StartShipped();
   // Saves, quits, starts again and starts the quest system with the same rows.
   void SaveAndRestart();
 
@@ -46,6 +48,7 @@ class QuestTest : public PanelTest {
 
  private:
   std::vector<RofQuestsRow> _rows;
+  bool _shipped = false;
   // Applies the currencies that rewards send.
   std::shared_ptr<Object> _script;
 };

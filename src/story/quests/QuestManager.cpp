@@ -226,7 +226,9 @@ void QuestManager::ResolveWaiters(const QuestRuntimeData& quest) {
 // --- The frame and the check pass
 
 void QuestManager::OnUpdate() {
-  QuestsPackage* package = Package();
+  // Nothing is checked before the binding, which comes after every handler is registered; variables set before it are
+  // kept, and counted in the mark.
+  QuestsPackage* package = _cycleControl->IsBound() ? Package() : nullptr;
   if (!package) return;
   if (!package->AppendQuestIds.empty()) {
     Log::Info("装载任务队列: 数量:[{0}]", package->AppendQuestIds.size());

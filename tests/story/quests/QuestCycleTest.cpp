@@ -61,6 +61,25 @@ TEST_F(QuestCycleTest, AtLevelSixFiveDailiesAppearAndANewQuestDayClearsTheCounte
   EXPECT_EQ(Package().LastSliceByType[int(QuestType::Cyclic)].AnchorDayId, 20260303);
 }
 
+TEST_F(QuestCycleTest, TheShippedTableDrawsFiveDailiesAtLevelSixAndOthersTheNextDay) {
+  StartShipped();
+  SetTrueLevel(6);
+  Quests().RefreshCheckQuests(false);
+  Settle();
+  const std::vector<int> first = Package().CyclicQuests.Keys;
+  EXPECT_EQ(first.size(), 5u);
+  EXPECT_EQ(Package().UrgentQuests.Count(), 1);
+  for (const auto& quest : Quests().GetQuestRuntimeDataArray(QuestType::Cyclic)) {
+    EXPECT_EQ(quest->State, QuestState::Active) << quest->ID;
+    EXPECT_GE(QuestRandomPool::MaskRange(*quest->QuestRow()).first, 6) << quest->ID;
+  }
+
+  Clock::Jump(18 * 3600);
+  SaveAndRestart();
+  Settle();
+  EXPECT_EQ(Package().CyclicQuests.Count(), 10) << "five new ones beside yesterday's";
+}
+
 TEST_F(QuestCycleTest, APlayerWhoFinishedTodaysDailiesGetsNoSecondDraw) {
   std::vector<RofQuestsRow> rows = Dailies(6);
   for (RofQuestsRow& row : rows) {
