@@ -211,6 +211,8 @@ TEST_F(HubTest, ExperienceThatCrossesLevelsShowsItsCardsOneAtATime) {
     std::string open;
     for (int frame = 0; frame < 300 && open.empty(); ++frame) {
       Do("run 0.1");
+      // The features that the new levels bring are introduced by story, in turn with the cards.
+      if (CanTap("StoryPanel/Normal/Next")) Do("tap StoryPanel/Normal/Next");
       for (std::string_view table : {UIPanel::LevelPanel, UIPanel::Chipsanel, UIPanel::SeedPanel}) {
         if (UIManager::Instance()->IsOpenedView(table)) open = table;
       }
