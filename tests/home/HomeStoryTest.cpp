@@ -10,6 +10,7 @@
 #include "story/quests/QuestManager.h"
 #include "support/Accounts.h"
 #include "support/FixtureStories.h"
+#include "support/PanelSamples.h"
 #include "support/PanelTest.h"
 
 namespace sprout {
@@ -149,6 +150,34 @@ TEST_F(HomeStoryTest, TheFirstRunLeftBeforeItsStartMovesOnWhenTheSeedButtonMakes
   EXPECT_EQ(Var(Keys::GreenStep), int(InitStoryGreenStep::V3RunPlaying));
   EXPECT_TRUE(PlantFlowTransitionGuard::IsTransitioning());
   PlantFlowTransitionGuard::Clear();
+}
+
+TEST_F(HomeStoryTest, EveryPopUpLiesAboveTheHomeEvenWhenTheHomeOpensAgainOverIt) {
+  const std::vector<std::string_view> popUps{
+      UIPanel::HeatLotteryPanel, UIPanel::RankPanel,  UIPanel::LevelPanel, UIPanel::NewsPanel,
+      UIPanel::OfflineTipPanel,  UIPanel::SeedPanel,  UIPanel::SignPanel,  UIPanel::AdvertisementPanel,
+      UIPanel::Chipsanel,        UIPanel::StoryPanel,
+  };
+  const std::vector<std::string> tables = AllTables();
+  int checked = 0;
+  for (const std::string_view table : popUps) {
+    // Panels still to be made are checked once they are in the configuration.
+    if (std::ranges::find(tables, table) == tables.end()) continue;
+    OpenHome();
+    SamplesOf(table).front()();
+    RunSeconds(MotionSeconds);
+    // The bottom bar opens the home again shortly after start, perhaps over a pop-up that plays.
+    Views().OpenView(UIPanel::HomePanel);
+    RunSeconds(MotionSeconds);
+    const auto popUp = Views().GetView(table);
+    const auto home = Views().GetView(UIPanel::HomePanel);
+    ASSERT_TRUE(popUp && home) << table;
+    EXPECT_GT(popUp->SortOrder(), home->SortOrder()) << table;
+    Views().CloseAllView();
+    RunSeconds(MotionSeconds);
+    ++checked;
+  }
+  EXPECT_GE(checked, 4);
 }
 
 TEST_F(HomeStoryTest, TheHomeOffersItsGuideSteps) {
