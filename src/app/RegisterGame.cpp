@@ -13,6 +13,7 @@
 #include "platform/RegisterPlatform.h"
 #include "platform/ads/RegisterAds.h"
 #include "story/RegisterStory.h"
+#include "story/guides/RegisterGuides.h"
 #include "story/quests/RegisterQuests.h"
 #include "ui/RegisterUi.h"
 
@@ -31,6 +32,7 @@ void RegisterGame(TypeRegistry& types) {
   RegisterQuests(types);
   RegisterIdle(types);
   RegisterStory(types);
+  RegisterGuides(types);
   RegisterAds(types);
   RegisterDevtools(types);
 

@@ -17,8 +17,7 @@ namespace {
 class HubTest : public BootTest {
  protected:
   void RunToHub() {
-    Launch({}, {1080, 1920});
-    RunToHome();
+    LaunchPastTheOpening({1080, 1920});
     RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::UserInfoPanel); });
     Do("run 1");
     bar = UIManager::Instance()->GetViewModule<UserInfoPanel>(UIPanel::UserInfoPanel);
@@ -212,6 +211,8 @@ TEST_F(HubTest, ExperienceThatCrossesLevelsShowsItsCardsOneAtATime) {
     std::string open;
     for (int frame = 0; frame < 300 && open.empty(); ++frame) {
       Do("run 0.1");
+      // The features that the new levels bring are introduced by story, in turn with the cards.
+      if (CanTap("StoryPanel/Normal/Next")) Do("tap StoryPanel/Normal/Next");
       for (std::string_view table : {UIPanel::LevelPanel, UIPanel::Chipsanel, UIPanel::SeedPanel}) {
         if (UIManager::Instance()->IsOpenedView(table)) open = table;
       }

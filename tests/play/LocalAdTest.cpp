@@ -15,8 +15,7 @@ namespace {
 class LocalAdTest : public BootTest {
  protected:
   void SetUp() override {
-    Launch();
-    RunToHome();
+    LaunchPastTheOpening({540, 960});
     ADManager::Instance()->GLOBAL_ShowAwardVideoComplete.Add(
         [this](bool result) { answers.push_back(result ? "event:true" : "event:false"); });
   }

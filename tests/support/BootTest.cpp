@@ -1,6 +1,9 @@
 #include "support/BootTest.h"
 
+#include "game/startup/account/Account.h"
 #include "game/startup/boot/BeginStaticPanel.h"
+#include "story/intro/InitStoryFlowKeys.h"
+#include "story/quests/QuestManager.h"
 
 namespace sprout {
 
@@ -16,6 +19,22 @@ void BootTest::RunUntil(const std::function<bool()>& condition) {
 void BootTest::RunToHome() {
   RunUntil([] { return State() == GameState::GameHome && !BeginStaticPanel::Exists(); });
   Do("run 1");
+}
+
+void BootTest::LaunchPastTheOpening(glm::ivec2 size) {
+  Launch({}, size);
+  RunUntil([] { return State() == GameState::GameHome; });
+  Account::Instance()->AccountSystemData->HasPlayedCG = true;
+  const Ref<QuestManager> quests = QuestManager::Instance();
+  for (const std::string_view key : {InitStoryFlowKeys::GreenCompleted, InitStoryFlowKeys::BlueCompleted,
+                                     InitStoryFlowKeys::RedCompleted, InitStoryFlowKeys::Chapter4StoryStartPlayed}) {
+    quests->SetQuestVar(std::string(key), 1, /*isDaily=*/false);
+  }
+  quests->SaveData();
+  Account::Instance()->Save();
+  Do("quit");
+  Launch({}, size);
+  RunToHome();
 }
 
 std::string BootTest::RunToMessage() {

@@ -11,8 +11,6 @@
 namespace sprout {
 namespace {
 
-// The game opens these, and does not have them yet. Take each off the list when it is built.
-constexpr std::string_view UnbuiltPanels[] = {"ScreenEffectPanel"};
 // Rules tested with no views at all still ask for these toasts, which they cannot show there.
 constexpr std::string_view ToastsOfRules[] = {"AchievementTip"};
 
@@ -20,7 +18,7 @@ bool IsAboutUnbuiltPanel(std::string_view warning) {
   const auto isAbout = [&](std::string_view panel) {
     return warning.ends_with(fmt::format("未找到指定table --- {}</color>", panel));
   };
-  return std::ranges::any_of(UnbuiltPanels, isAbout) || std::ranges::any_of(ToastsOfRules, isAbout);
+  return std::ranges::any_of(ToastsOfRules, isAbout);
 }
 
 // Watches the log of each test, and prints it when the test has failed.

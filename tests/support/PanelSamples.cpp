@@ -4,6 +4,7 @@
 #include "framework/tables/RofManagerConfig.h"
 #include "home/achievements/AchievementMgr.h"
 #include "story/dialogue/StoryManager.h"
+#include "story/guides/GuideNode.h"
 #include "story/quests/QuestManager.h"
 #include "story/quests/QuestRows.h"
 #include "story/quests/QuestSystemAdapter.h"
@@ -52,6 +53,20 @@ void ShowAchievementToast(bool hidden) {
   Open(UIPanel::AchievementTip);
 }
 
+// A step on a button at the bottom of the screen, as the home's first guide has, with the longest tip of the game's.
+void ShowGuideStep(bool isMask) {
+  const Ref<Node> screen = Node::Create("GuideSample", UIManager::Instance()->GetCanvasParent(10));
+  screen->SetPlacement(Placement::Fill());
+  const Ref<Node> button = Node::Create("Button", screen);
+  button->SetPlacement({.AnchorMin = {0.5f, 0}, .AnchorMax = {0.5f, 0}, .AnchoredPosition = {0, 323}});
+  button->SetSize({620, 200});
+  const Ref<GuideNode> step = button->AddComponent<GuideNode>();
+  step->IsMask = isMask;
+  step->fromCameraType = CameraType::Ui;
+  step->Tip = "研究所的第一颗种子在等你！点一下「开始培育」，看看今天会抽到什么。";
+  Open(UIPanel::GuidePanel, SW_ViewData(step));
+}
+
 // The longest line of each view: the speaker with three choices, a notice, and a page.
 void PlaySampleLine(int storyType, int characterId, std::string menus) {
   RofStoryRow line = StoryLine(1, -1, characterId, std::string(LongText), storyType);
@@ -85,6 +100,9 @@ std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
       {UIPanel::Chipsanel, [] { Open(UIPanel::Chipsanel, SW_ViewData(std::string("no_such_chip"))); }},
       {UIPanel::CommonTipPanel, [] { OpenTip("好", nullptr); }},
       {UIPanel::CommonTipPanel, [] { OpenImageTip("服务器正在维护中", LongText, "Sprout", nullptr, nullptr); }},
+      {UIPanel::GuidePanel, [] { Open(UIPanel::GuidePanel, SW_ViewData(std::string("GUIDE_INTERCEPT_ONLY"))); }},
+      {UIPanel::GuidePanel, [] { ShowGuideStep(true); }},
+      {UIPanel::GuidePanel, [] { ShowGuideStep(false); }},
       {UIPanel::LevelPanel, [] { Open(UIPanel::LevelPanel, SW_ViewData(2, 3, std::string("BLUE"))); }},
       {UIPanel::LevelPanel, [] { Open(UIPanel::LevelPanel, SW_ViewData(9, 12, std::string("Lab"))); }},
       {UIPanel::LoadingPanel, [] { Open(UIPanel::LoadingPanel); }},

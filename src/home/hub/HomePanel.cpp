@@ -15,6 +15,11 @@
 #include "plants/appearance/RenderSystem.h"
 #include "plants/model/UserCultivateData.h"
 #include "platform/ads/ADManager.h"
+#include "story/intro/InitStoryBlueFlowController.h"
+#include "story/intro/InitStoryChapter4FlowController.h"
+#include "story/intro/InitStoryGreenFlowController.h"
+#include "story/intro/InitStoryRedFlowController.h"
+#include "story/quests/FeatureUnlockFlow.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIManagerExtend.h"
 #include "ui/view/events/EventManager.h"
@@ -63,16 +68,40 @@ void HomePanel::OnRenderRequested() {
 void HomePanel::OnOpenView(const SW_ViewData&) {
   ADManager::Instance()->EnterAdScenario(AD_Type::AwardVideo, AdReduceCooldownScene);
   if (PlantAnimController) PlantAnimController->Enable();
+  TryRestorePendingFeatureUnlockIntro();
+  InitStoryGreenFlowController::OnHomePanelOpen(this);
+  InitStoryBlueFlowController::OnHomePanelOpen(this);
+  InitStoryRedFlowController::OnHomePanelOpen(this);
+  InitStoryChapter4FlowController::OnHomePanelOpen(this);
 }
 
 void HomePanel::OnCloseView() {
   ++_autoEventRunVersion;
   if (PlantAnimController) PlantAnimController->Disable();
+  TellIntroductionsClosed();
 }
 
 void HomePanel::OnDestroyView() {
   ++_autoEventRunVersion;
   if (PlantAnimController) PlantAnimController->OnRequestRenderUpdate.RemoveOwnedBy(this);
+  TellIntroductionsClosed();
+}
+
+void HomePanel::TellIntroductionsClosed() {
+  InitStoryGreenFlowController::OnHomePanelClose(this);
+  InitStoryBlueFlowController::OnHomePanelClose(this);
+  InitStoryRedFlowController::OnHomePanelClose(this);
+  InitStoryChapter4FlowController::OnHomePanelClose(this);
+}
+
+void HomePanel::TryRestorePendingFeatureUnlockIntro() {
+  for (const FeatureUnlockDefinition& definition : FeatureUnlockFlow::Definitions) {
+    if (!FeatureUnlockFlow::IsFeaturePendingIntro(definition.FeatureKey)) continue;
+    FeatureUnlockDefinition resolved;
+    if (!FeatureUnlockFlow::TryGetDefinition(definition.FeatureKey, resolved)) continue;
+    EventManager::Instance()->SendEvent(GameEventCode::Home_EnqueueAutoEvent,
+                                        HomeAutoEventFactory::CreateFeatureUnlockIntroAutoEvent(resolved));
+  }
 }
 
 void HomePanel::OnFocusActive() {
@@ -80,6 +109,10 @@ void HomePanel::OnFocusActive() {
   AudioManagerExpend::PlayBGM(BgmAudio::LobbyBgm, 1, LobbyFadeSeconds, true);
   RestoreSavedAutoEvents();
   RequestRunAutoEvents();
+  InitStoryGreenFlowController::OnHomePanelFocus();
+  InitStoryBlueFlowController::OnHomePanelFocus();
+  InitStoryRedFlowController::OnHomePanelFocus();
+  InitStoryChapter4FlowController::OnHomePanelFocus();
 }
 
 void HomePanel::RestoreSavedAutoEvents() {

@@ -7,6 +7,7 @@
 #include "home/popups/HomeAutoEventRunner.h"
 #include "plants/appearance/PlantAnimController.h"
 #include "plants/appearance/PlantHighlightUI.h"
+#include "story/guides/GuideNode.h"
 #include "ui/tween/BasilAnim.h"
 #include "ui/view/SW_AbstractModule.h"
 
@@ -36,6 +37,10 @@ class HomePanel : public SW_AbstractModule {
   Ref<Node> GetAfkOpenCultivateTarget() const;
 
   void OpenAfkMainPanel();
+  // The first guide of a new player, on the seed button.
+  Ref<GuideNode> GreenSeedEntryGuideNode() const { return GreenSeedEntryGuideNodeRef; }
+  // After a restart, the introductions that were queued and not yet watched.
+  static void TryRestorePendingFeatureUnlockIntro();
   // The factory's pop-ups, for binding to controls.
   static std::shared_ptr<HomeAutoEventData> CreateLotteryAutoEvent() {
     return HomeAutoEventFactory::CreateLotteryAutoEvent();
@@ -73,6 +78,7 @@ class HomePanel : public SW_AbstractModule {
   void OnAfkSessionEnded(const EventArg&) { RequestRunAutoEvents(); }
   void RefreshNes(const EventArg&) {}
   void OnRenderRequested();
+  void TellIntroductionsClosed();
   Task<> RunAutoEventsLater(int version);
   void RestoreSavedAutoEvents();
   // A record won at the seed draw but left before its run was made gets the run here.
@@ -90,13 +96,15 @@ class HomePanel : public SW_AbstractModule {
   Ref<BasilAnimBase> RootAnim;
   Ref<sprout::PlantHighlightUI> PlantHighlightUI;
   Ref<sprout::PlantAnimController> PlantAnimController;
+  Ref<GuideNode> GreenSeedEntryGuideNodeRef;
 
   static inline std::shared_ptr<HomeAutoEventRunner> _sharedAutoEventRunner;
   std::shared_ptr<HomeAutoEventRunner> _autoEventRunner;
   int _autoEventRunVersion = 0;
 
   FIELDS_DERIVED(HomePanel, SW_AbstractModule, NewsBtn, (SeedBtn, Required), (ArchiveBtn, Required),
-                 (PlantRoot, Required), NesImage, RootAnim, PlantHighlightUI, PlantAnimController)
+                 (PlantRoot, Required), NesImage, RootAnim, PlantHighlightUI, PlantAnimController,
+                 GreenSeedEntryGuideNodeRef)
 };
 
 // Switched on only while its screen is open and focused.

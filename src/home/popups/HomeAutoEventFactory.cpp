@@ -12,6 +12,7 @@
 #include "institute/expo/ExpoEntryFlowService.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
+#include "story/dialogue/StoryManager.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIPanel.h"
 #include "ui/view/events/EventManager.h"
@@ -77,6 +78,18 @@ Task<> PlaySeedUnlock() {
   }
 }
 
+Task<> PlayFeatureUnlockIntro(std::string featureKey, std::string storyTag) {
+  const int watched = FeatureUnlockFlow::GetIntroCompletedDialogCount(featureKey);
+  const auto onDialogComplete = [featureKey](int) { FeatureUnlockFlow::RecordIntroDialogComplete(featureKey); };
+  const StoryResult result = co_await StoryManager::Instance()->PlayStory(storyTag, watched, onDialogComplete);
+  if (result == StoryResult::Interrupted) {
+    co_await WaitUntil([] {
+      return !StoryManager::Instance()->IsPlaying() && !UIManager::Instance()->IsOpenedView(UIPanel::StoryPanel);
+    });
+  }
+  FeatureUnlockFlow::CompleteFeatureIntro(featureKey);
+}
+
 Task<> PlaySignIn() {
   SignInManager::Instance()->MarkSignInPanelOpened();
   co_await HomeAutoEventFactory::OpenViewAndWaitClose(UIPanel::SignPanel);
@@ -98,6 +111,17 @@ Task<> PlayRewardStory() {
 }
 
 }  // namespace
+
+std::shared_ptr<HomeAutoEventData> HomeAutoEventFactory::CreateFeatureUnlockIntroAutoEvent(
+    const FeatureUnlockDefinition& definition) {
+  const std::string key = definition.FeatureKey;
+  const std::string tag = definition.StoryTag;
+  auto popUp = Make("HomeAutoEvent-FeatureUnlockIntro-" + key, HomeAutoEventPriority::Normal,
+                    {[key] { return FeatureUnlockFlow::IsFeaturePendingIntro(key); },
+                     [key, tag] { return PlayFeatureUnlockIntro(key, tag); }});
+  popUp->CoalesceKey = popUp->DebugName;
+  return popUp;
+}
 
 Task<> HomeAutoEventFactory::OpenViewAndWaitClose(std::string_view panel, SW_ViewData viewData) {
   const std::string table(panel);

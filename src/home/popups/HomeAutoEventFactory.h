@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "home/popups/HomeAutoEventData.h"
+#include "story/quests/FeatureUnlockFlow.h"
 #include "ui/view/SW_ViewData.h"
 
 namespace sprout {
@@ -24,6 +25,10 @@ std::shared_ptr<HomeAutoEventData> CreateExpoPrepareStoryAutoEvent();
 std::shared_ptr<HomeAutoEventData> CreateRewardStoryAutoEvent();
 // Never merged: each has a key of its own.
 std::shared_ptr<HomeAutoEventData> CreateSeedUnlockAutoEvent();
+
+// Plays the feature's introduction while it is pending, resuming after the dialogues already watched, and then
+// unlocks the feature. All of one feature share a key.
+std::shared_ptr<HomeAutoEventData> CreateFeatureUnlockIntroAutoEvent(const FeatureUnlockDefinition& definition);
 
 // Ends on the first frame on which the panel is no longer open, or at once when it did not open.
 Task<> OpenViewAndWaitClose(std::string_view panel, SW_ViewData viewData = {});

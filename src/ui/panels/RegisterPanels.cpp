@@ -2,6 +2,8 @@
 
 #include "engine/fields/TypeRegistry.h"
 #include "ui/panels/ChoicePanel.h"
+#include "ui/panels/CommonGuidePanel.h"
+#include "ui/panels/CommonScreenEffectPanel.h"
 #include "ui/panels/CommonTipPanel.h"
 #include "ui/panels/GameAdvicePanel.h"
 #include "ui/panels/MaskPanel.h"
@@ -12,6 +14,7 @@
 namespace sprout {
 
 void RegisterPanels(TypeRegistry& types) {
+  types.Add<CommonGuidePanel, GuidePanel, CommonScreenEffectPanel, ScreenEffectPanel>();
   types.Add<ChoicePanel, CommonTipPanel, GameAdvicePanel, MaskPanel, PropTipPanel, TipWindowPanel>();
   types.Add<CardGainTextObject, DelayTextObject, PlantGrowTextObject, SkillTextObject, TextHudPanel>();
 }

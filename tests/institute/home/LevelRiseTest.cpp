@@ -12,8 +12,7 @@ using LevelRiseTest = BootTest;
 constexpr std::string_view Reveals[] = {UIPanel::LevelPanel, UIPanel::Chipsanel, UIPanel::SeedPanel};
 
 TEST_F(LevelRiseTest, ExperiencePastSeveralLevelsShowsTheLevelThenEachChipThenEachSeedOneAtATime) {
-  Launch({}, {1080, 1920});
-  RunToHome();
+  LaunchPastTheOpening({1080, 1920});
   RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::UserInfoPanel); });
   Do("run 1");
   // Level 4 offers the rewarded seed, whose panel the game does not have yet.
@@ -22,8 +21,13 @@ TEST_F(LevelRiseTest, ExperiencePastSeveralLevelsShowsTheLevelThenEachChipThenEa
   // From level 1 to 5, as a quest's experience arrives.
   EventManager::Instance()->SendEvent(GameEventCode::AddExp, 12 + 21 + 31 + 42);
   std::vector<std::string> shown;
-  for (int step = 0; step < 40; ++step) {
+  for (int step = 0; step < 120; ++step) {
     Do("run 0.25");
+    // The features that the new levels bring are introduced by story, in turn with the reveals.
+    if (UIManager::Instance()->IsOpenedView(UIPanel::StoryPanel)) {
+      if (CanTap("StoryPanel/Normal/Next")) Do("tap StoryPanel/Normal/Next");
+      continue;
+    }
     std::vector<std::string_view> open;
     for (const std::string_view reveal : Reveals) {
       if (UIManager::Instance()->IsOpenedView(reveal)) open.push_back(reveal);

@@ -11,8 +11,7 @@ namespace {
 using OverheatTest = BootTest;
 
 TEST_F(OverheatTest, TwoHundredCountedRunsMakeTheSeedButtonOfferTheResetAd) {
-  Launch({}, {1080, 1920});
-  RunToHome();
+  LaunchPastTheOpening({1080, 1920});
   RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::UserInfoPanel); });
   Do("run 1");
   const Ref<HeatEngineManager> heat = HeatEngineManager::Instance();
