@@ -6,6 +6,7 @@
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
 #include "plants/model/UserCultivateData.h"
+#include "story/dialogue/StoryManager.h"
 #include "support/BootTest.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/events/EventManager.h"
@@ -213,9 +214,12 @@ TEST_F(HubTest, ExperienceThatCrossesLevelsShowsItsCardsOneAtATime) {
       Do("run 0.1");
       // The features that the new levels bring are introduced by story, in turn with the cards.
       if (CanTap("StoryPanel/Normal/Next")) Do("tap StoryPanel/Normal/Next");
+      const bool storyLive =
+          StoryManager::Instance()->IsPlaying() || UIManager::Instance()->IsOpenedView(UIPanel::StoryPanel);
       for (std::string_view table : {UIPanel::LevelPanel, UIPanel::Chipsanel, UIPanel::SeedPanel}) {
         if (UIManager::Instance()->IsOpenedView(table)) open = table;
       }
+      EXPECT_FALSE(storyLive && !open.empty()) << open << " opened while a story was live";
     }
     if (open.empty()) break;
     shown.push_back(open);

@@ -15,6 +15,8 @@
 #include "plants/appearance/RenderSystem.h"
 #include "plants/model/UserCultivateData.h"
 #include "platform/ads/ADManager.h"
+#include "story/dialogue/StoryManager.h"
+#include "story/guides/GuideMgr.h"
 #include "story/intro/InitStoryBlueFlowController.h"
 #include "story/intro/InitStoryChapter4FlowController.h"
 #include "story/intro/InitStoryGreenFlowController.h"
@@ -68,7 +70,6 @@ void HomePanel::OnRenderRequested() {
 void HomePanel::OnOpenView(const SW_ViewData&) {
   ADManager::Instance()->EnterAdScenario(AD_Type::AwardVideo, AdReduceCooldownScene);
   if (PlantAnimController) PlantAnimController->Enable();
-  TryRestorePendingFeatureUnlockIntro();
   InitStoryGreenFlowController::OnHomePanelOpen(this);
   InitStoryBlueFlowController::OnHomePanelOpen(this);
   InitStoryRedFlowController::OnHomePanelOpen(this);
@@ -94,6 +95,13 @@ void HomePanel::TellIntroductionsClosed() {
   InitStoryChapter4FlowController::OnHomePanelClose(this);
 }
 
+void HomePanel::TellIntroductionsFocused() {
+  InitStoryGreenFlowController::OnHomePanelFocus();
+  InitStoryBlueFlowController::OnHomePanelFocus();
+  InitStoryRedFlowController::OnHomePanelFocus();
+  InitStoryChapter4FlowController::OnHomePanelFocus();
+}
+
 void HomePanel::TryRestorePendingFeatureUnlockIntro() {
   for (const FeatureUnlockDefinition& definition : FeatureUnlockFlow::Definitions) {
     if (!FeatureUnlockFlow::IsFeaturePendingIntro(definition.FeatureKey)) continue;
@@ -107,12 +115,10 @@ void HomePanel::TryRestorePendingFeatureUnlockIntro() {
 void HomePanel::OnFocusActive() {
   if (PlantFlowTransitionGuard::IsTransitioning()) return;
   AudioManagerExpend::PlayBGM(BgmAudio::LobbyBgm, 1, LobbyFadeSeconds, true);
+  // The introductions go first: a story or guide they start keeps the pop-ups waiting.
+  TellIntroductionsFocused();
   RestoreSavedAutoEvents();
   RequestRunAutoEvents();
-  InitStoryGreenFlowController::OnHomePanelFocus();
-  InitStoryBlueFlowController::OnHomePanelFocus();
-  InitStoryRedFlowController::OnHomePanelFocus();
-  InitStoryChapter4FlowController::OnHomePanelFocus();
 }
 
 void HomePanel::RestoreSavedAutoEvents() {
@@ -125,6 +131,7 @@ void HomePanel::RestoreSavedAutoEvents() {
     send(HomeAutoEventFactory::CreateRewardStoryAutoEvent());
   }
   if (ResearchInstituteMgr::Instance()->HasPendingSeedUnlock()) send(HomeAutoEventFactory::CreateSeedUnlockAutoEvent());
+  TryRestorePendingFeatureUnlockIntro();
   if (ResearchInstituteMgr::Data().PendingExpoPrepareStory) {
     send(HomeAutoEventFactory::CreateExpoPrepareStoryAutoEvent());
   }
@@ -151,7 +158,9 @@ Task<> HomePanel::RunAutoEventsLater(int version) {
 bool HomePanel::IsAnyHomePanelFocused() {
   const auto focused = UIManager::Instance()->CurFocusView();
   if (!focused || focused->Table() != UIPanel::HomePanel) return false;
-  return !UIManager::Instance()->IsOpenedView(UIPanel::StoryPanel);
+  // A guide step and a story hold the player's attention without taking the focus.
+  if (GuideMgr::Instance()->CurGuideNode()) return false;
+  return !UIManager::Instance()->IsOpenedView(UIPanel::StoryPanel) && !StoryManager::Instance()->IsPlaying();
 }
 
 bool HomePanel::CanRunHomeAutoEvents() {
@@ -245,8 +254,10 @@ void HomePanel::OpenCultivateFlow() {
     return;
   }
   // A seed draw that was won and then left before Start saved the record without its run.
+  // The introductions learn of the new run before its screen opens, or the first one would wait at its seed.
   if (!PlantV3RouteHelper::HasV3Run(record.get()) && !record->HasFinalStage()) {
     if (!EnsureRunForRecord()) return;
+    TellIntroductionsFocused();
   }
   if (PlantV3RouteHelper::ShouldOpenHost(record.get())) {
     PlantFlowTransitionGuard::Begin();

@@ -39,6 +39,10 @@ class HomePanel : public SW_AbstractModule {
   void OpenAfkMainPanel();
   // The first guide of a new player, on the seed button.
   Ref<GuideNode> GreenSeedEntryGuideNode() const { return GreenSeedEntryGuideNodeRef; }
+  // The way back to a run's console, one step for each of the first runs.
+  Ref<GuideNode> GreenConsoleGuideNode() const { return GreenConsoleGuideNodeRef; }
+  Ref<GuideNode> BlueConsoleGuideNode() const { return BlueConsoleGuideNodeRef; }
+  Ref<GuideNode> RedConsoleGuideNode() const { return RedConsoleGuideNodeRef; }
   // After a restart, the introductions that were queued and not yet watched.
   static void TryRestorePendingFeatureUnlockIntro();
   // The factory's pop-ups, for binding to controls.
@@ -79,6 +83,7 @@ class HomePanel : public SW_AbstractModule {
   void RefreshNes(const EventArg&) {}
   void OnRenderRequested();
   void TellIntroductionsClosed();
+  static void TellIntroductionsFocused();
   Task<> RunAutoEventsLater(int version);
   void RestoreSavedAutoEvents();
   // A record won at the seed draw but left before its run was made gets the run here.
@@ -97,6 +102,9 @@ class HomePanel : public SW_AbstractModule {
   Ref<sprout::PlantHighlightUI> PlantHighlightUI;
   Ref<sprout::PlantAnimController> PlantAnimController;
   Ref<GuideNode> GreenSeedEntryGuideNodeRef;
+  Ref<GuideNode> GreenConsoleGuideNodeRef;
+  Ref<GuideNode> BlueConsoleGuideNodeRef;
+  Ref<GuideNode> RedConsoleGuideNodeRef;
 
   static inline std::shared_ptr<HomeAutoEventRunner> _sharedAutoEventRunner;
   std::shared_ptr<HomeAutoEventRunner> _autoEventRunner;
@@ -104,7 +112,7 @@ class HomePanel : public SW_AbstractModule {
 
   FIELDS_DERIVED(HomePanel, SW_AbstractModule, NewsBtn, (SeedBtn, Required), (ArchiveBtn, Required),
                  (PlantRoot, Required), NesImage, RootAnim, PlantHighlightUI, PlantAnimController,
-                 GreenSeedEntryGuideNodeRef)
+                 GreenSeedEntryGuideNodeRef, GreenConsoleGuideNodeRef, BlueConsoleGuideNodeRef, RedConsoleGuideNodeRef)
 };
 
 // Switched on only while its screen is open and focused.

@@ -108,7 +108,11 @@ void StorySystemInjector::Init() {
     return;
   }
   Log::Info("[StorySystemInjector] 检测到旧的 DataProvider，开始注入立绘扩展...");
-  manager->SetDataProvider(std::make_shared<ExtendedDataProvider>(manager->DataProvider(), _characterTable));
+  // The panel is made anew for every story. Wrapping the same table again each time would stack one more wrapper,
+  // and one more warning per unknown speaker, for every story played.
+  const auto current = std::dynamic_pointer_cast<ExtendedDataProvider>(manager->DataProvider());
+  if (!current || current->Table() != _characterTable)
+    manager->SetDataProvider(std::make_shared<ExtendedDataProvider>(manager->DataProvider(), _characterTable));
   Log::Info("[StorySystemInjector] 注入成功！现在剧情系统支持立绘了。");
 }
 

@@ -108,6 +108,8 @@ class ExtendedDataProvider : public IStoryDataProvider {
     return _original->GetStoryByStoryTable(storyTable);
   }
 
+  const std::shared_ptr<CharacterTable>& Table() const { return _table; }
+
  private:
   std::shared_ptr<IStoryDataProvider> _original;
   std::shared_ptr<CharacterTable> _table;

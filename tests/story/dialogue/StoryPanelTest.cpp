@@ -51,6 +51,7 @@ class StoryPanelTest : public PanelTest {
         StoryLine(21, -1, -1, "后来。", 2),
         StoryLine(30, 31, -1, "一", 0, "Mixed"),
         StoryLine(31, -1, -1, "二", 2),
+        StoryLine(40, -1, 7, "谁在说话？", 0, "Stranger"),
     };
     rows[4].MenuStr = "[向左][向右]";
     rows[4].MenuAction = "[Note][Note]";
@@ -174,6 +175,25 @@ TEST_F(StoryPanelTest, EachTypeOfLineGoesToItsOwnView) {
   EXPECT_FALSE(NodeOf(UIPanel::StoryPanel, "Normal").IsActiveSelf());
   EXPECT_TRUE(NodeOf(UIPanel::StoryPanel, "Page").IsActiveSelf());
   EXPECT_THAT(ShownTexts(), testing::Contains("二"));
+}
+
+TEST_F(StoryPanelTest, ThePanelMadeAgainForEachStoryAddsNoFurtherPortraitLookups) {
+  // The first story is built before the panel first exists, so only later ones go through the portrait extension.
+  constexpr int Stories = 6;
+  ExpectWarning("[查表失败] 表里没有 ID: 7");
+  ExpectWarning("[CharacterTable] 未找到角色ID: 7 对应的立绘");
+  for (int round = 0; round < Stories; ++round) {
+    SCOPED_TRACE(round);
+    const Task<StoryResult> story = Play("Stranger");
+    RunSeconds(1);
+    TapNext();
+    ASSERT_EQ(story.Result(), StoryResult::Completed);
+    // Long enough for the panel to have left and been destroyed.
+    RunSeconds(1);
+    EXPECT_FALSE(Views().GetView(UIPanel::StoryPanel));
+  }
+  EXPECT_EQ(CountLogged("[StorySystemInjector] 注入成功"), Stories);
+  EXPECT_EQ(CountLogged("[查表失败] 表里没有 ID: 7"), Stories - 1);
 }
 
 }  // namespace
