@@ -3,6 +3,7 @@
 #include "story/guides/GuideMgr.h"
 #include "story/intro/InitStoryFlowKeys.h"
 #include "story/intro/InitStoryGreenFlowController.h"
+#include "story/quests/FeatureUnlockFlow.h"
 #include "story/quests/QuestManager.h"
 #include "support/BootTest.h"
 #include "ui/view/UIManager.h"
@@ -113,6 +114,24 @@ TEST_F(OpeningPlayTest, AfterTheFirstRunTheClosingStoryLeadsIntoChapterFour) {
   Restart();
   Do("run 2");
   EXPECT_FALSE(IsOpen(UIPanel::StoryPanel));
+}
+
+TEST_F(OpeningPlayTest, EachFeatureIsIntroducedOnTheHomeAndThenUnlocked) {
+  LaunchPastTheOpening({540, 960});
+  Do("run 1");
+  for (const FeatureUnlockDefinition& feature : FeatureUnlockFlow::Definitions) {
+    SCOPED_TRACE(feature.FeatureKey);
+    FeatureUnlockFlow::PrepareFeatureIntro(feature.FeatureKey);
+    RunUntil([this] { return CanTap("StoryPanel/Normal/Next"); });
+    const std::vector<std::string> lines = ReadOn();
+    // A feature's introduction says what it is for, not only that it has opened.
+    EXPECT_GE(lines.size(), 3u);
+    EXPECT_TRUE(std::ranges::any_of(
+        lines, [&](const std::string& line) { return line.find(feature.DisplayName) != std::string::npos; }));
+    Do("run 1");
+    EXPECT_TRUE(FeatureUnlockFlow::IsFeatureUnlocked(feature.FeatureKey));
+    EXPECT_FALSE(IsOpen(UIPanel::StoryPanel));
+  }
 }
 
 }  // namespace
