@@ -91,6 +91,15 @@ void AdvanceLoop::Request() {
 Task<> AdvanceLoop::RunAdvanceLoopAsync(std::shared_ptr<State> state) {
   if (state->_isAdvancing) co_return;
   state->_isAdvancing = true;
+  // An advance that is dropped while it waits, as when the game shuts down under it, must not leave the flag set: the
+  // controller would never advance again.
+  struct ClearOnDrop {
+    State& Loop;
+    bool Finished = false;
+    ~ClearOnDrop() {
+      if (!Finished) Loop._isAdvancing = false;
+    }
+  } guard{*state};
   try {
     while (state->_hasPendingAdvance) {
       state->_hasPendingAdvance = false;
@@ -99,6 +108,7 @@ Task<> AdvanceLoop::RunAdvanceLoopAsync(std::shared_ptr<State> state) {
   } catch (...) {
     Log::Exception("an introduction's advance", std::current_exception());
   }
+  guard.Finished = true;
   state->_isAdvancing = false;
   if (state->_hasPendingAdvance) RunAdvanceLoopAsync(state);
 }

@@ -283,9 +283,9 @@ Task<> InitStoryGreenFlowController::AdvanceAtStep20Async() {
       co_return;
     }
     StartGuide(node, table);
-    // A guide seen once never shows again, and nothing else would lift the blocker that the screen raised for it:
-    // after a lost spin, or a start that failed, the player would be stuck.
-    if (GuideMgr::Instance()->HasGuide(table) && !archive->IsSpinFlowLocked()) {
+    // The screen raised its blocker for this guide to take over. A guide seen once never shows again, and one whose
+    // step is missing never starts; with nothing else to lift the blocker the player would be stuck for good.
+    if (!GuideMgr::Instance()->CurGuideNode() && !archive->IsSpinFlowLocked()) {
       GuideMgr::Instance()->EndInputIntercept(Keys::InterceptGreenArchive);
     }
     co_return;

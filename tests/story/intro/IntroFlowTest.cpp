@@ -113,17 +113,27 @@ TEST_F(IntroFlowTest, WithoutItsOpeningStoryTheGreenFlowNeverStarts) {
   EXPECT_THAT(Shown(), testing::IsEmpty());
 }
 
-TEST_F(IntroFlowTest, ASeenSpinGuideLiftsTheSeedDrawsBlocker) {
+TEST_F(IntroFlowTest, TheSeedDrawsBlockerLiftsWhenNoGuideTakesOver) {
   _stories->Add("C1_Q01_Intro", 10, {{"一"}});
   SetVar(Keys::GreenStep, int(InitStoryGreenStep::GreenIntroDone));
-  Account::Instance()->AccountSystemData->CompleteGuideTable.emplace_back(Keys::GuideGreenSeedSpin);
-  GuideMgr::Instance()->BeginInputIntercept(Keys::InterceptGreenArchive);
-  const Ref<Node> screen = Node::Create("Archive", Views().GetCanvasParent(20));
-  InitStoryGreenFlowController::OnArchivePanelOpen(screen->AddComponent<ArchivePanel>());
-  Settle(1);
-  EXPECT_FALSE(GuideMgr::Instance()->HasInputIntercept(Keys::InterceptGreenArchive));
-  EXPECT_FALSE(Views().IsOpenedView(UIPanel::GuidePanel));
-  InitStoryGreenFlowController::OnArchivePanelClose(screen->GetComponent<ArchivePanel>());
+  // Seen already, after a lost spin; or never seen, with a screen that offers no step for it.
+  for (const bool seen : {true, false}) {
+    SCOPED_TRACE(seen ? "seen" : "no step");
+    std::vector<std::string>& records = Account::Instance()->AccountSystemData->CompleteGuideTable;
+    records.clear();
+    if (seen) records.emplace_back(Keys::GuideGreenSeedSpin);
+    GuideMgr::Instance()->BeginInputIntercept(Keys::InterceptGreenArchive);
+    Settle(0.5);
+    ASSERT_TRUE(Views().IsOpenedView(UIPanel::GuidePanel));
+    const Ref<Node> screen = Node::Create("Archive", Views().GetCanvasParent(20));
+    InitStoryGreenFlowController::OnArchivePanelOpen(screen->AddComponent<ArchivePanel>());
+    Settle(1);
+    EXPECT_FALSE(GuideMgr::Instance()->HasInputIntercept(Keys::InterceptGreenArchive));
+    EXPECT_FALSE(Views().IsOpenedView(UIPanel::GuidePanel));
+    EXPECT_EQ(Var(Keys::GreenStep), int(InitStoryGreenStep::GreenIntroDone));
+    InitStoryGreenFlowController::OnArchivePanelClose(screen->GetComponent<ArchivePanel>());
+    screen->Destroy();
+  }
 }
 
 TEST_F(IntroFlowTest, TheBlueFlowRunsFromItsOpeningThroughItsCardAndEndsAfterItsRun) {
