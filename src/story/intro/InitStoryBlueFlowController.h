@@ -1,6 +1,8 @@
 #pragma once
 
-#include "story/intro/InitStoryColourFlow.h"
+#include "home/achievements/AchievementCode.h"
+#include "story/intro/InitStoryColourFlowController.h"
+#include "story/intro/InitStoryFlowKeys.h"
 
 namespace sprout {
 
@@ -23,60 +25,54 @@ enum class InitStoryBlueStep {
   Completed = 140,
 };
 
+class InitStoryBlueFlowController;
+using InitStoryBlueFlow = InitStoryColourFlowController<InitStoryBlueFlowController, InitStoryBlueStep>;
+
 // Introduces the Precision protocol once the first run is behind the player: two stories and its card, then the
 // stages that the story data lead it through, and the closing stories. Its step is saved with the quests.
-class InitStoryBlueFlowController {
+class InitStoryBlueFlowController : public InitStoryBlueFlow {
  public:
   static constexpr std::string_view IntroStoryTag = "C2_Q01_Intro";
   static constexpr std::string_view BlueIntroStoryTag = "C2_Q02_BlueIntro";
   static constexpr std::string_view RedHintStoryTag = "C2_Red";
   static constexpr std::string_view FinalStoryTag = "C2_Q07_Final";
 
-  static void OnHomePanelOpen(Ref<HomePanel> panel);
-  static void OnHomePanelClose(Ref<HomePanel> panel) { Screens().Forget(panel); }
-  static void OnHomePanelFocus() { RequestAdvance(); }
-  static void OnArchivePanelOpen(Ref<ArchivePanel> panel);
-  static void OnArchivePanelClose(Ref<ArchivePanel> panel) { Screens().Forget(panel); }
-  static void OnArchivePanelEnterAnimationFinished(Ref<ArchivePanel> panel);
-  static void OnArchiveStartCultivateReady(Ref<ArchivePanel> panel);
-  static void OnArchiveStartCultivateClicked(Ref<ArchivePanel> panel);
-  static void OnMvpHomePanelOpen(Ref<MvpHomePanel> panel);
-  static void OnMvpHomePanelEnterAnimationFinished(Ref<MvpHomePanel> panel);
-  static void OnMvpHomePanelClose(Ref<MvpHomePanel> panel);
-  static void OnSubmitPlantPanelOpen(Ref<SW_AbstractModule> panel);
-  static void OnSubmitPlantPanelClose(Ref<SW_AbstractModule> panel) { Screens().Forget(panel); }
-  // Waits for the evaluation to close, or the home to come back, before it goes on.
-  static void OnBlueFinalSubmitClicked();
-  static void OnEvaluationResultClosed() { RequestAdvance(); }
-  static void OnBlueFinalCultivateAnimationClosed();
+  static void OnBlueFinalSubmitClicked() { OnFinalSubmitClicked(); }
+  static void OnBlueFinalCultivateAnimationClosed() { OnFinalCultivateAnimationClosed(); }
 
-  static bool ShouldHandleBlueFlow();
-  static bool IsFlowActive() { return ShouldHandleBlueFlow(); }
-  static bool IsStageProtocolPending(int step) { return step == 30 || step == 50 || step == 70; }
-  static bool ShouldForceBlueProtocolSelection();
+  static bool ShouldHandleBlueFlow() { return ShouldHandleFlow(); }
+  static bool ShouldForceBlueProtocolSelection() { return ShouldForceProtocolSelection(); }
   static bool ShouldProtectBlueArchiveInput() { return false; }
   static bool ShouldProtectBlueProtocolInput() { return false; }
-  static bool ShouldForceBlueFinalSubmit();
+  static bool ShouldForceBlueFinalSubmit() { return ShouldForceFinalSubmit(); }
   static bool ShouldProtectBlueFinalSubmitInput() { return false; }
 
-  static int GetBlueStep();
-  static void SetBlueStep(int step);
-  static void SetBlueStep(InitStoryBlueStep step) { SetBlueStep(int(step)); }
-
-  static void RequestAdvance();
-  static bool TryPlayStageGuide(Ref<GuideNode> homeNode, std::string_view homeTable, Ref<GuideNode> protocolNode,
-                                std::string_view protocolTable);
+  static int GetBlueStep() { return GetStep(); }
+  static void SetBlueStep(int step) { SetStep(step); }
+  static void SetBlueStep(InitStoryBlueStep step) { SetStep(int(step)); }
 
  private:
-  static Task<> TryAdvanceBlueAsync();
-  static Task<> PlayStoryStepAsync(std::string tag, int nextStep);
-  static Task<> PlayOptionalStoryStepAsync(std::string tag, int nextStep);
-  static Task<> OpenStrategyPanelAndWaitAsync();
-  static void SetBlueCompleted();
-  static bool StartGuide(Ref<GuideNode> node, std::string_view guideTable);
-  static void RefreshStrategyRestriction();
-  static InitStoryScreens& Screens();
-  static InitStoryFlow::AdvanceLoop& Loop();
+  friend InitStoryBlueFlow;
+  using Step = InitStoryBlueStep;
+
+  static constexpr std::string_view ProtocolStoryTag = BlueIntroStoryTag;
+  static constexpr Step ProtocolStoryDone = Step::BlueIntroDone;
+  static constexpr std::string_view StepKey = InitStoryFlowKeys::BlueStep;
+  static constexpr std::string_view CompletedKey = InitStoryFlowKeys::BlueCompleted;
+  static constexpr std::string_view StartKey = InitStoryFlowKeys::InitBlue;
+  static constexpr std::string_view NextStartKey = InitStoryFlowKeys::InitRed;
+  static constexpr std::string_view SeedEntryGuide = InitStoryFlowKeys::GuideBlueSeedEntry;
+  static constexpr std::string_view SeedSpinGuide = InitStoryFlowKeys::GuideBlueSeedSpin;
+  static constexpr std::string_view SeedCultivateGuide = InitStoryFlowKeys::GuideBlueSeedCultivate;
+  static constexpr std::string_view Line = "BLUE";
+  static constexpr AchievementCode ProtocolAchievement = AchievementCode::ObtainPrecisionProtocol;
+  static constexpr void (MvpHomePanel::*ApplyRestriction)() = &MvpHomePanel::ApplyInitStoryBlueRestriction;
+
+  // Once the result is in: the hint at the red protocol, if the story data have it, and the final story.
+  static Task<> PlayClosingStepAsync(Step step);
+  static void HandOn();
 };
+
+extern template class InitStoryColourFlowController<InitStoryBlueFlowController, InitStoryBlueStep>;
 
 }  // namespace sprout

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "story/intro/InitStoryColourFlow.h"
+#include "home/achievements/AchievementCode.h"
+#include "story/intro/InitStoryColourFlowController.h"
+#include "story/intro/InitStoryFlowKeys.h"
 
 namespace sprout {
 
@@ -23,9 +25,12 @@ enum class InitStoryRedStep {
   Completed = 140,
 };
 
+class InitStoryRedFlowController;
+using InitStoryRedFlow = InitStoryColourFlowController<InitStoryRedFlowController, InitStoryRedStep>;
+
 // Introduces the Extreme protocol, in the shape of the blue flow: two stories and its card, then the stages that the
 // story data lead it through, and three closing stories that may be left out. Its step is saved with the quests.
-class InitStoryRedFlowController {
+class InitStoryRedFlowController : public InitStoryRedFlow {
  public:
   static constexpr std::string_view IntroStoryTag = "C3_Init";
   static constexpr std::string_view RedIntroStoryTag = "C3_GetRed";
@@ -33,51 +38,42 @@ class InitStoryRedFlowController {
   static constexpr std::string_view OtherShopStoryTag = "C3_OtherShop";
   static constexpr std::string_view EndStoryTag = "C3_End";
 
-  static void OnHomePanelOpen(Ref<HomePanel> panel);
-  static void OnHomePanelClose(Ref<HomePanel> panel) { Screens().Forget(panel); }
-  static void OnHomePanelFocus() { RequestAdvance(); }
-  static void OnArchivePanelOpen(Ref<ArchivePanel> panel);
-  static void OnArchivePanelClose(Ref<ArchivePanel> panel) { Screens().Forget(panel); }
-  static void OnArchivePanelEnterAnimationFinished(Ref<ArchivePanel> panel);
-  static void OnArchiveStartCultivateReady(Ref<ArchivePanel> panel);
-  static void OnArchiveStartCultivateClicked(Ref<ArchivePanel> panel);
-  static void OnMvpHomePanelOpen(Ref<MvpHomePanel> panel);
-  static void OnMvpHomePanelEnterAnimationFinished(Ref<MvpHomePanel> panel);
-  static void OnMvpHomePanelClose(Ref<MvpHomePanel> panel);
-  static void OnSubmitPlantPanelOpen(Ref<SW_AbstractModule> panel);
-  static void OnSubmitPlantPanelClose(Ref<SW_AbstractModule> panel) { Screens().Forget(panel); }
-  // Waits for the evaluation to close, or the home to come back, before it goes on.
-  static void OnRedFinalSubmitClicked();
-  static void OnEvaluationResultClosed() { RequestAdvance(); }
-  static void OnRedFinalCultivateAnimationClosed();
+  static void OnRedFinalSubmitClicked() { OnFinalSubmitClicked(); }
+  static void OnRedFinalCultivateAnimationClosed() { OnFinalCultivateAnimationClosed(); }
 
-  static bool ShouldHandleRedFlow();
-  static bool IsFlowActive() { return ShouldHandleRedFlow(); }
-  static bool IsStageProtocolPending(int step) { return step == 30 || step == 50 || step == 70; }
-  static bool ShouldForceRedProtocolSelection();
+  static bool ShouldHandleRedFlow() { return ShouldHandleFlow(); }
+  static bool ShouldForceRedProtocolSelection() { return ShouldForceProtocolSelection(); }
   static bool ShouldProtectRedArchiveInput() { return false; }
   static bool ShouldProtectRedProtocolInput() { return false; }
-  static bool ShouldForceRedFinalSubmit();
+  static bool ShouldForceRedFinalSubmit() { return ShouldForceFinalSubmit(); }
   static bool ShouldProtectRedFinalSubmitInput() { return false; }
 
-  static int GetRedStep();
-  static void SetRedStep(int step);
-  static void SetRedStep(InitStoryRedStep step) { SetRedStep(int(step)); }
-
-  static void RequestAdvance();
-  static bool TryPlayStageGuide(Ref<GuideNode> homeNode, std::string_view homeTable, Ref<GuideNode> protocolNode,
-                                std::string_view protocolTable);
+  static int GetRedStep() { return GetStep(); }
+  static void SetRedStep(int step) { SetStep(step); }
+  static void SetRedStep(InitStoryRedStep step) { SetStep(int(step)); }
 
  private:
-  static Task<> TryAdvanceRedAsync();
-  static Task<> PlayStoryStepAsync(std::string tag, int nextStep);
-  static Task<> PlayOptionalStoryStepAsync(std::string tag, int nextStep);
-  static Task<> OpenStrategyPanelAndWaitAsync();
-  static void SetRedCompleted();
-  static bool StartGuide(Ref<GuideNode> node, std::string_view guideTable);
-  static void RefreshStrategyRestriction();
-  static InitStoryScreens& Screens();
-  static InitStoryFlow::AdvanceLoop& Loop();
+  friend InitStoryRedFlow;
+  using Step = InitStoryRedStep;
+
+  static constexpr std::string_view ProtocolStoryTag = RedIntroStoryTag;
+  static constexpr Step ProtocolStoryDone = Step::RedIntroDone;
+  static constexpr std::string_view StepKey = InitStoryFlowKeys::RedStep;
+  static constexpr std::string_view CompletedKey = InitStoryFlowKeys::RedCompleted;
+  static constexpr std::string_view StartKey = InitStoryFlowKeys::InitRed;
+  static constexpr std::string_view NextStartKey = InitStoryFlowKeys::InitBlue;
+  static constexpr std::string_view SeedEntryGuide = InitStoryFlowKeys::GuideRedSeedEntry;
+  static constexpr std::string_view SeedSpinGuide = InitStoryFlowKeys::GuideRedSeedSpin;
+  static constexpr std::string_view SeedCultivateGuide = InitStoryFlowKeys::GuideRedSeedCultivate;
+  static constexpr std::string_view Line = "RED";
+  static constexpr AchievementCode ProtocolAchievement = AchievementCode::ObtainLimitProtocol;
+  static constexpr void (MvpHomePanel::*ApplyRestriction)() = &MvpHomePanel::ApplyInitStoryRedRestriction;
+
+  // Once the result is in: the cost, the other shop and the end, each played only if the story data have it.
+  static Task<> PlayClosingStepAsync(Step step);
+  static void HandOn();
 };
+
+extern template class InitStoryColourFlowController<InitStoryRedFlowController, InitStoryRedStep>;
 
 }  // namespace sprout
