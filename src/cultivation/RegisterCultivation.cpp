@@ -4,6 +4,7 @@
 #include "cultivation/engine/RegisterRunEngine.h"
 #include "cultivation/reveals/RegisterReveals.h"
 #include "cultivation/screens/archive/RegisterArchive.h"
+#include "cultivation/screens/guide/RegisterGuideScreens.h"
 
 namespace sprout {
 
@@ -12,6 +13,7 @@ void RegisterCultivation(TypeRegistry& types) {
   RegisterCardKit(types);
   RegisterReveals(types);
   RegisterArchive(types);
+  RegisterGuideScreens(types);
 }
 
 }  // namespace sprout

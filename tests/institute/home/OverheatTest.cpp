@@ -36,8 +36,8 @@ TEST_F(OverheatTest, TwoHundredCountedRunsMakeTheSeedButtonOfferTheResetAd) {
   Do("run 0.5");
   Do("tap Confirm");
   Do("run 3.2");
-  // The run goes on to the seed draw, whose panel the game does not have yet.
-  ExpectWarning("ArchivePanel");
+  // The run goes on to the seed draw.
+  EXPECT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::ArchivePanel));
   Do("tap Finish");
   Do("run 1");
   EXPECT_FALSE(heat->IsOverheated());
