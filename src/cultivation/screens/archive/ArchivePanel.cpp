@@ -59,7 +59,6 @@ void ArchivePanel::OnInitView() {
   slotMachineController->onAnimationComplete = {this, &ArchivePanel::OnLeverPulled};
   BindUIButton(StartBtn, &ArchivePanel::OnStartBtnClick, SeAudio::Gameplay_MechBtn_01);
   BindUIButton(QuitBtn, &ArchivePanel::OnQuitBtnClick, SeAudio::Gameplay_ShortBtn_02);
-  _quitCaption = QuitBtn->GetText();
   const auto tweenOf = [](const Ref<Label>& label) -> Ref<BasilAnimBase> {
     return label ? label->GetComponent<BasilAnimBase>() : nullptr;
   };

@@ -97,8 +97,6 @@ class ArchivePanel : public SW_AbstractModule {
   bool _isSpinFlowLocked = false;
   int _enterAnimationVersion = 0;
   bool _isClosed = false;
-  // The quit button's caption as the layout has it, for the states before a win.
-  std::string _quitCaption;
   Ref<BasilAnimBase> waiGuanAnim;
   Ref<BasilAnimBase> weiDaoAnim;
   Ref<BasilAnimBase> cunChuAnim;
