@@ -84,8 +84,8 @@ class CardMotionTarget : public Component {
   Callback<> _onCardMotionsChangeOnce;
   std::shared_ptr<CardMotionGroup> _group = std::make_shared<CardMotionGroup>();
 
-  FIELDS_DERIVED(CardMotionTarget, Component, HasLayoutGroup, _leftPadding, _rightPadding, _layoutIndex,
-                 _interval, _animTime, _ease)
+  FIELDS_DERIVED(CardMotionTarget, Component, HasLayoutGroup, _leftPadding, _rightPadding, _layoutIndex, _interval,
+                 _animTime, _ease)
 };
 
 ENUM_NAMES(CardMotionTarget::LayoutType, Left, Center, Right)
