@@ -1,5 +1,6 @@
 #include "cultivation/RegisterCultivation.h"
 
+#include "cultivation/cardkit/RegisterCardKit.h"
 #include "cultivation/engine/RegisterRunEngine.h"
 #include "cultivation/reveals/RegisterReveals.h"
 
@@ -7,6 +8,7 @@ namespace sprout {
 
 void RegisterCultivation(TypeRegistry& types) {
   RegisterRunEngine(types);
+  RegisterCardKit(types);
   RegisterReveals(types);
 }
 
