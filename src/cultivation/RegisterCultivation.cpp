@@ -2,6 +2,7 @@
 
 #include "cultivation/cardkit/RegisterCardKit.h"
 #include "cultivation/engine/RegisterRunEngine.h"
+#include "cultivation/protocols/RegisterProtocolViews.h"
 #include "cultivation/reveals/RegisterReveals.h"
 
 namespace sprout {
@@ -9,6 +10,7 @@ namespace sprout {
 void RegisterCultivation(TypeRegistry& types) {
   RegisterRunEngine(types);
   RegisterCardKit(types);
+  RegisterProtocolViews(types);
   RegisterReveals(types);
 }
 
