@@ -1,13 +1,18 @@
 #include "cultivation/RegisterCultivation.h"
 
 #include "cultivation/engine/RegisterRunEngine.h"
+#include "cultivation/phases/RegisterPhases.h"
 #include "cultivation/reveals/RegisterReveals.h"
+#include "cultivation/screens/hud/RegisterRunHud.h"
 
 namespace sprout {
 
 void RegisterCultivation(TypeRegistry& types) {
   RegisterRunEngine(types);
   RegisterReveals(types);
+  // The run screen's seedling and roulette views, chip badge and entry locks.
+  RegisterPhases(types);
+  RegisterRunHud(types);
 }
 
 }  // namespace sprout
