@@ -20,8 +20,8 @@ class EntryLockTest : public RunTableTest {
     for (const auto& [type, name] :
          {std::pair{ProtocolType::Natural, "Natural"}, std::pair{ProtocolType::Precision, "Precision"},
           std::pair{ProtocolType::Extreme, "Extreme"}}) {
-      // Side by side, as the run screen's entry buttons stand.
-      const Ref<Node> entry = BuildNodes(fmt::format(R"(<Node size="320,300" at="{},0"/>)", 340 * (int(type) - 2)),
+      // One above the other, as the run screen's entry buttons stand.
+      const Ref<Node> entry = BuildNodes(fmt::format(R"(<Node size="900,182" at="0,{}"/>)", 240 * (2 - int(type))),
                                          UIManager::Instance()->GetCanvasParent(0));
       const Ref<Node> overlay =
           BuildNodes(fmt::format(R"(<Use template="parts/run/ProtocolLock" protocol="{}" cost="3000"/>)", name), entry);
