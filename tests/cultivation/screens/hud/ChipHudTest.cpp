@@ -90,15 +90,11 @@ TEST_F(ChipHudTest, TriggersPlayOneAfterAnotherAndOthersChipsAreIgnored) {
 
 TEST_F(ChipHudTest, APrecisionHitPlaysOnlyOnceItsCardIsOnScreen) {
   Fire(ChipId, Trigger::AfterPrecisionHit, ProtocolType::Precision, Action::Hit);
-  bool idle = false;
-  Task<> wait = [](Ref<PlantV3ProtocolChipHud> hud, bool& done) -> Task<> {
-    co_await hud->WaitForTriggerFeedbackIdleAsync();
-    done = true;
-  }(Hud, idle);
+  Task<> wait = Hud->WaitForTriggerFeedbackIdleAsync();
   RunSeconds(1);
   EXPECT_TRUE(Texts.empty());
   EXPECT_EQ(Hud->PendingPrecisionHitCount(), 1);
-  EXPECT_TRUE(idle);  // held triggers are not busy
+  EXPECT_TRUE(wait.IsDone());  // held triggers are not busy
 
   Hud->NotifyPrecisionHitCardsReady();
   EXPECT_EQ(Hud->PendingPrecisionHitCount(), 0);
