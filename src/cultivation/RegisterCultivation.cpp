@@ -2,8 +2,10 @@
 
 #include "cultivation/cardkit/RegisterCardKit.h"
 #include "cultivation/engine/RegisterRunEngine.h"
+#include "cultivation/phases/RegisterPhases.h"
 #include "cultivation/protocols/RegisterProtocolViews.h"
 #include "cultivation/reveals/RegisterReveals.h"
+#include "cultivation/screens/hud/RegisterRunHud.h"
 
 namespace sprout {
 
@@ -12,6 +14,9 @@ void RegisterCultivation(TypeRegistry& types) {
   RegisterCardKit(types);
   RegisterProtocolViews(types);
   RegisterReveals(types);
+  // The run screen's seedling and roulette views, chip badge and entry locks.
+  RegisterPhases(types);
+  RegisterRunHud(types);
 }
 
 }  // namespace sprout
