@@ -2,18 +2,25 @@
 
 #include "cultivation/cardkit/RegisterCardKit.h"
 #include "cultivation/engine/RegisterRunEngine.h"
+#include "cultivation/phases/RegisterPhases.h"
+#include "cultivation/protocols/RegisterProtocolViews.h"
 #include "cultivation/reveals/RegisterReveals.h"
 #include "cultivation/screens/archive/RegisterArchive.h"
 #include "cultivation/screens/guide/RegisterGuideScreens.h"
+#include "cultivation/screens/hud/RegisterRunHud.h"
 
 namespace sprout {
 
 void RegisterCultivation(TypeRegistry& types) {
   RegisterRunEngine(types);
   RegisterCardKit(types);
+  RegisterProtocolViews(types);
   RegisterReveals(types);
   RegisterArchive(types);
   RegisterGuideScreens(types);
+  // The run screen's seedling and roulette views, chip badge and entry locks.
+  RegisterPhases(types);
+  RegisterRunHud(types);
 }
 
 }  // namespace sprout
