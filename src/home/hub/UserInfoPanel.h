@@ -100,6 +100,7 @@ class UserInfoPanel : public SW_AbstractModule {
     PlayRewardEffectOnly(amount, startScreenPos, false, false);
   }
   Ref<FlyingParticleItem> SpawnEffect(Pool& pool, Vec2 screenPos, float scale);
+  void InitHeatHub();
   void PlayHeatRewardEffect(const EventArg& event);
   void PlayStarRewardEffect(const EventArg& event);
   void OnLotteryReadyFeedback(const EventArg& event);
@@ -181,6 +182,7 @@ class UserInfoPanel : public SW_AbstractModule {
   Tween _heatTextTween;
   std::shared_ptr<CancellationSource> _starPulseLoopCts;
   int _starPulseDisplayCount = 0;
+  bool _heatMaterialIsOwn = false;
 
   FIELDS_DERIVED(UserInfoPanel, SW_AbstractModule, (Money, Required), (Point, Required), (Name, Required),
                  (Level, Required), Avatar, (MoneyRect, Required), (PointRect, Required), AddMoney, AddPoint,

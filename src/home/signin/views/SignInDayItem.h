@@ -28,7 +28,7 @@ class SignInDayItem : public Component {
   void Refresh();
   // As a tap does; only for a day that is not locked.
   void NotifyClick();
-  // The seal that a new sign-in presses onto the cell.
+  // Asked for after a sign-in; the signed mark comes with the refresh that follows, so it moves nothing.
   void PlaySignAnimation();
 
  protected:

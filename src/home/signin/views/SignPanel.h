@@ -25,7 +25,7 @@ class SignPanel : public SW_AbstractModule {
  private:
   void ResolveCells();
   void OnDayClick(SignInDayItem& cell);
-  Task<> TryRetroactiveSignIn(int dayIndex, Vec2 position);
+  void TryRetroactiveSignIn(Ref<SignInDayItem> cell);
   bool TryNormalSignIn(SignInDayItem& cell);
   void OnSignInSuccess(SignInDayItem& cell, bool isAdSignIn, bool isRetroactive);
   void OnCumulativeClick();
