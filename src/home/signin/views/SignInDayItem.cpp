@@ -75,6 +75,7 @@ void SignInDayItem::RefreshStateRoots() {
   if (rewardRoot) rewardRoot->SetActive(hasState && status == ESignInStatus::Available);
   if (signedRoot) signedRoot->SetActive(hasState && status == ESignInStatus::Signed);
   if (adRoot) adRoot->SetActive(hasState && status == ESignInStatus::Retroactive);
+  if (lockedRoot) lockedRoot->SetActive(!hasState || status == ESignInStatus::Locked);
   if (adButton) adButton->SetInteractable(hasState && status == ESignInStatus::Retroactive);
   if (adText) adText->SetText("补签");
 }

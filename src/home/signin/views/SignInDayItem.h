@@ -49,13 +49,15 @@ class SignInDayItem : public Component {
   Ref<Button> adButton;
   Ref<Label> adText;
   Ref<Button> cellButton;
+  // Shown for a day that has not come yet.
+  Ref<Node> lockedRoot;
 
   int _dayIndex = 0;
   std::optional<SignInDayState> _state;
   ClickHandler _onClick;
 
   FIELDS_DERIVED(SignInDayItem, Component, rewardRoot, rewardIcon, signedRoot, adRoot, rewardNumberText, daysText,
-                 adButton, adText, cellButton)
+                 adButton, adText, cellButton, lockedRoot)
 };
 
 }  // namespace sprout
