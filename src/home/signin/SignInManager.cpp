@@ -23,8 +23,11 @@ std::vector<ActionParser> Tokens(const std::string& text) {
 std::string DisplayText(const std::vector<ActionParser>& tokens) {
   std::string text;
   for (const ActionParser& token : tokens) {
+    std::string line = RewardTokenUtil::GetRewardDisplayText(&token);
+    // Some keywords end their text with a line break of their own.
+    while (!line.empty() && line.back() == '\n') line.pop_back();
     if (!text.empty()) text += '\n';
-    text += RewardTokenUtil::GetRewardDisplayText(&token);
+    text += line;
   }
   return text;
 }
