@@ -25,7 +25,8 @@ std::string DisplayText(const std::vector<ActionParser>& tokens) {
   for (const ActionParser& token : tokens) {
     std::string line = RewardTokenUtil::GetRewardDisplayText(&token);
     // Some keywords end their text with a line break of their own.
-    while (!line.empty() && line.back() == '\n') line.pop_back();
+    while (!line.empty() && line.back() == '\n')
+      line.pop_back();
     if (!text.empty()) text += '\n';
     text += line;
   }

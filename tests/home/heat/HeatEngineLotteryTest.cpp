@@ -34,7 +34,8 @@ TEST_F(HeatEngineLotteryTest, TheRankChoosesTheTable) {
   EXPECT_EQ(HeatEngineConfig::GetLotteryTier(EResearchRank::UniverseKing), LotteryTier::Epic);
   for (const LotteryTier tier : {LotteryTier::Normal, LotteryTier::Rare, LotteryTier::Epic}) {
     int sum = 0;
-    for (const LotteryPrizeConfig& prize : HeatEngineConfig::GetPrizes(tier)) sum += prize.Weight;
+    for (const LotteryPrizeConfig& prize : HeatEngineConfig::GetPrizes(tier))
+      sum += prize.Weight;
     EXPECT_EQ(sum, 100) << EnumName(tier);
   }
 }
@@ -74,7 +75,8 @@ TEST_F(HeatEngineLotteryTest, ALotteryIsOneToThreeTurnsEndingInAPrizeThatIsNoRep
     ASSERT_GE(results.size(), 1u);
     ASSERT_LE(results.size(), 3u);
     ++lengths[results.size()];
-    for (size_t i = 0; i + 1 < results.size(); ++i) EXPECT_TRUE(results[i].IsLotteryAgain);
+    for (size_t i = 0; i + 1 < results.size(); ++i)
+      EXPECT_TRUE(results[i].IsLotteryAgain);
     EXPECT_FALSE(results.back().IsLotteryAgain);
   }
   // A repeat comes up about one time in sixteen.

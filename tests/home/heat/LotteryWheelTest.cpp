@@ -28,7 +28,8 @@ class LotteryWheelTest : public PanelTest {
 
   // Runs until the spin's task has ended.
   static void Await(const Task<>& task) {
-    for (int frame = 0; frame < 60 * 20 && !task.IsDone(); ++frame) RunFrames(1);
+    for (int frame = 0; frame < 60 * 20 && !task.IsDone(); ++frame)
+      RunFrames(1);
     ASSERT_TRUE(task.IsDone());
   }
 
@@ -66,7 +67,8 @@ TEST_F(LotteryWheelTest, TheTwoMappingsAreInverseAndShuffleOncePerShowing) {
     EXPECT_EQ(_wheel->VisualToLogic(_wheel->LogicToVisual(logic)), logic);
   }
   _wheel->ResetWheel();
-  for (int logic = 0; logic < 8; ++logic) EXPECT_EQ(_wheel->LogicToVisual(logic), first[size_t(logic)]);
+  for (int logic = 0; logic < 8; ++logic)
+    EXPECT_EQ(_wheel->LogicToVisual(logic), first[size_t(logic)]);
 }
 
 TEST_F(LotteryWheelTest, ASecondSpinWhileTurningIsIgnoredAndStoppingEndsTheFirst) {

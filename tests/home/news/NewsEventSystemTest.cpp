@@ -19,7 +19,9 @@ class NewsEventSystemTest : public EngineTest {
   static Ref<NewsEventSystem> News() { return NewsEventSystem::Instance(); }
   static PlayerNewsData& Record() { return NewsEventSystem::Record(); }
   static ResearchInstituteData& Institute() { return *Account::Instance()->AccountGameData->ResearchInstituteData; }
-  static std::vector<const RofNewsEventRow*> Rows() { return RofManagerConfig::Instance()->RofNewsEventTable()->GetAllRow(); }
+  static std::vector<const RofNewsEventRow*> Rows() {
+    return RofManagerConfig::Instance()->RofNewsEventTable()->GetAllRow();
+  }
 
   // The item that has just arrived, read at once.
   static int ReadArrived() {

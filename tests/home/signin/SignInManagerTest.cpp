@@ -1,8 +1,8 @@
 #include "engine/core/Numbers.h"
 #include "engine/system/Clock.h"
 #include "framework/text/TimeDateExp.h"
-#include "game/startup/clock/OfflineMgr.h"
 #include "game/startup/account/AccountRecords.h"
+#include "game/startup/clock/OfflineMgr.h"
 #include "home/economy/GameRewardExtensions.h"
 #include "home/economy/SystemScript.h"
 #include "home/signin/SignInManager.h"
@@ -33,7 +33,8 @@ class SignInManagerTest : public PanelTest {
   static std::vector<ESignInStatus> Statuses() {
     SignIn()->RefreshDayStates();
     std::vector<ESignInStatus> statuses;
-    for (const SignInDayState& state : SignIn()->DayStates()) statuses.push_back(state.Status);
+    for (const SignInDayState& state : SignIn()->DayStates())
+      statuses.push_back(state.Status);
     return statuses;
   }
 
@@ -71,8 +72,8 @@ TEST_F(SignInManagerTest, ACycleStartsWhenFirstSeenAndRestartsAWeekLater) {
   ASSERT_TRUE(SignIn()->DoNormalSignIn());
   Pass(6 * Day);
   EXPECT_EQ(SignIn()->GetCurrentCycleDay(), 7);
-  EXPECT_EQ(Statuses(), (std::vector{Signed, Retroactive, Retroactive, Retroactive, Retroactive, Retroactive,
-                                     Available}));
+  EXPECT_EQ(Statuses(),
+            (std::vector{Signed, Retroactive, Retroactive, Retroactive, Retroactive, Retroactive, Available}));
   Pass(Day);
   EXPECT_EQ(Statuses(), (std::vector{Available, Locked, Locked, Locked, Locked, Locked, Locked}));
   EXPECT_EQ(SignIn()->GetTotalSignedDays(), 0);

@@ -1,0 +1,102 @@
+#include "game/startup/account/Account.h"
+#include "game/startup/account/AccountGameData.h"
+#include "home/heat/HeatEngineData.h"
+#include "home/heat/views/HeatLotteryPanel.h"
+#include "home/hub/UserInfoPanel.h"
+#include "support/BootTest.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/events/EventManager.h"
+#include "ui/view/events/GameEventCode.h"
+
+namespace sprout {
+namespace {
+
+class HeatScreensTest : public BootTest {
+ protected:
+  static HeatEngineData& Heat() { return *Account::Instance()->AccountGameData->HeatEngineData; }
+  static int64_t Gold() { return Account::Instance()->AccountGameData->GoldCurrency(); }
+  static int64_t Rp() { return Account::Instance()->AccountGameData->PointCurrency(); }
+  static Ref<HeatLotteryPanel> Lottery() {
+    return UIManager::Instance()->GetViewModule<HeatLotteryPanel>(UIPanel::HeatLotteryPanel);
+  }
+  static Ref<UserInfoPanel> Bar() {
+    return UIManager::Instance()->GetViewModule<UserInfoPanel>(UIPanel::UserInfoPanel);
+  }
+
+  // The fifth star flies into the gauge, which opens the wheel.
+  void RunToTheWheel() {
+    LaunchPastTheOpening({1080, 1920});
+    RunUntil([] { return bool(Bar()); });
+    Heat().Stars = 4;
+    EventManager::Instance()->SendEvent(GameEventCode::Heat_AddStarByAnim, 1, Vec2(540, 900));
+    EXPECT_EQ(Bar()->StarPendingCount(), 1);
+    RunUntil([] { return bool(Lottery()); });
+    Do("run 1");
+    EXPECT_EQ(Heat().Stars, 5);
+    EXPECT_EQ(Bar()->StarPendingCount(), 0);
+  }
+
+  void RunToSettled() {
+    RunUntil([] { return Lottery() && Lottery()->HasLotterySettled() && !Lottery()->IsWaitingToStart(); });
+    Do("run 0.5");
+  }
+};
+
+TEST_F(HeatScreensTest, FiveStarsOpenTheWheelWhichStopsOnThePrizePaid) {
+  RunToTheWheel();
+  const int64_t gold = Gold();
+  const int64_t rp = Rp();
+  EXPECT_EQ(TextAt("FullScreen/Caption"), "点击空白处抽奖");
+  Do("tap FullScreen");
+  // The stars are spent and the prizes credited before the wheel turns.
+  EXPECT_EQ(Heat().Stars, 0);
+  EXPECT_TRUE(Gold() > gold || Rp() > rp);
+  const int64_t paidGold = Gold();
+  const int64_t paidRp = Rp();
+  RunToSettled();
+  EXPECT_EQ(Gold(), paidGold);
+  EXPECT_EQ(Rp(), paidRp);
+  EXPECT_EQ(Lottery()->HeldGoldReward(), 0);
+  EXPECT_EQ(Lottery()->HeldRpReward(), 0);
+  // The prize under the pointer is the one the banner names.
+  const Ref<LotteryWheelComponent> wheel = Lottery()->GetNode().Find("Bg/Wheel")->GetComponent<LotteryWheelComponent>();
+  const std::string underPointer = HeatLotteryPanel::GetPrizeDisplayName(
+      HeatLotteryPanel::SectorIndexToPrizeId().at(wheel->CurrentPointerLogicIndex()));
+  EXPECT_EQ(TextAt("Result/Text"), underPointer);
+  EXPECT_EQ(TextAt("FullScreen/Caption"), "点击空白处继续");
+  // Once the fly-ins have landed the counter shows the account.
+  Do("run 3");
+  EXPECT_EQ(TextAt("UserInfoPanel/Gold/Amount"), std::to_string(Gold()));
+  ExpectSoundScreen();
+  // A tap now closes it, and at heat 0 no star comes back.
+  Do("tap FullScreen");
+  RunUntil([] { return !Lottery(); });
+  EXPECT_EQ(Heat().Stars, 0);
+}
+
+TEST_F(HeatScreensTest, TheVideosPrizeIsCreditedAtOnceAndOnlyOnce) {
+  RunToTheWheel();
+  Do("tap FullScreen");
+  RunToSettled();
+  ASSERT_TRUE(CanTap("Ad"));
+  const int64_t gold = Gold();
+  const int64_t rp = Rp();
+  Do("tap Ad");
+  Do("run 3.2");
+  Do("tap Finish");
+  Do("run 0.2");
+  // Before a single fly-in has landed, the account holds the video's prize, so a quit now loses nothing.
+  const int64_t creditedGold = Gold();
+  const int64_t creditedRp = Rp();
+  EXPECT_TRUE(creditedGold > gold || creditedRp > rp);
+  EXPECT_TRUE(Lottery()->HasUsedAdThisOpen());
+  RunUntil([this] { return CanTap("FullScreen"); });
+  EXPECT_EQ(Gold(), creditedGold);
+  EXPECT_EQ(Rp(), creditedRp);
+  EXPECT_FALSE(CanTap("Ad"));
+  Do("tap FullScreen");
+  RunUntil([] { return !Lottery(); });
+}
+
+}  // namespace
+}  // namespace sprout
