@@ -1,8 +1,12 @@
+#include "framework/text/TimeDateExp.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
+#include "game/startup/clock/OfflineMgr.h"
 #include "home/heat/HeatEngineData.h"
 #include "home/heat/views/HeatLotteryPanel.h"
+#include "home/heat/views/HeatPanel.h"
 #include "home/hub/UserInfoPanel.h"
+#include "institute/research/ResearchInstituteData.h"
 #include "support/BootTest.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/events/EventManager.h"
@@ -96,6 +100,86 @@ TEST_F(HeatScreensTest, TheVideosPrizeIsCreditedAtOnceAndOnlyOnce) {
   EXPECT_FALSE(CanTap("Ad"));
   Do("tap FullScreen");
   RunUntil([] { return !Lottery(); });
+}
+
+TEST_F(HeatScreensTest, TheGaugeWritesTheHeatWhenItsParticlesLand) {
+  LaunchPastTheOpening({1080, 1920});
+  RunUntil([] { return bool(Bar()); });
+  Do("run 1");
+  Heat().Heat = 99;
+  EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, 1, Vec2(540, 900));
+  // Nothing is written before the particles arrive.
+  EXPECT_EQ(Heat().Heat, 99);
+  RunUntil([] { return Heat().Heat == 100; });
+  Do("run 1");
+  EXPECT_EQ(TextAt("UserInfoPanel/Heat/Value"), "100%");
+  EXPECT_EQ(CountLogged("转化"), 0);
+
+  // Over the top, with the overflow already granted by the engine: the counters hold it until their fly-ins land.
+  const int64_t gold = Gold() + 300;
+  Account::Instance()->AccountGameData->OverlyCurrency(300, true);
+  EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, 1, Vec2(540, 900), true, 300, 10);
+  RunUntil([] { return Bar()->MoneyDynamicData().TotalValue == 300; });
+  EXPECT_EQ(Heat().Heat, 100);
+  RunUntil([] { return Bar()->MoneyDynamicData().TotalValue == 0; });
+  EXPECT_EQ(Gold(), gold);
+}
+
+TEST_F(HeatScreensTest, TheGaugeShowsTheCooldownAndPulsesTwoStarsOrMore) {
+  EXPECT_EQ(UserInfoPanel::FormatCooldown(3725), "1h 02m");
+  EXPECT_EQ(UserInfoPanel::FormatCooldown(125), "2m 05s");
+  EXPECT_EQ(UserInfoPanel::FormatCooldown(0), "0m 00s");
+  LaunchPastTheOpening({1080, 1920});
+  RunUntil([] { return bool(Bar()); });
+  Heat().Stars = 1;
+  Bar()->RefreshHeatHub();
+  EXPECT_FALSE(Bar()->IsStarPulseLoopRunning());
+  Heat().Stars = 2;
+  Bar()->RefreshHeatHub();
+  EXPECT_TRUE(Bar()->IsStarPulseLoopRunning());
+  Heat().InCooldown = true;
+  Heat().CooldownStartTimestamp = TimeDateExp::ToTimeStamp13(OfflineMgr::NowLocalTime());
+  Bar()->RefreshHeatHub();
+  Do("run 0.5");
+  // Written by the refresh, not ticking by itself.
+  EXPECT_EQ(TextAt("Heat/Cooldown/Text"), "6h 00m");
+}
+
+TEST_F(HeatScreensTest, TheDialsNeedleFollowsTheHeat) {
+  EXPECT_FLOAT_EQ(HeatPanel::PointerAngle(0), 90);
+  EXPECT_FLOAT_EQ(HeatPanel::PointerAngle(50), 0);
+  EXPECT_FLOAT_EQ(HeatPanel::PointerAngle(100), -90);
+  EXPECT_FLOAT_EQ(HeatPanel::PointerAngle(140), -90);
+}
+
+TEST_F(HeatScreensTest, RewardsFlyInWavesByTheirSize) {
+  struct Case {
+    int Gold;
+    int Rp;
+    int Waves;
+  };
+  for (const Case& row :
+       {Case{0, 3000, 20}, Case{0, 60, 3}, Case{1999, 19, 1}, Case{12000, 0, 6}, Case{0, 0, 1}, Case{900000, 0, 20}}) {
+    EXPECT_EQ(HeatLotteryPanel::RewardWaveCount(row.Gold, row.Rp), row.Waves) << row.Gold << " " << row.Rp;
+  }
+}
+
+TEST_F(HeatScreensTest, ClosingAtHighHeatReturnsAStarAndTheFirstCloseAtGoldOpensTheSurvey) {
+  RunToTheWheel();
+  Account::Instance()->AccountGameData->ResearchInstituteData->CurrentRank = EResearchRank::Gold;
+  // The rank is read when the wheel opens, so it opens again.
+  UIManager::Instance()->CloseView(UIPanel::HeatLotteryPanel);
+  Do("run 1");
+  Heat().Stars = 5;
+  Heat().Heat = 85;
+  UIManager::Instance()->OpenView(UIPanel::HeatLotteryPanel);
+  Do("run 1");
+  Do("tap FullScreen");
+  RunToSettled();
+  Do("tap FullScreen");
+  RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::SurveyPanel); });
+  RunUntil([] { return Heat().Stars == 1; });
+  EXPECT_TRUE(Account::Instance()->AccountGameData->IsActivityCompleted(ActivityType::HeatLotterySurvey));
 }
 
 }  // namespace
