@@ -2,6 +2,7 @@
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
 #include "game/startup/clock/OfflineMgr.h"
+#include "home/heat/HeatEngineConfig.h"
 #include "home/heat/HeatEngineData.h"
 #include "home/heat/views/HeatLotteryPanel.h"
 #include "home/heat/views/HeatPanel.h"
@@ -143,6 +144,30 @@ TEST_F(HeatScreensTest, TheGaugeShowsTheCooldownAndPulsesTwoStarsOrMore) {
   Do("run 0.5");
   // Written by the refresh, not ticking by itself.
   EXPECT_EQ(TextAt("Heat/Cooldown/Text"), "6h 00m");
+}
+
+TEST_F(HeatScreensTest, TheHeatButtonOpensTheDialWhoseVideoPaysThreeUnits) {
+  LaunchPastTheOpening({1080, 1920});
+  RunUntil([] { return bool(Bar()); });
+  // Level 6, where the engine opens.
+  Account::Instance()->AccountGameData->ResearchInstituteData->TotalExp = 400;
+  EventManager::Instance()->SendEvent(GameEventCode::Update_View);
+  Do("run 1");
+  Do("tap Left/Heat");
+  RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::HeatPanel); });
+  Do("run 1.5");
+  EXPECT_EQ(TextAt("Dial/Value"), "0%");
+  ExpectSoundScreen();
+  const int64_t gold = Gold();
+  Do("tap Watch");
+  Do("run 3.2");
+  Do("tap Finish");
+  Do("run 1");
+  EXPECT_EQ(Gold() - gold, 3 * HeatEngineConfig::DynamicUg());
+  // The finished video heats the engine too.
+  EXPECT_EQ(Heat().Heat, 20);
+  Do("tap HeatPanel/Window/Close");
+  RunUntil([] { return !UIManager::Instance()->IsOpenedView(UIPanel::HeatPanel); });
 }
 
 TEST_F(HeatScreensTest, TheDialsNeedleFollowsTheHeat) {

@@ -34,7 +34,6 @@ void HeatPanel::OnOpenView(const SW_ViewData&) {
   QuestManager::Instance()->SetQuestVar(std::string(OpenedQuestVar), 1, false);
   ADManager::Instance()->EnterAdScenario(AD_Type::AwardVideo, AD_SceneCode::AdHeatReWard);
   Heat->SetText(fmt::format("{}%", HeatEngineManager::Instance()->CurrentHeat()));
-  RefreshPointer(false);
   if (BgAnim) {
     BgAnim->StartAnim({this, [this] { RefreshPointer(true); }});
   } else {
