@@ -15,8 +15,10 @@ class PlayerNewsData {
   // The follow-up to show next, or -1.
   int PendingEventID = -1;
 
+  // The lists always exist here; the callers that make sure of them still ask.
   void CheckNull() {}
   bool HasUnreadNews() const { return !_unReadNewsIDs.empty(); }
+  // Despite its name, the same as HasUnreadNews.
   bool isNewsRead() const { return HasUnreadNews(); }
   // Unless it was had already.
   void AddNews(int id);

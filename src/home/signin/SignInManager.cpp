@@ -137,7 +137,8 @@ const SignInDayState* SignInManager::FindState(int dayIndex) const {
 }
 
 SignInDayState* SignInManager::FindMutableState(int dayIndex) {
-  return const_cast<SignInDayState*>(FindState(dayIndex));
+  const auto found = std::ranges::find(_dayStates, dayIndex, &SignInDayState::DayIndex);
+  return found == _dayStates.end() ? nullptr : &*found;
 }
 
 const SignInDayState* SignInManager::GetTodayState() const {
