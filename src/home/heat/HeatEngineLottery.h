@@ -64,6 +64,8 @@ class HeatEngineLottery {
   using DataGetter = std::function<HeatEngineData&()>;
 
   explicit HeatEngineLottery(DataGetter getData) : _getData(std::move(getData)) {}
+  // The second getter, a rate that once scaled the prizes, is no longer read.
+  HeatEngineLottery(DataGetter getData, std::function<float()>) : _getData(std::move(getData)) {}
 
   // One to three results; every one but the last is a repeat.
   std::vector<LotteryResult> Execute();
