@@ -1,7 +1,10 @@
 #include "home/RegisterHome.h"
 
+#include "home/heat/RegisterHeat.h"
 #include "home/hub/RegisterHub.h"
+#include "home/news/RegisterNews.h"
 #include "home/panels/RegisterHomePanels.h"
+#include "home/signin/RegisterSignIn.h"
 #include "home/unlock/RegisterUnlock.h"
 
 namespace sprout {
@@ -10,6 +13,10 @@ void RegisterHome(TypeRegistry& types) {
   RegisterHub(types);
   RegisterHomePanels(types);
   RegisterUnlock(types);
+  // The daily features.
+  RegisterHeat(types);
+  RegisterSignIn(types);
+  RegisterNews(types);
 }
 
 }  // namespace sprout

@@ -214,6 +214,8 @@ TEST_F(HubTest, ExperienceThatCrossesLevelsShowsItsCardsOneAtATime) {
       Do("run 0.1");
       // The features that the new levels bring are introduced by story, in turn with the cards.
       if (CanTap("StoryPanel/Normal/Next")) Do("tap StoryPanel/Normal/Next");
+      // Level 2 opens the daily sign-in too, which is no card.
+      if (CanTap("SignPanel/Window/Close")) Do("tap SignPanel/Window/Close");
       const bool storyLive =
           StoryManager::Instance()->IsPlaying() || UIManager::Instance()->IsOpenedView(UIPanel::StoryPanel);
       for (std::string_view table : {UIPanel::LevelPanel, UIPanel::Chipsanel, UIPanel::SeedPanel}) {

@@ -106,6 +106,8 @@ std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
       {UIPanel::LevelPanel, [] { Open(UIPanel::LevelPanel, SW_ViewData(2, 3, std::string("BLUE"))); }},
       {UIPanel::LevelPanel, [] { Open(UIPanel::LevelPanel, SW_ViewData(9, 12, std::string("Lab"))); }},
       {UIPanel::LoadingPanel, [] { Open(UIPanel::LoadingPanel); }},
+      // The news item with the longest text.
+      {UIPanel::NewsPanel, [] { Open(UIPanel::NewsPanel, SW_ViewData(13)); }},
       {UIPanel::LoadingPanel, [] { Open(UIPanel::LoadingPanel, SW_ViewData(2)); }},
       {UIPanel::PropTipPanel, [] { Open(UIPanel::PropTipPanel, SW_ViewData(LongText)); }},
       {UIPanel::PropTipPanel, [] { OpenProp2Tip("金币不足"); }},
