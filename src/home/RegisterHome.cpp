@@ -2,6 +2,8 @@
 
 #include "home/hub/RegisterHub.h"
 #include "home/panels/RegisterHomePanels.h"
+#include "home/settings/RegisterHomeSettings.h"
+#include "home/shop/RegisterShop.h"
 #include "home/unlock/RegisterUnlock.h"
 
 namespace sprout {
@@ -10,6 +12,8 @@ void RegisterHome(TypeRegistry& types) {
   RegisterHub(types);
   RegisterHomePanels(types);
   RegisterUnlock(types);
+  RegisterShop(types);
+  RegisterHomeSettings(types);
 }
 
 }  // namespace sprout
