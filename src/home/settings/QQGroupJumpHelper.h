@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,13 +18,11 @@ class QQGroupJumpHelper {
   static constexpr std::string_view DynamicConfigKey = "qqGroup_android";
   static constexpr std::string_view QQPackageName = "com.tencent.mobileqq";
   static constexpr std::string_view SchemeStart = "mqqopensdkapi://";
-  static constexpr std::string_view JoinPath = "/cgi-bin/qm/qr";
-  static constexpr std::string_view JoinQuery = "from=app&p=android&jump_from=webapi&k=";
+  // QQ's page that joins a group by its key.
+  static constexpr std::string_view WebPrefix = "http://qm.qq.com/cgi-bin/qm/qr?from=app&p=android&jump_from=webapi&k=";
   static constexpr std::array<std::string_view, 8> GroupKeyFields{"key", "groupKey", "qqGroupKey", "QQGroupKey",
                                                                   "url", "webUrl",   "schemeUrl",  "id"};
 
-  // The join page up to its key, on the host the settings name; empty while they name none.
-  static std::string WebPrefix();
   // The app's link up to the key: the join page, percent-encoded, up to and including its "k=".
   static std::string SchemePrefix();
 

@@ -42,7 +42,8 @@ class SettingPanel : public SW_AbstractModule {
 
   bool IsIgnoringShakeChange() const { return _ignoreShakeChange; }
   // The version label's text with the versions in its "{0}".
-  static std::string FormatVersion(std::string_view format, std::string_view appVersion, int assetVersion, int channel);
+  static std::string FormatVersion(std::string_view format, std::string_view appVersion, std::string_view assetVersion,
+                                   int channel);
 
  protected:
   void OnInitView() override;

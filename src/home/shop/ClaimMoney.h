@@ -68,7 +68,6 @@ class ClaimMoney : public Component {
   void StartRefreshRoutine();
   void StopRefreshRoutine();
   Routine RefreshTimerRoutine();
-  Task<> PlayAdAndDraw();
   Ref<ShopPanel> FindShopPanel() const;
 
   Ref<Label> Money;

@@ -10,6 +10,9 @@
 
 namespace sprout {
 
-void RegisterShop(TypeRegistry& /*types*/) {}
+void RegisterShop(TypeRegistry& types) {
+  types.Add<AppearanceConfig, ClaimMoney, Decoration, DecorationContent, LeftControl, ShopAnimItem, ShopAnimPanel,
+            ShopAnimRewardView, ShopItem, ShopPanel>();
+}
 
 }  // namespace sprout

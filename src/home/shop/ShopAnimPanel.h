@@ -105,7 +105,6 @@ class ShopAnimPanel : public SW_AbstractModule {
   // Lets the counters show what the cards not yet turned paid.
   void ReleaseUnturnedHolds();
   Routine BatchReveal();
-  Task<> PlayDoubleAd(int multiplier);
 
   Ref<Node> _mask;
   Ref<Button> _closeBtn;
@@ -127,7 +126,6 @@ class ShopAnimPanel : public SW_AbstractModule {
   Callback<int> _onRewardSettled;
   RoutineHandle _openAllRoutine;
   bool _isBatchOpening = false;
-  bool _isAdPlaying = false;
 
   FIELDS_DERIVED(ShopAnimPanel, SW_AbstractModule, (_mask, Required), (_closeBtn, Required), (_openAllBtn, Required),
                  (_multiBtn, Required), (_onceItem, Required), _tenItems, (_cardTemplate, Required), _batchRevealSound,
