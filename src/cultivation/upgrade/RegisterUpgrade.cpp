@@ -6,6 +6,6 @@
 
 namespace sprout {
 
-void RegisterUpgrade(TypeRegistry& /*types*/) {}
+void RegisterUpgrade(TypeRegistry& types) { types.Add<MvpHubPanel, UpGradPanel>(); }
 
 }  // namespace sprout

@@ -63,7 +63,7 @@ class UpGradPanel : public SW_AbstractModule {
   void OnCloseView() override;
 
  private:
-  Task<> CheckDefaultSelection();
+  Task<> CheckDefaultSelection(int version);
   Routine ProgressRoutine(float stepTime);
   Routine FillStep(Ref<Image> image, float from, float to, float duration);
   void BuildShowNodesByLevel();
