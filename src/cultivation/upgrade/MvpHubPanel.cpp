@@ -4,9 +4,9 @@
 #include "engine/core/Strings.h"
 #include "framework/saves/SaveData.h"
 #include "game/startup/account/Account.h"
+#include "plants/skills/UpgradeManager.h"
 #include "plants/strategy/PlantStrategySystem.h"
 #include "platform/analytics/AnalysisEventMgr.h"
-#include "plants/skills/UpgradeManager.h"
 #include "ui/view/UIManagerExtend.h"
 #include "ui/view/events/EventManager.h"
 #include "ui/view/events/GameEventCode.h"
@@ -48,7 +48,9 @@ void MvpHubPanel::OnInitView() {
   RefreshButtons();
 }
 
-void MvpHubPanel::OnOpenView(const SW_ViewData&) { RefreshButtons(); }
+void MvpHubPanel::OnOpenView(const SW_ViewData&) {
+  RefreshButtons();
+}
 
 void MvpHubPanel::RefreshButtons() {
   RefreshButton(_greenBtn, "GREEN");
@@ -60,7 +62,8 @@ void MvpHubPanel::RefreshButton(const Ref<QButton>& button, const std::string& n
   const std::shared_ptr<StrategyConfig> config = PlantStrategySystem::Instance()->GetStrategyConfig(name);
   if (!config || !button) return;
   const int level = SavedLevel(name);
-  button->SetText(FormatText("{0}\n等级:{1}/{2}\n费用:{3}", name, level, config->maxLevel, config->GetUpgradeCost(level)));
+  button->SetText(
+      FormatText("{0}\n等级:{1}/{2}\n费用:{3}", name, level, config->maxLevel, config->GetUpgradeCost(level)));
 }
 
 void MvpHubPanel::OnClick_AddGoldBtn() {
@@ -88,7 +91,8 @@ void MvpHubPanel::OnClick_UpgradeStrategy(const std::string& name) {
   EventManager::Instance()->SendEvent(GameEventCode::AddGold, -price);
   game.MvpStrategyLevels[name] = level + 1;
   Account::Instance()->Save(SaveData::Game);
-  AnalysisEventMgr::Instance()->TrackProtocolUpgrade(name, level, level + 1, price, ReachesSpecialSkill(name, level + 1));
+  AnalysisEventMgr::Instance()->TrackProtocolUpgrade(name, level, level + 1, price,
+                                                     ReachesSpecialSkill(name, level + 1));
   EventManager::Instance()->SendEvent(GameEventCode::Update_Price);
   RefreshButtons();
   UIManagerExtend::OpenPropTip(FormatText("升级成功！{0}策略等级提升至{1}级", name, level + 1));

@@ -6,6 +6,8 @@
 
 namespace sprout {
 
-void RegisterUpgrade(TypeRegistry& types) { types.Add<MvpHubPanel, UpGradPanel>(); }
+void RegisterUpgrade(TypeRegistry& types) {
+  types.Add<MvpHubPanel, UpGradPanel>();
+}
 
 }  // namespace sprout

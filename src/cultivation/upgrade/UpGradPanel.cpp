@@ -51,7 +51,9 @@ bool ReachesSpecialSkill(std::string_view name, int newLevel) {
 
 }  // namespace
 
-std::shared_ptr<SkillTreeConfig> UpGradPanel::skillTreeConfig() { return UpgradeManager::skillTreeConfig(); }
+std::shared_ptr<SkillTreeConfig> UpGradPanel::skillTreeConfig() {
+  return UpgradeManager::skillTreeConfig();
+}
 
 int UpGradPanel::GetCurrentLevel(std::string_view name) {
   const auto& levels = Account::Instance()->AccountGameData->MvpStrategyLevels;
@@ -61,7 +63,7 @@ int UpGradPanel::GetCurrentLevel(std::string_view name) {
 
 void UpGradPanel::OnInitView() {
   BindUIButton(LevelUpBtn, &UpGradPanel::OnClickLevelUp);
-  LevelProgressDic = {{2, 0.1f}, {3, 0.2f}, {4, 0.28f}, {5, 0.4f}, {6, 0.5f},
+  LevelProgressDic = {{2, 0.1f}, {3, 0.2f},  {4, 0.28f}, {5, 0.4f}, {6, 0.5f},
                       {7, 0.6f}, {8, 0.68f}, {9, 0.74f}, {10, 1.0f}};
   _configProvider = std::make_unique<PlantV3ConfigProvider>();
   BindUIEvent(GameEventCode::Update_View, [this](const EventArg& arg) { RefreshData(arg); });
@@ -73,7 +75,8 @@ void UpGradPanel::OnOpenView(const SW_ViewData&) {
   const Vec2 rest = SelectTransform->AnchoredPosition();
   SelectMove = BasilTween::Create(
       {this, [this](Vec3 position) { SelectTransform->SetAnchoredPosition(Vec2(position.x, position.y)); }},
-      Vec3(rest, 0), Vec3(rest, 0), BasilTweenOptions::Create(TweenType::Game, SelectMoveSeconds, BasilEaseMethod::OutQuad));
+      Vec3(rest, 0), Vec3(rest, 0),
+      BasilTweenOptions::Create(TweenType::Game, SelectMoveSeconds, BasilEaseMethod::OutQuad));
   // The chooser's first selection fills the bar, so the nodes by level must be there before it.
   BuildShowNodesByLevel();
   _selectedStrategyName.clear();
@@ -84,7 +87,8 @@ void UpGradPanel::OnOpenView(const SW_ViewData&) {
 }
 
 void UpGradPanel::BuildShowNodesByLevel() {
-  for (auto& nodes : _showNodesByLevel) nodes.clear();
+  for (auto& nodes : _showNodesByLevel)
+    nodes.clear();
   for (const Ref<LevelNode>& node : ShowNodes) {
     if (!node) continue;
     if (node->level >= 0 && node->level <= MaxLevel) _showNodesByLevel[size_t(node->level)].push_back(node);
@@ -159,7 +163,8 @@ void UpGradPanel::UpdateMaskVisibility(std::string_view name) {
 }
 
 bool UpGradPanel::TryGetSelectedProtocolType(ProtocolType& type) const {
-  const std::optional<ProtocolType> resolved = PlantV3ProgressionResolver::TryResolveProtocolType(_selectedStrategyName);
+  const std::optional<ProtocolType> resolved =
+      PlantV3ProgressionResolver::TryResolveProtocolType(_selectedStrategyName);
   if (!resolved) return false;
   type = *resolved;
   return true;
@@ -192,7 +197,8 @@ void UpGradPanel::RefreshData() {
   LevelUpBtn->SetText(LevelUpButtonDefaultText);
   if (_selectedStrategyName.empty()) return;
   const int level = GetCurrentLevel(_selectedStrategyName);
-  const std::shared_ptr<StrategyConfig> config = PlantStrategySystem::Instance()->GetStrategyConfig(_selectedStrategyName);
+  const std::shared_ptr<StrategyConfig> config =
+      PlantStrategySystem::Instance()->GetStrategyConfig(_selectedStrategyName);
   if (!config) return;
   const bool unlocked = IsSelectedStrategyUnlocked();
   const bool belowMax = level < config->maxLevel;

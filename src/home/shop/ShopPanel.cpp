@@ -35,15 +35,15 @@ void ShopPanel::UpdateView(const std::string& categoryName) {
   if (categoryName == "Tool") {
     Tool->SetActive(true);
     Money->SetActive(false);
-    Decoration->SetActive(false);
+    DecorationPage->SetActive(false);
     Log::Info("[ShopPanel] Show tool page");
   } else if (categoryName == "Money") {
     Money->SetActive(true);
     Tool->SetActive(false);
-    Decoration->SetActive(false);
+    DecorationPage->SetActive(false);
     Log::Info("[ShopPanel] Show money page");
   } else if (categoryName == "Decoration") {
-    Decoration->SetActive(true);
+    DecorationPage->SetActive(true);
     Tool->SetActive(false);
     Money->SetActive(false);
     Log::Info("[ShopPanel] Show decoration page");

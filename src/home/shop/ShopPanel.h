@@ -30,7 +30,8 @@ class ShopPanel : public SW_AbstractModule {
   Ref<Button> CloseBtn;
   Ref<Node> Tool;
   Ref<Node> Money;
-  Ref<Node> Decoration;
+  // The decoration page's root; named apart from the page's component, which layouts would not tell from it.
+  Ref<Node> DecorationPage;
   Ref<sprout::LeftControl> LeftControl;
   Ref<ClaimMoney> claimMoney;
   Ref<sprout::Decoration> decoration;
@@ -38,7 +39,7 @@ class ShopPanel : public SW_AbstractModule {
   bool _hasInitializedCategory = false;
 
   FIELDS_DERIVED(ShopPanel, SW_AbstractModule, (CloseBtn, Required), (Tool, Required), (Money, Required),
-                 (Decoration, Required), (LeftControl, Required), (claimMoney, Required), (decoration, Required))
+                 (DecorationPage, Required), (LeftControl, Required), (claimMoney, Required), (decoration, Required))
 };
 
 }  // namespace sprout
