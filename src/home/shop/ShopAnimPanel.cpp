@@ -212,8 +212,8 @@ void HoldCounter(int code, int amount, Vec2 position) {
 }  // namespace
 
 void ShopAnimPanel::CreditShownCards() {
-  // The whole draw is paid now, so that quitting before every card is turned loses nothing. Each counter is held back
-  // first, so that it rises only as the card's fly-in lands.
+  // The whole draw is paid now, so that quitting before every card is turned loses nothing. The counters are held back
+  // by the same amounts, so that each rises only as its card's fly-in lands.
   for (size_t i = 0; i < _activeItems.size() && i < _cards.size(); ++i) {
     const std::shared_ptr<ShopData>& card = _cards[i];
     const int gold = card->GoldValue();
@@ -221,13 +221,13 @@ void ShopAnimPanel::CreditShownCards() {
     if (gold < 1 && point < 1) continue;
     const Vec2 position = ScreenPositionOf(_activeItems[i]);
     if (gold > 0) {
-      HoldCounter(GameEventCode::AddGoldByAnim, gold, position);
       EventManager::Instance()->SendEvent(GameEventCode::AddGold, gold, false);
+      HoldCounter(GameEventCode::AddGoldByAnim, gold, position);
       _rewardGold += gold;
     }
     if (point > 0) {
-      HoldCounter(GameEventCode::AddRpByAnim, point, position);
       EventManager::Instance()->SendEvent(GameEventCode::AddRP, point, false);
+      HoldCounter(GameEventCode::AddRpByAnim, point, position);
     }
     _heldRewardIndexSet.insert(int(i));
   }
