@@ -8,6 +8,7 @@
 #include "cultivation/screens/archive/RegisterArchive.h"
 #include "cultivation/screens/guide/RegisterGuideScreens.h"
 #include "cultivation/screens/hud/RegisterRunHud.h"
+#include "cultivation/upgrade/RegisterUpgrade.h"
 
 namespace sprout {
 
@@ -21,6 +22,7 @@ void RegisterCultivation(TypeRegistry& types) {
   // The run screen's seedling and roulette views, chip badge and entry locks.
   RegisterPhases(types);
   RegisterRunHud(types);
+  RegisterUpgrade(types);
 }
 
 }  // namespace sprout

@@ -3,6 +3,8 @@
 #include "engine/core/Screen.h"
 #include "framework/tables/RofManagerConfig.h"
 #include "home/achievements/AchievementMgr.h"
+#include "home/settings/AgreementPanel.h"
+#include "home/shop/ShopData.h"
 #include "story/dialogue/StoryManager.h"
 #include "story/guides/GuideNode.h"
 #include "story/quests/QuestManager.h"
@@ -68,6 +70,21 @@ void ShowGuideStep(bool isMask) {
 }
 
 // The longest line of each view: the speaker with three choices, a notice, and a page.
+// A draw of one card, or of five of every kind.
+void ShowShopDraw(bool five) {
+  ShopCards cards;
+  if (five) {
+    for (const CardQuality quality :
+         {CardQuality::N, CardQuality::R, CardQuality::SR, CardQuality::SSR, CardQuality::R}) {
+      const ShopRewardType type = quality == CardQuality::SR ? ShopRewardType::TechPoint : ShopRewardType::Gold;
+      cards.push_back(std::make_shared<ShopData>(quality, type));
+    }
+  } else {
+    cards.push_back(std::make_shared<ShopData>(CardQuality::SSR, ShopRewardType::Gold));
+  }
+  Open(UIPanel::ShopAnimPanel, SW_ViewData(cards, five));
+}
+
 void PlaySampleLine(int storyType, int characterId, std::string menus) {
   RofStoryRow line = StoryLine(1, -1, characterId, std::string(LongText), storyType);
   line.MenuStr = std::move(menus);
@@ -94,6 +111,12 @@ void ShowQuests() {
 // A panel gets a row for each state that is worth checking, with the longest texts that it really shows.
 std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
   return {
+      {UIPanel::AgreementPanel,
+       [] { Open(UIPanel::AgreementPanel, SW_ViewData("隐私政策", LocalAgreementConfig::Instance()->PrivacyText)); }},
+      {UIPanel::AgreementPanel,
+       [] { Open(UIPanel::AgreementPanel, SW_ViewData("服务协议", LocalAgreementConfig::Instance()->ServiceText)); }},
+      {UIPanel::ShopAnimPanel, [] { ShowShopDraw(false); }},
+      {UIPanel::ShopAnimPanel, [] { ShowShopDraw(true); }},
       {UIPanel::AchievementTip, [] { ShowAchievementToast(false); }},
       {UIPanel::AchievementTip, [] { ShowAchievementToast(true); }},
       {UIPanel::Chipsanel, [] { Open(UIPanel::Chipsanel, SW_ViewData(std::string("chip_natural_laser"))); }},
