@@ -4,7 +4,7 @@
 
 namespace sprout {
 
-// The next step that the idle robot's strategy chooses in a run.
+// The idle robot's next move in a run: what it waits for, which protocol it enters, or which button it presses.
 enum class PlantV3StrategyAction {
   None = 0,
   Wait = 1,
