@@ -1,7 +1,9 @@
 #include "cultivation/RegisterCultivation.h"
 
 #include "cultivation/engine/RegisterRunEngine.h"
+#include "cultivation/phases/RegisterPhases.h"
 #include "cultivation/reveals/RegisterReveals.h"
+#include "cultivation/screens/hud/RegisterRunHud.h"
 // The run screen.
 #include "cultivation/screens/settlement/RegisterSettlementScreen.h"
 
@@ -10,6 +12,9 @@ namespace sprout {
 void RegisterCultivation(TypeRegistry& types) {
   RegisterRunEngine(types);
   RegisterReveals(types);
+  // The run screen's seedling and roulette views, chip badge and entry locks.
+  RegisterPhases(types);
+  RegisterRunHud(types);
   // The run screen.
   RegisterSettlementScreen(types);
 }
