@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "plants/model/PlantBaseData.h"
 
 namespace sprout {
@@ -18,6 +19,12 @@ class PlantV3AnimBridge {
   // Puts those of the run's own stats where the picture reads them, and draws nothing.
   void ApplyPreviewState(UserCultivateData& cultivateData, const PlantV3RunData& runData,
                          const PlantV3ConfigData& config) const;
+
+  // Where the plant that is drawn stands on the screen, seen through that camera. With no plant drawn it logs an
+  // error and answers false, with (0, 0).
+  bool TryGetPlantScreenPosition(Ref<Camera> uiCamera, Vec2& screenPosition) const;
+  // Tells the plant's highlight that a stat has moved by that much: one pulse.
+  void NotifyStatProgress(int delta) const;
 };
 
 }  // namespace sprout
