@@ -6,6 +6,7 @@
 #include "cultivation/reveals/RegisterReveals.h"
 #include "cultivation/screens/hud/RegisterRunHud.h"
 // The run screen.
+#include "cultivation/screens/run/RegisterRunScreen.h"
 #include "cultivation/screens/settlement/RegisterSettlementScreen.h"
 
 namespace sprout {
@@ -18,6 +19,7 @@ void RegisterCultivation(TypeRegistry& types) {
   RegisterPhases(types);
   RegisterRunHud(types);
   // The run screen.
+  RegisterRunScreen(types);
   RegisterSettlementScreen(types);
 }
 
