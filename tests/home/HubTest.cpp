@@ -140,10 +140,10 @@ TEST_F(HubTest, ARecordLeftBeforeItsRunGetsOneAtTheSeedButton) {
   const auto record = Account::Instance()->AccountGameData->CultivateData;
   ASSERT_TRUE(record);
   ASSERT_FALSE(record->V3RunData);
-  ExpectWarning("PlantV3HostPanel");
   Do("tap Seed");
   Do("run 0.3");
   EXPECT_TRUE(record->V3RunData);
+  EXPECT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::PlantV3HostPanel));
   EXPECT_TRUE(PlantFlowTransitionGuard::IsTransitioning());
   PlantFlowTransitionGuard::Clear();
 }
