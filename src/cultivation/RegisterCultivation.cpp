@@ -1,9 +1,11 @@
 #include "cultivation/RegisterCultivation.h"
 
 #include "cultivation/engine/RegisterRunEngine.h"
+#include "cultivation/phases/RegisterPhases.h"
 #include "cultivation/reveals/RegisterReveals.h"
 // The run screen.
 #include "cultivation/screens/settlement/RegisterSettlementScreen.h"
+#include "cultivation/screens/hud/RegisterRunHud.h"
 
 namespace sprout {
 
@@ -12,6 +14,9 @@ void RegisterCultivation(TypeRegistry& types) {
   RegisterReveals(types);
   // The run screen.
   RegisterSettlementScreen(types);
+  // The run screen's seedling and roulette views, chip badge and entry locks.
+  RegisterPhases(types);
+  RegisterRunHud(types);
 }
 
 }  // namespace sprout
