@@ -1,5 +1,6 @@
 #include "cultivation/RegisterCultivation.h"
 
+#include "cultivation/cardkit/RegisterCardKit.h"
 #include "cultivation/engine/RegisterRunEngine.h"
 #include "cultivation/phases/RegisterPhases.h"
 #include "cultivation/reveals/RegisterReveals.h"
@@ -11,6 +12,7 @@ namespace sprout {
 
 void RegisterCultivation(TypeRegistry& types) {
   RegisterRunEngine(types);
+  RegisterCardKit(types);
   RegisterReveals(types);
   // The run screen.
   RegisterSettlementScreen(types);
