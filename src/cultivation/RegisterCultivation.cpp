@@ -5,8 +5,8 @@
 #include "cultivation/phases/RegisterPhases.h"
 #include "cultivation/reveals/RegisterReveals.h"
 // The run screen.
-#include "cultivation/screens/settlement/RegisterSettlementScreen.h"
 #include "cultivation/screens/hud/RegisterRunHud.h"
+#include "cultivation/screens/settlement/RegisterSettlementScreen.h"
 
 namespace sprout {
 
