@@ -51,6 +51,7 @@ struct PlantV3ProtocolFeedbackSnapshot;
 struct PlantV3ProtocolFeedbackData;
 struct PlantV3ProtocolMultiplierHudData;
 class PlantV3ProtocolAutoSkipConfig;
+enum class PlantV3FeedbackShakeLevel;
 
 // Which comes first in the final-score cinematic.
 enum class FinalScoreCinematicMode { ScoreThenBeansThenPlant, BeansThenScoreAndPlant };
@@ -284,6 +285,106 @@ class PlantV3HostPanel : public SW_AbstractModule {
   void RefreshProtocolPass(const PlantV3RunData* runData, bool protocolActive);
   void EnableProtocolPassForCurrentProtocol();
   void DisableProtocolPassByOperation();
+
+  // Where the feedback of an action shows, in screen points. The stage's middle serves when nothing better is known.
+  Vec2 ResultHudScreenPosition() const;
+  Vec2 ResolveProtocolMultiplierHudScreenPosition(PlantV3ProtocolFeedbackAction action,
+                                                  const ProtocolResult* result) const;
+  Vec2 ResolveNaturalFeedbackScreenPosition(const ProtocolResult* result) const;
+  Vec2 ResolvePrecisionHitFeedbackScreenPosition(const ProtocolResult* result) const;
+  // The last face-up card of that side's hand, searching from the end; 0 when there is none.
+  static int ResolveNaturalFeedbackCardIndex(const ProtocolResult* result, ProtocolSide side);
+  // The multiplier tag, the count-up of the top's total multiplier and the texts around it.
+  void ShowProtocolMultiplierHud(const PlantV3ProtocolMultiplierHudData& data, Vec2 screenPos);
+  void PlayRuntimeStatFeedback(const PlantV3ProtocolMultiplierHudData& data, bool showDeltaHud);
+  void PlayRuntimeMultiplierJump(float beforeValue, float afterValue, const PlantV3ProtocolMultiplierHudData& data,
+                                 bool showDeltaHud);
+  void PlayRuntimeTextPulse(const Ref<Label>& text);
+  void ShowRuntimeStatDeltaHud(const Ref<Label>& targetText, const std::string& text);
+  Vec2 GetTextScreenPosition(const Ref<Label>& text);
+  // The desk's shakes.
+  void PlayProtocolRootShakeByLevel(PlantV3FeedbackShakeLevel shakeLevel);
+  static float ResolveProtocolShakeScale(PlantV3FeedbackShakeLevel shakeLevel);
+  static float ResolveFinalResultShakeScale(const ProtocolResult* result);
+  // Flavour texts, which are shown only with EnableProtocolFlavorTextHud.
+  void ShowProtocolActionFeedbackHud(const PlantV3ProtocolFeedbackData& feedback, Vec2 screenPos, float fallbackScale);
+  // Completes the signal after that much game time, so that a text that never reports its end cannot hold a flow.
+  static Task<> CompleteProtocolHudAfterFallbackAsync(CompletionSource<> completion, float fallbackWaitSeconds);
+  static bool ShouldShowProtocolResultHud(const ProtocolResult* result);
+  static bool ShouldShowExtremeGuessFeedbackHud(const ProtocolResult* result);
+  static bool ShouldShowNaturalInspectFeedbackHud(const ProtocolResult* result);
+  static bool ShouldShowNaturalPredictionFeedbackHud(const ProtocolResult* result);
+  static bool ShouldShowPrecisionHitFeedbackHud(const ProtocolResult* result);
+  static bool ShouldShowPrecisionStandFeedbackHud(const ProtocolResult* result);
+
+  // The final redraws of the plant, which the final-score cinematic plays with its own timing. The gate holds the
+  // plant white; `onRevealMoment` runs when it shows again.
+  Task<> PlayFinalNormalPlantTransitionAsync(PlantV3Data afterData, Task<> appearanceUpdateGate,
+                                             float minimumWhiteHoldSeconds, Callback<> onRevealMoment,
+                                             float plantChargeTargetScale, float plantChargeDuration,
+                                             float plantBoomScale, float plantBoomDuration, bool allowEvolutionRender);
+  Task<> PlayFinalEvolutionRevealFlowAsync(PlantV3Data afterData, Task<> appearanceUpdateGate,
+                                           float minimumWhiteHoldSeconds, Callback<> onRevealMoment,
+                                           float plantChargeTargetScale, float plantChargeDuration,
+                                           float plantBoomScale, float plantBoomDuration);
+  void PlayFinalPlantChargeScale(float targetScale, float duration);
+  Task<> PlayFinalPlantBoomMomentFeedbackAsync(bool isEvolutionReveal, float plantBoomScale, float plantBoomDuration);
+  void PlayEvolutionFullScreenShake();
+  Task<> PlayFinalQualityRatingBurstAAsync();
+  Task<> PlayRatingBurstAsync(Ref<ParticleEmitter> fx);
+  bool HasFinalEvolutionResult() const;
+  bool HasFinalGlobalEvolutionResult() const;
+  PlantV3VisualTier ResolveCurrentPlantGrowthSizeTier() const;
+  void PlayPlantGrowthSizeAudioIfNeeded();
+  static bool HasPlantDataChanged(const std::optional<PlantV3Data>& beforeData,
+                                  const std::optional<PlantV3Data>& afterData);
+  // Of the final-score cinematic: one rating effect played once, and how long it lasts.
+  void PlaySingleRatingBurst(const Ref<ParticleEmitter>& fx);
+  float GetRatingFxDuration(const Ref<ParticleEmitter>& fx) const;
+
+  // The developer console's replays of the first-time protocol guides.
+  bool DebugReplayNaturalProtocolGuide(std::string& message);
+  bool DebugReplayExtremeProtocolGuide(std::string& message);
+  bool DebugReplayPrecisionProtocolGuide(std::string& message);
+
+  // An entry button's pose at rest.
+  struct UiTransformSnapshot {
+    Vec2 AnchoredPosition{0};
+    // In degrees, as the engine turns nodes.
+    Vec3 LocalRotation{0};
+    Vec3 LocalScale{1};
+  };
+  static Task<> PlayBasilAnimationAsync(Ref<BasilAnimBase> animation, bool isFlip, float duration);
+  static void ConfigureBasilAnimation(BasilAnimBase& animation, bool isFlip, float duration);
+  static void PlayUiShake(const Ref<ObjectShake>& shake, float duration, float scale);
+  // Plays the desk's switch: `switchView` changes the board while the desk is down.
+  Task<> PlayDeskBgSwitchAnimationAsync(std::function<void()> switchView, std::function<Task<>()> afterSwitchAsync);
+  Task<> PlayProtocolEntryButtonsDropAsync(Ref<Node> selectedButton);
+  void AddProtocolEntryButtonDropTask(const Ref<QButton>& button, const Ref<Node>& selectedButton,
+                                      std::vector<Task<>>& tasks);
+  static Task<> PlayProtocolEntryButtonDropAsync(Ref<QButton> button);
+  static UiTransformSnapshot CaptureButtonSnapshot(const Ref<QButton>& button);
+  static void RestoreButtonSnapshot(const Ref<QButton>& button, const UiTransformSnapshot& snapshot);
+  void EnsureProtocolEntryLockController(const Ref<PlantV3ProtocolEntryLockController>& controller,
+                                         ProtocolType protocolType);
+  void OnProtocolUnlockedByGold(ProtocolType protocolType);
+  void OnProtocolUnlockedByAd(ProtocolType protocolType);
+  void HandleProtocolUnlocked(ProtocolType protocolType);
+  Task<> OpenProtocolStrategyPanel(ProtocolType protocolType);
+
+  // The flows behind the pass bar's buttons.
+  Task<> RunProtocolPassAdFlowAsync();
+  Task<> RunProtocolPassDailyFreeFlowAsync(std::shared_ptr<const PlantV3ProtocolAutoSkipConfig> config);
+  Task<> RunProtocolPassFlowAsync();
+  void ContinueProtocolPassFlow();
+  bool ShouldShowProtocolPass(const PlantV3RunData* runData, bool protocolActive) const;
+  static bool IsProtocolActiveForPass(const PlantV3RunData* runData);
+  // Null when the settings cannot be loaded, which is logged.
+  std::shared_ptr<const PlantV3ProtocolAutoSkipConfig> GetProtocolAutoSkipConfig();
+  void HideProtocolGameplayForPassMultiplier();
+  void PlayProtocolPassRootRewardFeedback(int points);
+  void CompleteActiveProtocolGuideIfGuiding();
+  static std::string FormatProtocolPassDuration(float seconds);
   // ==== End of the stage's block ====
 
  protected:
@@ -453,6 +554,10 @@ class PlantV3HostPanel : public SW_AbstractModule {
   bool _areEventsBound = false;
 
   // ==== The stage's state: protocol entry, feedback, transitions, guides, desk and pass ====
+  UiTransformSnapshot _naturalEntryButtonSnapshot;
+  UiTransformSnapshot _precisionEntryButtonSnapshot;
+  UiTransformSnapshot _extremeEntryButtonSnapshot;
+  bool _hasProtocolEntryButtonSnapshots = false;
   // ==== End of the stage's state ====
 
   FIELDS_DERIVED(PlantV3HostPanel, SW_AbstractModule, (_phase1View, Required), (_phase2View, Required),
