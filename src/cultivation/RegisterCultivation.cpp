@@ -3,6 +3,7 @@
 #include "cultivation/cardkit/RegisterCardKit.h"
 #include "cultivation/engine/RegisterRunEngine.h"
 #include "cultivation/phases/RegisterPhases.h"
+#include "cultivation/protocols/RegisterProtocolViews.h"
 #include "cultivation/reveals/RegisterReveals.h"
 #include "cultivation/screens/hud/RegisterRunHud.h"
 // The run screen.
@@ -14,6 +15,7 @@ namespace sprout {
 void RegisterCultivation(TypeRegistry& types) {
   RegisterRunEngine(types);
   RegisterCardKit(types);
+  RegisterProtocolViews(types);
   RegisterReveals(types);
   // The run screen's seedling and roulette views, chip badge and entry locks.
   RegisterPhases(types);

@@ -5,6 +5,7 @@
 #include "cultivation/cardkit/V3CardAnimHelper.h"
 #include "cultivation/cardkit/PlantV3LabelHelper.h"
 #include "cultivation/engine/chips/PlantV3ProtocolChipRuntime.h"
+#include "cultivation/engine/host/PlantFlowTransitionGuard.h"
 #include "cultivation/engine/progression/PlantV3ProgressionResolver.h"
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "cultivation/engine/rules/PlantV3Calculator.h"
@@ -19,6 +20,7 @@
 #include "cultivation/screens/settlement/PlantV3FinalPresentationTip.h"
 #include "cultivation/screens/settlement/SettlementView.h"
 #include "engine/core/Log.h"
+#include "engine/flow/Waits.h"
 #include "engine/host/Application.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/scene/Node.h"
@@ -214,7 +216,7 @@ void PlantV3HostPanel::OnOpenView(const SW_ViewData&) {
   }
 
   RefreshView();
-  _phase2View->RestoreForRecovery(RunData());
+  _phase2View->RestoreForRecovery(RunData().get());
   StartRecovery();
 }
 
@@ -282,7 +284,7 @@ void PlantV3HostPanel::OnCloseView() {
 void PlantV3HostPanel::OnDestroyView() {
   _settlementView->OnAssessmentClicked.RemoveOwnedBy(this);
   _settlementView->OnCollectionClicked.RemoveOwnedBy(this);
-  for (const Ref<Button> button : {Ref<Button>(closeButton), Ref<Button>(naturalEntryButton),
+  for (const Ref<Button>& button : {Ref<Button>(closeButton), Ref<Button>(naturalEntryButton),
                                    Ref<Button>(precisionEntryButton), Ref<Button>(extremeEntryButton)}) {
     if (button) button->Clicked.Clear();
   }
