@@ -3,9 +3,11 @@
 #include "cultivation/cardkit/RegisterCardKit.h"
 #include "cultivation/engine/RegisterRunEngine.h"
 #include "cultivation/phases/RegisterPhases.h"
+#include "cultivation/protocols/RegisterProtocolViews.h"
 #include "cultivation/reveals/RegisterReveals.h"
-// The run screen.
 #include "cultivation/screens/hud/RegisterRunHud.h"
+// The run screen.
+#include "cultivation/screens/run/RegisterRunScreen.h"
 #include "cultivation/screens/settlement/RegisterSettlementScreen.h"
 
 namespace sprout {
@@ -13,12 +15,14 @@ namespace sprout {
 void RegisterCultivation(TypeRegistry& types) {
   RegisterRunEngine(types);
   RegisterCardKit(types);
+  RegisterProtocolViews(types);
   RegisterReveals(types);
-  // The run screen.
-  RegisterSettlementScreen(types);
   // The run screen's seedling and roulette views, chip badge and entry locks.
   RegisterPhases(types);
   RegisterRunHud(types);
+  // The run screen.
+  RegisterRunScreen(types);
+  RegisterSettlementScreen(types);
 }
 
 }  // namespace sprout

@@ -27,7 +27,7 @@ class Phase1SeedView : public Component {
 
   // The stats after a card.
   using SnapshotApplyCallback = Callback<PlantV3Data>;
-  // A card, its index and its place on the screen, as it begins to count.
+  // A card, the points it adds and its place on the screen, as it begins to count.
   using CardResolveStartCallback = Callback<PlantV3Card, int, Vec2>;
 
   // Binds the button; the bridge is not needed.

@@ -1,5 +1,6 @@
 #include "cultivation/phases/RegisterPhases.h"
 
+#include "cultivation/cardkit/CardMotionTarget.h"
 #include "cultivation/phases/Phase1SeedView.h"
 #include "cultivation/phases/Phase2RouletteView.h"
 #include "engine/fields/TypeRegistry.h"
@@ -7,7 +8,7 @@
 namespace sprout {
 
 void RegisterPhases(TypeRegistry& types) {
-  static_cast<void>(types);
+  types.Add<Phase1SeedView, Phase2RouletteView>();
 }
 
 }  // namespace sprout

@@ -14,6 +14,7 @@ namespace sprout {
 class CardEntity;
 class CardMotionTarget;
 class Label;
+class Button;
 class QButton;
 class TextNumber;
 class V3CardAnimHelper;
@@ -81,7 +82,7 @@ class ExtremeProtocolView : public Component {
   Ref<QButton> higherButton;
   Ref<QButton> lowerButton;
   Ref<QButton> cashOutButton;
-  Ref<QButton> helpButton;
+  Ref<Button> helpButton;
   Ref<Label> infoText;
   Ref<Label> roundText;
   Ref<TextNumber> higherPreviewValueText;

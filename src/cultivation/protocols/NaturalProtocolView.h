@@ -15,6 +15,7 @@ namespace sprout {
 
 class CardMotionTarget;
 class Label;
+class Button;
 class QButton;
 class TextNumber;
 class V3CardAnimHelper;
@@ -70,6 +71,7 @@ class NaturalProtocolView : public Component {
   void SetActive(bool active);
   void SetInfoTextsActive(bool active);
   void ClearCards();
+  bool IsFlowRunning() const { return _runningFlowCount > 0; }
 
   // The buttons that the idle robot presses. Throw std::out_of_range for a value without a button.
   Ref<Node> GetAfkInspectTarget(ProtocolSide side) const;
@@ -114,7 +116,7 @@ class NaturalProtocolView : public Component {
   Ref<CardMotionTarget> rightCardTarget;
   Ref<QButton> leftInspectButton;
   Ref<QButton> rightInspectButton;
-  Ref<QButton> helpButton;
+  Ref<Button> helpButton;
   Ref<TextNumber> leftInspectPreviewValueText;
   Ref<TextNumber> rightInspectPreviewValueText;
   Ref<Node> leftInspectTip;
@@ -131,7 +133,8 @@ class NaturalProtocolView : public Component {
   Ref<Label> roundText;
 
   std::shared_ptr<V3CardAnimHelper> _cardHelper;
-  bool _isFlowRunning = false;
+  // Presentations under way; while there are any, a refresh keeps the peek and prediction buttons disabled.
+  int _runningFlowCount = 0;
   bool _externalInteractable = true;
   int _currentLeftCardCount = 0;
   int _currentRightCardCount = 0;

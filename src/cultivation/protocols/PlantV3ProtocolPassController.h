@@ -8,6 +8,7 @@
 #include "cultivation/engine/autoskip/PlantV3ProtocolAutoSkipPresentation.h"
 #include "engine/flow/Task.h"
 #include "engine/scene/Component.h"
+#include "engine/system/Random.h"
 
 namespace sprout {
 
@@ -96,7 +97,7 @@ class PlantV3ProtocolPassController : public Component {
   void RequestShake(float duration, float scale);
   void ShowSegmentHud(const PlantV3ProtocolPassSegment& segment);
   void ShowRootRewardHud(int points);
-  Vec2 RandomFrameScreenPoint() const;
+  Vec2 RandomFrameScreenPoint();
   void SetButtonShown(const Ref<QButton>& button, bool shown);
 
   Ref<QButton> adButton;
@@ -122,6 +123,8 @@ class PlantV3ProtocolPassController : public Component {
   std::function<float()> _remainingSecondsGetter;
   std::function<float()> _totalSecondsGetter;
   int _shakeVersion = 0;
+  // Where the floating texts appear, which is only for show.
+  RandomStream _random = Random::Fork();
 
   FIELDS_DERIVED(PlantV3ProtocolPassController, Component, (adButton, Required), (passButton, Required), GoOnButton,
                  (multiplierBackground, Required), (multiplierNumber, Required), multiplierBackgroundAnim,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -133,7 +132,6 @@ class PlantV3ProtocolRoot : public Component {
   Ref<Image> protocolCardBackgroundImage;
 
   std::vector<std::pair<Ref<CardMotionTarget>, float>> _cardTargetImageBaseAlphas;
-  std::array<Vec3, 4> _worldCorners{};
   Color _protocolBackgroundBaseColor{1, 1, 1, 1};
   Color _protocolCardBackgroundBaseColor{1, 1, 1, 1};
   std::shared_ptr<Sprite> _protocolBackgroundBaseSprite;

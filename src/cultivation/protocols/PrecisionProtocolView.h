@@ -13,6 +13,7 @@ namespace sprout {
 
 class CardMotionTarget;
 class Label;
+class Button;
 class QButton;
 class TextNumber;
 class V3CardAnimHelper;
@@ -86,7 +87,7 @@ class PrecisionProtocolView : public Component {
   Ref<CardMotionTarget> playerCardTarget;
   Ref<QButton> hitButton;
   Ref<QButton> standButton;
-  Ref<QButton> helpButton;
+  Ref<Button> helpButton;
   Ref<TextNumber> hitPreviewValueText;
   Ref<TextNumber> standPreviewValueText;
   Ref<Label> dealerStatusText;

@@ -199,8 +199,12 @@ std::weak_ptr<const Config>& CachedConfig() {
 std::shared_ptr<const PlantV3ProtocolFeedbackConfig> GetConfig() {
   std::shared_ptr<const Config> config = CachedConfig().lock();
   if (config) return config;
-  if (const std::shared_ptr<GameConstConfig> constants = GameConstConfig::Instance()) {
-    config = constants->PlantV3ProtocolFeedbackConfig;
+  try {
+    if (const std::shared_ptr<GameConstConfig> constants = GameConstConfig::Instance()) {
+      config = constants->PlantV3ProtocolFeedbackConfig;
+    }
+  } catch (const std::exception&) {
+    // Before the package is there the built-in texts serve, as they do without settings.
   }
   CachedConfig() = config;
   return config;

@@ -1,5 +1,6 @@
 #include "cultivation/screens/hud/RegisterRunHud.h"
 
+#include "cultivation/cardkit/PlantV3CardFreeFallExit.h"
 #include "cultivation/screens/hud/PlantV3ProtocolChipHud.h"
 #include "cultivation/screens/hud/PlantV3ProtocolEntryLockController.h"
 #include "engine/fields/TypeRegistry.h"
@@ -7,7 +8,7 @@
 namespace sprout {
 
 void RegisterRunHud(TypeRegistry& types) {
-  static_cast<void>(types);
+  types.Add<PlantV3ProtocolChipHud, PlantV3ProtocolEntryLockController>();
 }
 
 }  // namespace sprout

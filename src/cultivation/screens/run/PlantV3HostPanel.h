@@ -407,8 +407,8 @@ class PlantV3HostPanel : public SW_AbstractModule {
 
   // ---- Owned for the screen's whole life ----
   std::shared_ptr<IPlantV3ConfigProvider> _configProvider;
-  std::unique_ptr<PlantV3Host> _host;
-  std::unique_ptr<PlantV3AnimBridge> _animBridge;
+  std::shared_ptr<PlantV3Host> _host;
+  std::shared_ptr<PlantV3AnimBridge> _animBridge;
   std::shared_ptr<PlantV3EvolutionPresenter> _evolutionPresenter;
   std::unique_ptr<PlantV3ProtocolAutoSkipConfigProvider> _protocolAutoSkipConfigProvider;
   std::unique_ptr<PlantV3ProtocolAutoSkipTimeService> _protocolAutoSkipTimeService;
