@@ -75,8 +75,8 @@ class Phase2RouletteView : public Component {
   static constexpr float ReelResultShakeScale = 0.36f;
   static constexpr const char* YaoganAnimatorTrigger = "IsOn";
 
-  // How one reel spins before it stops at `stopTime`: the count of spinning shifts, their nominal time, and the final
-  // shift's length.
+  // How one reel spins before it stops at `stopTime`: the count of spinning shifts, the time they may take (what is
+  // left before the final shift and the lock), and the final shift's length.
   struct ReelPlan {
     int SpinShiftCount = 0;
     float SpinSeconds = 0;

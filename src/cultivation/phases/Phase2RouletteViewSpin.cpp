@@ -88,6 +88,7 @@ Phase2RouletteView::ReelPlan Phase2RouletteView::PlanReel(float stopTime, float 
   const float spinTime =
       std::max(stopTime - plan.FinalShiftSeconds - Phase2ReelLockScaleOutSeconds - Phase2ReelLockScaleBackSeconds,
                Phase2ReelFastShiftSeconds);
+  plan.SpinSeconds = spinTime;
   float elapsed = 0;
   while (true) {
     const float shift = ShiftLengthAt(elapsed, fastSeconds, spinSeconds);
@@ -95,7 +96,6 @@ Phase2RouletteView::ReelPlan Phase2RouletteView::PlanReel(float stopTime, float 
     elapsed += shift;
     ++plan.SpinShiftCount;
   }
-  plan.SpinSeconds = elapsed;
   return plan;
 }
 
