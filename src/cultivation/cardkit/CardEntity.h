@@ -2,13 +2,12 @@
 
 #include <memory>
 
+#include "cultivation/cardkit/CardMotion.h"
+#include "cultivation/cardkit/CardPainter.h"
 #include "cultivation/engine/records/CardBaseData.h"
 #include "engine/scene/Component.h"
 
 namespace sprout {
-
-class CardMotion;
-class CardPainter;
 
 // The card that a card object shows. Whoever makes the object gives it its own copy of the card, and links its moves
 // and its look.

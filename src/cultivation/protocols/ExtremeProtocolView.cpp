@@ -8,6 +8,7 @@
 #include "cultivation/cardkit/V3CardAnimHelper.h"
 #include "cultivation/engine/protocols/ExtremeProtocol.h"
 #include "cultivation/protocols/ProtocolButtonPreview.h"
+#include "cultivation/protocols/TableCards.h"
 #include "engine/flow/Waits.h"
 #include "engine/text/Label.h"
 #include "ui/view/UIManager.h"
@@ -167,7 +168,7 @@ void ExtremeProtocolView::SetInfoTextsActive(bool active) {
 void ExtremeProtocolView::ClearCards() {
   ++_layoutVersion;
   if (_cardHelper && cardTarget) _cardHelper->ClearCardsFromTarget(cardTarget);
-  _spawnedCards.clear();
+  TableCards::DestroyLeftovers(_spawnedCards);
 }
 
 Ref<Node> ExtremeProtocolView::GetAfkHigherTarget() const {

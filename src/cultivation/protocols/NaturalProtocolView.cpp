@@ -12,6 +12,7 @@
 #include "cultivation/cardkit/V3CardAnimHelper.h"
 #include "cultivation/protocols/ProtocolButtonPreview.h"
 #include "cultivation/protocols/ProtocolFlowScope.h"
+#include "cultivation/protocols/TableCards.h"
 #include "engine/text/Label.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIPanel.h"
@@ -251,12 +252,15 @@ Task<> NaturalProtocolView::ShowCardsAsync(std::shared_ptr<PlantV3RunData> runDa
   const int version = ++_layoutVersion;
   _cardHelper->ClearCardsFromTarget(leftCardTarget);
   _cardHelper->ClearCardsFromTarget(rightCardTarget);
+  TableCards::DestroyLeftovers(_dealtCards);
   const std::vector<PlantV3Card> left = runData->NaturalLeftCards;
   const std::vector<PlantV3Card> right = runData->NaturalRightCards;
   const auto leftCards = co_await _cardHelper->SpawnCardsAsync(leftCardTarget, left, std::nullopt);
   _cardHelper->PrepareDealCards(leftCardTarget, leftCards);
   const auto rightCards = co_await _cardHelper->SpawnCardsAsync(rightCardTarget, right, std::nullopt);
   _cardHelper->PrepareDealCards(rightCardTarget, rightCards);
+  _dealtCards = leftCards;
+  _dealtCards.insert(_dealtCards.end(), rightCards.begin(), rightCards.end());
   _currentLeftCardCount = int(left.size());
   _currentRightCardCount = int(right.size());
   const SeAudio deal = animateLayout ? SeAudio::Gameplay_Deal_01 : SeAudio::None;
@@ -351,6 +355,7 @@ void NaturalProtocolView::ClearCards() {
     _cardHelper->ClearCardsFromTarget(leftCardTarget);
     _cardHelper->ClearCardsFromTarget(rightCardTarget);
   }
+  TableCards::DestroyLeftovers(_dealtCards);
   _currentLeftCardCount = 0;
   _currentRightCardCount = 0;
 }

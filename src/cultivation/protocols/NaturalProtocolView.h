@@ -16,6 +16,7 @@ namespace sprout {
 class CardMotionTarget;
 class Label;
 class Button;
+class CardEntity;
 class QButton;
 class TextNumber;
 class V3CardAnimHelper;
@@ -144,6 +145,8 @@ class NaturalProtocolView : public Component {
   bool _predictEqualBaseInteractable = false;
   bool _predictRightBaseInteractable = false;
   bool _buttonsBound = false;
+  // Every card object of the last layout, until the table is cleared.
+  std::vector<Ref<CardEntity>> _dealtCards;
   // Raised whenever the cards are cleared or laid out anew, so that a flow on the old cards stops.
   int _layoutVersion = 0;
 

@@ -8,10 +8,12 @@
 
 #include "cultivation/cardkit/CardEntity.h"
 #include "cultivation/cardkit/CardMotionTarget.h"
+#include "cultivation/cardkit/CardPainter.h"
 #include "cultivation/cardkit/PlantV3LabelHelper.h"
 #include "cultivation/cardkit/V3CardAnimHelper.h"
 #include "cultivation/engine/protocols/PrecisionProtocol.h"
 #include "cultivation/protocols/ProtocolButtonPreview.h"
+#include "cultivation/protocols/TableCards.h"
 #include "engine/text/Label.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIPanel.h"
@@ -32,6 +34,16 @@ bool ApproximatelyEqual(float a, float b) {
   const float tolerance =
       std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
   return std::abs(a - b) < tolerance;
+}
+
+// The card's jelly. A card drawn without one gets it on its painter's node, below the node that the row moves, so
+// that the two never fight over the card's place.
+Ref<CardJellyShakeEffect> JellyOf(const CardEntity& card) {
+  if (const auto jelly = card.GetNode().GetComponentInChildren<CardJellyShakeEffect>(Search::IncludeInactive)) {
+    return jelly;
+  }
+  if (!card.CardPainter) return {};
+  return card.CardPainter->GetNode().AddComponent<CardJellyShakeEffect>();
 }
 
 bool IsInPlay(const PlantV3RunData& runData) {
@@ -120,10 +132,13 @@ Task<> PrecisionProtocolView::ShowCardsAsync(std::shared_ptr<PlantV3RunData> run
   const int version = ++_layoutVersion;
   _cardHelper->ClearCardsFromTarget(dealerCardTarget);
   _cardHelper->ClearCardsFromTarget(playerCardTarget);
+  TableCards::DestroyLeftovers(_dealtCards);
   const std::vector<PlantV3Card> dealer = runData->PrecisionDealerCards;
   const std::vector<PlantV3Card> player = runData->PrecisionPlayerCards;
   const auto dealerCards = co_await _cardHelper->SpawnCardsAsync(dealerCardTarget, dealer, std::nullopt);
   const auto playerCards = co_await _cardHelper->SpawnCardsAsync(playerCardTarget, player, std::nullopt);
+  _dealtCards = dealerCards;
+  _dealtCards.insert(_dealtCards.end(), playerCards.begin(), playerCards.end());
   if (animateLayout) {
     _cardHelper->PrepareDealCards(dealerCardTarget, dealerCards);
     _cardHelper->PrepareDealCards(playerCardTarget, playerCards);
@@ -152,7 +167,11 @@ Task<> PrecisionProtocolView::EnsureCardsReadyForHitAsync(std::shared_ptr<PlantV
       int(player.size()) > previousPlayerCount) {
     const int version = _layoutVersion;
     const std::vector<PlantV3Card> drawn(player.begin() + previousPlayerCount, player.end());
-    co_await _cardHelper->AppendCardsWithDealAnimationAsync(playerCardTarget, drawn, std::nullopt);
+    // The helper's append, in its steps, so that the table knows the new cards before they reach the row.
+    const auto appended = co_await _cardHelper->SpawnCardsAsync(playerCardTarget, drawn, std::nullopt);
+    _dealtCards.insert(_dealtCards.end(), appended.begin(), appended.end());
+    _cardHelper->PrepareDealCards(playerCardTarget, appended);
+    co_await _cardHelper->WaitForCardLayoutAsync(playerCardTarget, appended, SeAudio::Gameplay_Draw_02);
     if (IsDestroyed() || version != _layoutVersion) co_return;
     if (_isPlayerCardJellyShakeLooping) StartLoopShakeOnPlayerRow(_playerCardJellyShakeIntensity);
     co_return;
@@ -197,7 +216,7 @@ void PrecisionProtocolView::StartLoopShakeOnPlayerRow(float intensity) {
   if (!playerCardTarget) return;
   for (const Ref<CardEntity>& card : playerCardTarget->CardEntityList()) {
     if (!card) continue;
-    const Ref<CardJellyShakeEffect> jelly = card->GetNode().GetComponentInChildren<CardJellyShakeEffect>();
+    const Ref<CardJellyShakeEffect> jelly = JellyOf(*card);
     if (!jelly) continue;
     if (jelly->IsLoopShaking() && ApproximatelyEqual(jelly->CurrentShakeIntensity(), intensity)) continue;
     jelly->RefreshOriginState();
@@ -247,6 +266,7 @@ void PrecisionProtocolView::ClearCards() {
   if (!_cardHelper) return;
   _cardHelper->ClearCardsFromTarget(dealerCardTarget);
   _cardHelper->ClearCardsFromTarget(playerCardTarget);
+  TableCards::DestroyLeftovers(_dealtCards);
 }
 
 Ref<Node> PrecisionProtocolView::GetAfkHitTarget() const {

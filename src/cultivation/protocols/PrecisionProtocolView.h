@@ -14,6 +14,7 @@ namespace sprout {
 class CardMotionTarget;
 class Label;
 class Button;
+class CardEntity;
 class QButton;
 class TextNumber;
 class V3CardAnimHelper;
@@ -99,6 +100,8 @@ class PrecisionProtocolView : public Component {
   bool _isPlayerCardJellyShakeLooping = false;
   float _playerCardJellyShakeIntensity = 0;
   bool _buttonsBound = false;
+  // Every card object of the last layout and the hits since, until the table is cleared.
+  std::vector<Ref<CardEntity>> _dealtCards;
   // Raised whenever the cards are cleared or laid out anew, so that a flow on the old cards stops.
   int _layoutVersion = 0;
 

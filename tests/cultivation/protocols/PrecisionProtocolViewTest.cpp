@@ -98,6 +98,22 @@ TEST_F(PrecisionProtocolViewTest, AHitOutOfStepWithTheRunLaysBothRowsAgain) {
   EXPECT_EQ(CardObjectsUnder(*view->PlayerCardTarget()), 3) << "no stray card";
 }
 
+// Were the buttons live while a reopened table is laid out, a hit would lay both rows out again over cards that are
+// dealt but not yet in their row.
+TEST_F(PrecisionProtocolViewTest, AHitDuringTheRecoveryLayoutLeavesNoStrayCard) {
+  Lay({9, 8}, 1, {5, 6});
+  const Task<> recovery = stage->RestoreForRecovery(Run(), &Config);
+  RunFrames(2);
+  ASSERT_TRUE(recovery.IsPending());
+  Table.PrecisionPlayerCards.push_back(Cards({3}, 1)[0]);
+  ASSERT_TRUE(Settle(
+      view->ShowHitResultAsync(std::make_shared<ProtocolResult>(), Run(), 2, FaceUp(Table.PrecisionDealerCards))));
+  RunSeconds(1);
+  EXPECT_EQ(CardObjectsUnder(*view->DealerCardTarget()), 2);
+  EXPECT_EQ(CardObjectsUnder(*view->PlayerCardTarget()), 3);
+  EXPECT_EQ(Faces(*view->PlayerCardTarget()), "^^^");
+}
+
 TEST_F(PrecisionProtocolViewTest, TheShakeOfTwentyOneFollowsTheHandAndStopsWhenHidden) {
   Lay({9, 8}, 1, {10, 6});
   ASSERT_TRUE(Settle(stage->RestoreForRecovery(Run(), &Config)));

@@ -5,11 +5,11 @@
 #include "cultivation/engine/records/PlantV3Data.h"
 #include "engine/core/Callback.h"
 #include "engine/flow/Task.h"
+#include "engine/render/Camera.h"
 #include "plants/model/PlantBaseData.h"
 
 namespace sprout {
 
-class Camera;
 struct CountOverride;
 struct PlantV3ConfigData;
 struct PlantV3RunData;

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "cultivation/cardkit/V3CardAnimHelper.h"
 #include "cultivation/cardkit/PlantV3LabelHelper.h"
+#include "cultivation/cardkit/V3CardAnimHelper.h"
 #include "cultivation/engine/chips/PlantV3ProtocolChipRuntime.h"
 #include "cultivation/engine/host/PlantFlowTransitionGuard.h"
 #include "cultivation/engine/progression/PlantV3ProgressionResolver.h"
@@ -27,17 +27,17 @@
 #include "game/startup/account/Account.h"
 #include "game/startup/assets/SpriteCacheManager.h"
 #include "game/startup/audio/AudioManagerExpend.h"
-#include "ui/view/events/EventManager.h"
 #include "plants/strategy/PlantStrategySystem.h"
-#include "platform/ads/AD_SceneCode.h"
 #include "platform/ads/ADManager.h"
+#include "platform/ads/AD_SceneCode.h"
 #include "story/quests/FeatureUnlockFlow.h"
 #include "ui/cameras/CameraGroup.h"
+#include "ui/tween/BasilPlayer.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIManagerExtend.h"
 #include "ui/view/UIPanel.h"
+#include "ui/view/events/EventManager.h"
 #include "ui/view/events/GameEventCode.h"
-#include "ui/tween/BasilPlayer.h"
 
 namespace sprout {
 
@@ -102,8 +102,7 @@ void PlantV3HostPanel::OnInitView() {
 
   _cardHelper = std::make_shared<V3CardAnimHelper>();
   _cardHelper->Init(_uiCamera, _panelRect, positiveParticleTemplate, negativeParticleTemplate, particleRoot,
-                    dealStartAnchor, dealStartCardOffset, _animBridge, enableParticleDebugLog,
-                    particleVisualScale);
+                    dealStartAnchor, dealStartCardOffset, _animBridge, enableParticleDebugLog, particleVisualScale);
 
   _phase1View->Init(_cardHelper, _animBridge.get());
   _phase2View->Init(_cardHelper, _animBridge.get());
@@ -285,7 +284,7 @@ void PlantV3HostPanel::OnDestroyView() {
   _settlementView->OnAssessmentClicked.RemoveOwnedBy(this);
   _settlementView->OnCollectionClicked.RemoveOwnedBy(this);
   for (const Ref<Button>& button : {Ref<Button>(closeButton), Ref<Button>(naturalEntryButton),
-                                   Ref<Button>(precisionEntryButton), Ref<Button>(extremeEntryButton)}) {
+                                    Ref<Button>(precisionEntryButton), Ref<Button>(extremeEntryButton)}) {
     if (button) button->Clicked.Clear();
   }
   if (protocolPassController) {
@@ -358,8 +357,8 @@ PlantV3HostPanel::BoardState PlantV3HostPanel::DeriveBoard(const PlantV3RunData&
   board.ProtocolDesk = board.EntrySelection || board.ProtocolActive;
   board.ShowSettlement =
       (phase == PlantV3Phase::Settlement || phase == PlantV3Phase::Submit) && !board.SettlementHandOver;
-  board.OperationBoard = board.ShowSettlement || board.ProtocolDesk || board.EntryHandOver || board.ShowSeedling ||
-                         board.ShowRouletteDesk;
+  board.OperationBoard =
+      board.ShowSettlement || board.ProtocolDesk || board.EntryHandOver || board.ShowSeedling || board.ShowRouletteDesk;
   return board;
 }
 
@@ -415,8 +414,7 @@ void PlantV3HostPanel::RefreshView() {
     _evolutionPresenter->ResetViewState();
   }
 
-  _protocolRootView->RefreshDeskBackground(runData, board.ProtocolDesk || board.ShowSettlement,
-                                           board.ShowRouletteDesk);
+  _protocolRootView->RefreshDeskBackground(runData, board.ProtocolDesk || board.ShowSettlement, board.ShowRouletteDesk);
   _protocolRootView->SetActiveProtocol(selected, board.ProtocolActive);
   if (board.ProtocolActive && hasSelection) {
     _protocolRootView->RefreshDisplay(selected, runData, run.ProtocolResult, _host->Config());
@@ -443,7 +441,8 @@ void PlantV3HostPanel::RefreshView() {
 void PlantV3HostPanel::RefreshEmptyBoard() {
   SetTopInfoVisible(false);
   SetTopInfoRobotVisible(false);
-  for (const Ref<Label>& text : {rootSummaryText, leafSummaryText, fruitSummaryText, totalSummaryText, multiplierText}) {
+  for (const Ref<Label>& text :
+       {rootSummaryText, leafSummaryText, fruitSummaryText, totalSummaryText, multiplierText}) {
     if (text) text->SetText("");
   }
   _phase1View->GetNode().SetActive(false);
@@ -642,11 +641,11 @@ void PlantV3HostPanel::StopRuntimeSummaryTween() {
 void PlantV3HostPanel::PlayRuntimeSummaryTextPunch(const Ref<Label>& text, bool changed, Vec3 baseScale) {
   if (!text || !changed) return;
   text->GetNode().SetLocalScale(baseScale);
-  _runtimeSummarySequence = _runtimeSummarySequence.Join(TweenScale(text->GetNode(), baseScale * RuntimeStatPunchScale,
-                                                                    RuntimeStatFlashDurationSeconds)
-                                                             .WithEase(Ease::OutBack)
-                                                             .Loop(2, LoopStyle::Yoyo)
-                                                             .Unscaled());
+  _runtimeSummarySequence = _runtimeSummarySequence.Join(
+      TweenScale(text->GetNode(), baseScale * RuntimeStatPunchScale, RuntimeStatFlashDurationSeconds)
+          .WithEase(Ease::OutBack)
+          .Loop(2, LoopStyle::Yoyo)
+          .Unscaled());
 }
 
 std::string PlantV3HostPanel::FormatSignedRuntimeDelta(int value) {

@@ -380,7 +380,7 @@ class PlantV3HostPanel : public SW_AbstractModule {
   bool ShouldShowProtocolPass(const PlantV3RunData* runData, bool protocolActive) const;
   static bool IsProtocolActiveForPass(const PlantV3RunData* runData);
   // Null when the settings cannot be loaded, which is logged.
-  std::shared_ptr<const PlantV3ProtocolAutoSkipConfig> GetProtocolAutoSkipConfig();
+  std::shared_ptr<const PlantV3ProtocolAutoSkipConfig> GetProtocolAutoSkipConfig() const;
   void HideProtocolGameplayForPassMultiplier();
   void PlayProtocolPassRootRewardFeedback(int points);
   void CompleteActiveProtocolGuideIfGuiding();

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "cultivation/engine/host/PlantFlowTransitionGuard.h"
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "cultivation/engine/rules/PlantV3Calculator.h"
 #include "cultivation/phases/Phase1SeedView.h"
@@ -8,7 +9,6 @@
 #include "cultivation/screens/run/PlantV3HostPanel.h"
 #include "cultivation/screens/settlement/SettlementView.h"
 #include "engine/scene/Node.h"
-#include "cultivation/engine/host/PlantFlowTransitionGuard.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/audio/AudioManagerExpend.h"
 #include "story/intro/InitStoryBlueFlowController.h"
@@ -80,8 +80,8 @@ bool PlantV3HostPanel::CanAfkRunPhase2() const {
 
 bool PlantV3HostPanel::CanAfkEnterNaturalProtocol() const {
   const auto runData = RunData();
-  return !IsAfkBusy() && runData && runData->CurrentPhase == PlantV3Phase::Maturity &&
-         runData->HasPhase2Completed() && runData->SelectedProtocol == ProtocolType::None;
+  return !IsAfkBusy() && runData && runData->CurrentPhase == PlantV3Phase::Maturity && runData->HasPhase2Completed() &&
+         runData->SelectedProtocol == ProtocolType::None;
 }
 
 std::shared_ptr<ProtocolResult> PlantV3HostPanel::CurrentAfkNaturalProtocolResult() const {

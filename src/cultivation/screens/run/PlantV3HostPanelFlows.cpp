@@ -33,7 +33,7 @@ int SnapshotDelta(const std::vector<PlantV3Data>& snapshots, const PlantV3Data& 
 }
 
 // Copied before the host acts, so that the stage can tell which cards turned over.
-std::vector<bool> FaceUpStates(const PlantV3RunData* runData, std::vector<PlantV3Card> PlantV3RunData::*cards) {
+std::vector<bool> FaceUpStates(const PlantV3RunData* runData, std::vector<PlantV3Card> PlantV3RunData::* cards) {
   return runData ? V3CardAnimHelper::CaptureFaceUpStates(runData->*cards) : std::vector<bool>();
 }
 
@@ -153,7 +153,8 @@ Task<> PlantV3HostPanel::RunEnterProtocolAsync(ProtocolType protocolType) {
     }
     if (!IsCurrentOpening(opening)) co_return;
     _protocolRootView->RefreshDisplay(protocolType, runData, result, _host->Config());
-    if (protocolType == ProtocolType::Precision) _protocolRootView->SyncPrecisionTwentyOnePlayerShakeState(runData, true);
+    if (protocolType == ProtocolType::Precision)
+      _protocolRootView->SyncPrecisionTwentyOnePlayerShakeState(runData, true);
     EnableProtocolPassForCurrentProtocol();
     RefreshRuntimeTexts(false);
     shouldFlushAchievements = true;
@@ -186,8 +187,7 @@ Task<> PlantV3HostPanel::RunNaturalInspectFlowAsync(ProtocolSide side) {
   DisableProtocolPassByOperation();
   const std::shared_ptr<PlantV3RunData> runData = RunData();
   std::vector<bool> leftStates = FaceUpStates(runData.get(), &PlantV3RunData::NaturalLeftCards);
-  std::vector<bool> rightStates =
-      FaceUpStates(runData.get(), &PlantV3RunData::NaturalRightCards);
+  std::vector<bool> rightStates = FaceUpStates(runData.get(), &PlantV3RunData::NaturalRightCards);
   const PlantV3ProtocolFeedbackSnapshot feedbackBefore = CaptureProtocolFeedbackSnapshot(runData.get());
   PlantV3Host& host = *_host;
   const PlantV3Host::Result result = BeginProtocolFlow([&host, side] { return host.InspectNatural(side); }, false);
@@ -214,8 +214,7 @@ Task<> PlantV3HostPanel::RunNaturalPredictionFlowAsync(NaturalPrediction predict
   DisableProtocolPassByOperation();
   const std::shared_ptr<PlantV3RunData> runData = RunData();
   std::vector<bool> leftStates = FaceUpStates(runData.get(), &PlantV3RunData::NaturalLeftCards);
-  std::vector<bool> rightStates =
-      FaceUpStates(runData.get(), &PlantV3RunData::NaturalRightCards);
+  std::vector<bool> rightStates = FaceUpStates(runData.get(), &PlantV3RunData::NaturalRightCards);
   const PlantV3ProtocolFeedbackSnapshot feedbackBefore = CaptureProtocolFeedbackSnapshot(runData.get());
   PlantV3Host& host = *_host;
   const PlantV3Host::Result result =
@@ -242,10 +241,10 @@ Task<> PlantV3HostPanel::RunPrecisionHitFlowAsync() {
   DisableProtocolPassByOperation();
   const std::shared_ptr<PlantV3RunData> runData = RunData();
   const int prevCount = runData ? int(runData->PrecisionPlayerCards.size()) : 0;
-  const int prevTotal = PlantV3ProtocolRoot::GetPrecisionPlayerTotal(runData ? &runData->PrecisionPlayerCards : nullptr);
+  const int prevTotal =
+      PlantV3ProtocolRoot::GetPrecisionPlayerTotal(runData ? &runData->PrecisionPlayerCards : nullptr);
   const PlantV3ProtocolFeedbackSnapshot feedbackBefore = CaptureProtocolFeedbackSnapshot(runData.get());
-  std::vector<bool> dealerStates =
-      FaceUpStates(runData.get(), &PlantV3RunData::PrecisionDealerCards);
+  std::vector<bool> dealerStates = FaceUpStates(runData.get(), &PlantV3RunData::PrecisionDealerCards);
   PlantV3Host& host = *_host;
   const PlantV3Host::Result result = BeginProtocolFlow([&host] { return host.HitPrecision(); }, false);
   if (!result) co_return;
@@ -259,7 +258,7 @@ Task<> PlantV3HostPanel::RunPrecisionHitFlowAsync() {
     PlayProtocolMultiplierFeedbackIfNeeded(PlantV3ProtocolFeedbackAction::Hit, feedbackBefore, result);
     _protocolRootView->RefreshDisplay(ProtocolType::Precision, runData, result, _host->Config());
     _protocolRootView->TryStartPrecisionTwentyOnePlayerShakeAfterHit(runData, true, prevCount, prevTotal,
-                                                                    precision21LoopShakeIntensity);
+                                                                     precision21LoopShakeIntensity);
     _protocolRootView->SyncPrecisionTwentyOnePlayerShakeState(runData, true);
     RefreshRuntimeTexts(false);
   } catch (const std::exception& error) {
@@ -274,8 +273,7 @@ Task<> PlantV3HostPanel::RunPrecisionStandFlowAsync() {
   if (_isPhaseFlowRunning) co_return;
   DisableProtocolPassByOperation();
   const std::shared_ptr<PlantV3RunData> runData = RunData();
-  std::vector<bool> dealerStates =
-      FaceUpStates(runData.get(), &PlantV3RunData::PrecisionDealerCards);
+  std::vector<bool> dealerStates = FaceUpStates(runData.get(), &PlantV3RunData::PrecisionDealerCards);
   const PlantV3ProtocolFeedbackSnapshot feedbackBefore = CaptureProtocolFeedbackSnapshot(runData.get());
   PlantV3Host& host = *_host;
   const PlantV3Host::Result result = BeginProtocolFlow([&host] { return host.StandPrecision(); }, false);

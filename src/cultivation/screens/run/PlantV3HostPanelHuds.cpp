@@ -228,7 +228,8 @@ void PlantV3HostPanel::PlayRuntimeMultiplierJump(float beforeValue, float afterV
                                                  const PlantV3ProtocolMultiplierHudData& data, bool showDeltaHud) {
   _runtimeMultiplierSequence.Kill();
   const int version = ++_runtimeMultiplierAnimVersion;
-  _isRuntimeMultiplierAnimating = true;
+  // Without its text nothing would ever end the count-up, and the refresh would leave the text alone for good.
+  _isRuntimeMultiplierAnimating = bool(multiplierText);
   if (!multiplierText) return;
   multiplierText->GetNode().SetLocalScale(_multiplierTextBaseScale);
   multiplierText->SetColor(_multiplierTextBaseColor);

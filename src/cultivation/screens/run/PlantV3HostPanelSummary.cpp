@@ -65,9 +65,8 @@ void PlantV3HostPanel::ApplyPreviewSummaryAnimated(const std::optional<PlantV3Da
 void PlantV3HostPanel::ShowCardScoreHud(const PlantV3Card&, int points, Vec2 screenPoint) const {
   if (points == 0) return;
   EventManager::Instance()->SendEvent(
-      GameEventCode::ShowTextHud,
-      TextHudData(TextHudType::CardGainBaseScore, FormatSignedRuntimeDelta(points), "底分", screenPoint, 1, false,
-                  TextHudData::DefaultMaxTilt));
+      GameEventCode::ShowTextHud, TextHudData(TextHudType::CardGainBaseScore, FormatSignedRuntimeDelta(points), "底分",
+                                              screenPoint, 1, false, TextHudData::DefaultMaxTilt));
 }
 
 Task<> PlantV3HostPanel::PlayTopInfoEnterToProtocolAsync(ProtocolType protocol) {
