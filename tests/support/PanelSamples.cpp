@@ -2,8 +2,8 @@
 
 #include "autoplay/RunPlayer.h"
 #include "engine/core/Screen.h"
-#include "game/startup/account/Account.h"
 #include "framework/tables/RofManagerConfig.h"
+#include "game/startup/account/Account.h"
 #include "home/achievements/AchievementMgr.h"
 #include "story/dialogue/StoryManager.h"
 #include "story/guides/GuideNode.h"
