@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 
@@ -8,6 +9,7 @@
 
 #include "autoplay/RunPlayer.h"
 #include "cultivation/cardkit/CardEntity.h"
+#include "cultivation/cardkit/PlantV3LabelHelper.h"
 #include "cultivation/cardkit/V3CardAnimHelper.h"
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "cultivation/phases/Phase1SeedView.h"
@@ -251,6 +253,83 @@ TEST_F(RunScreenTest, AchievementsThatWaitForTheirPresentationReachTheSaveOfAQui
   Application::Get().Quitting.Emit();
   EXPECT_FALSE(Account::Instance()->IsDirty(SaveData::Game));
   EXPECT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::ObtainNatureProtocol), before + 1);
+}
+
+// ---- Played with real taps ----
+
+// With SPROUT_RUN_SHOTS naming a folder, each step leaves its screenshot there.
+class RunScreenPlayTest : public RunScreenTest {
+ protected:
+  void Shot(std::string_view name) {
+    if (const char* folder = std::getenv("SPROUT_RUN_SHOTS")) Do(fmt::format("shot {}/{}.png", folder, name));
+  }
+  void TapAndSettle(std::string_view path) {
+    Do(fmt::format("tap {}", path));
+    // An entry button answers the press before its flow starts.
+    RunSeconds(0.4);
+    WaitUntilIdle();
+    RunSeconds(0.5);
+  }
+  // What the strip shows is what the run holds.
+  void ExpectTheStripShowsTheRun() {
+    const PlantV3Data& stats = Run().CurrentPlantData;
+    EXPECT_EQ(TextOf("TopInfo/Top/Root/Text"), "根\n" + std::to_string(stats.Root));
+    EXPECT_EQ(TextOf("TopInfo/Top/Leaf/Text"), "叶\n" + std::to_string(stats.Leaf));
+    EXPECT_EQ(TextOf("TopInfo/Top/Fruit/Text"), "果\n" + std::to_string(stats.Fruit));
+  }
+  // The cards of the run on the protocol's table: one object for each, and no other.
+  int TableCards() const {
+    switch (Run().SelectedProtocol) {
+      case ProtocolType::Natural:
+        return int(Run().NaturalLeftCards.size() + Run().NaturalRightCards.size());
+      case ProtocolType::Precision:
+        return int(Run().PrecisionDealerCards.size() + Run().PrecisionPlayerCards.size());
+      default:
+        return int(Run().ExtremeCards.size());
+    }
+  }
+};
+
+TEST_F(RunScreenPlayTest, EachProtocolPlaysToItsEndWithRealTaps) {
+  struct Case {
+    ProtocolType Protocol;
+    std::string_view Entry;
+    std::vector<std::string_view> Moves;
+  };
+  for (const Case& game : {Case{ProtocolType::Natural, "Entry/Natural", {"Predictions/PredictLeft"}},
+                           Case{ProtocolType::Precision, "Entry/Precision", {"Actions/Hit", "Actions/Stand"}},
+                           Case{ProtocolType::Extreme, "Entry/Extreme", {"Actions/Higher", "Actions/CashOut"}}}) {
+    const std::string name(game.Entry.substr(6));
+    SCOPED_TRACE(name);
+    Saved().CultivateData = NewSeededRun(20 + int(game.Protocol));
+    Open();
+    Shot(name + "-1-seedling");
+    TapAndSettle("Seedling/Seed");
+    ASSERT_EQ(Run().CurrentPhase, PlantV3Phase::Growth);
+    ExpectTheStripShowsTheRun();
+    Shot(name + "-2-roulette");
+    TapAndSettle("Machine/Pull");
+    ASSERT_EQ(Run().CurrentPhase, PlantV3Phase::Maturity);
+    Shot(name + "-3-entry");
+    const int64_t gold = Gold();
+    TapAndSettle(game.Entry);
+    ASSERT_EQ(Run().CurrentPhase, PlantV3Phase::Protocol);
+    EXPECT_LT(Gold(), gold);
+    ExpectTheStripShowsTheRun();
+    EXPECT_EQ(CardsOnScreen(), TableCards());
+    EXPECT_EQ(TextOf("TopInfo/Top/Multiplier/Text"),
+              PlantV3LabelHelper::FormatTotalMultiplierText(_panel->GetDisplayedTotalMultiplier(&Run())));
+    Shot(name + "-4-table");
+    for (const std::string_view move : game.Moves) {
+      if (Run().CurrentPhase != PlantV3Phase::Protocol) break;
+      TapAndSettle(move);
+      Shot(name + "-5-" + std::string(move.substr(move.find('/') + 1)));
+    }
+    EXPECT_GE(Run().CurrentPhase, PlantV3Phase::Protocol);
+    if (Run().CurrentPhase == PlantV3Phase::Protocol) EXPECT_EQ(CardsOnScreen(), TableCards());
+    UIManager::Instance()->CloseView(UIPanel::PlantV3HostPanel);
+    RunFrames(2);
+  }
 }
 
 // ---- The idle robot's hooks ----
