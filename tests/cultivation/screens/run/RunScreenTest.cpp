@@ -21,6 +21,7 @@
 #include "engine/text/Label.h"
 #include "game/startup/account/Account.h"
 #include "home/achievements/AchievementMgr.h"
+#include "plants/model/UserCultivateData.h"
 #include "support/Accounts.h"
 #include "support/BootTest.h"
 #include "ui/view/UIManager.h"
@@ -253,6 +254,26 @@ TEST_F(RunScreenTest, AchievementsThatWaitForTheirPresentationReachTheSaveOfAQui
   Application::Get().Quitting.Emit();
   EXPECT_FALSE(Account::Instance()->IsDirty(SaveData::Game));
   EXPECT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::ObtainNatureProtocol), before + 1);
+}
+
+// A seed won and left before Start: the record has no run. Either way in from the home makes it, and the run screen
+// opens on its seedling step.
+TEST_F(RunScreenTest, ARecordLeftBeforeItsRunOpensTheRunScreenFromEitherHomeButton) {
+  for (const std::string_view button : {"HomePanel/Seed", "HomePanel/Pot"}) {
+    SCOPED_TRACE(button);
+    Saved().UpdateUserGrowthData(0);
+    ASSERT_FALSE(Saved().CultivateData->V3RunData);
+    Do(fmt::format("tap {}", button));
+    RunSeconds(1);
+    ASSERT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::PlantV3HostPanel));
+    _panel = UIManager::Instance()->GetViewModule<PlantV3HostPanel>(UIPanel::PlantV3HostPanel);
+    EXPECT_TRUE(Saved().CultivateData->V3RunData);
+    EXPECT_EQ(Run().CurrentPhase, PlantV3Phase::Seedling);
+    EXPECT_TRUE(Shows("Board/Seedling"));
+    Do("tap PlantV3HostPanel/Close");
+    RunSeconds(1);
+    EXPECT_FALSE(UIManager::Instance()->IsOpenedView(UIPanel::PlantV3HostPanel));
+  }
 }
 
 // ---- Played with real taps ----
