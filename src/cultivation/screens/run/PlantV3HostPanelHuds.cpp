@@ -62,12 +62,15 @@ Task<> PlantV3HostPanel::TryRunEnterProtocolWithFeedbackAsync(ProtocolType proto
   }
   _isProtocolEntryButtonFeedbackRunning = true;
   V3CardAnimHelper::PlayChoiceButtonAudio();
+  const int opening = _openVersion;
   try {
     co_await PlayProtocolEntryButtonFeedbackAsync(buttonRoot);
   } catch (...) {
-    _isProtocolEntryButtonFeedbackRunning = false;
+    if (IsCurrentOpening(opening)) _isProtocolEntryButtonFeedbackRunning = false;
     throw;
   }
+  // A press on a screen that has been closed since enters nothing.
+  if (!IsCurrentOpening(opening)) co_return;
   _isProtocolEntryButtonFeedbackRunning = false;
   TryRunEnterProtocol(protocolType);
 }

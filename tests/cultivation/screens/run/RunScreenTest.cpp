@@ -228,6 +228,25 @@ TEST_F(RunScreenTest, AFlowOfAnEarlierOpeningDoesNotFreeTheReopenedBoard) {
   WaitUntilIdle();
 }
 
+TEST_F(RunScreenTest, AnEntryPressOfAnEarlierOpeningEntersNothing) {
+  Open();
+  AdvanceTo(PlantV3Phase::Maturity);
+  Reopen();
+  RunSeconds(1);
+  const int64_t gold = Gold();
+  Do("tap Entry/Natural");
+  Reopen();
+  RunSeconds(1);
+  EXPECT_EQ(Run().CurrentPhase, PlantV3Phase::Maturity);
+  EXPECT_EQ(Gold(), gold);
+  // The reopened screen takes its own press.
+  Do("tap Entry/Natural");
+  RunSeconds(0.4);
+  WaitUntilIdle();
+  EXPECT_EQ(Run().CurrentPhase, PlantV3Phase::Protocol);
+  EXPECT_LT(Gold(), gold);
+}
+
 TEST_F(RunScreenTest, AchievementsThatWaitForTheirPresentationAreKeptWhenTheScreenCloses) {
   Open();
   const int64_t before = AchievementMgr::Instance()->GetAchieveCount(AchievementCode::ObtainNatureProtocol);
