@@ -24,6 +24,8 @@
 #include "plants/model/UserCultivateData.h"
 #include "support/Accounts.h"
 #include "support/BootTest.h"
+#include "ui/tween/BasilAnim.h"
+#include "ui/tween/BasilPlayer.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIPanel.h"
 
@@ -134,6 +136,13 @@ TEST_F(RunScreenTest, TheStatsStripShowsTheRunsStatsAndTotalMultiplier) {
   RunSeconds(3);
   EXPECT_TRUE(Shows("TopInfo/Top"));
   EXPECT_FALSE(_panel->IsAfkUiAnimationPlaying());
+  // Neither of the animations that the robot waits for may play for ever.
+  for (const std::string_view path : {"TopInfo/Top", "Desk/DeskBg"}) {
+    const Ref<BasilAnimBase> animation = At(path).GetComponent<BasilAnimBase>();
+    ASSERT_TRUE(animation) << path;
+    EXPECT_FALSE(animation->IsAutoPlay) << path;
+    EXPECT_FALSE(animation->BasilAnimation().TweenOptions->IsLoop) << path;
+  }
 }
 
 TEST_F(RunScreenTest, ASeedlingPressWithoutGoldWarnsAndLeavesTheBoardFree) {
