@@ -1,0 +1,329 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "autoplay/RunPlayer.h"
+#include "cultivation/cardkit/CardEntity.h"
+#include "cultivation/cardkit/V3CardAnimHelper.h"
+#include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
+#include "cultivation/phases/Phase1SeedView.h"
+#include "cultivation/phases/Phase2RouletteView.h"
+#include "cultivation/protocols/PlantV3ProtocolRoot.h"
+#include "cultivation/screens/run/PlantV3HostPanel.h"
+#include "cultivation/screens/settlement/SettlementView.h"
+#include "engine/host/Application.h"
+#include "engine/text/Label.h"
+#include "game/startup/account/Account.h"
+#include "home/achievements/AchievementMgr.h"
+#include "support/Accounts.h"
+#include "support/Finger.h"
+#include "support/BootTest.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/UIPanel.h"
+
+namespace sprout {
+namespace {
+
+constexpr int64_t PlentyOfGold = 100'000'000;
+
+// The run screen over a run of the account's, played to whichever phase a test needs by the host of the screen itself.
+class RunScreenTest : public BootTest {
+ protected:
+  static constexpr double MotionSeconds = 0.4;
+
+  RunScreenTest() {
+    LaunchPastTheOpening({540, 960});
+    SetGold(PlentyOfGold);
+    for (const ProtocolType type : {ProtocolType::Natural, ProtocolType::Precision, ProtocolType::Extreme}) {
+      PlantV3ProtocolUnlockState::Unlock(type, false);
+    }
+    Saved().CultivateData = NewSeededRun(7);
+  }
+
+  static AccountGameData& Saved() { return *Account::Instance()->AccountGameData; }
+  static int64_t Gold() { return Saved().GoldCurrency(); }
+  static void SetGold(int64_t gold) { Saved().OverlyCurrency(gold - Gold(), false); }
+
+  Ref<PlantV3HostPanel> Open() {
+    UIManager::Instance()->OpenView(UIPanel::PlantV3HostPanel);
+    RunSeconds(MotionSeconds);
+    _panel = UIManager::Instance()->GetViewModule<PlantV3HostPanel>(UIPanel::PlantV3HostPanel);
+    return _panel;
+  }
+  // Closes the screen and opens it again at once, as a player who leaves and comes back would.
+  void Reopen() {
+    UIManager::Instance()->CloseView(UIPanel::PlantV3HostPanel);
+    RunFrames(2);
+    Open();
+  }
+  // Plays the run through the screen's own host until it reaches the phase: not a single tap on the screen.
+  void AdvanceTo(PlantV3Phase phase, ProtocolType protocol = ProtocolType::Precision) {
+    RunPlayer player(protocol, PlayStyle::Sensible);
+    PlantV3Host& host = _panel->Host();
+    while (host.RunData()->CurrentPhase < phase) ASSERT_TRUE(player.Step(host));
+  }
+  PlantV3RunData& Run() const { return *_panel->RunData(); }
+  // A path from the screen's root.
+  Node& At(std::string_view path) const {
+    const Ref<Node> node = _panel->GetNode().Find(path);
+    if (!node) throw std::invalid_argument(std::string(path));
+    return *node;
+  }
+  bool Shows(std::string_view path) { return At(path).IsActiveInHierarchy(); }
+  std::string TextOf(std::string_view path) { return At(path).GetComponent<Label>()->Text(); }
+  // Card objects on the board that can be seen.
+  int CardsOnScreen() const { return int(At("Board").GetComponentsInChildren<CardEntity>().size()); }
+  void WaitUntilIdle(double seconds = 20) {
+    for (double waited = 0; waited < seconds && _panel->IsAfkBusy(); waited += 0.1) RunSeconds(0.1);
+    ASSERT_FALSE(_panel->IsAfkBusy());
+  }
+
+  Ref<PlantV3HostPanel> _panel;
+};
+
+TEST_F(RunScreenTest, EachPhaseShowsItsOwnBoard) {
+  struct Case {
+    PlantV3Phase Phase;
+    std::string_view Shown;
+    bool TopInfo;
+  };
+  for (const Case& step : {Case{PlantV3Phase::Seedling, "Seedling", true}, Case{PlantV3Phase::Growth, "Roulette", false},
+                           Case{PlantV3Phase::Maturity, "Entry", true}, Case{PlantV3Phase::Protocol, "Stage", true}}) {
+    SCOPED_TRACE(int(step.Phase));
+    Open();
+    AdvanceTo(step.Phase);
+    Reopen();
+    RunSeconds(2);
+    for (const std::string_view board : {"Board/Seedling", "Board/Roulette", "Board/Entry", "Board/Stage", "Board/Settlement"}) {
+      EXPECT_EQ(Shows(board), board.ends_with(step.Shown)) << board;
+    }
+    EXPECT_EQ(Shows("TopInfo"), step.TopInfo);
+    EXPECT_EQ(Shows("TopInfo/Robot"), step.Phase == PlantV3Phase::Protocol);
+  }
+}
+
+TEST_F(RunScreenTest, TheStatsStripShowsTheRunsStatsAndTotalMultiplier) {
+  Open();
+  AdvanceTo(PlantV3Phase::Maturity);
+  Reopen();
+  const PlantV3Data& stats = Run().CurrentPlantData;
+  EXPECT_EQ(TextOf("TopInfo/Top/Root/Text"), "根\n" + std::to_string(stats.Root));
+  EXPECT_EQ(TextOf("TopInfo/Top/Fruit/Text"), "果\n" + std::to_string(stats.Fruit));
+  EXPECT_THAT(TextOf("TopInfo/Top/Total/Text"), testing::StartsWith(std::to_string(stats.TotalStats())));
+  // Its top part leaves only with the settlement's exit.
+  RunSeconds(3);
+  EXPECT_TRUE(Shows("TopInfo/Top"));
+  EXPECT_FALSE(_panel->IsAfkUiAnimationPlaying());
+}
+
+TEST_F(RunScreenTest, ASeedlingPressWithoutGoldWarnsAndLeavesTheBoardFree) {
+  Open();
+  SetGold(0);
+  _panel->RunPhase1FlowAsync();
+  RunSeconds(0.5);
+  EXPECT_EQ(Run().CurrentPhase, PlantV3Phase::Seedling);
+  EXPECT_FALSE(_panel->IsPhaseFlowRunning());
+  EXPECT_TRUE(Shows("Board/Seedling"));
+  EXPECT_TRUE(At("Board/Seedling/Seed").GetComponent<Button>()->IsInteractable());
+}
+
+TEST_F(RunScreenTest, ASeedlingDrawPlaysItsCardsAndGivesTheBoardBack) {
+  Open();
+  const int64_t before = Gold();
+  Finger::Tap(At("Board/Seedling/Seed"));
+  EXPECT_TRUE(_panel->IsPhaseFlowRunning());
+  EXPECT_LT(Gold(), before);
+  WaitUntilIdle();
+  EXPECT_EQ(Run().CurrentPhase, PlantV3Phase::Growth);
+  EXPECT_TRUE(Shows("Board/Roulette"));
+  EXPECT_EQ(CardsOnScreen(), 0);
+  EXPECT_EQ(_panel->RuntimeSummaryDisplayData(), Run().CurrentPlantData);
+}
+
+// Leaving and coming back while the table is laid out again, and pressing at once: the same cards, no second
+// charge, and nothing left over on the table.
+TEST_F(RunScreenTest, AReopenedRunTakesNoPressUntilItsTableIsLaidOut) {
+  for (const ProtocolType protocol : {ProtocolType::Natural, ProtocolType::Precision, ProtocolType::Extreme}) {
+    SCOPED_TRACE(int(protocol));
+    Saved().CultivateData = NewSeededRun(11 + int(protocol));
+    Open();
+    AdvanceTo(PlantV3Phase::Protocol, protocol);
+    Reopen();
+    const int64_t gold = Gold();
+    const std::shared_ptr<ProtocolResult> result = Run().ProtocolResult;
+    const std::vector<PlantV3Card> player = Run().PrecisionPlayerCards;
+    const std::vector<bool> left = V3CardAnimHelper::CaptureFaceUpStates(Run().NaturalLeftCards);
+    const int extremeIndex = Run().ExtremeCurrentIndex;
+    // The presses of the first frame after the opening.
+    EXPECT_TRUE(_panel->IsAfkBusy());
+    _panel->RunPrecisionHitFlowAsync();
+    _panel->RunNaturalInspectFlowAsync(ProtocolSide::Left);
+    _panel->RunExtremeGuessFlowAsync(true);
+    EXPECT_EQ(Run().PrecisionPlayerCards.size(), player.size());
+    EXPECT_EQ(V3CardAnimHelper::CaptureFaceUpStates(Run().NaturalLeftCards), left);
+    EXPECT_EQ(Run().ExtremeCurrentIndex, extremeIndex);
+    EXPECT_EQ(Run().ProtocolResult, result);
+    WaitUntilIdle();
+    EXPECT_EQ(Gold(), gold);
+    const int onTable = CardsOnScreen();
+    Reopen();
+    WaitUntilIdle();
+    EXPECT_EQ(CardsOnScreen(), onTable);
+    EXPECT_EQ(Gold(), gold);
+    UIManager::Instance()->CloseView(UIPanel::PlantV3HostPanel);
+    RunFrames(2);
+  }
+}
+
+TEST_F(RunScreenTest, AReopeningBeforeTheProtocolRecoversTheSameRunWithoutACharge) {
+  Open();
+  for (const PlantV3Phase phase : {PlantV3Phase::Seedling, PlantV3Phase::Growth, PlantV3Phase::Maturity}) {
+    SCOPED_TRACE(int(phase));
+    AdvanceTo(phase);
+    const PlantV3Data stats = Run().CurrentPlantData;
+    const int64_t gold = Gold();
+    Reopen();
+    EXPECT_EQ(Run().CurrentPhase, phase);
+    EXPECT_EQ(Run().CurrentPlantData, stats);
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_FALSE(_panel->IsAfkBusy());
+    EXPECT_EQ(CardsOnScreen(), 0);
+  }
+}
+
+// A flow of an earlier opening wakes on a screen that has been opened again: it leaves the new opening's board alone.
+TEST_F(RunScreenTest, AFlowOfAnEarlierOpeningDoesNotFreeTheReopenedBoard) {
+  Open();
+  AdvanceTo(PlantV3Phase::Maturity);
+  Reopen();
+  _panel->RunEnterPrecisionProtocolAsync();
+  ASSERT_TRUE(_panel->IsPhaseFlowRunning());
+  RunFrames(3);
+  Reopen();
+  // The reopened run is in its protocol, whose table is still being laid out.
+  ASSERT_EQ(Run().CurrentPhase, PlantV3Phase::Protocol);
+  EXPECT_TRUE(_panel->IsPhaseFlowRunning());
+  RunSeconds(0.1);
+  EXPECT_TRUE(_panel->IsPhaseFlowRunning());
+  WaitUntilIdle();
+}
+
+TEST_F(RunScreenTest, AchievementsThatWaitForTheirPresentationAreKeptWhenTheScreenCloses) {
+  Open();
+  const int64_t before = AchievementMgr::Instance()->GetAchieveCount(AchievementCode::ObtainNatureProtocol);
+  _panel->Host().QueueProtocolAchievement(AchievementCode::ObtainNatureProtocol);
+  UIManager::Instance()->CloseView(UIPanel::PlantV3HostPanel);
+  RunFrames(2);
+  EXPECT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::ObtainNatureProtocol), before + 1);
+}
+
+TEST_F(RunScreenTest, AchievementsThatWaitForTheirPresentationReachTheSaveOfAPause) {
+  Open();
+  const int64_t before = AchievementMgr::Instance()->GetAchieveCount(AchievementCode::ObtainNatureProtocol);
+  _panel->Host().QueueProtocolAchievement(AchievementCode::ObtainNatureProtocol);
+  Application::Get().SetPaused(true);
+  EXPECT_FALSE(Account::Instance()->FlushIfDirty());
+  Application::Get().SetPaused(false);
+  EXPECT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::ObtainNatureProtocol), before + 1);
+}
+
+TEST_F(RunScreenTest, AchievementsThatWaitForTheirPresentationReachTheSaveOfAQuit) {
+  Open();
+  const int64_t before = AchievementMgr::Instance()->GetAchieveCount(AchievementCode::ObtainNatureProtocol);
+  _panel->Host().QueueProtocolAchievement(AchievementCode::ObtainNatureProtocol);
+  Application::Get().Quitting.Emit();
+  EXPECT_FALSE(Account::Instance()->FlushIfDirty());
+  EXPECT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::ObtainNatureProtocol), before + 1);
+}
+
+// ---- The idle robot's hooks ----
+
+TEST_F(RunScreenTest, TheRobotWaitsWhileAFlowHoldsTheBoard) {
+  Open();
+  EXPECT_TRUE(_panel->CanAfkRunPhase1());
+  EXPECT_FALSE(_panel->CanAfkRunPhase2());
+  _panel->ExecuteAfkPhase1();
+  EXPECT_TRUE(_panel->IsAfkBusy());
+  EXPECT_FALSE(_panel->CanAfkRunPhase2());
+  EXPECT_FALSE(_panel->TryExecuteAfkAction(PlantV3StrategyAction::EnterNatural));
+  WaitUntilIdle();
+  EXPECT_TRUE(_panel->CanAfkRunPhase2());
+  SetGold(0);
+  EXPECT_FALSE(_panel->CanAfkRunPhase2());
+}
+
+TEST_F(RunScreenTest, TheRobotEntersOnlyAnUnlockedProtocolThatItCanPayFor) {
+  Open();
+  AdvanceTo(PlantV3Phase::Maturity);
+  Reopen();
+  Saved().MvpStrategy["GREEN"] = false;
+  EXPECT_TRUE(_panel->CanAfkEnterNaturalProtocol());
+  EXPECT_FALSE(_panel->CanAfkEnterProtocol(ProtocolType::Natural));
+  EXPECT_FALSE(_panel->TryExecuteAfkAction(PlantV3StrategyAction::EnterNatural));
+  Saved().MvpStrategy["GREEN"] = true;
+  SetGold(0);
+  EXPECT_FALSE(_panel->TryExecuteAfkAction(PlantV3StrategyAction::EnterNatural));
+  SetGold(PlentyOfGold);
+  EXPECT_TRUE(_panel->TryExecuteAfkAction(PlantV3StrategyAction::EnterNatural));
+  EXPECT_TRUE(_panel->IsAfkBusy());
+  WaitUntilIdle();
+  EXPECT_EQ(Run().CurrentPhase, PlantV3Phase::Protocol);
+  EXPECT_EQ(Run().SelectedProtocol, ProtocolType::Natural);
+  EXPECT_TRUE(_panel->CurrentAfkNaturalProtocolResult());
+  EXPECT_TRUE(_panel->CanAfkResolveNaturalPrediction());
+}
+
+TEST_F(RunScreenTest, TheRobotsOtherActionsStartNothing) {
+  Open();
+  for (const PlantV3StrategyAction action : {PlantV3StrategyAction::None, PlantV3StrategyAction::Wait}) {
+    EXPECT_FALSE(_panel->TryExecuteAfkAction(action));
+    EXPECT_THROW(_panel->GetAfkActionTarget(action), std::out_of_range);
+  }
+  EXPECT_FALSE(_panel->IsAfkBusy());
+  EXPECT_TRUE(_panel->GetAfkActionTarget(PlantV3StrategyAction::EnterExtreme));
+  EXPECT_TRUE(_panel->GetAfkPhase1Target());
+}
+
+TEST(RunScreenRules, TheProtocolActionTestsFollowTheResult) {
+  PlantV3RunData run;
+  run.CurrentPhase = PlantV3Phase::Protocol;
+  ProtocolResult result;
+  result.CanHit = true;
+  result.CanCashOut = false;
+  run.SelectedProtocol = ProtocolType::Precision;
+  EXPECT_TRUE(PlantV3HostPanel::CanExecutePrecisionAction(&run, &result, true));
+  EXPECT_FALSE(PlantV3HostPanel::CanExecutePrecisionAction(&run, &result, false));
+  EXPECT_FALSE(PlantV3HostPanel::CanExecuteExtremeGuess(&run, &result));
+  run.SelectedProtocol = ProtocolType::Extreme;
+  EXPECT_TRUE(PlantV3HostPanel::CanExecuteExtremeGuess(&run, &result));
+  EXPECT_FALSE(PlantV3HostPanel::CanExecuteExtremeCashOut(&run, &result));
+  result.CanCashOut = true;
+  EXPECT_TRUE(PlantV3HostPanel::CanExecuteExtremeCashOut(&run, &result));
+  result.Finished = true;
+  EXPECT_FALSE(PlantV3HostPanel::CanExecuteExtremeGuess(&run, &result));
+  EXPECT_FALSE(PlantV3HostPanel::CanExecuteExtremeCashOut(nullptr, &result));
+  EXPECT_EQ(PlantV3HostPanel::FormatSignedRuntimeDelta(0), "+0");
+  EXPECT_EQ(PlantV3HostPanel::FormatSignedRuntimeDelta(12), "+12");
+  EXPECT_EQ(PlantV3HostPanel::FormatSignedRuntimeDelta(-3), "-3");
+}
+
+// ---- The stats strip ----
+
+TEST_F(RunScreenTest, TheStripCountsUpToANewTargetAndShowsTheSameTargetAtOnce) {
+  Open();
+  PlantV3Data target = Run().CurrentPlantData;
+  target.Root += 30;
+  _panel->ApplyPreviewSummaryAnimated(target);
+  RunFrames(2);
+  EXPECT_NE(_panel->RuntimeSummaryDisplayData(), target);
+  RunSeconds(0.5);
+  EXPECT_EQ(_panel->RuntimeSummaryDisplayData(), target);
+  EXPECT_EQ(TextOf("TopInfo/Top/Root/Text"), "根\n" + std::to_string(target.Root));
+  // The same target again shows at once.
+  _panel->ApplyPreviewSummaryAnimated(target);
+  EXPECT_EQ(_panel->RuntimeSummaryDisplayData(), target);
+}
+
+}  // namespace
+}  // namespace sprout
