@@ -64,9 +64,11 @@ class RunScreenTest : public BootTest {
     while (host.RunData()->CurrentPhase < phase) ASSERT_TRUE(player.Step(host));
   }
   PlantV3RunData& Run() const { return *_panel->RunData(); }
-  // A path from the screen's root.
+  // A path that starts at the one node of its first name.
   Node& At(std::string_view path) const {
-    const Ref<Node> node = _panel->GetNode().Find(path);
+    const size_t slash = path.find('/');
+    Ref<Node> node = _panel->GetNode().FindDescendant(path.substr(0, slash));
+    if (node && slash != std::string_view::npos) node = node->Find(path.substr(slash + 1));
     if (!node) throw std::invalid_argument(std::string(path));
     return *node;
   }
