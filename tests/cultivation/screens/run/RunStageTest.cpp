@@ -12,9 +12,11 @@
 #include "engine/text/Label.h"
 #include "game/startup/account/Account.h"
 #include "platform/ads/LocalAdPanel.h"
+#include "plants/model/UserCultivateData.h"
 #include "story/guides/GuideMgr.h"
 #include "support/BootTest.h"
 #include "support/Finger.h"
+#include "support/Sounds.h"
 #include "ui/panels/floating/TextHudData.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIPanel.h"
@@ -264,6 +266,83 @@ TEST_F(RunStageTest, AnInspectTagsTheCardAndTheMultiplierEndsOnTheNewTotal) {
   }
   EXPECT_EQ(At("TopInfo/Top/Multiplier/Text").GetComponent<Label>()->Text(),
             PlantV3LabelHelper::FormatTotalMultiplierText(after));
+}
+
+// ---- The plant and the desk ----
+
+TEST_F(RunStageTest, TheGrowthSoundWeighsTheStageBeforeTheTier) {
+  Open();
+  AdvanceTo(PlantV3Phase::Maturity);
+  UserCultivateData& plant = *Saved().CultivateData;
+  const int opened = plant.CurrentStageIndex;
+  const auto soundAfter = [&](int stage, PlantV3VisualTier tier) {
+    plant.CurrentStageIndex = stage;
+    RunData().HasFinalVisualScale = true;
+    RunData().FinalPlantVisualTier = tier;
+    Run(2);
+    const size_t before = SoundingEffects().size();
+    Panel->PlayPlantGrowthSizeAudioIfNeeded();
+    const std::vector<SeAudio> now = SoundingEffects();
+    return now.size() > before ? std::optional<SeAudio>(now.back()) : std::nullopt;
+  };
+  EXPECT_EQ(soundAfter(opened, PlantV3VisualTier::D), std::nullopt) << "as the opening found it";
+  EXPECT_EQ(soundAfter(opened + 1, PlantV3VisualTier::A), SeAudio::Gameplay_PlantGrowth_GrowBigger_01);
+  EXPECT_EQ(soundAfter(opened + 2, PlantV3VisualTier::C), SeAudio::Gameplay_PlantGrowth_GrowBigger_01)
+      << "a later stage with a lower tier is bigger";
+  EXPECT_EQ(soundAfter(opened + 2, PlantV3VisualTier::B), SeAudio::Gameplay_PlantGrowth_GrowBigger_01);
+  EXPECT_EQ(soundAfter(opened + 2, PlantV3VisualTier::D), SeAudio::Gameplay_PlantGrowth_GrowSmaller_01);
+  EXPECT_EQ(soundAfter(opened + 2, PlantV3VisualTier::D), std::nullopt);
+}
+
+TEST_F(RunStageTest, TheRoulettesMultiplierTagsItsDropAndShakesByItsSize) {
+  Open();
+  AdvanceTo(PlantV3Phase::Maturity);
+  Asked->Huds.clear();
+  const Task<> same = Panel->PlayPhase2MultiplierFeedbackIfNeeded(1.5f, 1.5f);
+  EXPECT_TRUE(same.IsDone());
+  EXPECT_TRUE(Asked->Huds.empty());
+
+  const Task<> drop = Panel->PlayPhase2MultiplierFeedbackIfNeeded(2, 1.5f);
+  ASSERT_EQ(Asked->Huds.size(), 1u);
+  EXPECT_EQ(Asked->Huds[0].Type, TextHudType::PlantGrowNeg);
+  EXPECT_EQ(Asked->Huds[0].Text, "生长倍率锁定");
+  EXPECT_TRUE(At("DeskBg/Shake").GetComponent<ObjectShake>()->IsShaking());
+  Run(0.55);
+  EXPECT_EQ(At("TopInfo/Top/Multiplier/Text").GetComponent<Label>()->Text(),
+            PlantV3LabelHelper::FormatTotalMultiplierText(1.5f));
+  EXPECT_FALSE(drop.IsDone()) << "it holds for 0.66 s";
+  Run(0.2);
+  EXPECT_TRUE(drop.IsDone());
+}
+
+TEST_F(RunStageTest, TheDeskStepsAsideForTheSharePictureOnceAndComesBack) {
+  Open();
+  AdvanceTo(PlantV3Phase::Maturity);
+  Node& desk = At("DeskBg");
+  const Vec2 rest = desk.AnchoredPosition();
+  Panel->OnAfterFullEvolutionShareCapture();
+  EXPECT_EQ(desk.AnchoredPosition(), rest) << "nothing to take back";
+  Panel->OnBeforeFullEvolutionShareCapture();
+  Panel->OnBeforeFullEvolutionShareCapture();
+  EXPECT_EQ(desk.AnchoredPosition(), rest + Vec2(0, -300));
+  Panel->OnAfterFullEvolutionShareCapture();
+  EXPECT_EQ(desk.AnchoredPosition(), rest);
+}
+
+TEST_F(RunStageTest, AnUnlockOpensItsStrategyAndTheDeskRisesOnceItCloses) {
+  Open();
+  AdvanceTo(PlantV3Phase::Maturity);
+  Panel->OnProtocolUnlockedByGold(ProtocolType::Precision);
+  Run(0.5);
+  ASSERT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::StrategyPanel));
+  UIManager::Instance()->CloseView(UIPanel::StrategyPanel);
+  const auto rises = [] {
+    return std::ranges::count(SoundingEffects(), SeAudio::Gameplay_Table_Rise_BoardGame_01);
+  };
+  Run(0.1);
+  EXPECT_EQ(rises(), 1);
+  Panel->RefreshView();
+  EXPECT_EQ(rises(), 1) << "once for each return";
 }
 
 }  // namespace
