@@ -147,8 +147,8 @@ TEST_F(HomeStoryTest, TheFirstRunLeftBeforeItsStartMovesOnWhenTheSeedButtonMakes
   EXPECT_TRUE(Views().IsOpenedView(UIPanel::PlantV3HostPanel));
   EXPECT_TRUE(PlantV3RouteHelper::HasV3Run(record.get()));
   EXPECT_EQ(Var(Keys::GreenStep), int(InitStoryGreenStep::V3RunPlaying));
-  EXPECT_TRUE(PlantFlowTransitionGuard::IsTransitioning());
-  PlantFlowTransitionGuard::Clear();
+  // The run screen ends the hand-over once it has the focus.
+  EXPECT_FALSE(PlantFlowTransitionGuard::IsTransitioning());
 }
 
 TEST_F(HomeStoryTest, EveryPopUpLiesAboveTheHomeEvenWhenTheHomeOpensAgainOverIt) {

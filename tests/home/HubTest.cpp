@@ -144,8 +144,8 @@ TEST_F(HubTest, ARecordLeftBeforeItsRunGetsOneAtTheSeedButton) {
   Do("run 0.3");
   EXPECT_TRUE(record->V3RunData);
   EXPECT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::PlantV3HostPanel));
-  EXPECT_TRUE(PlantFlowTransitionGuard::IsTransitioning());
-  PlantFlowTransitionGuard::Clear();
+  // The run screen ends the hand-over once it has the focus.
+  EXPECT_FALSE(PlantFlowTransitionGuard::IsTransitioning());
 }
 
 TEST_F(HubTest, PopUpsWaitForTheHomeAndRunOneAtATime) {

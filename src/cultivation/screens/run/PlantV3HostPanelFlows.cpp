@@ -25,13 +25,6 @@ void LogPresentationFailure(std::string_view flow, const std::exception& error) 
   Log::Error("[PlantV3HostPanel] {} 表现失败: {}", flow, error.what());
 }
 
-// The points that a seedling card added: the change of the stats from the snapshot before it.
-int SnapshotDelta(const std::vector<PlantV3Data>& snapshots, const PlantV3Data& before, int index) {
-  if (index < 0 || index >= int(snapshots.size())) return 0;
-  const PlantV3Data& previous = index == 0 ? before : snapshots[size_t(index) - 1];
-  return snapshots[size_t(index)].TotalStats() - previous.TotalStats();
-}
-
 // Copied before the host acts, so that the stage can tell which cards turned over.
 std::vector<bool> FaceUpStates(const PlantV3RunData* runData, std::vector<PlantV3Card> PlantV3RunData::* cards) {
   return runData ? V3CardAnimHelper::CaptureFaceUpStates(runData->*cards) : std::vector<bool>();
@@ -43,8 +36,6 @@ std::vector<bool> FaceUpStates(const PlantV3RunData* runData, std::vector<PlantV
 
 Task<> PlantV3HostPanel::RunPhase1FlowAsync() {
   if (_isPhaseFlowRunning) co_return;
-  const auto runBefore = RunData();
-  const PlantV3Data before = runBefore ? runBefore->CurrentPlantData : PlantV3Data();
   const std::shared_ptr<const Phase1Result> result = _host->ExecutePhase1();
   if (!result || !result->Success) {
     PlaySound(SeAudio::Gameplay_InvalidWarning);
@@ -58,9 +49,7 @@ Task<> PlantV3HostPanel::RunPhase1FlowAsync() {
   try {
     co_await _phase1View->PlayPhase1FlowAsync(
         result, _host, {this, [this](PlantV3Data snapshot) { ApplyCardResolveSnapshotToTopSummary(snapshot); }},
-        {this, [this, result, before](PlantV3Card card, int index, Vec2 point) {
-           ShowCardScoreHud(card, SnapshotDelta(result->ResolvedSnapshots, before, index), point);
-         }});
+        {this, [this](PlantV3Card card, int points, Vec2 point) { ShowCardScoreHud(card, points, point); }});
     if (!IsCurrentOpening(opening)) co_return;
     PlayPreviewPlantTransitionAsync(result->ResultData);
     co_await PlayRootSwitchTransitionAsync(_phase1View->GetNode());

@@ -67,9 +67,12 @@ Task<> PlantV3HostPanel::PlayProtocolSelectionTransitionAsync(Ref<Node> selected
     _isProtocolEntrySelectionTransitionPending = false;
     if (protocolEntryRoot) protocolEntryRoot->SetActive(false);
   };
+  const int opening = _openVersion;
   try {
     co_await PlayProtocolEntryButtonsDropAsync(selectedButton);
     co_await NextFrame();
+    // A reopened screen has a board of its own, which the switch below would hide.
+    if (!IsCurrentOpening(opening)) co_return;
     co_await PlayDeskBgSwitchAnimationAsync(
         [this] {
           _isProtocolEntrySelectionTransitionPending = false;
@@ -79,10 +82,10 @@ Task<> PlantV3HostPanel::PlayProtocolSelectionTransitionAsync(Ref<Node> selected
         },
         [this, protocolType] { return PlayTopInfoEnterToProtocolAsync(protocolType); });
   } catch (...) {
-    release();
+    if (IsCurrentOpening(opening)) release();
     throw;
   }
-  release();
+  if (IsCurrentOpening(opening)) release();
 }
 
 // ---- The entry buttons' fall ----

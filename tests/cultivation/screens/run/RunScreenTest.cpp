@@ -1,10 +1,15 @@
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "autoplay/RunPlayer.h"
 #include "cultivation/cardkit/CardEntity.h"
+#include "cultivation/cardkit/PlantV3LabelHelper.h"
 #include "cultivation/cardkit/V3CardAnimHelper.h"
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "cultivation/phases/Phase1SeedView.h"
@@ -17,7 +22,6 @@
 #include "game/startup/account/Account.h"
 #include "home/achievements/AchievementMgr.h"
 #include "support/Accounts.h"
-#include "support/Finger.h"
 #include "support/BootTest.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIPanel.h"
@@ -41,6 +45,8 @@ class RunScreenTest : public BootTest {
     Saved().CultivateData = NewSeededRun(7);
   }
 
+  void RunSeconds(double seconds) { Do(fmt::format("run {}", seconds)); }
+  void RunFrames(int frames) { Do(fmt::format("run {}", frames / 60.0)); }
   static AccountGameData& Saved() { return *Account::Instance()->AccountGameData; }
   static int64_t Gold() { return Saved().GoldCurrency(); }
   static void SetGold(int64_t gold) { Saved().OverlyCurrency(gold - Gold(), false); }
@@ -55,13 +61,15 @@ class RunScreenTest : public BootTest {
   void Reopen() {
     UIManager::Instance()->CloseView(UIPanel::PlantV3HostPanel);
     RunFrames(2);
-    Open();
+    UIManager::Instance()->OpenView(UIPanel::PlantV3HostPanel);
+    _panel = UIManager::Instance()->GetViewModule<PlantV3HostPanel>(UIPanel::PlantV3HostPanel);
   }
   // Plays the run through the screen's own host until it reaches the phase: not a single tap on the screen.
   void AdvanceTo(PlantV3Phase phase, ProtocolType protocol = ProtocolType::Precision) {
     RunPlayer player(protocol, PlayStyle::Sensible);
     PlantV3Host& host = _panel->Host();
-    while (host.RunData()->CurrentPhase < phase) ASSERT_TRUE(player.Step(host));
+    while (host.RunData()->CurrentPhase < phase)
+      ASSERT_TRUE(player.Step(host));
   }
   PlantV3RunData& Run() const { return *_panel->RunData(); }
   // A path that starts at the one node of its first name.
@@ -77,8 +85,11 @@ class RunScreenTest : public BootTest {
   // Card objects on the board that can be seen.
   int CardsOnScreen() const { return int(At("Board").GetComponentsInChildren<CardEntity>().size()); }
   void WaitUntilIdle(double seconds = 20) {
-    for (double waited = 0; waited < seconds && _panel->IsAfkBusy(); waited += 0.1) RunSeconds(0.1);
-    ASSERT_FALSE(_panel->IsAfkBusy());
+    for (double waited = 0; waited < seconds && _panel->IsAfkBusy(); waited += 0.1)
+      RunSeconds(0.1);
+    ASSERT_FALSE(_panel->IsAfkBusy()) << _panel->IsPhaseFlowRunning() << _panel->IsSettlementResolveRunning()
+                                      << _panel->IsProtocolSettlementTransitionPending()
+                                      << _panel->IsAfkUiAnimationPlaying();
   }
 
   Ref<PlantV3HostPanel> _panel;
@@ -87,18 +98,23 @@ class RunScreenTest : public BootTest {
 TEST_F(RunScreenTest, EachPhaseShowsItsOwnBoard) {
   struct Case {
     PlantV3Phase Phase;
-    std::string_view Shown;
+    std::vector<std::string_view> Shown;
     bool TopInfo;
   };
-  for (const Case& step : {Case{PlantV3Phase::Seedling, "Seedling", true}, Case{PlantV3Phase::Growth, "Roulette", false},
-                           Case{PlantV3Phase::Maturity, "Entry", true}, Case{PlantV3Phase::Protocol, "Stage", true}}) {
+  // The entry buttons stand on the protocol stage.
+  for (const Case& step :
+       {Case{PlantV3Phase::Seedling, {"Seedling"}, true}, Case{PlantV3Phase::Growth, {"Roulette"}, false},
+        Case{PlantV3Phase::Maturity, {"Entry", "Stage"}, true}, Case{PlantV3Phase::Protocol, {"Stage"}, true}}) {
     SCOPED_TRACE(int(step.Phase));
     Open();
     AdvanceTo(step.Phase);
     Reopen();
     RunSeconds(2);
-    for (const std::string_view board : {"Board/Seedling", "Board/Roulette", "Board/Entry", "Board/Stage", "Board/Settlement"}) {
-      EXPECT_EQ(Shows(board), board.ends_with(step.Shown)) << board;
+    for (const std::string_view board :
+         {"Board/Seedling", "Board/Roulette", "Board/Entry", "Board/Stage", "Board/Settlement"}) {
+      EXPECT_EQ(Shows(board),
+                std::ranges::any_of(step.Shown, [&](std::string_view shown) { return board.ends_with(shown); }))
+          << board;
     }
     EXPECT_EQ(Shows("TopInfo"), step.TopInfo);
     EXPECT_EQ(Shows("TopInfo/Robot"), step.Phase == PlantV3Phase::Protocol);
@@ -133,7 +149,7 @@ TEST_F(RunScreenTest, ASeedlingPressWithoutGoldWarnsAndLeavesTheBoardFree) {
 TEST_F(RunScreenTest, ASeedlingDrawPlaysItsCardsAndGivesTheBoardBack) {
   Open();
   const int64_t before = Gold();
-  Finger::Tap(At("Board/Seedling/Seed"));
+  Do("tap Seedling/Seed");
   EXPECT_TRUE(_panel->IsPhaseFlowRunning());
   EXPECT_LT(Gold(), before);
   WaitUntilIdle();
@@ -224,9 +240,9 @@ TEST_F(RunScreenTest, AchievementsThatWaitForTheirPresentationReachTheSaveOfAPau
   Open();
   const int64_t before = AchievementMgr::Instance()->GetAchieveCount(AchievementCode::ObtainNatureProtocol);
   _panel->Host().QueueProtocolAchievement(AchievementCode::ObtainNatureProtocol);
-  Application::Get().SetPaused(true);
-  EXPECT_FALSE(Account::Instance()->FlushIfDirty());
-  Application::Get().SetPaused(false);
+  Do("pause");
+  EXPECT_FALSE(Account::Instance()->IsDirty(SaveData::Game));
+  Do("resume");
   EXPECT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::ObtainNatureProtocol), before + 1);
 }
 
@@ -235,8 +251,85 @@ TEST_F(RunScreenTest, AchievementsThatWaitForTheirPresentationReachTheSaveOfAQui
   const int64_t before = AchievementMgr::Instance()->GetAchieveCount(AchievementCode::ObtainNatureProtocol);
   _panel->Host().QueueProtocolAchievement(AchievementCode::ObtainNatureProtocol);
   Application::Get().Quitting.Emit();
-  EXPECT_FALSE(Account::Instance()->FlushIfDirty());
+  EXPECT_FALSE(Account::Instance()->IsDirty(SaveData::Game));
   EXPECT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::ObtainNatureProtocol), before + 1);
+}
+
+// ---- Played with real taps ----
+
+// With SPROUT_RUN_SHOTS naming a folder, each step leaves its screenshot there.
+class RunScreenPlayTest : public RunScreenTest {
+ protected:
+  void Shot(std::string_view name) {
+    if (const char* folder = std::getenv("SPROUT_RUN_SHOTS")) Do(fmt::format("shot {}/{}.png", folder, name));
+  }
+  void TapAndSettle(std::string_view path) {
+    Do(fmt::format("tap {}", path));
+    // An entry button answers the press before its flow starts.
+    RunSeconds(0.4);
+    WaitUntilIdle();
+    RunSeconds(0.5);
+  }
+  // What the strip shows is what the run holds.
+  void ExpectTheStripShowsTheRun() {
+    const PlantV3Data& stats = Run().CurrentPlantData;
+    EXPECT_EQ(TextOf("TopInfo/Top/Root/Text"), "根\n" + std::to_string(stats.Root));
+    EXPECT_EQ(TextOf("TopInfo/Top/Leaf/Text"), "叶\n" + std::to_string(stats.Leaf));
+    EXPECT_EQ(TextOf("TopInfo/Top/Fruit/Text"), "果\n" + std::to_string(stats.Fruit));
+  }
+  // The cards of the run on the protocol's table: one object for each, and no other.
+  int TableCards() const {
+    switch (Run().SelectedProtocol) {
+      case ProtocolType::Natural:
+        return int(Run().NaturalLeftCards.size() + Run().NaturalRightCards.size());
+      case ProtocolType::Precision:
+        return int(Run().PrecisionDealerCards.size() + Run().PrecisionPlayerCards.size());
+      default:
+        return int(Run().ExtremeCards.size());
+    }
+  }
+};
+
+TEST_F(RunScreenPlayTest, EachProtocolPlaysToItsEndWithRealTaps) {
+  struct Case {
+    ProtocolType Protocol;
+    std::string_view Entry;
+    std::vector<std::string_view> Moves;
+  };
+  for (const Case& game : {Case{ProtocolType::Natural, "Entry/Natural", {"Predictions/PredictLeft"}},
+                           Case{ProtocolType::Precision, "Entry/Precision", {"Actions/Hit", "Actions/Stand"}},
+                           Case{ProtocolType::Extreme, "Entry/Extreme", {"Actions/Higher", "Actions/CashOut"}}}) {
+    const std::string name(game.Entry.substr(6));
+    SCOPED_TRACE(name);
+    Saved().CultivateData = NewSeededRun(20 + int(game.Protocol));
+    Open();
+    Shot(name + "-1-seedling");
+    TapAndSettle("Seedling/Seed");
+    ASSERT_EQ(Run().CurrentPhase, PlantV3Phase::Growth);
+    ExpectTheStripShowsTheRun();
+    Shot(name + "-2-roulette");
+    TapAndSettle("Machine/Pull");
+    ASSERT_EQ(Run().CurrentPhase, PlantV3Phase::Maturity);
+    Shot(name + "-3-entry");
+    const int64_t gold = Gold();
+    TapAndSettle(game.Entry);
+    ASSERT_EQ(Run().CurrentPhase, PlantV3Phase::Protocol);
+    EXPECT_LT(Gold(), gold);
+    ExpectTheStripShowsTheRun();
+    EXPECT_EQ(CardsOnScreen(), TableCards());
+    EXPECT_EQ(TextOf("TopInfo/Top/Multiplier/Text"),
+              PlantV3LabelHelper::FormatTotalMultiplierText(_panel->GetDisplayedTotalMultiplier(&Run())));
+    Shot(name + "-4-table");
+    for (const std::string_view move : game.Moves) {
+      if (Run().CurrentPhase != PlantV3Phase::Protocol) break;
+      TapAndSettle(move);
+      Shot(name + "-5-" + std::string(move.substr(move.find('/') + 1)));
+    }
+    EXPECT_GE(Run().CurrentPhase, PlantV3Phase::Protocol);
+    if (Run().CurrentPhase == PlantV3Phase::Protocol) EXPECT_EQ(CardsOnScreen(), TableCards());
+    UIManager::Instance()->CloseView(UIPanel::PlantV3HostPanel);
+    RunFrames(2);
+  }
 }
 
 // ---- The idle robot's hooks ----
