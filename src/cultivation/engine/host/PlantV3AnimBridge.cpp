@@ -176,16 +176,17 @@ bool PlantV3AnimBridge::TryGetPlantScreenPosition(Ref<Camera> uiCamera, Vec2& sc
   return true;
 }
 
+// Only the active controller listens to these, so without one they change nothing.
 void PlantV3AnimBridge::BeginPhaseHighlight() const {
-  if (PlantAnimController::ActiveInstance()) SendPlantAnimUpdate(AnimState::OnStart);
+  SendPlantAnimUpdate(AnimState::OnStart);
 }
 
 void PlantV3AnimBridge::NotifyStatProgress(int delta) const {
-  if (PlantAnimController::ActiveInstance()) SendPlantAnimUpdate(AnimState::OnProgress, delta);
+  SendPlantAnimUpdate(AnimState::OnProgress, delta);
 }
 
 void PlantV3AnimBridge::EndPhaseHighlight() const {
-  if (PlantAnimController::ActiveInstance()) SendPlantAnimUpdate(AnimState::OnEnd);
+  SendPlantAnimUpdate(AnimState::OnEnd);
 }
 
 Task<> PlantV3AnimBridge::PlayFlashTransitionAsync(Callback<> onPeakReached) const {
