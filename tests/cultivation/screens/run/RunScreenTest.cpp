@@ -11,6 +11,7 @@
 #include "cultivation/cardkit/CardEntity.h"
 #include "cultivation/cardkit/PlantV3LabelHelper.h"
 #include "cultivation/cardkit/V3CardAnimHelper.h"
+#include "cultivation/engine/feedback/PlantV3ProtocolMultiplierFeedbackResolver.h"
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "cultivation/phases/Phase1SeedView.h"
 #include "cultivation/phases/Phase2RouletteView.h"
@@ -450,6 +451,12 @@ TEST(RunScreenRules, TheProtocolActionTestsFollowTheResult) {
   EXPECT_EQ(PlantV3HostPanel::FormatSignedRuntimeDelta(0), "+0");
   EXPECT_EQ(PlantV3HostPanel::FormatSignedRuntimeDelta(12), "+12");
   EXPECT_EQ(PlantV3HostPanel::FormatSignedRuntimeDelta(-3), "-3");
+  using Level = PlantV3FeedbackShakeLevel;
+  for (const auto& [delta, level] :
+       {std::pair{0.0f, Level::Tiny}, std::pair{0.1f, Level::Small}, std::pair{0.34f, Level::Small},
+        std::pair{0.35f, Level::Medium}, std::pair{0.8f, Level::Large}, std::pair{3.0f, Level::Large}}) {
+    EXPECT_EQ(PlantV3HostPanel::ResolveRuntimeMultiplierShakeLevel(delta), level) << delta;
+  }
 }
 
 // ---- The stats strip ----

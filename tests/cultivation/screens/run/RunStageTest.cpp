@@ -11,8 +11,8 @@
 #include "cultivation/screens/run/PlantV3HostPanel.h"
 #include "engine/text/Label.h"
 #include "game/startup/account/Account.h"
-#include "platform/ads/LocalAdPanel.h"
 #include "plants/model/UserCultivateData.h"
+#include "platform/ads/LocalAdPanel.h"
 #include "story/guides/GuideMgr.h"
 #include "support/BootTest.h"
 #include "support/Finger.h"
@@ -336,9 +336,7 @@ TEST_F(RunStageTest, AnUnlockOpensItsStrategyAndTheDeskRisesOnceItCloses) {
   Run(0.5);
   ASSERT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::StrategyPanel));
   UIManager::Instance()->CloseView(UIPanel::StrategyPanel);
-  const auto rises = [] {
-    return std::ranges::count(SoundingEffects(), SeAudio::Gameplay_Table_Rise_BoardGame_01);
-  };
+  const auto rises = [] { return std::ranges::count(SoundingEffects(), SeAudio::Gameplay_Table_Rise_BoardGame_01); };
   Run(0.1);
   EXPECT_EQ(rises(), 1);
   Panel->RefreshView();
