@@ -60,14 +60,17 @@ Task<> PlantV3HostPanel::TryRunEnterProtocolWithFeedbackAsync(ProtocolType proto
     UIManagerExtend::OpenPropTip(PlantV3ProtocolUnlockState::GetLockedMessage(protocolType));
     co_return;
   }
+  const int opening = _openVersion;
   _isProtocolEntryButtonFeedbackRunning = true;
   V3CardAnimHelper::PlayChoiceButtonAudio();
   try {
     co_await PlayProtocolEntryButtonFeedbackAsync(buttonRoot);
   } catch (...) {
-    _isProtocolEntryButtonFeedbackRunning = false;
+    if (opening == _openVersion) _isProtocolEntryButtonFeedbackRunning = false;
     throw;
   }
+  // A press of an earlier opening enters nothing on the reopened screen, whose own flag the opening has cleared.
+  if (opening != _openVersion) co_return;
   _isProtocolEntryButtonFeedbackRunning = false;
   TryRunEnterProtocol(protocolType);
 }

@@ -11,8 +11,8 @@
 #include "cultivation/screens/run/PlantV3HostPanel.h"
 #include "engine/text/Label.h"
 #include "game/startup/account/Account.h"
-#include "platform/ads/LocalAdPanel.h"
 #include "plants/model/UserCultivateData.h"
+#include "platform/ads/LocalAdPanel.h"
 #include "story/guides/GuideMgr.h"
 #include "support/BootTest.h"
 #include "support/Finger.h"
@@ -192,6 +192,24 @@ TEST_F(RunStageTest, TwoQuickPressesEnterOnceAndTheOtherButtonsFall) {
   EXPECT_FALSE(Panel->IsAfkUiAnimationPlaying()) << "the desk's rise has ended";
 }
 
+TEST_F(RunStageTest, APressCutShortByAReopeningEntersNothing) {
+  Open();
+  AdvanceTo(PlantV3Phase::Maturity);
+  const int64_t gold = Saved().GoldCurrency();
+  Do("tap Entry/Natural");
+  Run(0.05);
+  Close();
+  Open();
+  Run(2);
+  EXPECT_EQ(RunData().CurrentPhase, PlantV3Phase::Maturity);
+  EXPECT_EQ(Saved().GoldCurrency(), gold);
+  EXPECT_TRUE(Shows("Board/Entry/Natural"));
+  Do("tap Entry/Natural");
+  Run(0.3);
+  WaitUntilIdle();
+  EXPECT_EQ(RunData().SelectedProtocol, ProtocolType::Natural) << "the reopened screen's own press still works";
+}
+
 TEST_F(RunStageTest, ALockedProtocolSaysSoAndDoesNotMove) {
   Saved().MvpStrategy["RED"] = false;
   Open();
@@ -336,9 +354,7 @@ TEST_F(RunStageTest, AnUnlockOpensItsStrategyAndTheDeskRisesOnceItCloses) {
   Run(0.5);
   ASSERT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::StrategyPanel));
   UIManager::Instance()->CloseView(UIPanel::StrategyPanel);
-  const auto rises = [] {
-    return std::ranges::count(SoundingEffects(), SeAudio::Gameplay_Table_Rise_BoardGame_01);
-  };
+  const auto rises = [] { return std::ranges::count(SoundingEffects(), SeAudio::Gameplay_Table_Rise_BoardGame_01); };
   Run(0.1);
   EXPECT_EQ(rises(), 1);
   Panel->RefreshView();
