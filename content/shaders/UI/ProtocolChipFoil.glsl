@@ -1,5 +1,6 @@
 // The foil of a protocol chip. Tilting the chip (_FoilView: the sway across and down, and the phase of its turn) moves
-// a sheen over it; laser chips add sparkles and a holographic shift, rainbow chips a rainbow.
+// a sheen over it; laser chips add sparkles and a holographic shift, rainbow chips a rainbow. With the sweep bit of
+// _EffectMask, a band of light crosses the chip once as the sweep's progress (_FoilView.w) runs from 0 to 1.
 uniform vec4 _FoilView;
 uniform vec4 _FoilPose;
 uniform float _EffectMask;
@@ -29,5 +30,10 @@ vec4 Shade() {
   // Sixteen is the sparkle bit of the mask.
   float sparkles = step(0.5, mod(floor(_EffectMask / 16.0), 2.0));
   colour.rgb += colour.a * 0.7 * twinkle * sparkles;
+
+  // Four is the sweep bit. The band starts beyond the lower left corner and leaves beyond the upper right.
+  float sweeping = step(0.5, mod(floor(_EffectMask / 4.0), 2.0));
+  float band = smoothstep(0.14, 0.0, abs(RectUv.x * 0.8 + RectUv.y * 0.6 - (_FoilView.w * 1.8 - 0.2)));
+  colour.rgb += colour.a * 0.6 * band * sweeping;
   return colour;
 }

@@ -102,6 +102,11 @@ void CardMotionTarget::ClearTrackingOnly() {
   _group->KillMoving();
 }
 
+void CardMotionTarget::Awake() {
+  SetInterval(_interval);
+  SetAnimTime(_animTime);
+}
+
 void CardMotionTarget::OnDisable() {
   _group->KillMoving();
   // The layout will never end; let go of whoever waits for it.

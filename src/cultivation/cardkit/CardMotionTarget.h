@@ -62,6 +62,8 @@ class CardMotionTarget : public Component {
   void UpdateCardMotionsPosition(bool isAnimation, Callback<> callback);
 
  protected:
+  // A layout's negative times become 0, as the setters' do.
+  void Awake() override;
   void OnDisable() override;
 
  private:
@@ -82,8 +84,8 @@ class CardMotionTarget : public Component {
   Callback<> _onCardMotionsChangeOnce;
   std::shared_ptr<CardMotionGroup> _group = std::make_shared<CardMotionGroup>();
 
-  FIELDS_DERIVED(CardMotionTarget, Component, HasLayoutGroup, _leftPadding, _rightPadding, _layoutIndex,
-                 (Interval, Interval, SetInterval), (AnimTime, AnimTime, SetAnimTime), _ease)
+  FIELDS_DERIVED(CardMotionTarget, Component, HasLayoutGroup, _leftPadding, _rightPadding, _layoutIndex, _interval,
+                 _animTime, _ease)
 };
 
 ENUM_NAMES(CardMotionTarget::LayoutType, Left, Center, Right)

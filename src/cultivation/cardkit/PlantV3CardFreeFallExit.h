@@ -19,6 +19,10 @@ class PlantV3CardFreeFallExit : public Component {
   // The same angle between -180 and 180 degrees.
   static float NormalizeAngle(float degrees);
 
+ protected:
+  // A layout's negative length becomes 0, as the setter's does.
+  void Awake() override { SetMaxDuration(_maxDuration); }
+
  private:
   // Local units a second, downwards, sideways and upwards.
   float _downwardSpeedMin = 1400;
@@ -42,7 +46,7 @@ class PlantV3CardFreeFallExit : public Component {
 
   FIELDS_DERIVED(PlantV3CardFreeFallExit, Component, _downwardSpeedMin, _downwardSpeedMax, _horizontalSpeedMin,
                  _horizontalSpeedMax, _upwardLiftMin, _upwardLiftMax, _gravity, _airDrag, _angularDrag,
-                 _angularSpeedMin, _angularSpeedMax, (MaxDuration, MaxDuration, SetMaxDuration), _useUnscaledTime)
+                 _angularSpeedMin, _angularSpeedMax, _maxDuration, _useUnscaledTime)
 };
 
 }  // namespace sprout

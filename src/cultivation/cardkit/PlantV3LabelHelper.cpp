@@ -1,9 +1,7 @@
 #include "cultivation/cardkit/PlantV3LabelHelper.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/NumberText.h"
+#include "engine/core/Strings.h"
 
 namespace sprout::PlantV3LabelHelper {
 
@@ -103,9 +101,7 @@ std::string GetSettlementDimLabel(int index) {
 }
 
 std::string GetExtraLabel(std::string_view extraLabel) {
-  const bool blank =
-      std::ranges::all_of(extraLabel, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-  return blank ? "无" : std::string(extraLabel);
+  return IsBlank(extraLabel) ? "无" : std::string(extraLabel);
 }
 
 std::string FormatSignedDelta(int value) {

@@ -10,6 +10,7 @@
 #include "cultivation/engine/host/PlantV3AnimBridge.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Strings.h"
 #include "engine/flow/Waits.h"
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
@@ -257,7 +258,7 @@ Vec2 V3CardAnimHelper::GetPhaseParticleTargetScreenPosition() const {
 void V3CardAnimHelper::LogParticleDebug(std::string_view debugSource, Vec2 startScreen, Vec2 startLocal,
                                         Vec2 targetScreen, Vec2 targetLocal, Ref<Node> particleRoot,
                                         Ref<Camera> camera) const {
-  const bool blank = std::ranges::all_of(debugSource, [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
+  const bool blank = IsBlank(debugSource);
   const Ref<Canvas> canvas = particleRoot ? Canvas::RootOf(*particleRoot) : Ref<Canvas>();
   Log::Warning(
       "[V3CardAnimHelper][ParticleDebug] source={} startScreen={} startLocal={} targetScreen={} "
@@ -301,7 +302,7 @@ Task<> V3CardAnimHelper::PlayDetachedCardsFreeFallDismissAsync(std::vector<Ref<C
                                                                Ref<Label> statusText, std::string dismissingStatus,
                                                                std::optional<float> maxDurationOverride) {
   if (cardEntities.empty()) co_return;
-  if (statusText && !dismissingStatus.empty()) statusText->SetText(dismissingStatus);
+  if (statusText && !IsBlank(dismissingStatus)) statusText->SetText(dismissingStatus);
   std::vector<Task<>> falls;
   for (const Ref<CardEntity>& card : cardEntities) {
     if (!card) continue;

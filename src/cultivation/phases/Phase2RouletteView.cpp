@@ -74,6 +74,7 @@ void Phase2RouletteView::ShowMachine(bool immediate, std::shared_ptr<const Plant
 }
 
 void Phase2RouletteView::HideMachine(bool immediate) {
+  ++_spinVersion;
   DropIdleDisplay();
   ++_continuousShakeVersion;
   StopSpinSound();
@@ -94,6 +95,8 @@ void Phase2RouletteView::RestoreForRecovery(const PlantV3RunData* runData) {
     HideMachine(/*immediate=*/true);
     return;
   }
+  ++_spinVersion;
+  DropIdleDisplay();
   RestoreButtonPose();
   ApplyMachineImmediate(true);
   EnsureIdleDisplay();
@@ -271,6 +274,7 @@ void Phase2RouletteView::StopSpinSound() {
 }
 
 void Phase2RouletteView::OnDestroy() {
+  ++_spinVersion;
   ++_continuousShakeVersion;
   StopSpinSound();
   if (_bound && phase2Button) OwnedClickListener::Remove(*phase2Button, *this);

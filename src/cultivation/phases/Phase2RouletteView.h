@@ -192,11 +192,13 @@ class Phase2RouletteView : public Component {
   void PlaceMoving(const Ref<Label>& text, const Ref<Image>& icon, Vec2 position, Color color, float scale);
   void HideEnterSlot(RuntimeReel& reel);
 
-  Task<> PlayRollAsync(std::shared_ptr<const Phase2RouletteResult> result, std::shared_ptr<const PlantV3Host> host);
-  Task<> SpinReelAsync(int reelIndex, float stopTime, float fastSeconds, float spinSeconds, ReelEntry finalHit,
-                       ReelRows finalRows, std::shared_ptr<const PlantV3Host> host,
+  Task<> PlayRollAsync(int spin, std::shared_ptr<const Phase2RouletteResult> result,
+                       std::shared_ptr<const PlantV3Host> host);
+  Task<> SpinReelAsync(int spin, int reelIndex, float stopTime, float fastSeconds, float spinSeconds,
+                       ReelEntry finalHit, ReelRows finalRows, std::shared_ptr<const PlantV3Host> host,
                        std::shared_ptr<RandomStream> random);
-  Task<> ShiftRowAsync(int reelIndex, ReelEntry entering, Color hitColor, float seconds);
+  Task<> ShiftRowAsync(int spin, int reelIndex, ReelEntry entering, Color hitColor, float seconds);
+  bool IsStale(int spin) const { return IsDestroyed() || spin != _spinVersion; }
   Task<> RunContinuousShakeAsync(float seconds);
   Task<> RunLockShakeAsync();
   Task<> PulseMachineAsync();
@@ -220,6 +222,8 @@ class Phase2RouletteView : public Component {
   // Raised by each show or hide, and by each restore of the lever, so that an older animation leaves them be.
   int _machineAnimVersion = 0;
   int _leverVersion = 0;
+  // Raised by each spin, by hiding the machine and by a restore: a spin of an older one stops turning the reels.
+  int _spinVersion = 0;
   Vec2 _buttonPosition{0};
   Vec3 _buttonEuler{0};
   Vec3 _buttonScale{1};

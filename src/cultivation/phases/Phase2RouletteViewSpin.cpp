@@ -130,12 +130,13 @@ int32_t Phase2RouletteView::BuildSymbolSeed(const Phase2RouletteResult& result) 
 Task<> Phase2RouletteView::PlayPhase2FlowAsync(std::shared_ptr<const Phase2RouletteResult> result,
                                                std::shared_ptr<const PlantV3Host> host) {
   if (!result) co_return;
+  const int spin = ++_spinVersion;
   DropLeverAsync();
   ShakeMachine(LeverUiShakeDuration, LeverUiShakeScale);
   if (yaoganAnimator) yaoganAnimator->SetTrigger(YaoganAnimatorTrigger);
 
-  co_await PlayRollAsync(result, host);
-  if (IsDestroyed()) co_return;
+  co_await PlayRollAsync(spin, result, host);
+  if (IsStale(spin)) co_return;
 
   if (!result->ExtraCards.empty() && _cardHelper && extraCardTarget) {
     // The helper's cards own clones; the lists go by value, as the flow outlives this frame.
@@ -165,7 +166,7 @@ void Phase2RouletteView::ShakeMachine(float duration, float scale) {
   feedbackRootShake->ShakeFor(duration, scale);
 }
 
-Task<> Phase2RouletteView::PlayRollAsync(std::shared_ptr<const Phase2RouletteResult> result,
+Task<> Phase2RouletteView::PlayRollAsync(int spin, std::shared_ptr<const Phase2RouletteResult> result,
                                          std::shared_ptr<const PlantV3Host> host) {
   EnsureWidgets();
   if (machineRoot && machineRoot->IsActiveInHierarchy()) PulseMachineAsync();
@@ -186,7 +187,7 @@ Task<> Phase2RouletteView::PlayRollAsync(std::shared_ptr<const Phase2RouletteRes
     std::vector<Task<>> reels;
     for (int index = 0; index < ReelCount && index < int(_reels.size()); ++index) {
       const ReelRows finalRows = BuildFinalRows(index, finalHits[index], host.get(), *random);
-      reels.push_back(SpinReelAsync(index, stops[index], fast, total, finalHits[index], finalRows, host, random));
+      reels.push_back(SpinReelAsync(spin, index, stops[index], fast, total, finalHits[index], finalRows, host, random));
     }
     co_await WhenAll(std::move(reels));
   } catch (...) {
@@ -206,7 +207,7 @@ Task<> Phase2RouletteView::PulseMachineAsync() {
                                           &V3CardAnimHelper::EaseOutCubic);
 }
 
-Task<> Phase2RouletteView::SpinReelAsync(int reelIndex, float stopTime, float fastSeconds, float spinSeconds,
+Task<> Phase2RouletteView::SpinReelAsync(int spin, int reelIndex, float stopTime, float fastSeconds, float spinSeconds,
                                          ReelEntry finalHit, ReelRows finalRows,
                                          std::shared_ptr<const PlantV3Host> host,
                                          std::shared_ptr<RandomStream> random) {
@@ -217,9 +218,9 @@ Task<> Phase2RouletteView::SpinReelAsync(int reelIndex, float stopTime, float fa
   for (int shift = 0; shift < plan.SpinShiftCount; ++shift) {
     const float seconds = ShiftLengthAt(elapsed, fastSeconds, spinSeconds);
     const ReelRows rows = BuildRandomRows(reelIndex, host.get(), *random);
-    co_await ShiftRowAsync(reelIndex, rows.Top, ValueColor(reelIndex, rows.Top.Text, /*spinning=*/true, false),
+    co_await ShiftRowAsync(spin, reelIndex, rows.Top, ValueColor(reelIndex, rows.Top.Text, /*spinning=*/true, false),
                            seconds);
-    if (IsDestroyed()) co_return;
+    if (IsStale(spin)) co_return;
     elapsed += seconds;
   }
 
@@ -234,8 +235,8 @@ Task<> Phase2RouletteView::SpinReelAsync(int reelIndex, float stopTime, float fa
     reel.Entries.Top = finalHit;
     reel.Entries.Hit = finalRows.Bottom;
   }
-  co_await ShiftRowAsync(reelIndex, finalRows.Top, hitColor, plan.FinalShiftSeconds);
-  if (IsDestroyed()) co_return;
+  co_await ShiftRowAsync(spin, reelIndex, finalRows.Top, hitColor, plan.FinalShiftSeconds);
+  if (IsStale(spin)) co_return;
 
   RunLockShakeAsync();
   const Ref<Node> root = _reels[reelIndex].Root;
@@ -243,7 +244,7 @@ Task<> Phase2RouletteView::SpinReelAsync(int reelIndex, float stopTime, float fa
   if (!_cardHelper || !root) co_return;
   co_await _cardHelper->AnimateScaleAsync(root, base, base * LockBumpScale, Phase2ReelLockScaleOutSeconds,
                                           &V3CardAnimHelper::EaseOutBack);
-  if (IsDestroyed() || !root) co_return;
+  if (IsStale(spin) || !root) co_return;
   co_await _cardHelper->AnimateScaleAsync(root, base * LockBumpScale, base, Phase2ReelLockScaleBackSeconds,
                                           &V3CardAnimHelper::EaseOutCubic);
 }
@@ -271,7 +272,7 @@ void Phase2RouletteView::PlaceMoving(const Ref<Label>& text, const Ref<Image>& i
   }
 }
 
-Task<> Phase2RouletteView::ShiftRowAsync(int reelIndex, ReelEntry entering, Color hitColor, float seconds) {
+Task<> Phase2RouletteView::ShiftRowAsync(int spin, int reelIndex, ReelEntry entering, Color hitColor, float seconds) {
   if (reelIndex < 0 || reelIndex >= int(_reels.size())) co_return;
   const Color sideColor = WithAlphaScaled(hitColor, Phase2ReelSideAlpha);
   {
@@ -282,7 +283,7 @@ Task<> Phase2RouletteView::ShiftRowAsync(int reelIndex, ReelEntry entering, Colo
 
   float elapsed = 0;
   while (true) {
-    if (IsDestroyed()) co_return;
+    if (IsStale(spin)) co_return;
     RuntimeReel& reel = _reels[reelIndex];
     const float t = std::clamp(elapsed / std::max(seconds, 0.0001f), 0.0f, 1.0f);
     const float p = EaseInOutSine(t);

@@ -176,7 +176,7 @@ void NaturalProtocolView::RefreshDisplay(const std::shared_ptr<PlantV3RunData>& 
   if (!runData) return;
   const NaturalViewRuntimeState state = BuildRuntimeState(*runData, OrDefault(config));
   RefreshButtons(*runData, state);
-  RefreshTexts(*runData, result.get());
+  RefreshTexts(*runData, result.get(), state);
 }
 
 void NaturalProtocolView::RefreshButtons(const PlantV3RunData& runData, const NaturalViewRuntimeState& state) {
@@ -231,13 +231,14 @@ void NaturalProtocolView::ApplyInteractable() {
   apply(predictRightButton, _predictRightBaseInteractable);
 }
 
-void NaturalProtocolView::RefreshTexts(const PlantV3RunData& runData, const ProtocolResult* result) {
+void NaturalProtocolView::RefreshTexts(const PlantV3RunData& runData, const ProtocolResult* result,
+                                       const NaturalViewRuntimeState& state) {
   WriteSideStatus(runData.NaturalLeftCards, runData.NaturalRightCards, result, runData.NaturalFinished);
   if (runData.NaturalFinished) {
     const NaturalPrediction outcome = result ? result->Outcome : NaturalPrediction::None;
     roundText->SetText("结果：" + PlantV3LabelHelper::GetNaturalPredictionLabel(outcome));
   } else {
-    roundText->SetText(BuildRuntimeState(runData, OrDefault(nullptr)).BottomStatusText);
+    roundText->SetText(state.BottomStatusText);
   }
 }
 

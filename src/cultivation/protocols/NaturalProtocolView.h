@@ -99,7 +99,7 @@ class NaturalProtocolView : public Component {
  private:
   void RefreshButtons(const PlantV3RunData& runData, const NaturalViewRuntimeState& state);
   void ApplyInteractable();
-  void RefreshTexts(const PlantV3RunData& runData, const ProtocolResult* result);
+  void RefreshTexts(const PlantV3RunData& runData, const ProtocolResult* result, const NaturalViewRuntimeState& state);
   void WriteSideStatus(const std::vector<PlantV3Card>& left, const std::vector<PlantV3Card>& right,
                        const ProtocolResult* result, bool finalEvaluation);
   Task<> ShowCardsAsync(std::shared_ptr<PlantV3RunData> runData, bool animateLayout);

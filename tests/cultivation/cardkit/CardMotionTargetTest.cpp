@@ -236,11 +236,18 @@ TEST_F(CardMotionTargetTest, ACardTwiceInALayoutMovesOnce) {
   EXPECT_EQ(notes, "arrived");
 }
 
-TEST_F(CardMotionTargetTest, NegativeTimesAreZero) {
+TEST_F(CardMotionTargetTest, NegativeTimesAreZeroAlsoInALayout) {
   target->SetInterval(-1);
   target->SetAnimTime(-0.5f);
   EXPECT_EQ(target->Interval(), 0);
   EXPECT_EQ(target->AnimTime(), 0);
+  const Ref<CardMotionTarget> authored =
+      BuildNodes(R"(<Node><CardMotionTarget interval="0.2" animTime="-1" ease="OutBack"/></Node>)")
+          ->GetComponent<CardMotionTarget>();
+  EXPECT_FLOAT_EQ(authored->Interval(), 0.2f);
+  EXPECT_EQ(authored->AnimTime(), 0);
+  EXPECT_EQ(authored->Ease(), BasilEaseMethod::OutBack);
+  EXPECT_FALSE(authored->HasLayoutGroup);
 }
 
 }  // namespace

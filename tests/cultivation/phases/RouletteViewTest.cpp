@@ -191,5 +191,19 @@ TEST_F(RouletteViewTest, AResultWithoutAChipStopsOnNothing) {
   EXPECT_EQ(Roulette->GetReelRows(1).Hit.Text, "无");
 }
 
+TEST_F(RouletteViewTest, ARestoreInTheMiddleOfASpinLeavesTheIdleMachine) {
+  Roulette->ShowMachine(true, SharedHost());
+  Task<> spin = Roulette->PlayPhase2FlowAsync(Result(2.5f, "万能+4", "chip_extreme_normal"), SharedHost());
+  RunSeconds(0.4);
+  Roulette->RestoreForRecovery(&Run());
+  const View::ReelRows idle = Roulette->GetReelRows(0);
+  RunSeconds(3);
+  EXPECT_TRUE(spin.IsDone());
+  EXPECT_EQ(Roulette->GetReelRows(0).Hit, idle.Hit);
+  EXPECT_EQ(Roulette->GetRowText(0, View::Hit)->Text(), idle.Hit.Text);
+  EXPECT_TRUE(Roulette->phase2Button->GetNode().IsActiveSelf());
+  EXPECT_THAT(SoundingEffects(), Not(Contains(SeAudio::Gameplay_Slot_Start_01)));
+}
+
 }  // namespace
 }  // namespace sprout

@@ -102,7 +102,7 @@ TEST_F(NaturalProtocolViewTest, ThePeekButtonsShowTheirValueAndTipOnlyWhileTheyC
   Lay({1, 3, 9}, {4, 4, 5});
   Refresh();
   EXPECT_EQ(ValueOf("Natural/Table/PeekLeft"), "") << "no gain and no penalty is nothing to say";
-  EXPECT_TRUE(Shows("Natural/Table/LeftHand/tip") && Shows("Natural/Table/RightHand/tip"));
+  EXPECT_TRUE(Shows("Natural/Table/LeftSeat/LeftHand/tip") && Shows("Natural/Table/RightSeat/RightHand/tip"));
   EXPECT_EQ(TextOf("Natural/Table/Round/Text"), "还可看卡 2 次");
 
   Config.protocols.natural.peekEarnMultiplier = 0.3f;
@@ -115,13 +115,13 @@ TEST_F(NaturalProtocolViewTest, ThePeekButtonsShowTheirValueAndTipOnlyWhileTheyC
                                                    PlantV3LabelHelper::FormatSignedMultiplierText(-0.2f) + "</color>");
   EXPECT_EQ(ValueOf("Natural/Table/PeekRight"), "") << "4 + 4 is a natural, so the right hand has nothing left to show";
   EXPECT_FALSE(Button("Natural/Table/PeekRight")->IsInteractable());
-  EXPECT_FALSE(Shows("Natural/Table/RightHand/tip"));
+  EXPECT_FALSE(Shows("Natural/Table/RightSeat/RightHand/tip"));
 
   stage->SetInteractable(false);
   EXPECT_FALSE(Button("Natural/Table/PeekLeft")->IsInteractable());
-  EXPECT_FALSE(Shows("Natural/Table/LeftHand/tip"));
+  EXPECT_FALSE(Shows("Natural/Table/LeftSeat/LeftHand/tip"));
   stage->SetInteractable(true);
-  EXPECT_TRUE(Shows("Natural/Table/LeftHand/tip"));
+  EXPECT_TRUE(Shows("Natural/Table/LeftSeat/LeftHand/tip"));
 }
 
 TEST_F(NaturalProtocolViewTest, AFinishedTableShowsTheOutcomeAndTheEvaluatedTotals) {

@@ -108,9 +108,10 @@ void PlantV3ProtocolChipHud::Refresh(const PlantV3RunData* runData, Ref<Label> s
 }
 
 void PlantV3ProtocolChipHud::Hide() {
-  _currentDefinition = nullptr;
+  // The sweep is taken off while the chip is still known, for the material is configured by its rarity.
   StopTriggerFeedbackQueue();
   ResetTriggerSweep();
+  _currentDefinition = nullptr;
   StopIdleFoilMotion();
   StopSettlementLayout();
   if (chipButton) chipButton->SetText("");

@@ -161,6 +161,8 @@ class PlantV3HostPanel : public SW_AbstractModule {
   void ApplyPreviewSummaryAnimated(const std::optional<PlantV3Data>& target);
   void ApplyCardResolveSnapshotToTopSummary(const PlantV3Data& snapshot) { ApplyPreviewSummaryAnimated(snapshot); }
   void ShowCardScoreHud(const PlantV3Card& card, int points, Vec2 screenPoint) const;
+  // How hard a change of the total multiplier by that much shakes the desk.
+  static PlantV3FeedbackShakeLevel ResolveRuntimeMultiplierShakeLevel(float absDelta);
   // What the stats strip shows now.
   const std::optional<PlantV3Data>& RuntimeSummaryDisplayData() const { return _runtimeSummaryDisplayData; }
 

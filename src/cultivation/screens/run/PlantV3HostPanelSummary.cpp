@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "cultivation/engine/feedback/PlantV3ProtocolMultiplierFeedbackResolver.h"
 #include "cultivation/screens/run/PlantV3HostPanel.h"
 #include "cultivation/screens/settlement/SettlementView.h"
 #include "engine/core/Numbers.h"
@@ -67,6 +68,13 @@ void PlantV3HostPanel::ShowCardScoreHud(const PlantV3Card&, int points, Vec2 scr
   EventManager::Instance()->SendEvent(
       GameEventCode::ShowTextHud, TextHudData(TextHudType::CardGainBaseScore, FormatSignedRuntimeDelta(points), "底分",
                                               screenPoint, 1, false, TextHudData::DefaultMaxTilt));
+}
+
+PlantV3FeedbackShakeLevel PlantV3HostPanel::ResolveRuntimeMultiplierShakeLevel(float absDelta) {
+  if (absDelta < 0.1f) return PlantV3FeedbackShakeLevel::Tiny;
+  if (absDelta < 0.35f) return PlantV3FeedbackShakeLevel::Small;
+  if (absDelta < 0.8f) return PlantV3FeedbackShakeLevel::Medium;
+  return PlantV3FeedbackShakeLevel::Large;
 }
 
 Task<> PlantV3HostPanel::PlayTopInfoEnterToProtocolAsync(ProtocolType protocol) {

@@ -11,6 +11,7 @@
 #include "cultivation/cardkit/CardEntity.h"
 #include "cultivation/cardkit/PlantV3LabelHelper.h"
 #include "cultivation/cardkit/V3CardAnimHelper.h"
+#include "cultivation/engine/feedback/PlantV3ProtocolMultiplierFeedbackResolver.h"
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "cultivation/phases/Phase1SeedView.h"
 #include "cultivation/phases/Phase2RouletteView.h"
@@ -21,8 +22,11 @@
 #include "engine/text/Label.h"
 #include "game/startup/account/Account.h"
 #include "home/achievements/AchievementMgr.h"
+#include "plants/model/UserCultivateData.h"
 #include "support/Accounts.h"
 #include "support/BootTest.h"
+#include "ui/tween/BasilAnim.h"
+#include "ui/tween/BasilPlayer.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIPanel.h"
 
@@ -133,6 +137,13 @@ TEST_F(RunScreenTest, TheStatsStripShowsTheRunsStatsAndTotalMultiplier) {
   RunSeconds(3);
   EXPECT_TRUE(Shows("TopInfo/Top"));
   EXPECT_FALSE(_panel->IsAfkUiAnimationPlaying());
+  // Neither of the animations that the robot waits for may play for ever.
+  for (const std::string_view path : {"TopInfo/Top", "Desk/DeskBg"}) {
+    const Ref<BasilAnimBase> animation = At(path).GetComponent<BasilAnimBase>();
+    ASSERT_TRUE(animation) << path;
+    EXPECT_FALSE(animation->IsAutoPlay) << path;
+    EXPECT_FALSE(animation->BasilAnimation().TweenOptions->IsLoop) << path;
+  }
 }
 
 TEST_F(RunScreenTest, ASeedlingPressWithoutGoldWarnsAndLeavesTheBoardFree) {
@@ -227,6 +238,25 @@ TEST_F(RunScreenTest, AFlowOfAnEarlierOpeningDoesNotFreeTheReopenedBoard) {
   WaitUntilIdle();
 }
 
+TEST_F(RunScreenTest, AnEntryPressOfAnEarlierOpeningEntersNothing) {
+  Open();
+  AdvanceTo(PlantV3Phase::Maturity);
+  Reopen();
+  RunSeconds(1);
+  const int64_t gold = Gold();
+  Do("tap Entry/Natural");
+  Reopen();
+  RunSeconds(1);
+  EXPECT_EQ(Run().CurrentPhase, PlantV3Phase::Maturity);
+  EXPECT_EQ(Gold(), gold);
+  // The reopened screen takes its own press.
+  Do("tap Entry/Natural");
+  RunSeconds(0.4);
+  WaitUntilIdle();
+  EXPECT_EQ(Run().CurrentPhase, PlantV3Phase::Protocol);
+  EXPECT_LT(Gold(), gold);
+}
+
 TEST_F(RunScreenTest, AchievementsThatWaitForTheirPresentationAreKeptWhenTheScreenCloses) {
   Open();
   const int64_t before = AchievementMgr::Instance()->GetAchieveCount(AchievementCode::ObtainNatureProtocol);
@@ -253,6 +283,26 @@ TEST_F(RunScreenTest, AchievementsThatWaitForTheirPresentationReachTheSaveOfAQui
   Application::Get().Quitting.Emit();
   EXPECT_FALSE(Account::Instance()->IsDirty(SaveData::Game));
   EXPECT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::ObtainNatureProtocol), before + 1);
+}
+
+// A seed won and left before Start: the record has no run. Either way in from the home makes it, and the run screen
+// opens on its seedling step.
+TEST_F(RunScreenTest, ARecordLeftBeforeItsRunOpensTheRunScreenFromEitherHomeButton) {
+  for (const std::string_view button : {"HomePanel/Seed", "HomePanel/Pot"}) {
+    SCOPED_TRACE(button);
+    Saved().UpdateUserGrowthData(0);
+    ASSERT_FALSE(Saved().CultivateData->V3RunData);
+    Do(fmt::format("tap {}", button));
+    RunSeconds(1);
+    ASSERT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::PlantV3HostPanel));
+    _panel = UIManager::Instance()->GetViewModule<PlantV3HostPanel>(UIPanel::PlantV3HostPanel);
+    EXPECT_TRUE(Saved().CultivateData->V3RunData);
+    EXPECT_EQ(Run().CurrentPhase, PlantV3Phase::Seedling);
+    EXPECT_TRUE(Shows("Board/Seedling"));
+    Do("tap PlantV3HostPanel/Close");
+    RunSeconds(1);
+    EXPECT_FALSE(UIManager::Instance()->IsOpenedView(UIPanel::PlantV3HostPanel));
+  }
 }
 
 // ---- Played with real taps ----
@@ -401,6 +451,12 @@ TEST(RunScreenRules, TheProtocolActionTestsFollowTheResult) {
   EXPECT_EQ(PlantV3HostPanel::FormatSignedRuntimeDelta(0), "+0");
   EXPECT_EQ(PlantV3HostPanel::FormatSignedRuntimeDelta(12), "+12");
   EXPECT_EQ(PlantV3HostPanel::FormatSignedRuntimeDelta(-3), "-3");
+  using Level = PlantV3FeedbackShakeLevel;
+  for (const auto& [delta, level] :
+       {std::pair{0.0f, Level::Tiny}, std::pair{0.1f, Level::Small}, std::pair{0.34f, Level::Small},
+        std::pair{0.35f, Level::Medium}, std::pair{0.8f, Level::Large}, std::pair{3.0f, Level::Large}}) {
+    EXPECT_EQ(PlantV3HostPanel::ResolveRuntimeMultiplierShakeLevel(delta), level) << delta;
+  }
 }
 
 // ---- The stats strip ----

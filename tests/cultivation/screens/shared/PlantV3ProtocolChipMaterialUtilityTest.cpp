@@ -1,6 +1,8 @@
 #include "cultivation/screens/shared/PlantV3ProtocolChipMaterialUtility.h"
 #include "game/startup/assets/AssetManager.h"
+#include "game/startup/assets/DefaultPackage.h"
 #include "support/Content.h"
+#include "support/DrawingTest.h"
 #include "support/PanelTest.h"
 
 namespace sprout {
@@ -76,6 +78,24 @@ TEST(ChipFoilPhaseTest, ThePhaseNeverStopsAndWrapsIntoOneTurn) {
   EXPECT_LT(slow, Foil::PhaseLength);
   EXPECT_NEAR(Foil::AdvanceFoilPhase(6, 0.5f, 1), 6 + 0.5f * Foil::PhaseLength - Foil::PhaseLength, 1e-4f);
   EXPECT_NEAR(Foil::AdvanceFoilPhase(0, 2.25f, 1), 0.25f * Foil::PhaseLength, 1e-4f);
+}
+
+using ChipFoilDrawingTest = DrawingTest;
+
+TEST_F(ChipFoilDrawingTest, TheSweepBitSendsABandOfLightAcrossTheChip) {
+  UseShippedPackage();
+  const auto foil = Material::Create(AssetManager::Instance()->LoadAsset<Shader>("UI/ProtocolChipFoil"));
+  const Color grey{0.4f, 0.4f, 0.4f};
+  for (const bool sweep : {true, false}) {
+    const auto material = Foil::CreateRuntimeMaterial(foil, Rarity::Normal, sweep, sweep);
+    // Half way, the band lies across the middle of the chip.
+    Foil::ApplyFoilMotion(material, 0, 0, 0, 0, 0.5f);
+    AddBox(grey, {sweep ? -200.0f : 200.0f, 0}, Vec2(200))->SetMaterial(material);
+  }
+  Shoot();
+  EXPECT_GT(PixelAt({-200, 0}).r, 0.9f);
+  EXPECT_THAT(PixelAt({200, 0}), LooksLike(grey));
+  EXPECT_THAT(PixelAt({-280, -80}), LooksLike(grey));
 }
 
 }  // namespace
