@@ -60,17 +60,17 @@ Task<> PlantV3HostPanel::TryRunEnterProtocolWithFeedbackAsync(ProtocolType proto
     UIManagerExtend::OpenPropTip(PlantV3ProtocolUnlockState::GetLockedMessage(protocolType));
     co_return;
   }
+  const int opening = _openVersion;
   _isProtocolEntryButtonFeedbackRunning = true;
   V3CardAnimHelper::PlayChoiceButtonAudio();
-  const int opening = _openVersion;
   try {
     co_await PlayProtocolEntryButtonFeedbackAsync(buttonRoot);
   } catch (...) {
-    if (IsCurrentOpening(opening)) _isProtocolEntryButtonFeedbackRunning = false;
+    if (opening == _openVersion) _isProtocolEntryButtonFeedbackRunning = false;
     throw;
   }
-  // A press on a screen that has been closed since enters nothing.
-  if (!IsCurrentOpening(opening)) co_return;
+  // A press of an earlier opening enters nothing on the reopened screen, whose own flag the opening has cleared.
+  if (opening != _openVersion) co_return;
   _isProtocolEntryButtonFeedbackRunning = false;
   TryRunEnterProtocol(protocolType);
 }

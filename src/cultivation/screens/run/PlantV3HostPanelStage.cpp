@@ -41,13 +41,19 @@ void PlantV3HostPanel::PlayUiShake(const Ref<ObjectShake>& shake, float duration
 
 Task<> PlantV3HostPanel::PlayDeskBgSwitchAnimationAsync(std::function<void()> switchView,
                                                         std::function<Task<>()> afterSwitchAsync) {
+  // A switch of an earlier opening leaves the board of the reopened screen alone.
+  const int opening = _openVersion;
   if (!SkipDeskBgRetractAnimation) {
     AudioManagerExpend::PlaySoundEffect(SeAudio::Gameplay_Table_Retract_01, 1);
     co_await PlayBasilAnimationAsync(DeskBgAnim, true, RootEnterAnimDurationSeconds);
+    if (opening != _openVersion) co_return;
   }
   if (switchView) switchView();
   RestoreDeskBgBoardPosition();
-  if (afterSwitchAsync) co_await afterSwitchAsync();
+  if (afterSwitchAsync) {
+    co_await afterSwitchAsync();
+    if (opening != _openVersion) co_return;
+  }
   AudioManagerExpend::PlaySoundEffect(SeAudio::Gameplay_Table_Rise_BoardGame_01, 1);
   co_await PlayBasilAnimationAsync(DeskBgAnim, false, RootEnterAnimDurationSeconds);
 }
@@ -62,30 +68,32 @@ Task<> PlantV3HostPanel::PlayRootSwitchTransitionAsync(Ref<Node> exitRoot) {
 }
 
 Task<> PlantV3HostPanel::PlayProtocolSelectionTransitionAsync(Ref<Node> selectedButton, ProtocolType protocolType) {
+  const int opening = _openVersion;
   _isProtocolEntrySelectionTransitionPending = true;
-  const auto release = [this] {
+  // Whatever happens, the entry buttons go; but not from the board of a reopened screen.
+  const auto release = [this, opening] {
+    if (opening != _openVersion) return;
     _isProtocolEntrySelectionTransitionPending = false;
     if (protocolEntryRoot) protocolEntryRoot->SetActive(false);
   };
-  const int opening = _openVersion;
   try {
     co_await PlayProtocolEntryButtonsDropAsync(selectedButton);
     co_await NextFrame();
-    // A reopened screen has a board of its own, which the switch below would hide.
-    if (!IsCurrentOpening(opening)) co_return;
-    co_await PlayDeskBgSwitchAnimationAsync(
-        [this] {
-          _isProtocolEntrySelectionTransitionPending = false;
-          if (protocolEntryRoot) protocolEntryRoot->SetActive(false);
-          if (protocolRoot) protocolRoot->SetActive(false);
-          RefreshView();
-        },
-        [this, protocolType] { return PlayTopInfoEnterToProtocolAsync(protocolType); });
+    if (opening == _openVersion) {
+      co_await PlayDeskBgSwitchAnimationAsync(
+          [this] {
+            _isProtocolEntrySelectionTransitionPending = false;
+            if (protocolEntryRoot) protocolEntryRoot->SetActive(false);
+            if (protocolRoot) protocolRoot->SetActive(false);
+            RefreshView();
+          },
+          [this, protocolType] { return PlayTopInfoEnterToProtocolAsync(protocolType); });
+    }
   } catch (...) {
-    if (IsCurrentOpening(opening)) release();
+    release();
     throw;
   }
-  if (IsCurrentOpening(opening)) release();
+  release();
 }
 
 // ---- The entry buttons' fall ----

@@ -20,13 +20,6 @@ constexpr float Phase2FeedbackHoldSeconds = 0.66f;
 constexpr float ShortestRatingFxSeconds = 0.05f;
 constexpr float LeastRatingFxFactor = 0.01f;
 
-PlantV3FeedbackShakeLevel ShakeLevelOfDelta(float absDelta) {
-  if (absDelta < 0.1f) return PlantV3FeedbackShakeLevel::Tiny;
-  if (absDelta < 0.35f) return PlantV3FeedbackShakeLevel::Small;
-  if (absDelta < 0.8f) return PlantV3FeedbackShakeLevel::Medium;
-  return PlantV3FeedbackShakeLevel::Large;
-}
-
 }  // namespace
 
 // ---- The preview ----
@@ -234,7 +227,7 @@ Task<> PlantV3HostPanel::PlayPhase2MultiplierFeedbackIfNeeded(float beforeMultip
       .MainText = "生长倍率锁定",
       .SubText = PlantV3LabelHelper::FormatSignedMultiplierText(delta),
       .Tone = isLoss ? PlantV3ProtocolFeedbackTone::Bad : PlantV3ProtocolFeedbackTone::Good,
-      .ShakeLevel = ShakeLevelOfDelta(std::abs(delta))};
+      .ShakeLevel = ResolveRuntimeMultiplierShakeLevel(std::abs(delta))};
   ShowProtocolMultiplierHud(record, GetTextScreenPosition(multiplierText));
   PlayRuntimeStatFeedback(record, false);
   PlayProtocolRootShakeByLevel(record.ShakeLevel);

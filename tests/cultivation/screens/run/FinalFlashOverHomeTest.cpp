@@ -9,14 +9,13 @@
 #include "plants/appearance/RenderSystem.h"
 #include "plants/model/UserCultivateData.h"
 #include "support/BootTest.h"
-#include "support/Content.h"
 
 namespace sprout {
 namespace {
 
-// The run screen lies over the home. A plant controller that answers the flash's redraw request as the home does, by
-// growing the record's plant with its own random counts, redraws the plant at the peak just before the run draws its
-// settled plant, and so may already have spent the promised evolved fruit.
+// The run screen lies over the home, so the plant that flashes at the end of a run is the home's. At the flash's peak
+// the home first grows the plant again with random counts of its own, which may spend the promised evolved fruit, and
+// only then does the run draw its settled plant.
 class FinalFlashOverHomeTest : public BootTest {
  protected:
   static UserCultivateData& Record() { return *Account::Instance()->AccountGameData->CultivateData; }
@@ -58,12 +57,7 @@ class FinalFlashOverHomeTest : public BootTest {
 TEST_F(FinalFlashOverHomeTest, TheHomesOwnRedrawLeavesThePromisedFruitToTheSettledPlant) {
   LaunchPastTheOpening({540, 960});
   PrepareSettledRun();
-  const Ref<Node> live = BuildNodes(R"(<Use template="parts/LivePlant"/>)");
-  const Ref<PlantAnimController> controller = live->GetComponent<PlantAnimController>();
-  controller->Init(live->GetComponent<PlantHighlightUI>());
-  controller->Enable();
-  RenderSystem::Instance()->plantRoot = live->Find("PlantRoot");
-  controller->OnRequestRenderUpdate.Add([] { RenderSystem::Instance()->RenderCultivate(Record()); });
+  ASSERT_TRUE(PlantAnimController::ActiveInstance()) << "the home's plant";
   const PlantSkinData unsettled = *Record().PlantSkinData;
   const PlantV3AnimBridge bridge;
   for (int trial = 0; trial < 12; ++trial) {

@@ -192,6 +192,24 @@ TEST_F(RunStageTest, TwoQuickPressesEnterOnceAndTheOtherButtonsFall) {
   EXPECT_FALSE(Panel->IsAfkUiAnimationPlaying()) << "the desk's rise has ended";
 }
 
+TEST_F(RunStageTest, APressCutShortByAReopeningEntersNothing) {
+  Open();
+  AdvanceTo(PlantV3Phase::Maturity);
+  const int64_t gold = Saved().GoldCurrency();
+  Do("tap Entry/Natural");
+  Run(0.05);
+  Close();
+  Open();
+  Run(2);
+  EXPECT_EQ(RunData().CurrentPhase, PlantV3Phase::Maturity);
+  EXPECT_EQ(Saved().GoldCurrency(), gold);
+  EXPECT_TRUE(Shows("Board/Entry/Natural"));
+  Do("tap Entry/Natural");
+  Run(0.3);
+  WaitUntilIdle();
+  EXPECT_EQ(RunData().SelectedProtocol, ProtocolType::Natural) << "the reopened screen's own press still works";
+}
+
 TEST_F(RunStageTest, ALockedProtocolSaysSoAndDoesNotMove) {
   Saved().MvpStrategy["RED"] = false;
   Open();
