@@ -191,7 +191,6 @@ void PlantV3HostPanel::OnOpenView(const SW_ViewData&) {
     _isProtocolPassAdRunning = false;
     _wasOperationBoardVisible = false;
     _isSettlementResolveRunning = false;
-    _isProtocolRecoveryRunning = false;
     ++_protocolSettlementTransitionVersion;
 
     const auto runData = RunData();
@@ -261,7 +260,6 @@ void PlantV3HostPanel::OnCloseView() {
   _isProtocolPassAdRunning = false;
   _wasOperationBoardVisible = false;
   _isSettlementResolveRunning = false;
-  _isProtocolRecoveryRunning = false;
   _playDeskRiseAudioOnNextRefresh = false;
   ++_protocolSettlementTransitionVersion;
   ++_plantVisualTransitionVersion;

@@ -514,8 +514,6 @@ class PlantV3HostPanel : public SW_AbstractModule {
   int _protocolSettlementTransitionVersion = 0;
   bool _isProtocolEntrySelectionTransitionPending = false;
   bool _isProtocolEntryButtonFeedbackRunning = false;
-  // Set while the protocol stage lays out the cards of a reopened run: the board is busy until it has.
-  bool _isProtocolRecoveryRunning = false;
   int _plantVisualTransitionVersion = 0;
   int _openVersion = 0;
   bool _hasHostHighlightStarted = false;

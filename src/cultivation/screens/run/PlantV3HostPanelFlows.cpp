@@ -376,15 +376,14 @@ Task<> PlantV3HostPanel::RestoreProtocolForRecoveryAsync() {
   // The stage lays the cards out again from the run; a press before that has ended would act on a half-built table.
   const int opening = _openVersion;
   _isPhaseFlowRunning = true;
-  _isProtocolRecoveryRunning = true;
   ApplyBusyState(true);
+  RefreshProtocolPass(runData.get(), true);
   try {
     co_await _protocolRootView->RestoreForRecovery(runData, _host->Config());
   } catch (const std::exception& error) {
     Log::Error("[PlantV3HostPanel] 协议恢复失败: {}", error.what());
   }
   if (!IsCurrentOpening(opening)) co_return;
-  _isProtocolRecoveryRunning = false;
   _isPhaseFlowRunning = false;
   RefreshView();
 }
