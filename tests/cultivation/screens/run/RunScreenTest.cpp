@@ -12,6 +12,7 @@
 #include "cultivation/cardkit/PlantV3LabelHelper.h"
 #include "cultivation/cardkit/V3CardAnimHelper.h"
 #include "cultivation/engine/feedback/PlantV3ProtocolMultiplierFeedbackResolver.h"
+#include "cultivation/engine/host/PlantFlowTransitionGuard.h"
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "cultivation/phases/Phase1SeedView.h"
 #include "cultivation/phases/Phase2RouletteView.h"
@@ -25,6 +26,7 @@
 #include "plants/model/UserCultivateData.h"
 #include "support/Accounts.h"
 #include "support/BootTest.h"
+#include "support/LogCheck.h"
 #include "ui/tween/BasilAnim.h"
 #include "ui/tween/BasilPlayer.h"
 #include "ui/view/UIManager.h"
@@ -417,6 +419,26 @@ TEST_F(RunScreenTest, TheRobotEntersOnlyAnUnlockedProtocolThatItCanPayFor) {
   EXPECT_EQ(Run().SelectedProtocol, ProtocolType::Natural);
   EXPECT_TRUE(_panel->CurrentAfkNaturalProtocolResult());
   EXPECT_TRUE(_panel->CanAfkResolveNaturalPrediction());
+}
+
+TEST_F(RunScreenTest, TheAssessmentOpensOnlyFromASettledRun) {
+  Open();
+  _panel->OpenAssessmentViewFromSettlement();
+  RunFrames(2);
+  EXPECT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::PlantV3HostPanel));
+  EXPECT_FALSE(PlantFlowTransitionGuard::IsTransitioning());
+  AdvanceTo(PlantV3Phase::Settlement);
+  ASSERT_TRUE(_panel->Host().ExecuteSettlement());
+  ASSERT_EQ(Run().CurrentPhase, PlantV3Phase::Submit);
+  // The settlement view has not shown its summary, so the robot may not leave yet; the button may.
+  EXPECT_FALSE(_panel->CanAfkOpenAssessment());
+  // The assessment's own screen is not built yet.
+  ExpectWarning("AssessmentLoadingPanel");
+  _panel->OpenAssessmentViewFromSettlement();
+  RunFrames(2);
+  EXPECT_FALSE(UIManager::Instance()->IsOpenedView(UIPanel::PlantV3HostPanel));
+  EXPECT_TRUE(PlantFlowTransitionGuard::IsTransitioning());
+  PlantFlowTransitionGuard::Clear();
 }
 
 TEST_F(RunScreenTest, TheRobotsOtherActionsStartNothing) {
