@@ -223,6 +223,30 @@ TEST_F(RunScreenTest, AReopeningBeforeTheProtocolRecoversTheSameRunWithoutACharg
   }
 }
 
+// Presses at once after a reopening, twice over: one step, paid once, and no card left on the table.
+TEST_F(RunScreenTest, PressesAtOnceAfterAReopeningTakeOneStepAndPayOnce) {
+  Open();
+  for (const PlantV3Phase phase : {PlantV3Phase::Seedling, PlantV3Phase::Growth}) {
+    SCOPED_TRACE(int(phase));
+    AdvanceTo(phase);
+    Reopen();
+    const int64_t gold = Gold();
+    const PlantV3ConfigData& config = *_panel->CurrentAfkConfig();
+    const int cost = phase == PlantV3Phase::Seedling ? config.p1.cost : config.p2.cost;
+    for (int press = 0; press < 2; ++press) {
+      if (phase == PlantV3Phase::Seedling) {
+        _panel->RunPhase1FlowAsync();
+      } else {
+        _panel->RunPhase2FlowAsync();
+      }
+    }
+    EXPECT_EQ(Gold(), gold - cost);
+    WaitUntilIdle();
+    EXPECT_GT(Run().CurrentPhase, phase);
+    EXPECT_EQ(CardsOnScreen(), 0);
+  }
+}
+
 // A flow of an earlier opening wakes on a screen that has been opened again: it leaves the new opening's board alone.
 TEST_F(RunScreenTest, AFlowOfAnEarlierOpeningDoesNotFreeTheReopenedBoard) {
   Open();
