@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
+#include "engine/ui/graphics/Canvas.h"
 #include "plants/appearance/PlantAnimController.h"
 #include "support/Content.h"
 #include "support/PanelTest.h"
@@ -188,6 +189,26 @@ TEST_F(V3CardAnimHelperTest, OnlyTheCardsThatTheRulesOpenedAreTurnedOver) {
   EXPECT_FALSE(FaceShows(cards[1]));
   EXPECT_TRUE(FaceShows(cards[2]));
   EXPECT_THAT(V3CardAnimHelper::CaptureFaceUpStates(now), testing::ElementsAre(true, false, true));
+}
+
+TEST_F(V3CardAnimHelperTest, ACardsGainIsShownJustAboveItsTopEdge) {
+  const std::vector<Ref<CardEntity>> cards = Deal({4});
+  const Vec2 centre = helper->GetCardCenterScreenPosition(cards[0]);
+  const Vec2 size = cards[0]->GetNode().Size();
+  EXPECT_NEAR(glm::distance(centre, LocalToScreen(cards[0]->GetNode())), 0, 0.01f);
+  for (int draw = 0; draw < 20; ++draw) {
+    const Vec2 offset = helper->GetCardTopHudScreenPosition(cards[0]) - centre - Vec2(0, size.y / 2);
+    EXPECT_LE(std::abs(offset.x), 18.001f);
+    EXPECT_GE(offset.y, 59.999f);
+    EXPECT_LE(offset.y, 68.001f);
+  }
+}
+
+TEST_F(V3CardAnimHelperTest, AnElementIsSeenThroughTheCameraOfItsCanvas) {
+  const Ref<Node> overlay = BuildNodes(R"(<Node name="Overlay"><Canvas layer="Overlay"/><Node name="Badge"/></Node>)");
+  EXPECT_FALSE(helper->GetReferenceCamera(overlay->Find("Badge")));
+  EXPECT_EQ(helper->GetReferenceCamera(Node::Create("Loose")), Camera::Find(DrawLayer::Ui));
+  EXPECT_EQ(helper->GetReferenceCamera({}), Camera::Find(DrawLayer::Ui));
 }
 
 TEST_F(V3CardAnimHelperTest, AGrowthIsHeardLouderFromEightOn) {
