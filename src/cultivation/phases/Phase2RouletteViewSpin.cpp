@@ -169,7 +169,7 @@ void Phase2RouletteView::ShakeMachine(float duration, float scale) {
 Task<> Phase2RouletteView::PlayRollAsync(int spin, std::shared_ptr<const Phase2RouletteResult> result,
                                          std::shared_ptr<const PlantV3Host> host) {
   EnsureWidgets();
-  if (machineRoot && machineRoot->IsActiveInHierarchy()) PulseMachineAsync();
+  if (_cardHelper && machineRoot && machineRoot->IsActiveInHierarchy()) PulseMachineAsync();
 
   const std::array<ReelEntry, ReelCount> finalHits = BuildFinalHitValues(*result);
   const auto random = std::make_shared<RandomStream>(uint64_t(uint32_t(BuildSymbolSeed(*result))));

@@ -33,6 +33,7 @@ TEST_F(PlantV3ProtocolRootTest, ItShowsOnlyTheSelectedTableAndOnlyTheNaturalStat
 TEST_F(PlantV3ProtocolRootTest, TheDeskIsTheRouletteOnlyWhileTheRouletteShowsWithoutAProtocol) {
   const std::shared_ptr<sprout::Sprite> normal = Sprite(PlantV3ProtocolRoot::NormalDeskBackgroundPath);
   const std::shared_ptr<sprout::Sprite> tiger = Sprite(PlantV3ProtocolRoot::Phase2TigerBackgroundPath);
+  ASSERT_TRUE(normal && normal != tiger);
   EXPECT_EQ(Desk()->GetSprite(), normal);
   stage->RefreshDeskBackground(nullptr, true, true);
   EXPECT_EQ(Desk()->GetSprite(), tiger);
