@@ -175,6 +175,7 @@ void PlantV3HostPanel::OnOpenView(const SW_ViewData&) {
   _protocolRootView->RestoreCardTargetImageAlphas();
   _protocolRootView->SetAllInfoTextsActive(true);
   _evolutionPresenter->ResetViewState();
+  BorrowHomePlant();
 
   try {
     _host->Init(Account::Instance()->AccountGameData->CultivateData);
@@ -276,9 +277,12 @@ void PlantV3HostPanel::OnCloseView() {
     _animBridge->EndPhaseHighlight();
     _hasHostHighlightStarted = false;
   }
+  ReturnHomePlant();
 }
 
 void PlantV3HostPanel::OnDestroyView() {
+  // Before this screen's nodes go, the home's plant among them.
+  ReturnHomePlant();
   _settlementView->OnAssessmentClicked.RemoveOwnedBy(this);
   _settlementView->OnCollectionClicked.RemoveOwnedBy(this);
   for (const Ref<Button>& button : {Ref<Button>(closeButton), Ref<Button>(naturalEntryButton),

@@ -251,6 +251,10 @@ class PlantV3HostPanel : public SW_AbstractModule {
   Task<> ShowProtocolResultHudIfNeeded(std::shared_ptr<ProtocolResult> result);
   void PlayProtocolRootShake(float duration, float scale);
   // Plant transitions.
+  // The plant is the home's, which lies beneath this screen: while this screen is open it stands in
+  // plantDisplayRoot, on this screen's pot, and closing gives it back.
+  void BorrowHomePlant();
+  void ReturnHomePlant();
   Task<> PlayPreviewPlantTransitionAsync(PlantV3Data previewData);
   Task<> PlayPhase2MultiplierFeedbackIfNeeded(float beforeMultiplier, float afterMultiplier);
   void TryUpdatePlantGrowthSizeAudioBaseline();
@@ -558,6 +562,11 @@ class PlantV3HostPanel : public SW_AbstractModule {
   UiTransformSnapshot _precisionEntryButtonSnapshot;
   UiTransformSnapshot _extremeEntryButtonSnapshot;
   bool _hasProtocolEntryButtonSnapshots = false;
+  // The home's live plant while it stands here, and where it came from.
+  Ref<Node> _borrowedPlant;
+  Ref<Node> _borrowedPlantHome;
+  Placement _borrowedPlantPlacement;
+  int _borrowedPlantSiblingIndex = 0;
   // ==== End of the stage's state ====
 
   FIELDS_DERIVED(PlantV3HostPanel, SW_AbstractModule, (_phase1View, Required), (_phase2View, Required),

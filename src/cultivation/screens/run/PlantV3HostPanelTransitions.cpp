@@ -9,6 +9,8 @@
 #include "engine/core/NotBuilt.h"
 #include "engine/flow/Waits.h"
 #include "game/startup/audio/AudioManagerExpend.h"
+#include "plants/appearance/PlantAnimController.h"
+#include "plants/appearance/RenderSystem.h"
 #include "plants/model/UserCultivateData.h"
 
 namespace sprout {
@@ -21,6 +23,43 @@ constexpr float ShortestRatingFxSeconds = 0.05f;
 constexpr float LeastRatingFxFactor = 0.01f;
 
 }  // namespace
+
+// ---- Where the plant stands ----
+
+// The render system draws the run's plant into the home's live plant, whose controller flashes and lights it, and the
+// home stays open beneath this screen, where the desk would hide its pot. So the live plant, its controller and its
+// shade with it, stands here while the screen is open: the shade then darkens all that lies behind it, and the desk
+// and the stats strip stay in front.
+void PlantV3HostPanel::BorrowHomePlant() {
+  if (_borrowedPlant || !plantDisplayRoot || !RenderSystem::HasInstance()) return;
+  const Ref<Node> root = RenderSystem::Instance()->plantRoot;
+  if (!root || root->IsWithin(GetNode())) return;
+  const Ref<PlantAnimController> controller = root->GetComponentInParent<PlantAnimController>();
+  const Ref<Node> plant = controller ? Ref<Node>(controller->GetNode()) : root;
+  const Ref<Node> home = plant->Parent();
+  if (!home) return;
+  _borrowedPlant = plant;
+  _borrowedPlantHome = home;
+  _borrowedPlantPlacement = plant->GetPlacement();
+  _borrowedPlantSiblingIndex = plant->SiblingIndex();
+  plant->SetParent(plantDisplayRoot);
+  // Its root on the middle of the display's lower edge, which is the pot's rim.
+  plant->SetPlacement({.AnchorMin = Vec2(0.5f, 0),
+                       .AnchorMax = Vec2(0.5f, 0),
+                       .Pivot = _borrowedPlantPlacement.Pivot,
+                       .SizeDelta = _borrowedPlantPlacement.SizeDelta});
+}
+
+void PlantV3HostPanel::ReturnHomePlant() {
+  const Ref<Node> plant = std::exchange(_borrowedPlant, {});
+  const Ref<Node> home = std::exchange(_borrowedPlantHome, {});
+  if (!plant) return;
+  // A home that has gone has made a plant of its own.
+  if (!home) return plant->Destroy();
+  plant->SetParent(home);
+  plant->SetSiblingIndex(_borrowedPlantSiblingIndex);
+  plant->SetPlacement(_borrowedPlantPlacement);
+}
 
 // ---- The preview ----
 

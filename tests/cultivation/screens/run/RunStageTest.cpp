@@ -10,7 +10,10 @@
 #include "cultivation/protocols/PlantV3ProtocolPassController.h"
 #include "cultivation/screens/run/PlantV3HostPanel.h"
 #include "engine/text/Label.h"
+#include "engine/ui/graphics/AlphaGroup.h"
 #include "game/startup/account/Account.h"
+#include "home/hub/HomePanel.h"
+#include "plants/appearance/RenderSystem.h"
 #include "plants/model/UserCultivateData.h"
 #include "platform/ads/LocalAdPanel.h"
 #include "story/guides/GuideMgr.h"
@@ -287,6 +290,34 @@ TEST_F(RunStageTest, AnInspectTagsTheCardAndTheMultiplierEndsOnTheNewTotal) {
 }
 
 // ---- The plant and the desk ----
+
+// The plant is the home's, drawn beneath this screen; in every phase it must stand in the clear band between the strip
+// and the desk, lit, and go back to the home's pot when the screen closes.
+TEST_F(RunStageTest, ThePlantStandsBetweenTheStripAndTheDeskInEveryPhaseAndGoesHomeAfter) {
+  const Ref<Node> plant = RenderSystem::Instance()->plantRoot;
+  ASSERT_TRUE(plant);
+  const Ref<Node> home = UIManager::Instance()->GetViewModule<HomePanel>(UIPanel::HomePanel)->GetNode();
+  const Vec3 atHome = plant->WorldPosition();
+  const float shade = plant->Parent()->Find("Shade")->GetComponent<AlphaGroup>()->Alpha();
+  Open();
+  for (const PlantV3Phase phase :
+       {PlantV3Phase::Seedling, PlantV3Phase::Growth, PlantV3Phase::Maturity, PlantV3Phase::Protocol}) {
+    SCOPED_TRACE(int(phase));
+    AdvanceTo(phase);
+    ASSERT_TRUE(plant->IsWithin(At("PlantDisplay")));
+    EXPECT_TRUE(plant->IsActiveInHierarchy());
+    const float deskTop = At("DeskBg").WorldCorners()[1].y;
+    const float stripBottom = At("TopInfo/Top").WorldCorners()[0].y;
+    EXPECT_GT(plant->WorldPosition().y, deskTop - 1) << "on the pot, not under the desk";
+    EXPECT_LT(plant->WorldPosition().y, stripBottom - 200) << "with room to grow";
+    const Ref<Node> lit = plant->Parent()->Find("Shade");
+    EXPECT_TRUE(lit->IsActiveInHierarchy());
+    EXPECT_GT(lit->GetComponent<AlphaGroup>()->Alpha(), shade) << "the plant is lit";
+  }
+  Close();
+  EXPECT_TRUE(plant->IsWithin(*home));
+  EXPECT_EQ(plant->WorldPosition(), atHome);
+}
 
 TEST_F(RunStageTest, TheGrowthSoundWeighsTheStageBeforeTheTier) {
   Open();
