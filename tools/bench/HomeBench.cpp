@@ -1,8 +1,10 @@
 #include <filesystem>
+#include <optional>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "BenchLaunch.h"
 #include "app/Game.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -13,7 +15,7 @@
 namespace sprout {
 namespace {
 
-// The home at rest, with its top bar, after a new player's first launch: one frame of update, layout and batching.
+// The home at rest, with its top bar, of a player past the opening: one frame of update, layout and batching.
 // The aim: at most 0.3 ms, and 20 draw calls.
 void IdleHome(benchmark::State& state) {
   constexpr int64_t MostFrames = 60 * 90;
@@ -22,7 +24,8 @@ void IdleHome(benchmark::State& state) {
   Log::SetConsoleEnabled(false);
   Files::RemoveTree(folder);
   {
-    const Game game({.DataFolder = folder});
+    std::optional<Game> game;
+    LaunchPastTheOpening(game, folder);
     const auto hubIsUp = [] {
       return UIManager::Instance()->IsOpenedView(UIPanel::UserInfoPanel) &&
              UIManager::Instance()->IsOpenedView(UIPanel::HomePanel);

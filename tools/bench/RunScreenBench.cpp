@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "BenchLaunch.h"
 #include "app/Game.h"
 #include "autoplay/RunPlayer.h"
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
@@ -19,9 +20,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/system/Files.h"
 #include "game/startup/account/Account.h"
-#include "game/startup/states/GameStateManager.h"
-#include "story/intro/InitStoryFlowKeys.h"
-#include "story/quests/QuestManager.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIPanel.h"
 
@@ -43,20 +41,7 @@ class RunScreenGame {
   RunScreenGame() {
     Log::SetConsoleEnabled(false);
     Files::RemoveTree(_folder);
-    // A first launch, which leaves the opening and the introductions behind as a player past the first run has.
-    _game.emplace(LaunchOptions{.DataFolder = _folder});
-    RunUntil([] { return GameStateManager::Instance()->CurrentState() == GameState::GameHome; });
-    Account::Instance()->AccountSystemData->HasPlayedCG = true;
-    const Ref<QuestManager> quests = QuestManager::Instance();
-    for (const std::string_view key : {InitStoryFlowKeys::GreenCompleted, InitStoryFlowKeys::BlueCompleted,
-                                       InitStoryFlowKeys::RedCompleted, InitStoryFlowKeys::Chapter4StoryStartPlayed}) {
-      quests->SetQuestVar(std::string(key), 1, /*isDaily=*/false);
-    }
-    quests->SaveData();
-    Account::Instance()->Save();
-    Account::Instance()->FlushIfDirty();
-    _game.reset();
-    _game.emplace(LaunchOptions{.DataFolder = _folder});
+    LaunchPastTheOpening(_game, _folder);
     Reached = RunUntil([] {
       return UIManager::Instance()->IsOpenedView(UIPanel::HomePanel) &&
              UIManager::Instance()->IsOpenedView(UIPanel::UserInfoPanel);

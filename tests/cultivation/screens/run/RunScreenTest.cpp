@@ -23,6 +23,7 @@
 #include "engine/text/Label.h"
 #include "game/startup/account/Account.h"
 #include "home/achievements/AchievementMgr.h"
+#include "home/hub/UserInfoPanel.h"
 #include "plants/model/UserCultivateData.h"
 #include "support/Accounts.h"
 #include "support/BootTest.h"
@@ -125,6 +126,22 @@ TEST_F(RunScreenTest, EachPhaseShowsItsOwnBoard) {
     EXPECT_EQ(Shows("TopInfo"), step.TopInfo);
     EXPECT_EQ(Shows("TopInfo/Robot"), step.Phase == PlantV3Phase::Protocol);
   }
+}
+
+// The top bar's heat gauge would lie over the stats strip; the home has it back once the run screen closes.
+TEST_F(RunScreenTest, TheTopBarLeavesTheHeatGaugeToTheHome) {
+  const auto bar = UIManager::Instance()->GetViewModule<UserInfoPanel>(UIPanel::UserInfoPanel);
+  ASSERT_TRUE(bar);
+  const Ref<Node> heat = bar->GetNode().FindDescendant("Heat");
+  ASSERT_TRUE(heat);
+  ASSERT_TRUE(heat->IsActiveInHierarchy());
+  Open();
+  RunSeconds(0.2);
+  EXPECT_FALSE(heat->IsActiveInHierarchy());
+  EXPECT_TRUE(bar->GetNode().FindDescendant("Gold")->IsActiveInHierarchy());
+  UIManager::Instance()->CloseView(UIPanel::PlantV3HostPanel);
+  RunSeconds(0.2);
+  EXPECT_TRUE(heat->IsActiveInHierarchy());
 }
 
 TEST_F(RunScreenTest, TheStatsStripShowsTheRunsStatsAndTotalMultiplier) {
