@@ -5,6 +5,7 @@
 #include "cultivation/screens/hud/PlantV3ProtocolEntryLockController.h"
 #include "cultivation/screens/run/PlantV3HostPanel.h"
 #include "engine/flow/Waits.h"
+#include "engine/ui/graphics/AlphaGroup.h"
 #include "engine/ui/layout/LayoutRule.h"
 #include "game/startup/audio/AudioManagerExpend.h"
 #include "ui/view/UIManager.h"
@@ -117,6 +118,8 @@ void PlantV3HostPanel::AddProtocolEntryButtonDropTask(const Ref<QButton>& button
 Task<> PlantV3HostPanel::PlayProtocolEntryButtonDropAsync(Ref<QButton> button) {
   const Ref<PlantV3CardFreeFallExit> fall = button->GetComponent<PlantV3CardFreeFallExit>();
   if (!SkipProtocolEntryButtonDropAnimation && fall) {
+    // The board is busy while it falls, which would grey it: it falls in its own colours, and still takes no tap.
+    if (const Ref<AlphaGroup> group = button->GetNode().GetComponent<AlphaGroup>()) group->SetGrey(0);
     fall->SetMaxDuration(ProtocolEntryButtonDropDurationSeconds);
     co_await fall->PlayAsync();
   }

@@ -4,11 +4,14 @@
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "cultivation/engine/records/PlantV3RunData.h"
 #include "cultivation/engine/settlement/PlantV3SubmitAdapter.h"
+#include "cultivation/screens/run/PlantV3HostPanel.h"
 #include "game/startup/account/Account.h"
 #include "plants/appearance/PlantAnimController.h"
 #include "plants/appearance/RenderSystem.h"
 #include "plants/model/UserCultivateData.h"
 #include "support/BootTest.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/UIPanel.h"
 
 namespace sprout {
 namespace {
@@ -32,9 +35,12 @@ class FinalFlashOverHomeTest : public BootTest {
       ASSERT_TRUE(player.Step(Host));
     }
     ASSERT_TRUE(Host.ExecuteSettlement());
+    ASSERT_TRUE(Host.RunData()->HasFinalVisualScale);
+    PromiseOneFruit();
+  }
+  // A plant of the best grade, which bears fruit.
+  void PromiseOneFruit() {
     PlantV3RunData& run = *Host.RunData();
-    ASSERT_TRUE(run.HasFinalVisualScale);
-    // A plant of the best grade, which bears fruit.
     run.SettlementDisplayFinalScore = 100'000;
     run.HasFinalVisualCount = true;
     run.FinalFruitCount = 2;
@@ -73,6 +79,32 @@ TEST_F(FinalFlashOverHomeTest, TheHomesOwnRedrawLeavesThePromisedFruitToTheSettl
     const Task<> flash = bridge.PlayFlashHoldTransitionAsync(atPeak, {}, 0, {});
     Do("run 3");
     ASSERT_TRUE(peaked && flash.IsDone());
+    ASSERT_EQ(Fruits(true) + Fruits(false), 2) << trial;
+    ASSERT_EQ(Fruits(true), 1) << "trial " << trial;
+  }
+}
+
+// The same through the run screen, which holds the home's plant on its own pot while it is open: its final reveal,
+// with the evolution drawn, keeps the promised fruit.
+TEST_F(FinalFlashOverHomeTest, TheRunScreensFinalRevealKeepsThePromisedFruit) {
+  LaunchPastTheOpening({540, 960});
+  PrepareSettledRun();
+  UIManager::Instance()->OpenView(UIPanel::PlantV3HostPanel);
+  Do("run 0.5");
+  const Ref<PlantV3HostPanel> panel = UIManager::Instance()->GetViewModule<PlantV3HostPanel>(UIPanel::PlantV3HostPanel);
+  ASSERT_TRUE(panel);
+  ASSERT_TRUE(RenderSystem::Instance()->plantRoot->IsWithin(panel->GetNode())) << "the home's plant, standing here";
+  ASSERT_EQ(panel->RunData(), Host.RunData());
+  const PlantSkinData unsettled = *Record().PlantSkinData;
+  for (int trial = 0; trial < 12; ++trial) {
+    *Record().PlantSkinData = unsettled;
+    // The reveal makes the run agree with the picture it drew.
+    PromiseOneFruit();
+    PlantV3SubmitAdapter::ApplyEvolutionCompatibility(*Record().PhaseContext, *Host.RunData());
+    const Task<> reveal = panel->PlayFinalNormalPlantTransitionAsync(Host.RunData()->CurrentPlantData, {}, 0, {}, 1, 0,
+                                                                     1.2f, 0.35f, true);
+    Do("run 3");
+    ASSERT_TRUE(reveal.IsDone());
     ASSERT_EQ(Fruits(true) + Fruits(false), 2) << trial;
     ASSERT_EQ(Fruits(true), 1) << "trial " << trial;
   }

@@ -181,6 +181,10 @@ TEST_F(RunStageTest, TwoQuickPressesEnterOnceAndTheOtherButtonsFall) {
   Panel->TryRunEnterProtocolWithFeedbackAsync(ProtocolType::Precision, &At("Board/Entry/Precision"));
   Run(0.3);
   EXPECT_TRUE(Shows("Board/Entry/Precision")) << "the chosen button stays until the entry goes";
+  if (Shows("Board/Entry/Natural")) {
+    const Ref<AlphaGroup> group = At("Board/Entry/Natural").GetComponent<AlphaGroup>();
+    EXPECT_TRUE(!group || group->Grey() == 0) << "it falls in its own colours";
+  }
   Run(0.3);
   EXPECT_FALSE(Shows("Board/Entry/Natural"));
   EXPECT_FALSE(Shows("Board/Entry/Extreme"));
