@@ -36,10 +36,10 @@ TEST_F(OverheatTest, TwoHundredCountedRunsMakeTheSeedButtonOfferTheResetAd) {
   Do("run 0.5");
   Do("tap Confirm");
   Do("run 3.2");
-  // The run goes on to the seed draw, whose panel the game does not have yet.
-  ExpectWarning("ArchivePanel");
   Do("tap Finish");
   Do("run 1");
+  // The run goes on to the seed draw.
+  EXPECT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::ArchivePanel));
   EXPECT_FALSE(heat->IsOverheated());
   EXPECT_EQ(heat->AdCooldownReduceRemain(), 1);
   EXPECT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::WatchAd), 1);
