@@ -103,6 +103,34 @@ TEST_F(HeatScreensTest, TheVideosPrizeIsCreditedAtOnceAndOnlyOnce) {
   RunUntil([] { return !Lottery(); });
 }
 
+TEST_F(HeatScreensTest, TheVideoPaysAJackpotAgainAtOnceAndTheFlyInsOnlyShowIt) {
+  RunToTheWheel();
+  // The developer console's forced prize: the gold jackpot alone, which the fly-ins pay as they land.
+  HeatLotteryPanel::DebugForcePrizeIndex = 6;
+  HeatLotteryPanel::DebugForceAbsolute = true;
+  const int jackpot = HeatLotteryPanel::BuildDebugResult(HeatEngineConfig::NormalPrizes[6]).GoldReward;
+  ASSERT_GT(jackpot, 0);
+  const int64_t gold = Gold();
+  Do("tap FullScreen");
+  RunToSettled();
+  Do("run 3");
+  EXPECT_EQ(Gold(), gold + jackpot);
+  EXPECT_EQ(TextAt("Ad/Face/Text"), "额外再领一次");
+  Do("tap Ad");
+  Do("run 3.2");
+  Do("tap Finish");
+  Do("run 0.2");
+  EXPECT_EQ(Gold(), gold + 2 * jackpot);
+  EXPECT_EQ(Lottery()->HeldGoldReward(), jackpot);
+  RunUntil([this] { return CanTap("FullScreen"); });
+  EXPECT_EQ(Gold(), gold + 2 * jackpot);
+  EXPECT_EQ(Lottery()->HeldGoldReward(), 0);
+  Do("run 3");
+  EXPECT_EQ(TextAt("UserInfoPanel/Gold/Amount"), std::to_string(Gold()));
+  Do("tap FullScreen");
+  RunUntil([] { return !Lottery(); });
+}
+
 TEST_F(HeatScreensTest, TheGaugeWritesTheHeatWhenItsParticlesLand) {
   LaunchPastTheOpening({1080, 1920});
   RunUntil([] { return bool(Bar()); });
