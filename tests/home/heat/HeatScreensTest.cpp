@@ -65,9 +65,13 @@ TEST_F(HeatScreensTest, FiveStarsOpenTheWheelWhichStopsOnThePrizePaid) {
   EXPECT_EQ(Lottery()->HeldRpReward(), 0);
   // The prize under the pointer is the one the banner names.
   const Ref<LotteryWheelComponent> wheel = Lottery()->GetNode().Find("Bg/Wheel")->GetComponent<LotteryWheelComponent>();
-  const std::string underPointer = HeatLotteryPanel::GetPrizeDisplayName(
-      HeatLotteryPanel::SectorIndexToPrizeId().at(wheel->CurrentPointerLogicIndex()));
-  EXPECT_EQ(TextAt("Result/Text"), underPointer);
+  const std::string prizeId = HeatLotteryPanel::SectorIndexToPrizeId().at(wheel->CurrentPointerLogicIndex());
+  EXPECT_EQ(TextAt("Result/Text"), HeatLotteryPanel::GetPrizeDisplayName(prizeId));
+  // And its picture stands under the pointer, within its own sector: the icons are laid out in the prizes' order.
+  const Vec3 hub = wheel->GetNode().WorldPosition();
+  const Vec3 icon = wheel->GetNode().Find("Slots/" + prizeId)->WorldPosition();
+  const float degreesFromTop = std::atan2(std::abs(icon.x - hub.x), icon.y - hub.y) / RadiansPerDegree;
+  EXPECT_LT(degreesFromTop, 0.75f * wheel->DegreesPerSector()) << prizeId;
   EXPECT_EQ(TextAt("FullScreen/Caption"), "点击空白处继续");
   // Once the fly-ins have landed the counter shows the account.
   Do("run 3");
