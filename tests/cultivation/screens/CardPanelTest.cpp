@@ -111,6 +111,8 @@ TEST_F(CardPanelTest, FourRoundsTeachShapeMultiplierEvolutionAndHybridThenHandOv
     }
     const auto& preview = panel->PreviewCultivate();
     ASSERT_TRUE(preview);
+    // Only the evolution round shows an evolved plant.
+    EXPECT_EQ(preview->PhaseContext->IsGlobalEvolution, round == CardPanel::EvolutionRoundIndex);
     if (round == CardPanel::EvolutionRoundIndex) {
       EXPECT_EQ(preview->PhaseContext->GlobalEvolutionProbability, 1);
       EXPECT_EQ(preview->PhaseContext->CurrentStrategyName,
