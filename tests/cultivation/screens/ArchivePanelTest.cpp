@@ -218,7 +218,8 @@ TEST_F(ArchivePanelTest, AWinWritesTheRecordAtOnceAndShowsEachStatBesideItsName)
   // The seed fell into the tray, and lies where the spawner stops it.
   const Node& drops = NodeOf(UIPanel::ArchivePanel, "Drops");
   ASSERT_EQ(drops.ChildCount(), 1);
-  EXPECT_NEAR(drops.Children().front()->WorldPosition().y, NodeOf(UIPanel::ArchivePanel, "Tray").Find("Spawner/Bottom")->WorldPosition().y, 0.5f);
+  EXPECT_NEAR(drops.Children().front()->WorldPosition().y,
+              NodeOf(UIPanel::ArchivePanel, "Tray").Find("Spawner/Bottom")->WorldPosition().y, 0.5f);
   EXPECT_TRUE(IsShown("StartBtn"));
   EXPECT_EQ(Button("StartBtn").GetText(), ArchivePanel::StartButtonText);
   EXPECT_FALSE(IsShown("SubBtn"));
