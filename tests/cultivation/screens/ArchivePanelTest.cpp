@@ -212,8 +212,11 @@ TEST_F(ArchivePanelTest, AWinWritesTheRecordAtOnceAndShowsEachStatBesideItsName)
   EXPECT_EQ(LabelOf("Stats/Storage/Value").Text(), "40");
   EXPECT_EQ(LabelOf("Stats/Nutrition/Value").Text(), "32");
   EXPECT_EQ(CentreIcons(panel), (std::vector<int>{1, 1, 1}));
-  // The seed fell into the tray.
-  EXPECT_EQ(NodeOf(UIPanel::ArchivePanel, "Drops").ChildCount(), 1);
+  // The seed fell into the tray, and lies where the spawner stops it.
+  const Node& drops = NodeOf(UIPanel::ArchivePanel, "Drops");
+  ASSERT_EQ(drops.ChildCount(), 1);
+  EXPECT_NEAR(drops.Children().front()->WorldPosition().y,
+              NodeOf(UIPanel::ArchivePanel, "Tray").Find("Spawner/Bottom")->WorldPosition().y, 0.5f);
   EXPECT_TRUE(IsShown("StartBtn"));
   EXPECT_EQ(Button("StartBtn").GetText(), ArchivePanel::StartButtonText);
   EXPECT_FALSE(IsShown("SubBtn"));
