@@ -140,12 +140,12 @@ TEST_F(HubTest, ARecordLeftBeforeItsRunGetsOneAtTheSeedButton) {
   const auto record = Account::Instance()->AccountGameData->CultivateData;
   ASSERT_TRUE(record);
   ASSERT_FALSE(record->V3RunData);
-  ExpectWarning("PlantV3HostPanel");
   Do("tap Seed");
   Do("run 0.3");
   EXPECT_TRUE(record->V3RunData);
-  EXPECT_TRUE(PlantFlowTransitionGuard::IsTransitioning());
-  PlantFlowTransitionGuard::Clear();
+  EXPECT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::PlantV3HostPanel));
+  // The run screen ends the hand-over once it has the focus.
+  EXPECT_FALSE(PlantFlowTransitionGuard::IsTransitioning());
 }
 
 TEST_F(HubTest, PopUpsWaitForTheHomeAndRunOneAtATime) {
@@ -214,6 +214,8 @@ TEST_F(HubTest, ExperienceThatCrossesLevelsShowsItsCardsOneAtATime) {
       Do("run 0.1");
       // The features that the new levels bring are introduced by story, in turn with the cards.
       if (CanTap("StoryPanel/Normal/Next")) Do("tap StoryPanel/Normal/Next");
+      // Level 2 opens the daily sign-in too, which is no card.
+      if (CanTap("SignPanel/Window/Close")) Do("tap SignPanel/Window/Close");
       const bool storyLive =
           StoryManager::Instance()->IsPlaying() || UIManager::Instance()->IsOpenedView(UIPanel::StoryPanel);
       for (std::string_view table : {UIPanel::LevelPanel, UIPanel::Chipsanel, UIPanel::SeedPanel}) {

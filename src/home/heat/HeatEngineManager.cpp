@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/NotBuilt.h"
 #include "framework/loop/GameUpdateMgr.h"
 #include "framework/random/RandomUtils.h"
 #include "framework/text/TimeDateExp.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
 #include "game/startup/clock/OfflineMgr.h"
+#include "home/achievements/AchievementMgr.h"
 #include "home/heat/HeatEngineConfig.h"
 #include "home/heat/HeatEngineData.h"
 #include "ui/view/events/EventManager.h"
@@ -204,8 +204,26 @@ void HeatEngineManager::OnSignIn(int consecutiveDay) {
 }
 
 std::optional<std::vector<LotteryResult>> HeatEngineManager::ExecuteLottery() {
-  NotBuilt();
-  return std::nullopt;
+  HeatEngineData& data = Data();
+  if (data.Stars < StarSlotsMax) {
+    Log::Warning("[HeatEngine] 星星不足，无法抽奖");
+    return std::nullopt;
+  }
+  data.Stars = 0;
+  std::vector<LotteryResult> results = _lottery.Execute();
+  AchievementMgr::Instance()->Push(AchievementCode::LotteryCount, 1);
+  int64_t gold = 0;
+  int64_t rp = 0;
+  for (const LotteryResult& result : results) {
+    gold += result.GoldReward;
+    rp += result.RpReward;
+  }
+  AccountGameData& game = *Account::Instance()->AccountGameData;
+  if (gold >= 1) game.OverlyCurrency(gold, true);
+  if (rp >= 1) game.AddPoint(rp, true);
+  Send(GameEventCode::Heat_ValueChanged);
+  MarkDirty();
+  return results;
 }
 
 std::vector<LotteryResult> HeatEngineManager::ExecuteLotteryFree() {

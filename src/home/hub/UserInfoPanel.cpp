@@ -69,6 +69,7 @@ void UserInfoPanel::OnInitView() {
   BindUIEvent(GameEventCode::AddRpByAnim, &UserInfoPanel::PlayRpRewardEffect);
   BindUIEvent(GameEventCode::SetHubAttr, &UserInfoPanel::OnSetHubAttr);
   BindUIEvent(GameEventCode::OverlyHubAttr, &UserInfoPanel::OnOverlyHubAttr);
+  InitHeatHub();
 
   BindUIButton(AddMoney, &UserInfoPanel::OnAddMoney);
   BindUIButton(AddPoint, &UserInfoPanel::OnAddPoint);
@@ -111,14 +112,18 @@ void UserInfoPanel::OnOpenView(const SW_ViewData&) {
                                                 }});
   }
   RefreshAllViews();
+  RefreshHeatHub();
   PrewarmPoolsAsync();
 }
 
 void UserInfoPanel::OnCloseView() {
   if (imgLoader) imgLoader->Cancel();
+  StopStarPulseLoop();
 }
 
 void UserInfoPanel::OnDestroyView() {
+  StopStarPulseLoop();
+  _heatTextTween.Kill();
   if (_moneyIconTween) _moneyIconTween->Kill();
   if (_pointIconTween) _pointIconTween->Kill();
   if (imgLoader) imgLoader->Cancel();

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/flow/Cancellation.h"
+#include "engine/motion/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Label.h"
 #include "engine/ui/graphics/Image.h"
@@ -57,6 +60,21 @@ class UserInfoPanel : public SW_AbstractModule {
   // The players' QQ group, from the settings.
   static std::string QQGroupKey();
 
+  // The heat gauge on the right of the bar. It alone writes the heat and the stars that are sent to it, when their
+  // particles land.
+  void RefreshHeatHub();
+  void UpdateHeatMaterial(float rate);
+  void UpdateCooldownDisplay();
+  // "1h 02m" from an hour, else "2m 05s".
+  static std::string FormatCooldown(float seconds);
+  void RefreshHeatStars();
+  void SyncStarPulseLoop(int displayCount);
+  void StopStarPulseLoop();
+  void ApplyHeatGain(int heat, bool skipOverflowGrant, int preGrantedGoldReward, int preGrantedRpReward);
+  void AnimateHeatHub(int fromHeat, int toHeat);
+  int StarPendingCount() const { return _starPendingCount; }
+  bool IsStarPulseLoopRunning() const { return _starPulseLoopCts != nullptr; }
+
  protected:
   void OnInitView() override;
   void OnOpenView(const SW_ViewData& data) override;
@@ -82,6 +100,18 @@ class UserInfoPanel : public SW_AbstractModule {
     PlayRewardEffectOnly(amount, startScreenPos, false, false);
   }
   Ref<FlyingParticleItem> SpawnEffect(Pool& pool, Vec2 screenPos, float scale);
+  void InitHeatHub();
+  void PlayHeatRewardEffect(const EventArg& event);
+  void PlayStarRewardEffect(const EventArg& event);
+  void OnLotteryReadyFeedback(const EventArg& event);
+  void OnStarLanded();
+  void ShowHeatOverflowConversionText(Vec2 screenPos, int goldReward, int rpReward);
+  void HoldPreGrantedOverflowReward(int goldReward, int rpReward);
+  Ref<Node> HeatTarget() const;
+  Task<> RunStarPulseLoopAsync(CancellationToken token);
+  Task<> PlayStarPulseOnceAsync(CancellationToken token);
+  void ResetStarSlotScale();
+  Task<> LeanRestore(Ref<Node> rectangle);
   Task<> PrewarmPoolsAsync();
   Task<> PrewarmPool(Pool* pool, int count);
   void OnAddMoney();
@@ -118,6 +148,19 @@ class UserInfoPanel : public SW_AbstractModule {
   Ref<FlyingParticleItem> GoldParticleTemplate;
   Ref<FlyingParticleItem> PointParticleTemplate;
   Ref<HubAttrVisibilityController> TopHubVisibility;
+  Ref<Image> HeatProgressBar;
+  std::vector<Ref<Image>> StarSlots;
+  std::shared_ptr<Sprite> StarEmpty;
+  std::shared_ptr<Sprite> StarFilled;
+  Ref<Label> HeatValueText;
+  Ref<Node> CooldownIndicator;
+  Ref<Label> CooldownText;
+  float StarPulseLoopInterval = 1.25f;
+  float StarPulseScale = 1.35f;
+  float StarPulseStepDelay = 0.06f;
+  Ref<FlyingParticleItem> StarParticleTemplate;
+  Ref<FlyingParticleItem> HeatParticleTemplate;
+  Ref<Node> HeatTargetRect;
 
   Ref<Camera> _uiCamera;
   Ref<Node> _rectTransform;
@@ -130,12 +173,24 @@ class UserInfoPanel : public SW_AbstractModule {
   TempDynamicData _moneyDynamicData;
   TempDynamicData _pointDynamicData;
   int _lastResearchLevel = -1;
+  // Made only when their templates are set.
+  Pool _starEffectPool;
+  Pool _heatEffectPool;
+  bool _hasStarEffectPool = false;
+  bool _hasHeatEffectPool = false;
+  int _starPendingCount = 0;
+  Tween _heatTextTween;
+  std::shared_ptr<CancellationSource> _starPulseLoopCts;
+  int _starPulseDisplayCount = 0;
+  bool _heatMaterialIsOwn = false;
 
   FIELDS_DERIVED(UserInfoPanel, SW_AbstractModule, (Money, Required), (Point, Required), (Name, Required),
                  (Level, Required), Avatar, (MoneyRect, Required), (PointRect, Required), AddMoney, AddPoint,
                  SettingBtn, UserBtn, ArchiveBtn, ShopBtn, HeatBtn, AdBtn, SignBtn, IllBtn, RankingBtn, AFKBtn, QQBtn,
                  LeftButtonLayout, RightButtonLayout, ActivityRedPoints, (GoldParticleTemplate, Required),
-                 (PointParticleTemplate, Required), (TopHubVisibility, Required))
+                 (PointParticleTemplate, Required), (TopHubVisibility, Required), HeatProgressBar, StarSlots, StarEmpty,
+                 StarFilled, HeatValueText, CooldownIndicator, CooldownText, StarPulseLoopInterval, StarPulseScale,
+                 StarPulseStepDelay, StarParticleTemplate, HeatParticleTemplate, HeatTargetRect)
 };
 
 }  // namespace sprout

@@ -23,6 +23,20 @@ struct SignInPlayerData {
   int HistoryTotalSignedDays = 0;
   bool HasEverOpenedSignIn = false;
 
+  bool IsDaySigned(int day) const;
+  bool IsDayAdSigned(int day) const;
+  bool IsDayRetroactive(int day) const;
+  bool HasPendingBaseReward(int day) const;
+  bool HasClaimedCumulativeReward(int targetDays) const;
+  bool IsTodaySigned() const;
+  // 1 with no cycle; never below 1, also when the clock was set back.
+  int GetCurrentCycleDay() const;
+  bool IsNeedResetCycle(int cycleDays) const;
+  void MarkDaySigned(int dayIndex, bool isRetroactive, bool isAdSignIn, bool keepBaseRewardPending);
+  void MarkCumulativeRewardClaimed(int targetDays);
+  void ResetCycle();
+  void InitCycle();
+
   FIELDS(SignInPlayerData, SignedDays, RetroactiveDays, AdSignedDays, PendingBaseRewardDays,
          ClaimedCumulativeRewardDays, LastSignInDayIndex, CurrentCycleTimeHandler, LastSignInTimeHandler,
          CurrentCycleTotalSignedDays, HistoryTotalSignedDays, HasEverOpenedSignIn)

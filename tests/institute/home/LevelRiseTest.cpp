@@ -26,6 +26,8 @@ TEST_F(LevelRiseTest, ExperiencePastSeveralLevelsShowsTheLevelThenEachChipThenEa
     // The features that the new levels bring are introduced by story, in turn with the reveals.
     if (UIManager::Instance()->IsOpenedView(UIPanel::StoryPanel)) {
       if (CanTap("StoryPanel/Normal/Next")) Do("tap StoryPanel/Normal/Next");
+      // Level 2 opens the daily sign-in too, which is no card.
+      if (CanTap("SignPanel/Window/Close")) Do("tap SignPanel/Window/Close");
       continue;
     }
     std::vector<std::string_view> open;

@@ -1,0 +1,75 @@
+#include "home/heat/views/HeatPanel.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "home/heat/HeatEngineConfig.h"
+#include "home/heat/HeatEngineManager.h"
+#include "platform/ads/ADManager.h"
+#include "platform/ads/AD_SceneCode.h"
+#include "story/quests/QuestManager.h"
+#include "ui/view/events/EventManager.h"
+#include "ui/view/events/GameEventCode.h"
+
+namespace sprout {
+namespace {
+
+constexpr int AdRewardUnits = 3;
+constexpr std::string_view OpenedQuestVar = "Main_11010_OpenHeat";
+
+}  // namespace
+
+float HeatPanel::PointerAngle(int heat) {
+  const float t = std::clamp(float(heat) / 100, 0.0f, 1.0f);
+  return t * (POINTER_MAX_ANGLE - POINTER_MIN_ANGLE) + POINTER_MIN_ANGLE;
+}
+
+void HeatPanel::OnInitView() {
+  BindUIButton(QuitBtn, [this] { CloseView(); }, SeAudio::Gameplay_ShortBtn_02);
+  BindUIButton(WatchBtn, &HeatPanel::WatchClick, SeAudio::Gameplay_MechBtn_02);
+}
+
+void HeatPanel::OnOpenView(const SW_ViewData&) {
+  QuestManager::Instance()->SetQuestVar(std::string(OpenedQuestVar), 1, false);
+  ADManager::Instance()->EnterAdScenario(AD_Type::AwardVideo, AD_SceneCode::AdHeatReWard);
+  Heat->SetText(fmt::format("{}%", HeatEngineManager::Instance()->CurrentHeat()));
+  if (BgAnim) {
+    BgAnim->StartAnim({this, [this] { RefreshPointer(true); }});
+  } else {
+    RefreshPointer(true);
+  }
+}
+
+void HeatPanel::RefreshPointer(bool animated) {
+  const float target = PointerAngle(HeatEngineManager::Instance()->CurrentHeat());
+  if (!animated) {
+    Point->SetLocalEulerAngles(Vec3(0, 0, target));
+    return;
+  }
+  float start = Point->LocalEulerAngles().z;
+  if (start > 180) start -= 360;
+  if (_pointerTween) _pointerTween->Kill();
+  Node* needle = Point.Get();
+  _pointerTween = BasilTween::Create(
+      Callback<float>(this, [needle](float angle) { needle->SetLocalEulerAngles(Vec3(0, 0, angle)); }), start, target,
+      BasilTweenOptions::Create(TweenType::Game, PointEulerAnimTime, BasilEaseMethod::OutBack));
+  _pointerTween->Start(0);
+}
+
+void HeatPanel::WatchClick() {
+  ADManager::Instance()->AsyncPlayAD(
+      AD_Type::AwardVideo, AD_SceneCode::AdHeatReWard,
+      {this, [](bool success) {
+         if (!success) return;
+         EventManager::Instance()->SendEvent(GameEventCode::AddGold, AdRewardUnits * HeatEngineConfig::DynamicUg());
+         EventManager::Instance()->SendEvent(GameEventCode::AddRP, AdRewardUnits * HeatEngineConfig::DynamicUr());
+       }});
+}
+
+void HeatPanel::OnCloseView() {
+  if (_pointerTween) _pointerTween->Kill();
+  _pointerTween.reset();
+}
+
+}  // namespace sprout

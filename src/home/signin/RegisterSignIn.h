@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sprout {
+
+class TypeRegistry;
+
+void RegisterSignIn(TypeRegistry& types);
+
+}  // namespace sprout

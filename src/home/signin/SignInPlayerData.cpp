@@ -1,0 +1,96 @@
+#include "home/signin/SignInPlayerData.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/text/TimeDateExp.h"
+#include "home/signin/SignInClock.h"
+
+namespace sprout {
+namespace {
+
+bool Contains(const std::vector<int>& days, int day) {
+  return std::ranges::find(days, day) != days.end();
+}
+
+void AddOnce(std::vector<int>& days, int day) {
+  if (!Contains(days, day)) days.push_back(day);
+}
+
+std::shared_ptr<OfflineTimeHandler> StartedNow() {
+  return std::make_shared<OfflineTimeHandler>(TimeDateExp::ToTimeStamp13(SignInClock::Now()), 0.0f);
+}
+
+}  // namespace
+
+bool SignInPlayerData::IsDaySigned(int day) const {
+  return Contains(SignedDays, day);
+}
+
+bool SignInPlayerData::IsDayAdSigned(int day) const {
+  return Contains(AdSignedDays, day);
+}
+
+bool SignInPlayerData::IsDayRetroactive(int day) const {
+  return Contains(RetroactiveDays, day);
+}
+
+bool SignInPlayerData::HasPendingBaseReward(int day) const {
+  return Contains(PendingBaseRewardDays, day);
+}
+
+bool SignInPlayerData::HasClaimedCumulativeReward(int targetDays) const {
+  return Contains(ClaimedCumulativeRewardDays, targetDays);
+}
+
+bool SignInPlayerData::IsTodaySigned() const {
+  if (!LastSignInTimeHandler) return false;
+  return LastSignInTimeHandler->StartTime().Date() == SignInClock::Now().Date();
+}
+
+int SignInPlayerData::GetCurrentCycleDay() const {
+  if (!CurrentCycleTimeHandler) return 1;
+  return std::max(1, SignInClock::DaysFrom(CurrentCycleTimeHandler->StartTime()) + 1);
+}
+
+bool SignInPlayerData::IsNeedResetCycle(int cycleDays) const {
+  return CurrentCycleTimeHandler && SignInClock::DaysFrom(CurrentCycleTimeHandler->StartTime()) >= cycleDays;
+}
+
+void SignInPlayerData::MarkDaySigned(int dayIndex, bool isRetroactive, bool isAdSignIn, bool keepBaseRewardPending) {
+  if (!IsDaySigned(dayIndex)) {
+    SignedDays.push_back(dayIndex);
+    ++CurrentCycleTotalSignedDays;
+    ++HistoryTotalSignedDays;
+  }
+  if (isRetroactive) AddOnce(RetroactiveDays, dayIndex);
+  if (isAdSignIn) AddOnce(AdSignedDays, dayIndex);
+  if (keepBaseRewardPending) {
+    AddOnce(PendingBaseRewardDays, dayIndex);
+  } else {
+    std::erase(PendingBaseRewardDays, dayIndex);
+  }
+  LastSignInDayIndex = dayIndex;
+  LastSignInTimeHandler = StartedNow();
+}
+
+void SignInPlayerData::MarkCumulativeRewardClaimed(int targetDays) {
+  AddOnce(ClaimedCumulativeRewardDays, targetDays);
+}
+
+void SignInPlayerData::ResetCycle() {
+  SignedDays.clear();
+  RetroactiveDays.clear();
+  AdSignedDays.clear();
+  PendingBaseRewardDays.clear();
+  CurrentCycleTotalSignedDays = 0;
+  LastSignInDayIndex = 0;
+  CurrentCycleTimeHandler = StartedNow();
+  LastSignInTimeHandler.reset();
+}
+
+void SignInPlayerData::InitCycle() {
+  CurrentCycleTimeHandler = StartedNow();
+}
+
+}  // namespace sprout

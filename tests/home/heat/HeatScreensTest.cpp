@@ -1,0 +1,211 @@
+#include "framework/text/TimeDateExp.h"
+#include "game/startup/account/Account.h"
+#include "game/startup/account/AccountGameData.h"
+#include "game/startup/clock/OfflineMgr.h"
+#include "home/heat/HeatEngineConfig.h"
+#include "home/heat/HeatEngineData.h"
+#include "home/heat/views/HeatLotteryPanel.h"
+#include "home/heat/views/HeatPanel.h"
+#include "home/hub/UserInfoPanel.h"
+#include "institute/research/ResearchInstituteData.h"
+#include "support/BootTest.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/events/EventManager.h"
+#include "ui/view/events/GameEventCode.h"
+
+namespace sprout {
+namespace {
+
+class HeatScreensTest : public BootTest {
+ protected:
+  static HeatEngineData& Heat() { return *Account::Instance()->AccountGameData->HeatEngineData; }
+  static int64_t Gold() { return Account::Instance()->AccountGameData->GoldCurrency(); }
+  static int64_t Rp() { return Account::Instance()->AccountGameData->PointCurrency(); }
+  static Ref<HeatLotteryPanel> Lottery() {
+    return UIManager::Instance()->GetViewModule<HeatLotteryPanel>(UIPanel::HeatLotteryPanel);
+  }
+  static Ref<UserInfoPanel> Bar() {
+    return UIManager::Instance()->GetViewModule<UserInfoPanel>(UIPanel::UserInfoPanel);
+  }
+
+  // The fifth star flies into the gauge, which opens the wheel.
+  void RunToTheWheel() {
+    LaunchPastTheOpening({1080, 1920});
+    RunUntil([] { return bool(Bar()); });
+    Heat().Stars = 4;
+    EventManager::Instance()->SendEvent(GameEventCode::Heat_AddStarByAnim, 1, Vec2(540, 900));
+    EXPECT_EQ(Bar()->StarPendingCount(), 1);
+    RunUntil([] { return bool(Lottery()); });
+    Do("run 1");
+    EXPECT_EQ(Heat().Stars, 5);
+    EXPECT_EQ(Bar()->StarPendingCount(), 0);
+  }
+
+  void RunToSettled() {
+    RunUntil([] { return Lottery() && Lottery()->HasLotterySettled() && !Lottery()->IsWaitingToStart(); });
+    Do("run 0.5");
+  }
+};
+
+TEST_F(HeatScreensTest, FiveStarsOpenTheWheelWhichStopsOnThePrizePaid) {
+  RunToTheWheel();
+  const int64_t gold = Gold();
+  const int64_t rp = Rp();
+  EXPECT_EQ(TextAt("FullScreen/Caption"), "点击空白处抽奖");
+  Do("tap FullScreen");
+  // The stars are spent and the prizes credited before the wheel turns.
+  EXPECT_EQ(Heat().Stars, 0);
+  EXPECT_TRUE(Gold() > gold || Rp() > rp);
+  const int64_t paidGold = Gold();
+  const int64_t paidRp = Rp();
+  RunToSettled();
+  EXPECT_EQ(Gold(), paidGold);
+  EXPECT_EQ(Rp(), paidRp);
+  EXPECT_EQ(Lottery()->HeldGoldReward(), 0);
+  EXPECT_EQ(Lottery()->HeldRpReward(), 0);
+  // The prize under the pointer is the one the banner names.
+  const Ref<LotteryWheelComponent> wheel = Lottery()->GetNode().Find("Bg/Wheel")->GetComponent<LotteryWheelComponent>();
+  const std::string underPointer = HeatLotteryPanel::GetPrizeDisplayName(
+      HeatLotteryPanel::SectorIndexToPrizeId().at(wheel->CurrentPointerLogicIndex()));
+  EXPECT_EQ(TextAt("Result/Text"), underPointer);
+  EXPECT_EQ(TextAt("FullScreen/Caption"), "点击空白处继续");
+  // Once the fly-ins have landed the counter shows the account.
+  Do("run 3");
+  EXPECT_EQ(TextAt("UserInfoPanel/Gold/Amount"), std::to_string(Gold()));
+  ExpectSoundScreen();
+  // A tap now closes it, and at heat 0 no star comes back.
+  Do("tap FullScreen");
+  RunUntil([] { return !Lottery(); });
+  EXPECT_EQ(Heat().Stars, 0);
+}
+
+TEST_F(HeatScreensTest, TheVideosPrizeIsCreditedAtOnceAndOnlyOnce) {
+  RunToTheWheel();
+  Do("tap FullScreen");
+  RunToSettled();
+  ASSERT_TRUE(CanTap("Ad"));
+  const int64_t gold = Gold();
+  const int64_t rp = Rp();
+  Do("tap Ad");
+  Do("run 3.2");
+  Do("tap Finish");
+  Do("run 0.2");
+  // Before a single fly-in has landed, the account holds the video's prize, so a quit now loses nothing.
+  const int64_t creditedGold = Gold();
+  const int64_t creditedRp = Rp();
+  EXPECT_TRUE(creditedGold > gold || creditedRp > rp);
+  EXPECT_TRUE(Lottery()->HasUsedAdThisOpen());
+  RunUntil([this] { return CanTap("FullScreen"); });
+  EXPECT_EQ(Gold(), creditedGold);
+  EXPECT_EQ(Rp(), creditedRp);
+  EXPECT_FALSE(CanTap("Ad"));
+  Do("tap FullScreen");
+  RunUntil([] { return !Lottery(); });
+}
+
+TEST_F(HeatScreensTest, TheGaugeWritesTheHeatWhenItsParticlesLand) {
+  LaunchPastTheOpening({1080, 1920});
+  RunUntil([] { return bool(Bar()); });
+  Do("run 1");
+  Heat().Heat = 99;
+  EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, 1, Vec2(540, 900));
+  // Nothing is written before the particles arrive.
+  EXPECT_EQ(Heat().Heat, 99);
+  RunUntil([] { return Heat().Heat == 100; });
+  Do("run 1");
+  EXPECT_EQ(TextAt("UserInfoPanel/Heat/Value"), "100%");
+  EXPECT_EQ(CountLogged("转化"), 0);
+
+  // Over the top, with the overflow already granted by the engine: the counters hold it until their fly-ins land.
+  const int64_t gold = Gold() + 300;
+  Account::Instance()->AccountGameData->OverlyCurrency(300, true);
+  EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, 1, Vec2(540, 900), true, 300, 10);
+  RunUntil([] { return Bar()->MoneyDynamicData().TotalValue == 300; });
+  EXPECT_EQ(Heat().Heat, 100);
+  RunUntil([] { return Bar()->MoneyDynamicData().TotalValue == 0; });
+  EXPECT_EQ(Gold(), gold);
+}
+
+TEST_F(HeatScreensTest, TheGaugeShowsTheCooldownAndPulsesTwoStarsOrMore) {
+  EXPECT_EQ(UserInfoPanel::FormatCooldown(3725), "1h 02m");
+  EXPECT_EQ(UserInfoPanel::FormatCooldown(125), "2m 05s");
+  EXPECT_EQ(UserInfoPanel::FormatCooldown(0), "0m 00s");
+  LaunchPastTheOpening({1080, 1920});
+  RunUntil([] { return bool(Bar()); });
+  Heat().Stars = 1;
+  Bar()->RefreshHeatHub();
+  EXPECT_FALSE(Bar()->IsStarPulseLoopRunning());
+  Heat().Stars = 2;
+  Bar()->RefreshHeatHub();
+  EXPECT_TRUE(Bar()->IsStarPulseLoopRunning());
+  Heat().InCooldown = true;
+  Heat().CooldownStartTimestamp = TimeDateExp::ToTimeStamp13(OfflineMgr::NowLocalTime());
+  Bar()->RefreshHeatHub();
+  Do("run 0.5");
+  // Written by the refresh, not ticking by itself.
+  EXPECT_EQ(TextAt("Heat/Cooldown/Text"), "6h 00m");
+}
+
+TEST_F(HeatScreensTest, TheHeatButtonOpensTheDialWhoseVideoPaysThreeUnits) {
+  LaunchPastTheOpening({1080, 1920});
+  RunUntil([] { return bool(Bar()); });
+  // Level 6, where the engine opens.
+  Account::Instance()->AccountGameData->ResearchInstituteData->TotalExp = 400;
+  EventManager::Instance()->SendEvent(GameEventCode::Update_View);
+  Do("run 1");
+  Do("tap Left/Heat");
+  RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::HeatPanel); });
+  Do("run 1.5");
+  EXPECT_EQ(TextAt("Dial/Value"), "0%");
+  ExpectSoundScreen();
+  const int64_t gold = Gold();
+  Do("tap Watch");
+  Do("run 3.2");
+  Do("tap Finish");
+  Do("run 1");
+  EXPECT_EQ(Gold() - gold, 3 * HeatEngineConfig::DynamicUg());
+  // The finished video heats the engine too.
+  EXPECT_EQ(Heat().Heat, 20);
+  Do("tap HeatPanel/Window/Close");
+  RunUntil([] { return !UIManager::Instance()->IsOpenedView(UIPanel::HeatPanel); });
+}
+
+TEST_F(HeatScreensTest, TheDialsNeedleFollowsTheHeat) {
+  EXPECT_FLOAT_EQ(HeatPanel::PointerAngle(0), 90);
+  EXPECT_FLOAT_EQ(HeatPanel::PointerAngle(50), 0);
+  EXPECT_FLOAT_EQ(HeatPanel::PointerAngle(100), -90);
+  EXPECT_FLOAT_EQ(HeatPanel::PointerAngle(140), -90);
+}
+
+TEST_F(HeatScreensTest, RewardsFlyInWavesByTheirSize) {
+  struct Case {
+    int Gold;
+    int Rp;
+    int Waves;
+  };
+  for (const Case& row :
+       {Case{0, 3000, 20}, Case{0, 60, 3}, Case{1999, 19, 1}, Case{12000, 0, 6}, Case{0, 0, 1}, Case{900000, 0, 20}}) {
+    EXPECT_EQ(HeatLotteryPanel::RewardWaveCount(row.Gold, row.Rp), row.Waves) << row.Gold << " " << row.Rp;
+  }
+}
+
+TEST_F(HeatScreensTest, ClosingAtHighHeatReturnsAStarAndTheFirstCloseAtGoldOpensTheSurvey) {
+  RunToTheWheel();
+  Account::Instance()->AccountGameData->ResearchInstituteData->CurrentRank = EResearchRank::Gold;
+  // The rank is read when the wheel opens, so it opens again.
+  UIManager::Instance()->CloseView(UIPanel::HeatLotteryPanel);
+  Do("run 1");
+  Heat().Stars = 5;
+  Heat().Heat = 85;
+  UIManager::Instance()->OpenView(UIPanel::HeatLotteryPanel);
+  Do("run 1");
+  Do("tap FullScreen");
+  RunToSettled();
+  Do("tap FullScreen");
+  RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::SurveyPanel); });
+  RunUntil([] { return Heat().Stars == 1; });
+  EXPECT_TRUE(Account::Instance()->AccountGameData->IsActivityCompleted(ActivityType::HeatLotterySurvey));
+}
+
+}  // namespace
+}  // namespace sprout

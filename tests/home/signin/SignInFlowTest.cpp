@@ -1,0 +1,93 @@
+#include "game/startup/account/Account.h"
+#include "game/startup/account/AccountGameData.h"
+#include "home/economy/GameRewardExtensions.h"
+#include "home/hub/UserInfoPanel.h"
+#include "home/signin/SignInPlayerData.h"
+#include "support/BootTest.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/events/EventManager.h"
+#include "ui/view/events/GameEventCode.h"
+
+namespace sprout {
+namespace {
+
+constexpr std::string_view Day = "jump 86400";
+
+class SignInFlowTest : public BootTest {
+ protected:
+  static bool IsOpen(std::string_view panel) { return UIManager::Instance()->IsOpenedView(panel); }
+  static SignInPlayerData& Record() { return *Account::Instance()->AccountGameData->SignInData; }
+
+  // Level 2 at home: the pop-ups that it brings, in the order in which they show, up to the calendar.
+  std::vector<std::string> PlayToTheCalendar() {
+    std::vector<std::string> seen;
+    for (int step = 0; step < 200 && !IsOpen(UIPanel::SignPanel); ++step) {
+      for (const std::string_view panel : {UIPanel::LevelPanel, UIPanel::StoryPanel}) {
+        if (IsOpen(panel) && (seen.empty() || seen.back() != panel)) seen.emplace_back(panel);
+      }
+      if (CanTap("LevelPanel/Close")) Do("tap LevelPanel/Close");
+      if (CanTap("Next")) Do("tap Next");
+      Do("run 0.3");
+    }
+    if (IsOpen(UIPanel::SignPanel)) seen.emplace_back(UIPanel::SignPanel);
+    return seen;
+  }
+
+  // Opens the calendar from the top bar unless the home has offered it already.
+  void OpenCalendar() {
+    Do("run 1");
+    if (!IsOpen(UIPanel::SignPanel)) Do("tap Left/Sign");
+    RunUntil([] { return IsOpen(UIPanel::SignPanel); });
+    Do("run 0.5");
+  }
+
+  void CloseCalendar() {
+    Do("tap SignPanel/Window/Close");
+    RunUntil([] { return !IsOpen(UIPanel::SignPanel); });
+  }
+};
+
+TEST_F(SignInFlowTest, LevelTwoBringsTheLevelScreenTheStoryAndTheCalendarAndSevenDaysEarnTheSeed) {
+  LaunchPastTheOpening({1080, 1920});
+  RunUntil([] { return IsOpen(UIPanel::UserInfoPanel); });
+  Do("run 1");
+  EventManager::Instance()->SendEvent(GameEventCode::AddExp, 12);
+  const std::vector<std::string> order = PlayToTheCalendar();
+  EXPECT_THAT(order, testing::ElementsAre("LevelPanel", "StoryPanel", "SignPanel"));
+  Do("run 0.5");
+  ExpectSoundScreen();
+
+  const auto seedFour = [] { return GameRewardExtensions::IsUnlockSeedReceived(ActionParser("unlockSeed:4")); };
+  for (int day = 1; day <= 7; ++day) {
+    if (day > 1) {
+      Do(Day);
+      OpenCalendar();
+    }
+    if (day == 4) {
+      // Missed: signed on the fifth day after a video.
+      CloseCalendar();
+      continue;
+    }
+    if (day == 5) {
+      Do("tap Day4/Missed/Sign");
+      Do("run 3.2");
+      Do("tap Finish");
+      Do("run 1");
+      EXPECT_TRUE(Record().IsDayRetroactive(4));
+    }
+    Do(fmt::format("tap Day{}", day));
+    Do("run 1");
+    EXPECT_TRUE(Record().IsDaySigned(day)) << day;
+    if (day < 7) CloseCalendar();
+  }
+  EXPECT_EQ(TextAt("Gift/Text"), "累计签到 7/7\n累计7天奖励：解锁种子ID 4");
+  EXPECT_FALSE(seedFour());
+  Do("tap Gift/Claim");
+  Do("run 1");
+  EXPECT_TRUE(seedFour());
+  EXPECT_TRUE(IsOpen(UIPanel::SignPanel));
+  ExpectSoundScreen();
+}
+
+}  // namespace
+}  // namespace sprout

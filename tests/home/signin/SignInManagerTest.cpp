@@ -1,0 +1,196 @@
+#include "engine/core/Numbers.h"
+#include "engine/system/Clock.h"
+#include "framework/text/TimeDateExp.h"
+#include "game/startup/account/AccountRecords.h"
+#include "game/startup/clock/OfflineMgr.h"
+#include "home/economy/GameRewardExtensions.h"
+#include "home/economy/SystemScript.h"
+#include "home/signin/SignInManager.h"
+#include "home/signin/SignInPlayerData.h"
+#include "institute/research/ResearchInstituteData.h"
+#include "support/Accounts.h"
+#include "support/PanelTest.h"
+
+namespace sprout {
+namespace {
+
+constexpr double Day = 24 * 3600;
+constexpr int64_t ExpOfLevel2 = 12;
+
+class SignInManagerTest : public PanelTest {
+ protected:
+  SignInManagerTest() {
+    LoadAccountAndStartClock();
+    _script->Active();
+    RewardTokenUtil::RegisterFrom<GameRewardExtensions>();
+    Game().ResearchInstituteData->TotalExp = ExpOfLevel2;
+  }
+
+  static AccountGameData& Game() { return *Account::Instance()->AccountGameData; }
+  static Ref<SignInManager> SignIn() { return SignInManager::Instance(); }
+  static SignInPlayerData& Record() { return *Game().SignInData; }
+
+  static std::vector<ESignInStatus> Statuses() {
+    SignIn()->RefreshDayStates();
+    std::vector<ESignInStatus> statuses;
+    for (const SignInDayState& state : SignIn()->DayStates())
+      statuses.push_back(state.Status);
+    return statuses;
+  }
+
+  // The clock leaps ahead, as if the game had been closed.
+  static void Pass(double seconds) {
+    Clock::Jump(seconds);
+    RunFrames(2);
+  }
+
+  // A grant may be a critical one, half as large again.
+  static auto SmallGold(int units) {
+    const int64_t amount = int64_t(units) * GameRewardExtensions::SmallGoldUnit;
+    return testing::AnyOf(amount, RoundToLong(double(amount) * GameRewardExtensions::CriticalMultiplier));
+  }
+
+  static bool SeedFourIsUnlocked() { return GameRewardExtensions::IsUnlockSeedReceived(ActionParser("unlockSeed:4")); }
+
+ private:
+  std::shared_ptr<SystemScript> _script = std::make_shared<SystemScript>();
+};
+
+using enum ESignInStatus;
+
+TEST_F(SignInManagerTest, TheCalendarHasSevenDaysInOrder) {
+  ASSERT_EQ(SignIn()->Days().size(), 7u);
+  for (int day = 0; day < 7; ++day) {
+    EXPECT_EQ(SignIn()->Days()[size_t(day)].DayIndex, day + 1);
+    EXPECT_FALSE(SignIn()->Days()[size_t(day)].Reward.empty());
+  }
+  EXPECT_EQ(SignIn()->DayStates().front().GetBaseRewardDisplayText(), "少量<sprite name=gold> x2");
+}
+
+TEST_F(SignInManagerTest, ACycleStartsWhenFirstSeenAndRestartsAWeekLater) {
+  EXPECT_EQ(Statuses(), (std::vector{Available, Locked, Locked, Locked, Locked, Locked, Locked}));
+  ASSERT_TRUE(SignIn()->DoNormalSignIn());
+  Pass(6 * Day);
+  EXPECT_EQ(SignIn()->GetCurrentCycleDay(), 7);
+  EXPECT_EQ(Statuses(),
+            (std::vector{Signed, Retroactive, Retroactive, Retroactive, Retroactive, Retroactive, Available}));
+  Pass(Day);
+  EXPECT_EQ(Statuses(), (std::vector{Available, Locked, Locked, Locked, Locked, Locked, Locked}));
+  EXPECT_EQ(SignIn()->GetTotalSignedDays(), 0);
+  EXPECT_EQ(Record().HistoryTotalSignedDays, 1);
+}
+
+TEST_F(SignInManagerTest, AReturnAfterTenDaysStartsAFreshCycleThatDay) {
+  SignIn()->RefreshDayStates();
+  Pass(10 * Day);
+  EXPECT_EQ(Statuses().front(), Available);
+  EXPECT_EQ(SignIn()->GetCurrentCycleDay(), 1);
+}
+
+TEST_F(SignInManagerTest, AClockSetBackGivesTheFirstDayAndNoReset) {
+  SignIn()->RefreshDayStates();
+  Record().CurrentCycleTimeHandler = std::make_shared<OfflineTimeHandler>(
+      TimeDateExp::ToTimeStamp13(OfflineMgr::NowLocalTime() + TimeSpan::FromDays(3)), 0.0f);
+  EXPECT_FALSE(Record().IsNeedResetCycle(7));
+  EXPECT_EQ(SignIn()->GetCurrentCycleDay(), 1);
+}
+
+TEST_F(SignInManagerTest, AMissedDayIsSignedOnlyThroughAVideoAndPaysItsBaseReward) {
+  SignIn()->RefreshDayStates();
+  Pass(3 * Day);
+  EXPECT_EQ(Statuses(), (std::vector{Retroactive, Retroactive, Retroactive, Available, Locked, Locked, Locked}));
+  ExpectWarning("补签必须通过广告完成");
+  EXPECT_FALSE(SignIn()->DoSignIn(1, false, true));
+  const int64_t gold = Game().GoldCurrency();
+  ASSERT_TRUE(SignIn()->DoRetroactiveSignIn(1));
+  // Day 1's base reward is two small units of gold, not the four of its video reward.
+  EXPECT_THAT(Game().GoldCurrency() - gold, SmallGold(2));
+  EXPECT_TRUE(Record().IsDayRetroactive(1));
+  EXPECT_EQ(SignIn()->GetTotalSignedDays(), 1);
+  // That alone counts as today's sign-in, so the daily pop-up stays away.
+  EXPECT_TRUE(SignIn()->IsTodaySigned());
+  SignIn()->MarkSignInPanelOpened();
+  EXPECT_FALSE(SignIn()->ShouldShowSignInPanel());
+  ExpectWarning("第1天当前不是补签状态");
+  EXPECT_FALSE(SignIn()->DoRetroactiveSignIn(1));
+}
+
+TEST_F(SignInManagerTest, RefusedSignInsChangeNothing) {
+  SignIn()->RefreshDayStates();
+  ASSERT_TRUE(SignIn()->DoNormalSignIn());
+  ExpectWarning("第1天当前不能普通签到，状态：Signed");
+  EXPECT_FALSE(SignIn()->DoNormalSignIn());
+  ExpectWarning("第2天当前不能普通签到，状态：Locked");
+  EXPECT_FALSE(SignIn()->DoSignIn(2, false, false));
+  ExpectWarning("未找到第9天配置");
+  EXPECT_FALSE(SignIn()->DoSignIn(9, false, false));
+  EXPECT_EQ(Record().SignedDays, std::vector{1});
+  EXPECT_EQ(Record().CurrentCycleTotalSignedDays, 1);
+}
+
+TEST_F(SignInManagerTest, AnAdSignInOfAFreshDayLeavesItsBaseRewardToClaim) {
+  SignIn()->RefreshDayStates();
+  int64_t gold = Game().GoldCurrency();
+  ASSERT_TRUE(SignIn()->DoAdSignIn());
+  EXPECT_THAT(Game().GoldCurrency() - gold, SmallGold(4));
+  EXPECT_TRUE(SignIn()->CanClaimNormalSignToday());
+  gold = Game().GoldCurrency();
+  ASSERT_TRUE(SignIn()->DoNormalSignIn());
+  EXPECT_THAT(Game().GoldCurrency() - gold, SmallGold(2));
+  EXPECT_FALSE(SignIn()->CanClaimNormalSignToday());
+  ExpectWarning("第1天广告签到已领取");
+  EXPECT_FALSE(SignIn()->DoAdSignIn());
+  EXPECT_EQ(SignIn()->GetTotalSignedDays(), 1);
+}
+
+TEST_F(SignInManagerTest, SevenSignedDaysOfACycleUnlockTheSeedOnce) {
+  for (int day = 1; day <= 7; ++day) {
+    // As the panel does whenever it opens or a day is tapped.
+    SignIn()->RefreshDayStates();
+    if (day == 4) {
+      // Missed, and signed the next day after a video.
+      Pass(Day);
+      SignIn()->RefreshDayStates();
+      ASSERT_TRUE(SignIn()->DoRetroactiveSignIn(4));
+      ASSERT_TRUE(SignIn()->DoNormalSignIn());
+      ++day;
+    } else {
+      ASSERT_TRUE(SignIn()->DoNormalSignIn()) << day;
+    }
+    EXPECT_EQ(SignIn()->CanClaimCumulativeReward(), day == 7) << day;
+    if (day < 7) Pass(Day);
+  }
+  EXPECT_FALSE(SeedFourIsUnlocked());
+  ASSERT_TRUE(SignIn()->ClaimCumulativeReward());
+  EXPECT_TRUE(SeedFourIsUnlocked());
+  EXPECT_TRUE(SignIn()->HasClaimedCumulativeReward());
+  EXPECT_FALSE(SignIn()->ClaimCumulativeReward());
+
+  // The next week's seven days offer it no more.
+  for (int day = 1; day <= 7; ++day) {
+    Pass(Day);
+    SignIn()->RefreshDayStates();
+    ASSERT_TRUE(SignIn()->DoNormalSignIn()) << day;
+  }
+  EXPECT_EQ(SignIn()->GetTotalSignedDays(), 7);
+  EXPECT_FALSE(SignIn()->CanClaimCumulativeReward());
+  EXPECT_EQ(Record().HistoryTotalSignedDays, 14);
+}
+
+TEST_F(SignInManagerTest, ThePanelIsOfferedFromLevelTwoUntilShownAndOnEachUnsignedDay) {
+  Game().ResearchInstituteData->TotalExp = 0;
+  EXPECT_FALSE(SignIn()->ShouldShowSignInPanel());
+  Game().ResearchInstituteData->TotalExp = ExpOfLevel2;
+  EXPECT_TRUE(SignIn()->ShouldShowSignInPanel());
+  SignIn()->RefreshDayStates();
+  ASSERT_TRUE(SignIn()->DoNormalSignIn());
+  // Signed, but never shown by the queue.
+  EXPECT_TRUE(SignIn()->ShouldShowSignInPanel());
+  SignIn()->MarkSignInPanelOpened();
+  EXPECT_FALSE(SignIn()->ShouldShowSignInPanel());
+  Pass(Day);
+  EXPECT_TRUE(SignIn()->ShouldShowSignInPanel());
+}
+
+}  // namespace
+}  // namespace sprout
