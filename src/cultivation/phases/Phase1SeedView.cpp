@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "cultivation/cardkit/CardMotionTarget.h"
-#include "cultivation/cardkit/V3CardAnimHelper.h"
 #include "cultivation/screens/hud/OwnedClickListener.h"
 #include "engine/core/Strings.h"
 
@@ -70,14 +69,10 @@ Task<bool> Phase1SeedView::PlayPhase1FlowAsync(std::shared_ptr<const Phase1Resul
     V3CardAnimHelper::SnapshotApply applySnapshot([onSnapshotApply](std::optional<PlantV3Data> snapshot) {
       if (snapshot) onSnapshotApply(*snapshot);
     });
-    V3CardAnimHelper::CardResolveStart startResolve(
-        [onCardResolveStart](const PlantV3Card& card, int points, Vec2 screenPosition) {
-          onCardResolveStart(card, points, screenPosition);
-        });
     co_await _cardHelper->PlayResolvedCardsFlowAsync(cardTarget, result->DrawnCards, result->ResolvedSnapshots,
                                                      /*waitForRevealClick=*/false, ReadyStatus, ResolvingStatus,
                                                      /*statusText=*/{}, std::move(applySnapshot),
-                                                     std::move(startResolve), /*playDismissOnFinish=*/true,
+                                                     std::move(onCardResolveStart), /*playDismissOnFinish=*/true,
                                                      DismissingStatus);
   }
   co_return true;
