@@ -8,6 +8,9 @@
 #include "cultivation/screens/archive/RegisterArchive.h"
 #include "cultivation/screens/guide/RegisterGuideScreens.h"
 #include "cultivation/screens/hud/RegisterRunHud.h"
+#include "cultivation/screens/run/RegisterRunScreen.h"
+#include "cultivation/screens/settlement/RegisterSettlementScreen.h"
+#include "cultivation/upgrade/RegisterUpgrade.h"
 
 namespace sprout {
 
@@ -21,6 +24,10 @@ void RegisterCultivation(TypeRegistry& types) {
   // The run screen's seedling and roulette views, chip badge and entry locks.
   RegisterPhases(types);
   RegisterRunHud(types);
+  RegisterUpgrade(types);
+  // The run screen.
+  RegisterRunScreen(types);
+  RegisterSettlementScreen(types);
 }
 
 }  // namespace sprout

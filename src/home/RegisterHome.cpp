@@ -5,6 +5,8 @@
 #include "home/news/RegisterNews.h"
 #include "home/panels/RegisterHomePanels.h"
 #include "home/signin/RegisterSignIn.h"
+#include "home/settings/RegisterHomeSettings.h"
+#include "home/shop/RegisterShop.h"
 #include "home/unlock/RegisterUnlock.h"
 
 namespace sprout {
@@ -17,6 +19,8 @@ void RegisterHome(TypeRegistry& types) {
   RegisterHeat(types);
   RegisterSignIn(types);
   RegisterNews(types);
+  RegisterShop(types);
+  RegisterHomeSettings(types);
 }
 
 }  // namespace sprout

@@ -1,6 +1,7 @@
 #include "server/Nimbo.h"
 
 #include "engine/core/NotBuilt.h"
+#include "engine/core/Singletons.h"
 
 namespace sprout {
 
@@ -12,6 +13,15 @@ bool Nimbo::IsInitialized() {
 Task<> Nimbo::InitializeAsync(NimboOptions /*options*/) {
   NotBuilt();
   co_return;
+}
+
+NimboConfigModule& Nimbo::Config() {
+  return Singletons::Get<NimboConfigModule>();
+}
+
+Task<NimboConfigCurrent> NimboConfigModule::GetCurrentAsync() {
+  NotBuilt();
+  co_return NimboConfigCurrent{};
 }
 
 }  // namespace sprout

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/flow/Task.h"
+#include "server/NimboConfigModule.h"
 #include "server/NimboOptions.h"
 
 namespace sprout {
@@ -11,6 +12,8 @@ class Nimbo {
   static bool IsInitialized();
   // Every failure arrives through the task.
   static Task<> InitializeAsync(NimboOptions options);
+  // The server's published configuration.
+  static NimboConfigModule& Config();
 };
 
 }  // namespace sprout

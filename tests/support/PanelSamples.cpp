@@ -1,8 +1,12 @@
 #include "support/PanelSamples.h"
 
+#include "autoplay/RunPlayer.h"
 #include "engine/core/Screen.h"
 #include "framework/tables/RofManagerConfig.h"
+#include "game/startup/account/Account.h"
 #include "home/achievements/AchievementMgr.h"
+#include "home/settings/AgreementPanel.h"
+#include "home/shop/ShopData.h"
 #include "story/dialogue/StoryManager.h"
 #include "story/guides/GuideNode.h"
 #include "story/quests/QuestManager.h"
@@ -68,6 +72,21 @@ void ShowGuideStep(bool isMask) {
 }
 
 // The longest line of each view: the speaker with three choices, a notice, and a page.
+// A draw of one card, or of five of every kind.
+void ShowShopDraw(bool five) {
+  ShopCards cards;
+  if (five) {
+    for (const CardQuality quality :
+         {CardQuality::N, CardQuality::R, CardQuality::SR, CardQuality::SSR, CardQuality::R}) {
+      const ShopRewardType type = quality == CardQuality::SR ? ShopRewardType::TechPoint : ShopRewardType::Gold;
+      cards.push_back(std::make_shared<ShopData>(quality, type));
+    }
+  } else {
+    cards.push_back(std::make_shared<ShopData>(CardQuality::SSR, ShopRewardType::Gold));
+  }
+  Open(UIPanel::ShopAnimPanel, SW_ViewData(cards, five));
+}
+
 void PlaySampleLine(int storyType, int characterId, std::string menus) {
   RofStoryRow line = StoryLine(1, -1, characterId, std::string(LongText), storyType);
   line.MenuStr = std::move(menus);
@@ -91,9 +110,32 @@ void ShowQuests() {
   Open(UIPanel::QuestPanel);
 }
 
+// The run screen over a new run of the account's, and over one that waits for the choice of its protocol.
+void ShowRunScreen(PlantV3Phase phase) {
+  if (!Account::IsLoaded()) LoadAccount();
+  AccountGameData& game = *Account::Instance()->AccountGameData;
+  game.CultivateData = NewSeededRun(3);
+  if (phase != PlantV3Phase::Seedling) {
+    BindPurse();
+    game.OverlyCurrency(1'000'000, false);
+    PlantV3Host host;
+    host.Init(game.CultivateData);
+    RunPlayer player(ProtocolType::Natural, PlayStyle::Sensible);
+    while (host.RunData()->CurrentPhase < phase && player.Step(host)) {
+    }
+  }
+  Open(UIPanel::PlantV3HostPanel);
+}
+
 // A panel gets a row for each state that is worth checking, with the longest texts that it really shows.
 std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
   return {
+      {UIPanel::AgreementPanel,
+       [] { Open(UIPanel::AgreementPanel, SW_ViewData("隐私政策", LocalAgreementConfig::Instance()->PrivacyText)); }},
+      {UIPanel::AgreementPanel,
+       [] { Open(UIPanel::AgreementPanel, SW_ViewData("服务协议", LocalAgreementConfig::Instance()->ServiceText)); }},
+      {UIPanel::ShopAnimPanel, [] { ShowShopDraw(false); }},
+      {UIPanel::ShopAnimPanel, [] { ShowShopDraw(true); }},
       {UIPanel::AchievementTip, [] { ShowAchievementToast(false); }},
       {UIPanel::AchievementTip, [] { ShowAchievementToast(true); }},
       {UIPanel::Chipsanel, [] { Open(UIPanel::Chipsanel, SW_ViewData(std::string("chip_natural_laser"))); }},
@@ -109,6 +151,8 @@ std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
       // The news item with the longest text.
       {UIPanel::NewsPanel, [] { Open(UIPanel::NewsPanel, SW_ViewData(13)); }},
       {UIPanel::LoadingPanel, [] { Open(UIPanel::LoadingPanel, SW_ViewData(2)); }},
+      {UIPanel::PlantV3HostPanel, [] { ShowRunScreen(PlantV3Phase::Seedling); }},
+      {UIPanel::PlantV3HostPanel, [] { ShowRunScreen(PlantV3Phase::Maturity); }},
       {UIPanel::PropTipPanel, [] { Open(UIPanel::PropTipPanel, SW_ViewData(LongText)); }},
       {UIPanel::PropTipPanel, [] { OpenProp2Tip("金币不足"); }},
       {UIPanel::QuestPanel, [] { Open(UIPanel::QuestPanel); }},

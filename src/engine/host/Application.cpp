@@ -7,6 +7,7 @@
 namespace sprout {
 
 const bool Application::IsDevelopmentBuild = SPROUT_DEVELOPMENT;
+const char* const Application::Version = SPROUT_VERSION;
 
 Application& Application::Get() {
   return Singletons::Get<Application>();

@@ -11,6 +11,8 @@ class Application {
  public:
   // Set by the build option SPROUT_DEVELOPMENT.
   static const bool IsDevelopmentBuild;
+  // The application's version, as the build names it: "1.2.0".
+  static const char* const Version;
 
   static Application& Get();
 

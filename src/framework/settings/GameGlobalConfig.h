@@ -55,6 +55,11 @@ class GameGlobalConfig : public GameVersionConfig {
   std::string KuaibaoAppID;
   // The key of the players' QQ group, used when the game server names none; empty where the game has no group.
   std::string QQGroupKey;
+  // The maker's home page and its two agreement pages. Each may be empty: the settings then show the game's own
+  // agreement pages, and the maker's page opens nothing.
+  std::string HomePageUrl;
+  std::string PrivacyAgreementUrl;
+  std::string UserAgreementUrl;
   std::string NimboBaseUrl;
   std::string NimboGameKey;
   bool NimboValidateSessionOnInitialize = true;
@@ -72,8 +77,9 @@ class GameGlobalConfig : public GameVersionConfig {
 
   FIELDS_DERIVED(GameGlobalConfig, GameVersionConfig, Channel, IsNativeAssets, IsMandatory, IsCheckNetAsset,
                  AssetRemotePath, TapClientId, TapToken, TapPublicKey, TapUrl, TapAppUrl, TaptapAppID, IOSAppID,
-                 KuaibaoAppID, QQGroupKey, NimboBaseUrl, NimboGameKey, NimboValidateSessionOnInitialize, TargetAPI4,
-                 TargetAPI, TargetAPI2, EveryDayAdLimit, EveryDayPowerAdLimit, PowerAdCD, EncryptMaps)
+                 KuaibaoAppID, QQGroupKey, HomePageUrl, PrivacyAgreementUrl, UserAgreementUrl, NimboBaseUrl,
+                 NimboGameKey, NimboValidateSessionOnInitialize, TargetAPI4, TargetAPI, TargetAPI2, EveryDayAdLimit,
+                 EveryDayPowerAdLimit, PowerAdCD, EncryptMaps)
 };
 
 }  // namespace sprout

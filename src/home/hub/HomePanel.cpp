@@ -8,6 +8,7 @@
 #include "game/startup/account/Account.h"
 #include "game/startup/audio/AudioManagerExpend.h"
 #include "home/heat/HeatEngineManager.h"
+#include "home/shop/Decoration.h"
 #include "idle/AFKManager.h"
 #include "institute/expo/ExpoEntryFlowService.h"
 #include "institute/research/ResearchInstituteData.h"
@@ -59,8 +60,17 @@ void HomePanel::OnInitView() {
   }
   BindUIEvent(GameEventCode::Home_EnqueueAutoEvent, &HomePanel::OnEnqueueAutoEvent);
   BindUIEvent(GameEventCode::AFK_SessionEnded, &HomePanel::OnAfkSessionEnded);
+  BindUIEvent(GameEventCode::Decoration_Ceiling, &HomePanel::OnCeilingDecoration);
   if (!_sharedAutoEventRunner) _sharedAutoEventRunner = std::make_shared<HomeAutoEventRunner>(&CanRunHomeAutoEvents);
   _autoEventRunner = _sharedAutoEventRunner;
+}
+
+void HomePanel::OnCeilingDecoration(const EventArg& arg) {
+  if (arg.Count() > 0 && arg[0].Is<Color>()) ApplyCeilingColor(arg[0].Get<Color>());
+}
+
+void HomePanel::ApplyCeilingColor(Color color) {
+  if (Ceiling) Ceiling->SetColor(color);
 }
 
 void HomePanel::OnRenderRequested() {
@@ -70,6 +80,7 @@ void HomePanel::OnRenderRequested() {
 void HomePanel::OnOpenView(const SW_ViewData&) {
   ADManager::Instance()->EnterAdScenario(AD_Type::AwardVideo, AdReduceCooldownScene);
   if (PlantAnimController) PlantAnimController->Enable();
+  ApplyCeilingColor(Decoration::CeilingColorInUse().value_or(Color{1, 1, 1, 1}));
   InitStoryGreenFlowController::OnHomePanelOpen(this);
   InitStoryBlueFlowController::OnHomePanelOpen(this);
   InitStoryRedFlowController::OnHomePanelOpen(this);

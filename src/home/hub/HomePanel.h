@@ -92,6 +92,8 @@ class HomePanel : public SW_AbstractModule {
   bool TryHandleOverheatedCultivateFlow();
   void PlayResetAd();
   void OnResetAdEnded(bool watched);
+  void OnCeilingDecoration(const EventArg& arg);
+  void ApplyCeilingColor(Color color);
 
   Ref<Button> NewsBtn;
   Ref<Button> SeedBtn;
@@ -105,6 +107,8 @@ class HomePanel : public SW_AbstractModule {
   Ref<GuideNode> GreenConsoleGuideNodeRef;
   Ref<GuideNode> BlueConsoleGuideNodeRef;
   Ref<GuideNode> RedConsoleGuideNodeRef;
+  // Takes the colour of the ceiling decoration in use.
+  Ref<Image> Ceiling;
 
   static inline std::shared_ptr<HomeAutoEventRunner> _sharedAutoEventRunner;
   std::shared_ptr<HomeAutoEventRunner> _autoEventRunner;
@@ -112,7 +116,8 @@ class HomePanel : public SW_AbstractModule {
 
   FIELDS_DERIVED(HomePanel, SW_AbstractModule, NewsBtn, (SeedBtn, Required), (ArchiveBtn, Required),
                  (PlantRoot, Required), NesImage, RootAnim, PlantHighlightUI, PlantAnimController,
-                 GreenSeedEntryGuideNodeRef, GreenConsoleGuideNodeRef, BlueConsoleGuideNodeRef, RedConsoleGuideNodeRef)
+                 GreenSeedEntryGuideNodeRef, GreenConsoleGuideNodeRef, BlueConsoleGuideNodeRef, RedConsoleGuideNodeRef,
+                 Ceiling)
 };
 
 // Switched on only while its screen is open and focused.

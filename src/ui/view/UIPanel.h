@@ -68,4 +68,7 @@ inline constexpr std::string_view RedGuidePanel = "RedGuidePanel";
 inline constexpr std::string_view CardPanel = "CardPanel";
 inline constexpr std::string_view Chipsanel = "Chipsanel";
 
+// The settings' local agreement pages.
+inline constexpr std::string_view AgreementPanel = "AgreementPanel";
+
 }  // namespace sprout::UIPanel

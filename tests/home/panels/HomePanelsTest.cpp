@@ -119,8 +119,6 @@ TEST_F(HomePanelsTest, TheMarkerSlidesToTheChosenTabWhichRises) {
   EXPECT_NEAR(marker.WorldPosition().x, home.WorldPosition().x, 1);
   EXPECT_NEAR(home.AnchoredPosition().y, 35, 0.5);
 
-  // The protocol screen itself is not part of this test.
-  ExpectWarning("UpGradPanel");
   bar->SwitchTo(UIPanel::UpGradPanel, upgrade.GetComponent<Button>(), /*immediate=*/false, /*closeSelf=*/false);
   RunSeconds(0.5);
   EXPECT_NEAR(marker.WorldPosition().x, upgrade.WorldPosition().x, 1);
