@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "cultivation/cardkit/CardMotionTarget.h"
-#include "cultivation/screens/hud/OwnedClickListener.h"
 #include "engine/core/Strings.h"
+#include "ui/view/UIManagerExtend.h"
 
 namespace sprout {
 
@@ -26,8 +26,8 @@ void Phase1SeedView::Init(std::shared_ptr<V3CardAnimHelper> cardHelper, const Pl
   _cardHelper = std::move(cardHelper);
   if (_bound || !phase1Button) return;
   _bound = true;
-  OwnedClickListener::Add(*phase1Button, *this, {this, &Phase1SeedView::OnButtonClicked},
-                          SeAudio::Gameplay_ChipThrow_01);
+  UIManagerExtend::AddListener(phase1Button->Clicked, *this, {this, &Phase1SeedView::OnButtonClicked},
+                               SeAudio::Gameplay_ChipThrow_01);
 }
 
 void Phase1SeedView::SetInteractable(bool interactable) {
@@ -79,7 +79,7 @@ Task<bool> Phase1SeedView::PlayPhase1FlowAsync(std::shared_ptr<const Phase1Resul
 }
 
 void Phase1SeedView::OnDestroy() {
-  if (_bound && phase1Button) OwnedClickListener::Remove(*phase1Button, *this);
+  if (_bound && phase1Button) UIManagerExtend::RemoveListeners(phase1Button->Clicked, *this);
   _bound = false;
 }
 
