@@ -4,9 +4,9 @@
 #include "home/hub/RegisterHub.h"
 #include "home/news/RegisterNews.h"
 #include "home/panels/RegisterHomePanels.h"
-#include "home/signin/RegisterSignIn.h"
 #include "home/settings/RegisterHomeSettings.h"
 #include "home/shop/RegisterShop.h"
+#include "home/signin/RegisterSignIn.h"
 #include "home/unlock/RegisterUnlock.h"
 
 namespace sprout {
