@@ -8,6 +8,8 @@
 #include "cultivation/screens/archive/RegisterArchive.h"
 #include "cultivation/screens/guide/RegisterGuideScreens.h"
 #include "cultivation/screens/hud/RegisterRunHud.h"
+#include "cultivation/screens/run/RegisterRunScreen.h"
+#include "cultivation/screens/settlement/RegisterSettlementScreen.h"
 #include "cultivation/upgrade/RegisterUpgrade.h"
 
 namespace sprout {
@@ -23,6 +25,9 @@ void RegisterCultivation(TypeRegistry& types) {
   RegisterPhases(types);
   RegisterRunHud(types);
   RegisterUpgrade(types);
+  // The run screen.
+  RegisterRunScreen(types);
+  RegisterSettlementScreen(types);
 }
 
 }  // namespace sprout

@@ -143,13 +143,12 @@ TEST_F(HomeStoryTest, TheFirstRunLeftBeforeItsStartMovesOnWhenTheSeedButtonMakes
   ASSERT_TRUE(record && !PlantV3RouteHelper::HasV3Run(record.get()));
   const Ref<HomePanel> home = OpenHome();
   ASSERT_EQ(Var(Keys::GreenStep), int(InitStoryGreenStep::SeedSelected));
-  // The run screen is not part of this fixture.
-  ExpectWarning("PlantV3HostPanel");
   home->OpenCultivateFlow();
+  EXPECT_TRUE(Views().IsOpenedView(UIPanel::PlantV3HostPanel));
   EXPECT_TRUE(PlantV3RouteHelper::HasV3Run(record.get()));
   EXPECT_EQ(Var(Keys::GreenStep), int(InitStoryGreenStep::V3RunPlaying));
-  EXPECT_TRUE(PlantFlowTransitionGuard::IsTransitioning());
-  PlantFlowTransitionGuard::Clear();
+  // The run screen ends the hand-over once it has the focus.
+  EXPECT_FALSE(PlantFlowTransitionGuard::IsTransitioning());
 }
 
 TEST_F(HomeStoryTest, EveryPopUpLiesAboveTheHomeEvenWhenTheHomeOpensAgainOverIt) {

@@ -140,12 +140,12 @@ TEST_F(HubTest, ARecordLeftBeforeItsRunGetsOneAtTheSeedButton) {
   const auto record = Account::Instance()->AccountGameData->CultivateData;
   ASSERT_TRUE(record);
   ASSERT_FALSE(record->V3RunData);
-  ExpectWarning("PlantV3HostPanel");
   Do("tap Seed");
   Do("run 0.3");
   EXPECT_TRUE(record->V3RunData);
-  EXPECT_TRUE(PlantFlowTransitionGuard::IsTransitioning());
-  PlantFlowTransitionGuard::Clear();
+  EXPECT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::PlantV3HostPanel));
+  // The run screen ends the hand-over once it has the focus.
+  EXPECT_FALSE(PlantFlowTransitionGuard::IsTransitioning());
 }
 
 TEST_F(HubTest, PopUpsWaitForTheHomeAndRunOneAtATime) {

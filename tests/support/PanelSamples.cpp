@@ -1,7 +1,9 @@
 #include "support/PanelSamples.h"
 
+#include "autoplay/RunPlayer.h"
 #include "engine/core/Screen.h"
 #include "framework/tables/RofManagerConfig.h"
+#include "game/startup/account/Account.h"
 #include "home/achievements/AchievementMgr.h"
 #include "home/settings/AgreementPanel.h"
 #include "home/shop/ShopData.h"
@@ -108,6 +110,23 @@ void ShowQuests() {
   Open(UIPanel::QuestPanel);
 }
 
+// The run screen over a new run of the account's, and over one that waits for the choice of its protocol.
+void ShowRunScreen(PlantV3Phase phase) {
+  if (!Account::IsLoaded()) LoadAccount();
+  AccountGameData& game = *Account::Instance()->AccountGameData;
+  game.CultivateData = NewSeededRun(3);
+  if (phase != PlantV3Phase::Seedling) {
+    BindPurse();
+    game.OverlyCurrency(1'000'000, false);
+    PlantV3Host host;
+    host.Init(game.CultivateData);
+    RunPlayer player(ProtocolType::Natural, PlayStyle::Sensible);
+    while (host.RunData()->CurrentPhase < phase && player.Step(host)) {
+    }
+  }
+  Open(UIPanel::PlantV3HostPanel);
+}
+
 // A panel gets a row for each state that is worth checking, with the longest texts that it really shows.
 std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
   return {
@@ -132,6 +151,8 @@ std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
       // The news item with the longest text.
       {UIPanel::NewsPanel, [] { Open(UIPanel::NewsPanel, SW_ViewData(13)); }},
       {UIPanel::LoadingPanel, [] { Open(UIPanel::LoadingPanel, SW_ViewData(2)); }},
+      {UIPanel::PlantV3HostPanel, [] { ShowRunScreen(PlantV3Phase::Seedling); }},
+      {UIPanel::PlantV3HostPanel, [] { ShowRunScreen(PlantV3Phase::Maturity); }},
       {UIPanel::PropTipPanel, [] { Open(UIPanel::PropTipPanel, SW_ViewData(LongText)); }},
       {UIPanel::PropTipPanel, [] { OpenProp2Tip("金币不足"); }},
       {UIPanel::QuestPanel, [] { Open(UIPanel::QuestPanel); }},

@@ -81,7 +81,7 @@ class CardMotionTarget : public Component {
 
   std::vector<Ref<CardEntity>> _cardEntityList;
   Comparison _comparison;
-  Callback<> _onCardMotionsChangeOnce;
+  Callback<> OnCardMotionsChange_once;
   std::shared_ptr<CardMotionGroup> _group = std::make_shared<CardMotionGroup>();
 
   FIELDS_DERIVED(CardMotionTarget, Component, HasLayoutGroup, _leftPadding, _rightPadding, _layoutIndex, _interval,

@@ -66,7 +66,7 @@ void CommonGuidePanel::SetNode(GuideNode& node) {
   }
   _target->SetAnchoredPosition(framePoint);
   if (node.IsMask) target.SetWorldPosition(_target->WorldPosition());
-  _target->SetSize(target.Size());
+  _target->SetSize(TargetSizeInFrame(target));
   PlaceBubble(node);
 }
 
@@ -74,6 +74,14 @@ Vec2 CommonGuidePanel::TargetPointInMask(const GuideNode& node, const Node& targ
   const Vec2 screenPoint =
       UIKit::World3DToScreenPos(target.WorldPosition(), CameraGroup::GetCamera(node.fromCameraType));
   return UIKit::ScreenPosToRectLocalPos(screenPoint, *_mask, _uiCamera);
+}
+
+Vec2 CommonGuidePanel::TargetSizeInFrame(const Node& target) const {
+  // A target inside a scaled holder looks smaller or larger than its own size says.
+  const Vec3 frameScale = _target->Parent() ? _target->Parent()->WorldScale() : Vec3(1);
+  const Vec3 targetScale = target.WorldScale();
+  if (frameScale.x == 0 || frameScale.y == 0) return target.Size();
+  return target.Size() * glm::abs(Vec2(targetScale.x / frameScale.x, targetScale.y / frameScale.y));
 }
 
 void CommonGuidePanel::PlaceBubble(const GuideNode& node) {
@@ -90,7 +98,7 @@ void CommonGuidePanel::DoUpdate() {
   if (!node || !target) return;
   if (!node->IsMask) {
     _target->SetAnchoredPosition(TargetPointInMask(*node, *target));
-    _target->SetSize(target->Size());
+    _target->SetSize(TargetSizeInFrame(*target));
   }
   _adjustBox->SetExpendDistance(node->guideWindowExpend);
   _adjustBox->AutoController(*_target, {}, false);

@@ -32,6 +32,8 @@ class CommonGuidePanel : public SW_AbstractModule {
   void DoUpdate();
   // Where the target is, in the mask's own space.
   Vec2 TargetPointInMask(const GuideNode& node, const Node& target) const;
+  // The target's size as it is seen, in the frame's units.
+  Vec2 TargetSizeInFrame(const Node& target) const;
   void PlaceBubble(const GuideNode& node);
   void ResetGuideState();
   void RestoreTarget();

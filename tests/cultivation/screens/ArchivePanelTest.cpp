@@ -58,9 +58,6 @@ class ArchivePanelTest : public PanelTest {
       icons.push_back(reel->CentreIconIndex());
     return icons;
   }
-  static bool HasRunScreen() {
-    return Packages::Get().Default()->Contains("Assets/GameRes/View/PlantV3HostPanel.layout");
-  }
 };
 
 TEST_F(ArchivePanelTest, AReelKeepsItsSymbolsInOrderThroughAFrameOfAnyLength) {
@@ -279,11 +276,10 @@ TEST_F(ArchivePanelTest, StartOpensTheCardGuideBeforeTheFirstRunAndTheRunScreenA
     SpinAndSettle(panel);
     RunSeconds(0.6);
     ASSERT_TRUE(panel->CanAfkStartCultivate());
-    if (seen || !HasRunScreen()) ExpectWarning("PlantV3HostPanel");
     panel->ExecuteAfkStartCultivate();
     EXPECT_TRUE(PlantV3RouteHelper::HasV3Run(Record().get()));
-    EXPECT_TRUE(PlantFlowTransitionGuard::IsTransitioning());
-    PlantFlowTransitionGuard::Clear();
+    // The hand-over lasts until the run screen opens: at once when the guide has been seen, else when it closes.
+    EXPECT_EQ(PlantFlowTransitionGuard::IsTransitioning(), !seen);
     RunSeconds(0.5);
     EXPECT_FALSE(Views().IsOpenedView(UIPanel::ArchivePanel));
     EXPECT_EQ(Views().IsOpenedView(UIPanel::CardPanel), !seen);
@@ -292,7 +288,7 @@ TEST_F(ArchivePanelTest, StartOpensTheCardGuideBeforeTheFirstRunAndTheRunScreenA
     // The guide hands over to the run when it closes.
     if (!seen) Views().CloseView(UIPanel::CardPanel);
     RunSeconds(0.5);
-    EXPECT_EQ(Views().IsOpenedView(UIPanel::PlantV3HostPanel), HasRunScreen());
+    EXPECT_TRUE(Views().IsOpenedView(UIPanel::PlantV3HostPanel));
     Views().CloseAllView();
     RunSeconds(0.5);
   }

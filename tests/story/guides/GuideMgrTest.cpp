@@ -28,6 +28,8 @@ constexpr std::string_view Screen = R"(
   </ScreenTouchTrigger>
   <GuideNode name="Polled" overrideTarget="@Row" fromCameraType="Ui" guideTrigger="@Poll"/>
   <PlantV3GuideScreenTouchTrigger name="Poll"/>
+  <Node name="Seat" at="0,-300" scale="0.5"><Image name="Half" size="400,200" takesTouches="false"/></Node>
+  <GuideNode name="Scaled" overrideTarget="@Seat/Half" fromCameraType="Ui" guideTrigger="@Poll"/>
   <GuideNode_CGPage name="Waiting" duration="0"/>
   <GuideNode_CGPage name="Timed" duration="2"/>
   <GuideNode_Animation name="Clipless" playOnStart="true" animationComponent="@Clipless/Player">
@@ -211,6 +213,13 @@ TEST_F(GuideMgrTest, TheTapThatStartsAPolledStepDoesNotEndIt) {
   EXPECT_FALSE(Guides().CurGuideNode());
   EXPECT_FALSE(Step<PlantV3GuideScreenTouchTrigger>("Poll").IsUpdating());
   EXPECT_THAT(Records(), testing::ElementsAre("Test_Polled"));
+}
+
+TEST_F(GuideMgrTest, TheFrameIsAsLargeAsItsTargetLooksInsideAScaledHolder) {
+  Guides().PlayGuide(Step<GuideNode>("Scaled"), "Test_Scaled", nullptr);
+  RunFrames(2);
+  EXPECT_EQ(Overlay()->GetNode().Find("Frame")->Size(), Vec2(200, 100));
+  Guides().StopGuide("Test_Scaled");
 }
 
 TEST_F(GuideMgrTest, PagesWaitOrTimeOutAndEndOnce) {
