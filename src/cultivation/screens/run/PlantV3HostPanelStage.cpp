@@ -71,6 +71,10 @@ Task<> PlantV3HostPanel::PlayRootSwitchTransitionAsync(Ref<Node> exitRoot) {
 Task<> PlantV3HostPanel::PlayProtocolSelectionTransitionAsync(Ref<Node> selectedButton, ProtocolType protocolType) {
   const int opening = _openVersion;
   _isProtocolEntrySelectionTransitionPending = true;
+  // The chosen button stays in its colours too, until the entry goes, though the board is busy.
+  if (const Ref<AlphaGroup> group = selectedButton ? selectedButton->GetComponent<AlphaGroup>() : Ref<AlphaGroup>()) {
+    group->SetGrey(0);
+  }
   // Whatever happens, the entry buttons go; but not from the board of a reopened screen.
   const auto release = [this, opening] {
     if (opening != _openVersion) return;
