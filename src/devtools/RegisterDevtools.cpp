@@ -1,5 +1,6 @@
 #include "devtools/RegisterDevtools.h"
 
+#include "devtools/cards/RegisterCardsScene.h"
 #include "devtools/effects/RegisterEffectPages.h"
 #include "devtools/gallery/RegisterGallery.h"
 #include "devtools/lists/RegisterListsScene.h"
@@ -13,6 +14,7 @@
 namespace sprout {
 
 void RegisterDevtools(TypeRegistry& types) {
+  RegisterCardsScene(types);
   RegisterEffectPages(types);
   RegisterGallery(types);
   RegisterListsScene(types);

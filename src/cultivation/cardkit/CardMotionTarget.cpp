@@ -97,7 +97,7 @@ void CardMotionTarget::ResetData() {
 }
 
 void CardMotionTarget::ClearTrackingOnly() {
-  _onCardMotionsChangeOnce = {};
+  OnCardMotionsChange_once = {};
   _cardEntityList.clear();
   _group->KillMoving();
 }
@@ -110,11 +110,11 @@ void CardMotionTarget::Awake() {
 void CardMotionTarget::OnDisable() {
   _group->KillMoving();
   // The layout will never end; let go of whoever waits for it.
-  _onCardMotionsChangeOnce = {};
+  OnCardMotionsChange_once = {};
 }
 
 void CardMotionTarget::UpdateCardMotionsPosition(bool isAnimation, Callback<> callback) {
-  _onCardMotionsChangeOnce = std::move(callback);
+  OnCardMotionsChange_once = std::move(callback);
   _group->KillMoving();
   // The cards that are still there, in order: a destroyed one keeps no place.
   std::vector<Ref<CardEntity>> cards;
@@ -182,7 +182,7 @@ void CardMotionTarget::SortCards() {
 }
 
 void CardMotionTarget::MovedCard() {
-  std::exchange(_onCardMotionsChangeOnce, {})();
+  std::exchange(OnCardMotionsChange_once, {})();
   OnCardMotionsChange();
 }
 

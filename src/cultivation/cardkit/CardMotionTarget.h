@@ -30,7 +30,9 @@ class CardMotionTarget : public Component {
 
   int Count() const { return int(_cardEntityList.size()); }
   const std::vector<Ref<CardEntity>>& CardEntityList() const { return _cardEntityList; }
+  // The gap between neighbouring cards before scaling; 0 unless a screen asks for another.
   float Spacing() const { return _spacing; }
+  void SetSpacing(float gap) { _spacing = gap; }
   LayoutType Layout() const { return _layoutIndex; }
   // Seconds between the starts of consecutive Sync cards, and the length of one card's move. Neither goes below 0.
   float Interval() const { return _interval; }
@@ -81,7 +83,7 @@ class CardMotionTarget : public Component {
 
   std::vector<Ref<CardEntity>> _cardEntityList;
   Comparison _comparison;
-  Callback<> _onCardMotionsChangeOnce;
+  Callback<> OnCardMotionsChange_once;
   std::shared_ptr<CardMotionGroup> _group = std::make_shared<CardMotionGroup>();
 
   FIELDS_DERIVED(CardMotionTarget, Component, HasLayoutGroup, _leftPadding, _rightPadding, _layoutIndex, _interval,

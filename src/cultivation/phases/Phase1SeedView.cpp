@@ -4,9 +4,8 @@
 #include <optional>
 
 #include "cultivation/cardkit/CardMotionTarget.h"
-#include "cultivation/cardkit/V3CardAnimHelper.h"
-#include "cultivation/screens/hud/OwnedClickListener.h"
 #include "engine/core/Strings.h"
+#include "ui/view/UIManagerExtend.h"
 
 namespace sprout {
 
@@ -27,8 +26,8 @@ void Phase1SeedView::Init(std::shared_ptr<V3CardAnimHelper> cardHelper, const Pl
   _cardHelper = std::move(cardHelper);
   if (_bound || !phase1Button) return;
   _bound = true;
-  OwnedClickListener::Add(*phase1Button, *this, {this, &Phase1SeedView::OnButtonClicked},
-                          SeAudio::Gameplay_ChipThrow_01);
+  UIManagerExtend::AddListener(phase1Button->Clicked, *this, {this, &Phase1SeedView::OnButtonClicked},
+                               SeAudio::Gameplay_ChipThrow_01);
 }
 
 void Phase1SeedView::SetInteractable(bool interactable) {
@@ -70,21 +69,17 @@ Task<bool> Phase1SeedView::PlayPhase1FlowAsync(std::shared_ptr<const Phase1Resul
     V3CardAnimHelper::SnapshotApply applySnapshot([onSnapshotApply](std::optional<PlantV3Data> snapshot) {
       if (snapshot) onSnapshotApply(*snapshot);
     });
-    V3CardAnimHelper::CardResolveStart startResolve(
-        [onCardResolveStart](const PlantV3Card& card, int points, Vec2 screenPosition) {
-          onCardResolveStart(card, points, screenPosition);
-        });
     co_await _cardHelper->PlayResolvedCardsFlowAsync(cardTarget, result->DrawnCards, result->ResolvedSnapshots,
                                                      /*waitForRevealClick=*/false, ReadyStatus, ResolvingStatus,
                                                      /*statusText=*/{}, std::move(applySnapshot),
-                                                     std::move(startResolve), /*playDismissOnFinish=*/true,
+                                                     std::move(onCardResolveStart), /*playDismissOnFinish=*/true,
                                                      DismissingStatus);
   }
   co_return true;
 }
 
 void Phase1SeedView::OnDestroy() {
-  if (_bound && phase1Button) OwnedClickListener::Remove(*phase1Button, *this);
+  if (_bound && phase1Button) UIManagerExtend::RemoveListeners(phase1Button->Clicked, *this);
   _bound = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cultivation/cardkit/V3CardAnimHelper.h"
 #include "cultivation/engine/records/PhaseResults.h"
 #include "engine/core/Callback.h"
 #include "engine/flow/Task.h"
@@ -13,7 +14,6 @@ namespace sprout {
 class CardMotionTarget;
 class PlantV3AnimBridge;
 class PlantV3Host;
-class V3CardAnimHelper;
 
 // The seedling step on the run screen: its button, the row its cards are dealt into, and a shake of the screen that
 // grows with the number of cards.
@@ -25,10 +25,11 @@ class Phase1SeedView : public Component {
   static constexpr float MediumUiShakeScale = 0.7f;
   static constexpr int MediumShakeCardCount = 5;
 
-  // The stats after a card.
+  // The stats after each card; unlike the card kit's, it is called only with a snapshot, as every seedling card has
+  // one.
   using SnapshotApplyCallback = Callback<PlantV3Data>;
   // A card, the points it adds and its place on the screen, as it begins to count.
-  using CardResolveStartCallback = Callback<PlantV3Card, int, Vec2>;
+  using CardResolveStartCallback = V3CardAnimHelper::CardResolveStart;
 
   // Binds the button; the bridge is not needed.
   void Init(std::shared_ptr<V3CardAnimHelper> cardHelper, const PlantV3AnimBridge* animBridge);

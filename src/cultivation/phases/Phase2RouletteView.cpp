@@ -9,11 +9,11 @@
 #include "cultivation/cardkit/V3CardAnimHelper.h"
 #include "cultivation/engine/chips/PlantV3ProtocolChipCatalog.h"
 #include "cultivation/engine/host/PlantV3Host.h"
-#include "cultivation/screens/hud/OwnedClickListener.h"
 #include "cultivation/screens/shared/PlantV3ProtocolChipMaterialUtility.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "game/startup/assets/SpriteCacheManager.h"
+#include "ui/view/UIManagerExtend.h"
 
 namespace sprout {
 
@@ -55,8 +55,8 @@ void Phase2RouletteView::Init(std::shared_ptr<V3CardAnimHelper> cardHelper, cons
   _cardHelper = std::move(cardHelper);
   if (!_bound && phase2Button) {
     _bound = true;
-    OwnedClickListener::Add(*phase2Button, *this, {this, &Phase2RouletteView::OnLeverClicked},
-                            SeAudio::Gameplay_Slot_Lever);
+    UIManagerExtend::AddListener(phase2Button->Clicked, *this, {this, &Phase2RouletteView::OnLeverClicked},
+                                 SeAudio::Gameplay_Slot_Lever);
   }
   Prepare();
   CaptureButtonPose();
@@ -277,7 +277,7 @@ void Phase2RouletteView::OnDestroy() {
   ++_spinVersion;
   ++_continuousShakeVersion;
   StopSpinSound();
-  if (_bound && phase2Button) OwnedClickListener::Remove(*phase2Button, *this);
+  if (_bound && phase2Button) UIManagerExtend::RemoveListeners(phase2Button->Clicked, *this);
   _bound = false;
   for (RuntimeReel& reel : _reels) {
     for (const Ref<Image>& icon : reel.Icons) {

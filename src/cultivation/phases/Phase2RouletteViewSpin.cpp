@@ -184,10 +184,15 @@ Task<> Phase2RouletteView::PlayRollAsync(int spin, std::shared_ptr<const Phase2R
   std::exception_ptr failure;
   try {
     const std::array<float, ReelCount> stops = ReelStopTimes(rouletteSpinDurationSeconds);
+    // All the final rows are drawn first; then the reels draw from the same stream as their shifts come due.
+    const int reelCount = std::min(ReelCount, int(_reels.size()));
+    std::array<ReelRows, ReelCount> finalRows;
+    for (int index = 0; index < reelCount; ++index)
+      finalRows[index] = BuildFinalRows(index, finalHits[index], host.get(), *random);
     std::vector<Task<>> reels;
-    for (int index = 0; index < ReelCount && index < int(_reels.size()); ++index) {
-      const ReelRows finalRows = BuildFinalRows(index, finalHits[index], host.get(), *random);
-      reels.push_back(SpinReelAsync(spin, index, stops[index], fast, total, finalHits[index], finalRows, host, random));
+    for (int index = 0; index < reelCount; ++index) {
+      reels.push_back(
+          SpinReelAsync(spin, index, stops[index], fast, total, finalHits[index], finalRows[index], host, random));
     }
     co_await WhenAll(std::move(reels));
   } catch (...) {

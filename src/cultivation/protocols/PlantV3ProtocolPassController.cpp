@@ -13,6 +13,7 @@
 #include "ui/motion/ObjectShake.h"
 #include "ui/panels/floating/TextHudData.h"
 #include "ui/tween/BasilAnim.h"
+#include "ui/view/UIManagerExtend.h"
 #include "ui/view/events/EventManager.h"
 #include "ui/view/events/GameEventCode.h"
 #include "ui/widgets/buttons/QButton.h"
@@ -65,13 +66,10 @@ void PlantV3ProtocolPassController::Prepare() {
 void PlantV3ProtocolPassController::BindButtons() {
   if (_buttonsBound) return;
   _buttonsBound = true;
-  // Owned by the bar, so that its destruction takes the bindings away with it.
   const auto bind = [this](const Ref<QButton>& button, Signal<> PlantV3ProtocolPassController::* event) {
     if (!button) return;
-    button->Clicked.Add(this, [this, event] {
-      (this->*event).Emit();
-      AudioManagerExpend::PlaySoundEffect(SeAudio::Gameplay_MechBtn_02);
-    });
+    UIManagerExtend::AddListener(button->Clicked, *this, {this, [this, event] { (this->*event).Emit(); }},
+                                 SeAudio::Gameplay_MechBtn_02);
   };
   bind(adButton, &PlantV3ProtocolPassController::OnAdClicked);
   bind(passButton, &PlantV3ProtocolPassController::OnPassClicked);
@@ -80,8 +78,11 @@ void PlantV3ProtocolPassController::BindButtons() {
 
 void PlantV3ProtocolPassController::OnDestroy() {
   StopUpdater();
-  for (const Ref<QButton>& button : {adButton, passButton, GoOnButton}) {
-    if (button) button->Clicked.RemoveOwnedBy(this);
+  if (_buttonsBound) {
+    for (const Ref<QButton>& button : {adButton, passButton, GoOnButton}) {
+      if (button) UIManagerExtend::RemoveListeners(button->Clicked, *this);
+    }
+    _buttonsBound = false;
   }
   ++_shakeVersion;
 }

@@ -36,14 +36,8 @@ bool ApproximatelyEqual(float a, float b) {
   return std::abs(a - b) < tolerance;
 }
 
-// The card's jelly. A card drawn without one gets it on its painter's node, below the node that the row moves, so
-// that the two never fight over the card's place.
 Ref<CardJellyShakeEffect> JellyOf(const CardEntity& card) {
-  if (const auto jelly = card.GetNode().GetComponentInChildren<CardJellyShakeEffect>(Search::IncludeInactive)) {
-    return jelly;
-  }
-  if (!card.CardPainter) return {};
-  return card.CardPainter->GetNode().AddComponent<CardJellyShakeEffect>();
+  return card.GetNode().GetComponentInChildren<CardJellyShakeEffect>(Search::IncludeInactive);
 }
 
 bool IsInPlay(const PlantV3RunData& runData) {
@@ -228,7 +222,7 @@ void PrecisionProtocolView::StopLoopShakeOnPlayerRow() {
   if (!playerCardTarget) return;
   for (const Ref<CardEntity>& card : playerCardTarget->CardEntityList()) {
     if (!card) continue;
-    const Ref<CardJellyShakeEffect> jelly = card->GetNode().GetComponentInChildren<CardJellyShakeEffect>();
+    const Ref<CardJellyShakeEffect> jelly = JellyOf(*card);
     if (jelly && jelly->IsLoopShaking()) jelly->StopShake();
   }
 }

@@ -1,5 +1,7 @@
 #include "engine/text/TextLayout.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 #include <linebreak.h>
 
@@ -15,7 +17,11 @@ constexpr float Ascent = 0.93f;
 constexpr float Descent = 0.17f;
 // These are in ems too.
 constexpr float PictureMargin = 0.05f;
-constexpr float TabWidth = 1;
+// A tab moves the pen on to the next stop, one every this many ems from the line's start, so that the columns of a
+// tabbed text line up whatever their first column holds.
+constexpr float TabStop = 4;
+// A pen this close to a stop counts as standing on it, and moves on to the next.
+constexpr float OnStopShare = 0.001f;
 
 // In units: what rounding may add to a text that fits exactly.
 constexpr float FitTolerance = 0.05f;
@@ -42,6 +48,14 @@ bool IsWithin(Vec2 size, Vec2 limit) {
   return size.x <= limit.x && size.y <= limit.y;
 }
 
+// How far the character moves the pen from where it stands, measured from the line's start.
+float AdvanceAt(const PlacedCharacter& character, float pen) {
+  if (character.Code != '\t') return character.Advance;
+  const float stop = TabStop * character.Size;
+  if (stop <= 0) return 0;
+  return (std::floor(pen / stop + OnStopShare) + 1) * stop - pen;
+}
+
 }  // namespace
 
 void TextLayout::Shape(std::string_view text, const TextFormat& format) {
@@ -59,8 +73,9 @@ void TextLayout::Shape(std::string_view text, const TextFormat& format) {
 
 TextLayout::Item TextLayout::ShapeGlyph(const StyledCharacter& styled, const Font& font) {
   PlacedCharacter character{.Code = styled.Code, .Size = styled.Size, .Tint = styled.Tint};
+  // A tab's advance depends on where it stands in its line (AdvanceAt).
   if (styled.Code == '\t') {
-    character.Advance = TabWidth * styled.Size;
+    character.Advance = 0;
   } else if (!TakesNoRoom(styled.Code)) {
     const Font::Choice choice = font.Choose(styled.Code, styled.Bold || _format.Bold);
     if (!choice.Found) _missing.push_back(fmt::format("'{}' (U+{:04X})", ToUtf8(styled.Code), uint32_t(styled.Code)));
@@ -108,7 +123,7 @@ TextLayout::Line TextLayout::BreakLine(int begin, float limit) const {
   for (int index = begin; index < int(_items.size()); ++index) {
     const PlacedCharacter& character = _items[index].Character;
     if (IsLineEnd(character.Code)) return {.Begin = begin, .End = index + 1};
-    pen += character.Advance;
+    pen += AdvanceAt(character, pen);
     if (pen - trailingSpacing > limit && index > begin && character.IsDrawn()) {
       const bool splitsWord = lastChance == begin;
       return {.Begin = begin, .End = splitsWord ? index : lastChance, .SplitsWord = splitsWord};
@@ -124,7 +139,7 @@ void TextLayout::MeasureLine(Line& line) const {
   float pen = 0;
   for (int index = line.Begin; index < line.End; ++index) {
     const auto& [character, rise, mayBreak] = _items[index];
-    pen += character.Advance;
+    pen += AdvanceAt(character, pen);
     if (character.IsDrawn()) line.Width = pen - _format.LetterSpacing * character.Size;
     if (IsLineEnd(character.Code) && index > line.Begin) continue;
     line.Ascent = std::max(line.Ascent, Ascent * character.Size + rise);
@@ -180,6 +195,13 @@ void TextLayout::Place(const TextFrame& frame) {
   _placed.clear();
   for (const Item& item : _items) {
     _placed.push_back(item.Character);
+  }
+  for (const Line& line : lines) {
+    float pen = 0;
+    for (int index = line.Begin; index < line.End; ++index) {
+      _placed[index].Advance = AdvanceAt(_placed[index], pen);
+      pen += _placed[index].Advance;
+    }
   }
   if (_overflows && frame.Overflow == TextOverflow::Ellipsis) CutToFit(lines, limit);
 

@@ -201,13 +201,17 @@ void UserInfoPanel::RefreshFeatureButtonVisibility() {
   const bool hasLevel = GetResearchLevel() > 0;
   SetButtonVisible(ShopBtn, hasLevel);
   SetButtonVisible(SignBtn, hasLevel);
-  SetButtonVisible(HeatBtn, IsLevelFeatureVisible("HeatEngine", HeatEngineUnlockLevel) &&
-                                (!TopHubVisibility || TopHubVisibility->HasAttr(EHubAttr::Heat)));
+  RefreshHeatButtonVisibility();
   SetButtonVisible(RankingBtn, IsLevelFeatureVisible("Rank", RankingUnlockLevel));
   SetButtonVisible(IllBtn, IsLevelFeatureVisible("Illustrated", IllustratedUnlockLevel));
   SetButtonVisible(AFKBtn, IsLevelFeatureVisible("AFK", AFKUnlockLevel));
   RefreshActivityRedPoints();
   RefreshButtonLayouts();
+}
+
+void UserInfoPanel::RefreshHeatButtonVisibility() {
+  SetButtonVisible(HeatBtn, IsLevelFeatureVisible("HeatEngine", HeatEngineUnlockLevel) &&
+                                (!TopHubVisibility || TopHubVisibility->HasAttr(EHubAttr::Heat)));
 }
 
 void UserInfoPanel::RefreshActivityRedPoints() {

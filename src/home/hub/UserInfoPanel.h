@@ -44,6 +44,7 @@ class UserInfoPanel : public SW_AbstractModule {
   void RefreshUserLevel();
   void RefreshAdBtnVisibility();
   void RefreshFeatureButtonVisibility();
+  void RefreshHeatButtonVisibility();
   void RefreshActivityRedPoints();
   void RefreshButtonLayouts();
   void RefreshLeftButtonLayout();

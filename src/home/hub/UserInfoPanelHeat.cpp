@@ -222,11 +222,10 @@ void UserInfoPanel::ApplyHeatGain(int heat, bool skipOverflowGrant, int preGrant
 void UserInfoPanel::AnimateHeatHub(int fromHeat, int toHeat) {
   _heatTextTween.Kill();
   if (HeatValueText) {
-    Label* label = HeatValueText.Get();
-    _heatTextTween =
-        Tween::Value(this, float(fromHeat), float(toHeat), HeatTextSeconds,
-                     {this, [label](float value) { label->SetText(fmt::format("{0}%", RoundToInt(double(value)))); }})
-            .WithEase(Ease::OutSine);
+    const Callback<float> write{this, [label = HeatValueText](float value) {
+                                  if (label) label->SetText(fmt::format("{0}%", RoundToInt(double(value))));
+                                }};
+    _heatTextTween = Tween::Value(this, float(fromHeat), float(toHeat), HeatTextSeconds, write).WithEase(Ease::OutSine);
   }
   UpdateCooldownDisplay();
   RefreshHeatStars();

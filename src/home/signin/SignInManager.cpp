@@ -107,20 +107,18 @@ void SignInManager::CheckAndResetCycle() {
 
 void SignInManager::RefreshDayStates() {
   CheckAndResetCycle();
-  const SignInPlayerData& data = PlayerData();
-  const int today = data.GetCurrentCycleDay();
+  const int today = PlayerData().GetCurrentCycleDay();
   _dayStates.clear();
   for (const SignInDayData& day : _days) {
-    ESignInStatus status = ESignInStatus::Locked;
-    if (data.IsDaySigned(day.DayIndex)) {
-      status = ESignInStatus::Signed;
-    } else if (day.DayIndex == today) {
-      status = ESignInStatus::Available;
-    } else if (day.DayIndex < today) {
-      status = ESignInStatus::Retroactive;
-    }
-    _dayStates.push_back({day.DayIndex, status, day});
+    _dayStates.push_back({day.DayIndex, CalculateDayStatus(day.DayIndex, today), day});
   }
+}
+
+ESignInStatus SignInManager::CalculateDayStatus(int dayIndex, int currentDay) {
+  if (PlayerData().IsDaySigned(dayIndex)) return ESignInStatus::Signed;
+  if (dayIndex == currentDay) return ESignInStatus::Available;
+  if (dayIndex < currentDay) return ESignInStatus::Retroactive;
+  return ESignInStatus::Locked;
 }
 
 int SignInManager::GetCurrentCycleDay() const {

@@ -60,6 +60,8 @@ class SignInManager : public MgrBase<SignInManager> {
   static SignInPlayerData& PlayerData();
 
   void RefreshDayStates();
+  // Signed first; then today, an earlier day that can still be signed, or one to come.
+  static ESignInStatus CalculateDayStatus(int dayIndex, int currentDay);
   int GetCurrentCycleDay() const;
   int GetTotalSignedDays() const;
   const SignInDayState* GetTodayState() const;

@@ -32,6 +32,17 @@ void AddListener(Signal<>& onClick, Callback<> call, SeAudio soundEffect) {
   });
 }
 
+void AddListener(Signal<>& onClick, const Object& owner, Callback<> call, SeAudio soundEffect) {
+  onClick.Add(Callback<>(&owner, [call = std::move(call), soundEffect] {
+    call();
+    if (soundEffect != SeAudio::None) AudioManagerExpend::PlaySoundEffect(soundEffect);
+  }));
+}
+
+void RemoveListeners(Signal<>& onClick, const Object& owner) {
+  onClick.RemoveOwnedBy(&owner);
+}
+
 void OpenLoading(SW_Controller& controller, Callback<> onOpened, int gameType) {
   controller.OpenView(UIPanel::LoadingPanel, {.OnOpened = std::move(onOpened)}, {SW_ViewData(gameType)});
 }

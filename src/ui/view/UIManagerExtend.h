@@ -14,6 +14,10 @@ namespace UIManagerExtend {
 
 // A click runs `call` and then plays the sound. A panel has BindUIButton for this.
 void AddListener(Signal<>& onClick, Callback<> call, SeAudio soundEffect);
+// The same, held by `owner`: RemoveListeners takes it off again, and it falls silent once the owner is gone. For a
+// part that lives shorter than its buttons, or unbinds them when it is destroyed.
+void AddListener(Signal<>& onClick, const Object& owner, Callback<> call, SeAudio soundEffect);
+void RemoveListeners(Signal<>& onClick, const Object& owner);
 
 void OpenLoading(SW_Controller& controller, Callback<> onOpened, int gameType = 0);
 // `onClosed` is dropped when the loading panel is not showing.

@@ -177,6 +177,25 @@ TEST_F(RouletteViewTest, ASpinStopsEveryReelOnTheResultWithItsIconBesideItsName)
   EXPECT_TRUE(Roulette->phase2Button->GetNode().IsActiveSelf());
 }
 
+TEST_F(RouletteViewTest, EqualResultsSpinPastTheSameSymbols) {
+  const auto spinAndLook = [this] {
+    Roulette->RestoreForRecovery(&Run());
+    Task<> spin = Roulette->PlayPhase2FlowAsync(Result(1.8f, "根牌+2", "chip_precision_laser"), SharedHost());
+    std::vector<View::ReelEntry> seen;
+    for (int look = 0; look < 6; ++look) {
+      RunSeconds(0.2);
+      for (int reel = 0; reel < View::ReelCount; ++reel) {
+        const View::ReelRows rows = Roulette->GetReelRows(reel);
+        seen.insert(seen.end(), {rows.Top, rows.Hit, rows.Bottom});
+      }
+    }
+    RunSeconds(2);
+    EXPECT_TRUE(spin.IsDone());
+    return seen;
+  };
+  EXPECT_EQ(spinAndLook(), spinAndLook());
+}
+
 TEST_F(RouletteViewTest, AResultWithoutAChipStopsOnNothing) {
   Roulette->ShowMachine(true, SharedHost());
   Task<> spin = Roulette->PlayPhase2FlowAsync(Result(1, "", ""), SharedHost());

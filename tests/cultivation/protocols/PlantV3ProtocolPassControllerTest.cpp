@@ -201,6 +201,7 @@ TEST_F(PlantV3ProtocolPassControllerTest, ItsButtonsRaiseTheirEventsUntilTheBarI
   bar->Refresh(true, true, true);
   Find("Pass").GetComponent<QButton>()->Clicked.Emit();
   EXPECT_EQ(pressed, "ad pass ");
+  EXPECT_THAT(SoundingEffects(), Contains(SeAudio::Gameplay_MechBtn_02));
 
   const Ref<QButton> pass = Find("Pass").GetComponent<QButton>();
   bar->DestroyNow();

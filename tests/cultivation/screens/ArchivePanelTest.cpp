@@ -58,9 +58,6 @@ class ArchivePanelTest : public PanelTest {
       icons.push_back(reel->CentreIconIndex());
     return icons;
   }
-  static bool HasRunScreen() {
-    return Packages::Get().Default()->Contains("Assets/GameRes/View/PlantV3HostPanel.layout");
-  }
 };
 
 TEST_F(ArchivePanelTest, AReelKeepsItsSymbolsInOrderThroughAFrameOfAnyLength) {
@@ -215,8 +212,11 @@ TEST_F(ArchivePanelTest, AWinWritesTheRecordAtOnceAndShowsEachStatBesideItsName)
   EXPECT_EQ(LabelOf("Stats/Storage/Value").Text(), "40");
   EXPECT_EQ(LabelOf("Stats/Nutrition/Value").Text(), "32");
   EXPECT_EQ(CentreIcons(panel), (std::vector<int>{1, 1, 1}));
-  // The seed fell into the tray.
-  EXPECT_EQ(NodeOf(UIPanel::ArchivePanel, "Drops").ChildCount(), 1);
+  // The seed fell into the tray, and lies where the spawner stops it.
+  const Node& drops = NodeOf(UIPanel::ArchivePanel, "Drops");
+  ASSERT_EQ(drops.ChildCount(), 1);
+  EXPECT_NEAR(drops.Children().front()->WorldPosition().y,
+              NodeOf(UIPanel::ArchivePanel, "Tray").Find("Spawner/Bottom")->WorldPosition().y, 0.5f);
   EXPECT_TRUE(IsShown("StartBtn"));
   EXPECT_EQ(Button("StartBtn").GetText(), ArchivePanel::StartButtonText);
   EXPECT_FALSE(IsShown("SubBtn"));
@@ -279,11 +279,10 @@ TEST_F(ArchivePanelTest, StartOpensTheCardGuideBeforeTheFirstRunAndTheRunScreenA
     SpinAndSettle(panel);
     RunSeconds(0.6);
     ASSERT_TRUE(panel->CanAfkStartCultivate());
-    if (seen || !HasRunScreen()) ExpectWarning("PlantV3HostPanel");
     panel->ExecuteAfkStartCultivate();
     EXPECT_TRUE(PlantV3RouteHelper::HasV3Run(Record().get()));
-    EXPECT_TRUE(PlantFlowTransitionGuard::IsTransitioning());
-    PlantFlowTransitionGuard::Clear();
+    // The hand-over lasts until the run screen opens: at once when the guide has been seen, else when it closes.
+    EXPECT_EQ(PlantFlowTransitionGuard::IsTransitioning(), !seen);
     RunSeconds(0.5);
     EXPECT_FALSE(Views().IsOpenedView(UIPanel::ArchivePanel));
     EXPECT_EQ(Views().IsOpenedView(UIPanel::CardPanel), !seen);
@@ -292,7 +291,7 @@ TEST_F(ArchivePanelTest, StartOpensTheCardGuideBeforeTheFirstRunAndTheRunScreenA
     // The guide hands over to the run when it closes.
     if (!seen) Views().CloseView(UIPanel::CardPanel);
     RunSeconds(0.5);
-    EXPECT_EQ(Views().IsOpenedView(UIPanel::PlantV3HostPanel), HasRunScreen());
+    EXPECT_TRUE(Views().IsOpenedView(UIPanel::PlantV3HostPanel));
     Views().CloseAllView();
     RunSeconds(0.5);
   }

@@ -37,6 +37,18 @@ class CardPanelTest : public PanelTest {
     for (int frame = 0; frame < 60 * 10 && panel->IsResolving(); ++frame)
       RunFrames();
   }
+  // The room between neighbouring cards of the row, edge to edge, in the row's own units.
+  static std::vector<float> Gaps() {
+    std::vector<float> gaps;
+    const auto& cards = NodeOf(UIPanel::CardPanel, "CardPos").GetComponent<CardMotionTarget>()->CardEntityList();
+    for (size_t index = 1; index < cards.size(); ++index) {
+      const Node& left = cards[index - 1]->GetNode();
+      const Node& right = cards[index]->GetNode();
+      const float halves = (left.Size().x * left.LocalScale().x + right.Size().x * right.LocalScale().x) / 2;
+      gaps.push_back(right.AnchoredPosition().x - left.AnchoredPosition().x - halves);
+    }
+    return gaps;
+  }
   static int GuideRecords() {
     return int(
         std::ranges::count(Account::Instance()->AccountSystemData->CompleteGuideTable, CardPanel::GuideRecordKey));
@@ -70,6 +82,8 @@ TEST_F(CardPanelTest, FourRoundsTeachShapeMultiplierEvolutionAndHybridThenHandOv
     EXPECT_EQ(TextOf("Tip"), hints[round]);
     EXPECT_EQ(TextOf("Text"), "下一步");
     EXPECT_EQ(CardsOnTable(), dealt[round]);
+    // Dealt side by side, a little apart.
+    if (round == 0) EXPECT_THAT(Gaps(), testing::Each(testing::FloatNear(20, 0.5f)));
     const std::vector<PlantV3Card> cards = panel->CurrentCards();
     if (round == 1) {
       EXPECT_TRUE(IsShown("Muitity"));
@@ -97,6 +111,8 @@ TEST_F(CardPanelTest, FourRoundsTeachShapeMultiplierEvolutionAndHybridThenHandOv
     }
     const auto& preview = panel->PreviewCultivate();
     ASSERT_TRUE(preview);
+    // Only the evolution round shows an evolved plant.
+    EXPECT_EQ(preview->PhaseContext->IsGlobalEvolution, round == CardPanel::EvolutionRoundIndex);
     if (round == CardPanel::EvolutionRoundIndex) {
       EXPECT_EQ(preview->PhaseContext->GlobalEvolutionProbability, 1);
       EXPECT_EQ(preview->PhaseContext->CurrentStrategyName,

@@ -21,9 +21,6 @@ class SeedDrawPlayTest : public BootTest {
   static const std::shared_ptr<UserCultivateData>& Record() {
     return Account::Instance()->AccountGameData->CultivateData;
   }
-  static bool HasRunScreen() {
-    return Packages::Get().Default()->Contains("Assets/GameRes/View/PlantV3HostPanel.layout");
-  }
   // The button's path ends thus, wherever a guide has lifted it.
   std::string Path(std::string_view end) {
     const nlohmann::json seen = Do("look");
@@ -94,7 +91,6 @@ TEST_F(SeedDrawPlayTest, ANewPlayerSpinsUntilAWinAndIsLedThroughTheCardGuideToTh
   EXPECT_TRUE(PlantV3RouteHelper::HasV3Run(Record().get()));
 
   // Four rounds, each dealt and then played.
-  if (!HasRunScreen()) ExpectWarning("PlantV3HostPanel");
   for (int press = 0; press < 8; ++press) {
     RunUntil([this] { return CanTap("CardPanel/NextBtn"); });
     Do("tap CardPanel/NextBtn");
@@ -102,7 +98,7 @@ TEST_F(SeedDrawPlayTest, ANewPlayerSpinsUntilAWinAndIsLedThroughTheCardGuideToTh
   }
   RunUntil([] { return !IsOpen(UIPanel::CardPanel); });
   Do("run 1");
-  EXPECT_EQ(IsOpen(UIPanel::PlantV3HostPanel), HasRunScreen());
+  EXPECT_TRUE(IsOpen(UIPanel::PlantV3HostPanel));
   ExpectSoundScreen();
 
   // A later run: the last was handed in, and the closing story has been read. Its Start goes straight to the run.
@@ -118,7 +114,7 @@ TEST_F(SeedDrawPlayTest, ANewPlayerSpinsUntilAWinAndIsLedThroughTheCardGuideToTh
   Do("run 1");
   EXPECT_FALSE(IsOpen(UIPanel::CardPanel));
   EXPECT_FALSE(IsOpen(UIPanel::ArchivePanel));
-  EXPECT_EQ(IsOpen(UIPanel::PlantV3HostPanel), HasRunScreen());
+  EXPECT_TRUE(IsOpen(UIPanel::PlantV3HostPanel));
 }
 
 TEST_F(SeedDrawPlayTest, ASeedWonAndLeftBeforeStartGetsItsRunFromEitherHomeButton) {
@@ -136,11 +132,10 @@ TEST_F(SeedDrawPlayTest, ASeedWonAndLeftBeforeStartGetsItsRunFromEitherHomeButto
     Do("run 2");
     ASSERT_TRUE(Record());
     EXPECT_FALSE(PlantV3RouteHelper::HasV3Run(Record().get()));
-    if (!HasRunScreen()) ExpectWarning("PlantV3HostPanel");
     Do("tap " + std::string(button));
     Do("run 1");
     EXPECT_TRUE(PlantV3RouteHelper::HasV3Run(Record().get()));
-    EXPECT_EQ(IsOpen(UIPanel::PlantV3HostPanel), HasRunScreen());
+    EXPECT_TRUE(IsOpen(UIPanel::PlantV3HostPanel));
     Do("quit");
   }
 }

@@ -58,6 +58,22 @@ TEST_F(LabelTest, BreaksLinesAsChineseTypesettingDoes) {
   }
 }
 
+TEST_F(LabelTest, TabsLineColumnsUpAtStopsFourEmsApart) {
+  // At size 40 the stops are 160 apart: a first column of one or two characters ends before the first stop, and one
+  // of five before the second.
+  const Ref<Label> label = Make("一\t甲\n一二\t乙\n一二三四五\t\t丙", {1000, 500});
+  label->SetAlign(Align::TopLeft);
+  std::vector<float> columns;
+  for (const PlacedCharacter& character : label->Characters()) {
+    if (character.Code == U'甲' || character.Code == U'乙' || character.Code == U'丙')
+      columns.push_back(character.Pen.x);
+  }
+  ASSERT_EQ(columns.size(), 3u);
+  EXPECT_FLOAT_EQ(columns[1] - columns[0], 0);
+  EXPECT_FLOAT_EQ(columns[2] - columns[0], 2 * 160);
+  EXPECT_FLOAT_EQ(label->Lines()[0].Box.Width(), 160 + 40);
+}
+
 TEST_F(LabelTest, MeasuresAtOnceEvenWhenInactive) {
   _canvas->SetActive(false);
   const Ref<Label> label = Make("一二三四五六", {170, 50});

@@ -65,9 +65,13 @@ TEST_F(HeatScreensTest, FiveStarsOpenTheWheelWhichStopsOnThePrizePaid) {
   EXPECT_EQ(Lottery()->HeldRpReward(), 0);
   // The prize under the pointer is the one the banner names.
   const Ref<LotteryWheelComponent> wheel = Lottery()->GetNode().Find("Bg/Wheel")->GetComponent<LotteryWheelComponent>();
-  const std::string underPointer = HeatLotteryPanel::GetPrizeDisplayName(
-      HeatLotteryPanel::SectorIndexToPrizeId().at(wheel->CurrentPointerLogicIndex()));
-  EXPECT_EQ(TextAt("Result/Text"), underPointer);
+  const std::string prizeId = HeatLotteryPanel::SectorIndexToPrizeId().at(wheel->CurrentPointerLogicIndex());
+  EXPECT_EQ(TextAt("Result/Text"), HeatLotteryPanel::GetPrizeDisplayName(prizeId));
+  // And its picture stands under the pointer, within its own sector: the icons are laid out in the prizes' order.
+  const Vec3 hub = wheel->GetNode().WorldPosition();
+  const Vec3 icon = wheel->GetNode().Find("Slots/" + prizeId)->WorldPosition();
+  const float degreesFromTop = std::atan2(std::abs(icon.x - hub.x), icon.y - hub.y) / RadiansPerDegree;
+  EXPECT_LT(degreesFromTop, 0.75f * wheel->DegreesPerSector()) << prizeId;
   EXPECT_EQ(TextAt("FullScreen/Caption"), "点击空白处继续");
   // Once the fly-ins have landed the counter shows the account.
   Do("run 3");
@@ -99,6 +103,34 @@ TEST_F(HeatScreensTest, TheVideosPrizeIsCreditedAtOnceAndOnlyOnce) {
   EXPECT_EQ(Gold(), creditedGold);
   EXPECT_EQ(Rp(), creditedRp);
   EXPECT_FALSE(CanTap("Ad"));
+  Do("tap FullScreen");
+  RunUntil([] { return !Lottery(); });
+}
+
+TEST_F(HeatScreensTest, TheVideoPaysAJackpotAgainAtOnceAndTheFlyInsOnlyShowIt) {
+  RunToTheWheel();
+  // The developer console's forced prize: the gold jackpot alone, which the fly-ins pay as they land.
+  HeatLotteryPanel::DebugForcePrizeIndex = 6;
+  HeatLotteryPanel::DebugForceAbsolute = true;
+  const int jackpot = HeatLotteryPanel::BuildDebugResult(HeatEngineConfig::NormalPrizes[6]).GoldReward;
+  ASSERT_GT(jackpot, 0);
+  const int64_t gold = Gold();
+  Do("tap FullScreen");
+  RunToSettled();
+  Do("run 3");
+  EXPECT_EQ(Gold(), gold + jackpot);
+  EXPECT_EQ(TextAt("Ad/Face/Text"), "额外再领一次");
+  Do("tap Ad");
+  Do("run 3.2");
+  Do("tap Finish");
+  Do("run 0.2");
+  EXPECT_EQ(Gold(), gold + 2 * jackpot);
+  EXPECT_EQ(Lottery()->HeldGoldReward(), jackpot);
+  RunUntil([this] { return CanTap("FullScreen"); });
+  EXPECT_EQ(Gold(), gold + 2 * jackpot);
+  EXPECT_EQ(Lottery()->HeldGoldReward(), 0);
+  Do("run 3");
+  EXPECT_EQ(TextAt("UserInfoPanel/Gold/Amount"), std::to_string(Gold()));
   Do("tap FullScreen");
   RunUntil([] { return !Lottery(); });
 }

@@ -1,4 +1,7 @@
+#include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
+#include "engine/core/Numbers.h"
 #include "home/economy/SystemScript.h"
+#include "home/heat/HeatEngineConfig.h"
 #include "home/shop/ShopAnimPanel.h"
 #include "platform/ads/ADManager.h"
 #include "support/Accounts.h"
@@ -163,6 +166,26 @@ TEST_F(ShopAnimPanelTest, WithoutCardsOnlyTheCloseButtonShows) {
   EXPECT_TRUE(Shown("Close"));
   EXPECT_FALSE(Shown("OpenAll"));
   EXPECT_FALSE(Shown("Once"));
+}
+
+TEST_F(ShopAnimPanelTest, ACardKeepsTheValueItFirstResolvedWhenTheAmountsGrow) {
+  const auto card = std::make_shared<ShopData>(CardQuality::R, ShopRewardType::TechPoint);
+  const int base = HeatEngineConfig::DynamicUr();
+  const int value = card->RewardValue();
+  EXPECT_EQ(value, RoundToInt(1.5 * base));
+  EXPECT_EQ(card->GoldValue(), 0);
+  // Every protocol at its top level moves the game to the last row of the award table.
+  for (const auto& [type, colour] :
+       {std::pair{ProtocolType::Natural, "GREEN"}, std::pair{ProtocolType::Precision, "BLUE"},
+        std::pair{ProtocolType::Extreme, "RED"}}) {
+    PlantV3ProtocolUnlockState::Unlock(type, false);
+    Account::Instance()->AccountGameData->MvpStrategyLevels[colour] = HeatEngineConfig::MaxProtocolLevel;
+  }
+  ASSERT_NE(HeatEngineConfig::DynamicUr(), base);
+  EXPECT_EQ(card->RewardValue(), value);
+  EXPECT_EQ(card->TechPointValue(), value);
+  EXPECT_EQ(std::make_shared<ShopData>(CardQuality::R, ShopRewardType::TechPoint)->RewardValue(),
+            RoundToInt(1.5 * HeatEngineConfig::DynamicUr()));
 }
 
 TEST(ShopDataTest, EachQualityHasItsMultiplierAndAValueIsFixedOnceResolved) {

@@ -37,6 +37,9 @@ class ShopFlowTest : public BootTest {
     Launch({}, {1080, 1920});
     RunToHome();
     Do("run 1");
+    // At level 2 a launch offers the day's sign-in first.
+    if (CanTap("SignPanel/Window/Close")) Do("tap SignPanel/Window/Close");
+    Do("run 0.5");
   }
 
   static AccountGameData& Game() { return *Account::Instance()->AccountGameData; }

@@ -3,6 +3,7 @@
 #include "home/economy/GameRewardExtensions.h"
 #include "home/hub/UserInfoPanel.h"
 #include "home/signin/SignInPlayerData.h"
+#include "story/quests/FeatureUnlockFlow.h"
 #include "support/BootTest.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/events/EventManager.h"
@@ -54,6 +55,8 @@ TEST_F(SignInFlowTest, LevelTwoBringsTheLevelScreenTheStoryAndTheCalendarAndSeve
   EventManager::Instance()->SendEvent(GameEventCode::AddExp, 12);
   const std::vector<std::string> order = PlayToTheCalendar();
   EXPECT_THAT(order, testing::ElementsAre("LevelPanel", "StoryPanel", "SignPanel"));
+  // The story was the one that opens the station's communications.
+  EXPECT_TRUE(FeatureUnlockFlow::IsFeatureUnlocked("Comm"));
   Do("run 0.5");
   ExpectSoundScreen();
 

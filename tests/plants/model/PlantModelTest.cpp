@@ -2,6 +2,7 @@
 #include "plants/appearance/factory/PlantDataFactory.h"
 #include "plants/model/JudgeScoreConfig.h"
 #include "plants/model/ProductionPointConfig.h"
+#include "plants/model/SlotRewardConfig.h"
 #include "support/Accounts.h"
 #include "support/CropTest.h"
 
@@ -188,6 +189,39 @@ TEST_F(CultivationTest, ACompetitorOfTheTopTierHasOnlyEvolvedFruits) {
     EXPECT_EQ(PackedSpriteIndex::Unpack(part.SpriteIndex).AtlasIndex, atlasIndex);
   }
   EXPECT_GT(fruits, 0);
+}
+
+TEST(SlotRewardConfigTest, TheBakeRefusesAMachineThatCannotGiveTheFirstSeedOrBreakALosingRow) {
+  const auto icon = std::make_shared<Sprite>();
+  const auto reward = [&](int crop, int weight, bool hasIcon = true) {
+    return SlotRewardItem{.CropId = crop, .Weight = weight, .Icon = hasIcon ? icon : nullptr};
+  };
+  struct Case {
+    std::vector<SlotRewardItem> Rewards;
+    std::string_view Refusal;
+  };
+  const Case cases[] = {
+      {{reward(0, 30), reward(1, 20)}, ""},
+      {{reward(0, 30)}, "at least two"},
+      {{reward(1, 30), reward(2, 20)}, "crop 0"},
+      {{reward(0, 30), reward(1, 0)}, "crop 1 needs a Weight"},
+      {{reward(0, 30), reward(1, 20, false)}, "crop 1 needs an Icon"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Refusal);
+    SlotRewardConfig config;
+    config.RewardList = test.Rewards;
+    if (test.Refusal.empty()) {
+      EXPECT_NO_THROW(config.OnLoaded());
+      continue;
+    }
+    try {
+      config.OnLoaded();
+      ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& refusal) {
+      EXPECT_THAT(refusal.what(), HasSubstr(std::string(test.Refusal)));
+    }
+  }
 }
 
 }  // namespace

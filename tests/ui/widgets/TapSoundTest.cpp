@@ -50,5 +50,28 @@ TEST_F(TapSoundTest, ASoundOfItsOwnReplacesTheClickAndHidingDoesNot) {
   EXPECT_THAT(Hear(hiding), ElementsAre(SeAudio::Btn_Click));
 }
 
+TEST_F(TapSoundTest, AListenerHeldByAnOwnerComesOffAgainAndTheClickReturns) {
+  const Ref<Node> wired = Build("BigButton");
+  const Ref<Node> owner = BuildNodes("<Node/>");
+  Signal<>& clicked = wired->GetComponent<Button>()->Clicked;
+  int presses = 0;
+  UIManagerExtend::AddListener(clicked, *owner, [&presses] { ++presses; }, SeAudio::Btn_Confirm);
+  const auto tap = [&wired] {
+    RunFrames();
+    Finger::Tap(*wired);
+    RunFrames();
+    const std::vector<SeAudio> heard = SoundingEffects();
+    AudioManager::Instance()->StopAllPlayer();
+    RunFrames(2);
+    return heard;
+  };
+  EXPECT_THAT(tap(), ElementsAre(SeAudio::Btn_Confirm));
+  EXPECT_EQ(presses, 1);
+
+  UIManagerExtend::RemoveListeners(clicked, *owner);
+  EXPECT_THAT(tap(), ElementsAre(SeAudio::Btn_Click));
+  EXPECT_EQ(presses, 1);
+}
+
 }  // namespace
 }  // namespace sprout

@@ -30,6 +30,7 @@
 namespace sprout {
 namespace {
 
+constexpr float RowSpacing = 20;
 constexpr float RowAnimTime = 0.35f;
 constexpr float RowInterval = 0.08f;
 constexpr float FlashPeak = 0.95f;
@@ -127,6 +128,7 @@ void CardPanel::OnInitView() {
   if (cardRoot) {
     _cardTarget = cardRoot->GetOrAddComponent<CardMotionTarget>();
     _cardTarget->HasLayoutGroup = true;
+    _cardTarget->SetSpacing(RowSpacing);
     _cardTarget->SetAnimTime(RowAnimTime);
     _cardTarget->SetInterval(RowInterval);
   }

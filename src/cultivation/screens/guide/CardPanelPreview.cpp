@@ -60,12 +60,16 @@ std::shared_ptr<UserCultivateData> CardPanel::BuildPreviewCultivate(E_GrowthStag
   record->PlantSkinData = std::make_shared<PlantSkinData>();
   record->PhaseContext = std::make_shared<PhaseExecutionContext>(five);
   PhaseExecutionContext& context = *record->PhaseContext;
-  context.CurrentStrategyName = std::string(
-      PlantV3EnumUtility::ToLegacyColor(forceEvolution ? _currentEvolutionProtocol : ProtocolType::Natural));
-  context.PartialEvolutionProbability = 0;
-  context.GlobalEvolutionProbability = 1;
-  context.EvolutionAtlasIndex = _currentEvolutionAtlasIndex;
-  context.HasLockedEvolutionAtlasIndex = true;
+  context.CurrentStrategyName = std::string(PlantV3EnumUtility::ToLegacyColor(ProtocolType::Natural));
+  // Only the evolution round evolves the plant, with the chosen protocol's look; the rounds before it show the plain
+  // plant that their cards grow.
+  if (forceEvolution) {
+    context.CurrentStrategyName = std::string(PlantV3EnumUtility::ToLegacyColor(_currentEvolutionProtocol));
+    context.PartialEvolutionProbability = 0;
+    context.GlobalEvolutionProbability = 1;
+    context.EvolutionAtlasIndex = _currentEvolutionAtlasIndex;
+    context.HasLockedEvolutionAtlasIndex = true;
+  }
   CountOverride counts;
   if (stats && stats->TotalStats() > 0) {
     counts = CountsOf(PlantV3VisualScaleResolver::ResolveMaturityScale(*_config, GuideGrowthConfig(), *stats, v));

@@ -25,7 +25,6 @@ using Trigger = PlantV3ProtocolChipTriggerType;
 
 namespace {
 
-constexpr std::string_view FoilViewProperty = "_FoilView";
 constexpr float ChangeEpsilon = 0.0001f;
 constexpr float MultiplierEpsilon = 1.0001f;
 constexpr float SnapDistance = 0.05f;
@@ -402,7 +401,7 @@ void PlantV3ProtocolChipHud::ApplyFoilPose() {
   Node& icon = chipIcon->GetNode();
   icon.SetLocalEulerAngles(_iconRestEuler);
   icon.SetLocalScale(_iconRestScale * _triggerPopMultiplier);
-  if (_runtimeMaterial && _runtimeMaterial->HasProperty(FoilViewProperty)) {
+  if (_runtimeMaterial && _runtimeMaterial->HasProperty(FoilViewId)) {
     Foil::ApplyFoilMotion(_runtimeMaterial, _idleFoilPhase, idleFoilTiltAngle, idleFoilPseudoHeight,
                           idleFoilMaterialViewAmp, _triggerSweepProgress);
   }

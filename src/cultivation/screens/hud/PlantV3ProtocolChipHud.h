@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cultivation/engine/chips/PlantV3ProtocolChipContext.h"
 #include "cultivation/engine/chips/PlantV3ProtocolChipDefinition.h"
@@ -50,6 +51,9 @@ struct PlantV3ProtocolChipHudTrigger {
 // are on screen (the Notify calls). Its motion runs on unscaled time.
 class PlantV3ProtocolChipHud : public Component {
  public:
+  // The foil's view property; a template without it leaves the foil still.
+  static constexpr std::string_view FoilViewId = "_FoilView";
+
   // Once; adds the click handler and listens to the chip's triggers.
   void Init();
   void Dispose();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "cultivation/cardkit/PlantV3CardFreeFallExit.h"
-#include "cultivation/screens/hud/OwnedClickListener.h"
 #include "engine/core/Strings.h"
 #include "platform/ads/ADManager.h"
 #include "platform/ads/AD_SceneCode.h"
@@ -18,12 +17,14 @@ void PlantV3ProtocolEntryLockController::Init(ProtocolType type, Callback<Protoc
   _onUnlockedByAd = std::move(onUnlockedByAd);
   Unbind();
   if (lockButton) {
-    OwnedClickListener::Add(*lockButton, *this, {this, &PlantV3ProtocolEntryLockController::OnGoldButtonClicked},
-                            SeAudio::Gameplay_ShortBtn_02);
+    UIManagerExtend::AddListener(lockButton->Clicked, *this,
+                                 {this, &PlantV3ProtocolEntryLockController::OnGoldButtonClicked},
+                                 SeAudio::Gameplay_ShortBtn_02);
   }
   if (adLockButton) {
-    OwnedClickListener::Add(*adLockButton, *this, {this, &PlantV3ProtocolEntryLockController::OnAdButtonClicked},
-                            SeAudio::Gameplay_MechBtn_02);
+    UIManagerExtend::AddListener(adLockButton->Clicked, *this,
+                                 {this, &PlantV3ProtocolEntryLockController::OnAdButtonClicked},
+                                 SeAudio::Gameplay_MechBtn_02);
   }
   Refresh();
 }
@@ -104,8 +105,8 @@ void PlantV3ProtocolEntryLockController::OnAdFinished(bool success) {
 }
 
 void PlantV3ProtocolEntryLockController::Unbind() {
-  if (lockButton) OwnedClickListener::Remove(*lockButton, *this);
-  if (adLockButton) OwnedClickListener::Remove(*adLockButton, *this);
+  if (lockButton) UIManagerExtend::RemoveListeners(lockButton->Clicked, *this);
+  if (adLockButton) UIManagerExtend::RemoveListeners(adLockButton->Clicked, *this);
 }
 
 void PlantV3ProtocolEntryLockController::OnDestroy() {

@@ -55,11 +55,11 @@ int ResolveEffectMask(PlantV3ProtocolChipRarity rarity, bool includeSweep, bool 
   }
 }
 
-void ApplyFoilMotion(const std::shared_ptr<Material>& material, float phase, float tiltDegrees, float pseudoHeight,
-                     float viewAmplitude, float sweepProgress) {
+void ApplyFoilMotion(const std::shared_ptr<Material>& material, float phase, float tiltAngle, float pseudoHeight,
+                     float viewAmp, float sweepProgress) {
   if (!material || !material->HasProperty(FoilViewProperty)) return;
-  const float tilt = std::max(tiltDegrees, 0.0f);
-  const float amplitude = std::max(viewAmplitude, 0.0f);
+  const float tilt = std::max(tiltAngle, 0.0f);
+  const float amplitude = std::max(viewAmp, 0.0f);
   const float across = std::sin(phase) * tilt;
   const float down = std::cos(phase) * tilt * 0.82f;
   const float turn = TurnFraction(phase);

@@ -25,9 +25,9 @@ void Configure(const std::shared_ptr<Material>& material, PlantV3ProtocolChipRar
                bool sweepOnly);
 // The sweep bit when asked for, and unless sweepOnly the rarity's own: sparkles with a hologram or with a rainbow.
 int ResolveEffectMask(PlantV3ProtocolChipRarity rarity, bool includeSweep, bool sweepOnly);
-// Writes the foil's view vector, and its pose where the shader has one.
-void ApplyFoilMotion(const std::shared_ptr<Material>& material, float phase, float tiltDegrees, float pseudoHeight,
-                     float viewAmplitude, float sweepProgress);
+// Writes the foil's view vector, and its pose where the shader has one. The tilt is in degrees.
+void ApplyFoilMotion(const std::shared_ptr<Material>& material, float phase, float tiltAngle, float pseudoHeight,
+                     float viewAmp, float sweepProgress);
 // The phase after that much time at that many turns a second, wrapped into one turn. The shine never stops: a speed
 // below 0.01 counts as 0.01.
 float AdvanceFoilPhase(float phase, float frameSeconds, float speed);

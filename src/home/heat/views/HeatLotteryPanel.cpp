@@ -72,12 +72,16 @@ const std::map<int, std::string>& HeatLotteryPanel::SectorIndexToPrizeId() {
   return prizes;
 }
 
-std::string HeatLotteryPanel::GetPrizeDisplayName(std::string_view prizeId) {
+const std::map<std::string, std::string, std::less<>>& HeatLotteryPanel::PrizeDisplayNames() {
   static const std::map<std::string, std::string, std::less<>> names{
       {"t1", "金币袋"},   {"t2", "科研笔记"}, {"t3", "双重收获"}, {"t4", "金币风暴"},
       {"t5", "科研突破"}, {"db", "命运再转"}, {"t6", "传说宝藏"}, {"t7", "科研传说"}};
-  const auto found = names.find(prizeId);
-  return found == names.end() ? std::string(prizeId) : found->second;
+  return names;
+}
+
+std::string HeatLotteryPanel::GetPrizeDisplayName(std::string_view prizeId) {
+  const auto found = PrizeDisplayNames().find(prizeId);
+  return found == PrizeDisplayNames().end() ? std::string(prizeId) : found->second;
 }
 
 RewardTierLevel HeatLotteryPanel::GetRewardTier(std::string_view prizeId) {
@@ -255,8 +259,9 @@ Task<> HeatLotteryPanel::RunLotterySequence(std::vector<LotteryResult> results, 
     co_await PlayResultTipAsync(result);
     if (!IsStillOpen(version)) co_return;
     co_await DispatchReward(result, !rewardsAlreadyGranted);
-    ReleaseHeldReward(result);
+    // Closing released every hold, and a new opening keeps holds of its own.
     if (!IsStillOpen(version)) co_return;
+    ReleaseHeldReward(result);
     ShowLotteryRewardHud(result);
     PlayTierShake(result.PrizeId);
     AnalysisEventMgr::Instance()->TrackHeatLotteryResult(rankName, tierName, i + 1, count, result.PrizeId, displayName,
@@ -504,8 +509,8 @@ Task<> HeatLotteryPanel::PlayJackpotAdReward(LotteryResult result) {
   co_await Delay(0.5f);
   if (!IsStillOpen(version)) co_return;
   co_await DispatchReward(result, false);
-  ReleaseHeldReward(result);
   if (!IsStillOpen(version)) co_return;
+  ReleaseHeldReward(result);
   ShowLotteryRewardHud(result);
   PlayTierShake(result.PrizeId);
   co_await Delay(0.8f);

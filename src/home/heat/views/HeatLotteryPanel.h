@@ -42,6 +42,8 @@ class HeatLotteryPanel : public SW_AbstractModule {
 
   static const std::map<std::string, int, std::less<>>& PrizeIdToSectorIndex();
   static const std::map<int, std::string>& SectorIndexToPrizeId();
+  static const std::map<std::string, std::string, std::less<>>& PrizeDisplayNames();
+  // The id itself for a prize without a name.
   static std::string GetPrizeDisplayName(std::string_view prizeId);
   static RewardTierLevel GetRewardTier(std::string_view prizeId);
   // How many fly-in waves a reward takes, from 1 to 20.

@@ -50,10 +50,12 @@ void HeatPanel::RefreshPointer(bool animated) {
   float start = Point->LocalEulerAngles().z;
   if (start > 180) start -= 360;
   if (_pointerTween) _pointerTween->Kill();
-  Node* needle = Point.Get();
   _pointerTween = BasilTween::Create(
-      Callback<float>(this, [needle](float angle) { needle->SetLocalEulerAngles(Vec3(0, 0, angle)); }), start, target,
-      BasilTweenOptions::Create(TweenType::Game, PointEulerAnimTime, BasilEaseMethod::OutBack));
+      Callback<float>(this,
+                      [needle = Point](float angle) {
+                        if (needle) needle->SetLocalEulerAngles(Vec3(0, 0, angle));
+                      }),
+      start, target, BasilTweenOptions::Create(TweenType::Game, PointEulerAnimTime, BasilEaseMethod::OutBack));
   _pointerTween->Start(0);
 }
 

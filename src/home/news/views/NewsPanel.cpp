@@ -91,9 +91,10 @@ void NewsPanel::OnAimComplete() {
 void NewsPanel::OnNewsImageAnimComplete() {
   if (!HoloTV) return;
   HoloTV->GlitchThreshold = 0;
-  HoloTV_G* holo = HoloTV.Get();
-  Tween::Value(this, 0, 1, GlitchSeconds, {this, [holo](float value) { holo->GlitchThreshold = value; }})
-      .WithEase(Ease::Linear);
+  const Callback<float> glitch{this, [holo = HoloTV](float value) {
+                                 if (holo) holo->GlitchThreshold = value;
+                               }};
+  Tween::Value(this, 0, 1, GlitchSeconds, glitch).WithEase(Ease::Linear);
 }
 
 void NewsPanel::OnInfoAnimComplete() {

@@ -60,6 +60,23 @@ TEST_F(EntryLockTest, OnlyTheLockedProtocolsAreCoveredAndEachMayBeWatchedOpen) {
   }
 }
 
+TEST_F(EntryLockTest, ANewAccountHasEveryProtocolLockedWithoutAnAdUntilTheStoryOpensOne) {
+  Saved().MvpStrategy = {{"GREEN", false}, {"BLUE", false}, {"RED", false}};
+  for (const Ref<Lock>& lock : Locks) {
+    lock->Refresh();
+    EXPECT_TRUE(lock->maskRoot->IsActiveSelf());
+    EXPECT_TRUE(Offers(lock->lockButton));
+    EXPECT_FALSE(lock->adLockButton->GetNode().IsActiveSelf());
+  }
+
+  PlantV3ProtocolUnlockState::Unlock(ProtocolType::Precision, /*saveNow=*/false);
+  for (const Ref<Lock>& lock : Locks)
+    lock->Refresh();
+  EXPECT_FALSE(Locks[1]->maskRoot->IsActiveSelf());
+  EXPECT_TRUE(Offers(Locks[0]->adLockButton));
+  EXPECT_TRUE(Offers(Locks[2]->adLockButton));
+}
+
 TEST_F(EntryLockTest, AnAdOpensOneProtocolAndTheOtherThenTakesOnlyGold) {
   SetGold(3500);
   Press(Locks[1]->adLockButton);  // with no ad network the ad counts as watched at once
