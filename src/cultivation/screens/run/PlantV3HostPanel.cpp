@@ -184,15 +184,7 @@ void PlantV3HostPanel::OnOpenView(const SW_ViewData&) {
     _settlementView->ResetViewState();
     _evolutionPresenter->ResetViewState();
 
-    _isPhaseFlowRunning = false;
-    _isProtocolSettlementTransitionPending = false;
-    _isProtocolEntrySelectionTransitionPending = false;
-    _isProtocolEntryButtonFeedbackRunning = false;
-    _isProtocolPassDisabledByOperation = false;
-    _isProtocolPassAdRunning = false;
-    _wasOperationBoardVisible = false;
-    _isSettlementResolveRunning = false;
-    ++_protocolSettlementTransitionVersion;
+    ResetFlowState();
 
     const auto runData = RunData();
     const bool submitted = runData && runData->CurrentPhase == PlantV3Phase::Submit;
@@ -217,6 +209,19 @@ void PlantV3HostPanel::OnOpenView(const SW_ViewData&) {
   RefreshView();
   _phase2View->RestoreForRecovery(RunData().get());
   StartRecovery();
+}
+
+// No flow of an earlier opening holds the board, and a pending hand-over to the settlement is dropped.
+void PlantV3HostPanel::ResetFlowState() {
+  _isPhaseFlowRunning = false;
+  _isProtocolSettlementTransitionPending = false;
+  _isProtocolEntrySelectionTransitionPending = false;
+  _isProtocolEntryButtonFeedbackRunning = false;
+  _isProtocolPassDisabledByOperation = false;
+  _isProtocolPassAdRunning = false;
+  _wasOperationBoardVisible = false;
+  _isSettlementResolveRunning = false;
+  ++_protocolSettlementTransitionVersion;
 }
 
 void PlantV3HostPanel::StartRecovery() {
@@ -253,16 +258,8 @@ void PlantV3HostPanel::OnCloseView() {
   _cardHelper->ClearAllCards();
   _cardHelper->ClearPools();
 
-  _isPhaseFlowRunning = false;
-  _isProtocolSettlementTransitionPending = false;
-  _isProtocolEntrySelectionTransitionPending = false;
-  _isProtocolEntryButtonFeedbackRunning = false;
-  _isProtocolPassDisabledByOperation = false;
-  _isProtocolPassAdRunning = false;
-  _wasOperationBoardVisible = false;
-  _isSettlementResolveRunning = false;
+  ResetFlowState();
   _playDeskRiseAudioOnNextRefresh = false;
-  ++_protocolSettlementTransitionVersion;
   ++_plantVisualTransitionVersion;
   ++_openVersion;
   _lastRenderedPlantData.reset();

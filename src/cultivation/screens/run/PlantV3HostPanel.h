@@ -406,6 +406,7 @@ class PlantV3HostPanel : public SW_AbstractModule {
   void RefreshEmptyBoard();
   void BindEvents();
   void StartRecovery();
+  void ResetFlowState();
   // True while the flow that captured `version` still belongs to the open screen.
   bool IsCurrentOpening(int version) const { return version == _openVersion; }
   Task<> RunEnterProtocolAsync(ProtocolType protocolType);
