@@ -82,6 +82,25 @@ TEST_P(MainRoadTest, ANewPlayerPlaysTheRoadWithARestartAfterEveryStep) {
   EXPECT_EQ(Gold(), goldAfter);
 }
 
+// The road without restarts, at the pace of a first-time reader who reads every line and thinks before each choice.
+TEST_P(MainRoadTest, AFirstTimeReaderReachesTheFirstAssessmentWithinFiveMinutes) {
+  SetPace(Pace::Reading);
+  Start();
+  PlayComic();
+  ChooseProtocol(GetParam().Choice);
+  AcceptProtocolCard();
+  OpenSeedDraw();
+  for (int spins = 0; spins < 12 && !SpinSeed().Won; ++spins) {
+  }
+  StartGrowing();
+  LearnCards();
+  PlaySeedling();
+  SpinRoulette();
+  PlayProtocol(GetParam().Protocol);
+  RecordProperty("PlayedSeconds", std::to_string(PlayedSeconds()));
+  EXPECT_LT(PlayedSeconds(), 5 * 60);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachOpeningChoice, MainRoadTest,
                          testing::Values(Opening{0, "自然协议", "Natural"}, Opening{1, "精密协议", "Precision"},
                                          Opening{2, "极限协议", "Extreme"}),
