@@ -85,19 +85,30 @@ TEST_P(MainRoadTest, ANewPlayerPlaysTheRoadWithARestartAfterEveryStep) {
 // The road without restarts, at the pace of a first-time reader who reads every line and thinks before each choice.
 TEST_P(MainRoadTest, AFirstTimeReaderReachesTheFirstAssessmentWithinFiveMinutes) {
   SetPace(Pace::Reading);
+  // Each step's end is kept with the test's result (--gtest_output), to show where the time goes.
+  const auto step = [&](const std::string& name) { RecordProperty(name, fmt::format("{:.1f}", PlayedSeconds())); };
   Start();
+  step("start");
   PlayComic();
+  step("comic");
   ChooseProtocol(GetParam().Choice);
+  step("stories");
   AcceptProtocolCard();
+  step("card");
   OpenSeedDraw();
   for (int spins = 0; spins < 12 && !SpinSeed().Won; ++spins) {
   }
+  step("seed");
   StartGrowing();
   LearnCards();
+  step("lesson");
   PlaySeedling();
+  step("seedling");
   SpinRoulette();
+  step("roulette");
   PlayProtocol(GetParam().Protocol);
-  RecordProperty("PlayedSeconds", std::to_string(PlayedSeconds()));
+  step("protocol");
+
   EXPECT_LT(PlayedSeconds(), 5 * 60);
 }
 
