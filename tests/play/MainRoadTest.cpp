@@ -49,11 +49,14 @@ TEST_P(MainRoadTest, ANewPlayerPlaysTheRoadWithARestartAfterEveryStep) {
   Restart();
   // A spin, lost or won, is followed by a restart too.
   Spin spin;
+  int lost = 0;
   for (int spins = 0; spins < 12 && !spin.Won; ++spins) {
     spin = SpinSeed();
+    lost += !spin.Won;
     ExpectSoundScreen();
     Restart();
   }
+  RecordProperty("LostSpins", lost);
   ASSERT_TRUE(spin.Won);
   EXPECT_THAT(spin.Seed, Not(IsEmpty()));
 

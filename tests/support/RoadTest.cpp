@@ -1,6 +1,7 @@
 #include "support/RoadTest.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <fmt/format.h>
