@@ -425,6 +425,37 @@ TEST_F(RunScreenPlayTest, EachProtocolPlaysToItsEndWithRealTaps) {
   }
 }
 
+// The screen only presents: a seed's seedling and roulette come out alike through real taps on the board and from a
+// host with no screen at all. (A new player's seed is taken from the clock at Start, so a layout that makes the seed
+// draw take longer gives another run: that is a new seed, not another answer for the same one.)
+TEST_F(RunScreenPlayTest, TheSeedlingAndTheRouletteGiveWhatTheRunsDeckGivesWithoutAScreen) {
+  constexpr int Seed = 4242;
+  PlantV3Host alone;
+  alone.Init(NewSeededRun(Seed));
+  const auto seedling = alone.ExecutePhase1();
+  const auto roulette = alone.ExecutePhase2();
+  ASSERT_TRUE(seedling && seedling->Success && roulette && roulette->Success);
+
+  Saved().CultivateData = NewSeededRun(Seed);
+  Open();
+  TapAndSettle("Seedling/Seed");
+  TapAndSettle("Machine/Pull");
+  ASSERT_EQ(Run().CurrentPhase, PlantV3Phase::Maturity);
+  ASSERT_TRUE(Run().Phase1Result && Run().Phase2Result);
+  const auto ids = [](const std::vector<PlantV3Card>& cards) {
+    std::vector<std::string> out;
+    for (const PlantV3Card& card : cards)
+      out.push_back(fmt::format("{}:{}:{}:{}", card.CardId, int(card.Suit), card.Rank, card.Points));
+    return out;
+  };
+  EXPECT_EQ(ids(Run().Phase1Result->DrawnCards), ids(seedling->DrawnCards));
+  EXPECT_EQ(Run().Phase2Result->Multiplier, roulette->Multiplier);
+  EXPECT_EQ(Run().Phase2Result->ExtraLabel, roulette->ExtraLabel);
+  EXPECT_EQ(Run().Phase2Result->ProtocolChipId, roulette->ProtocolChipId);
+  EXPECT_EQ(ids(Run().Phase2Result->ExtraCards), ids(roulette->ExtraCards));
+  EXPECT_EQ(Run().CurrentPlantData.TotalStats(), alone.RunData()->CurrentPlantData.TotalStats());
+}
+
 // ---- The idle robot's hooks ----
 
 TEST_F(RunScreenTest, TheRobotWaitsWhileAFlowHoldsTheBoard) {
