@@ -312,13 +312,13 @@ Task<> PlantV3HostPanel::RunExtremeCashOutFlowAsync() {
   PlantV3Host& host = *_host;
   const PlantV3Host::Result result = BeginProtocolFlow([&host] { return host.CashOutExtreme(); }, false);
   if (!result) co_return;
-  co_await PlayProtocolActionAsync(
-      "极限协议收手", ProtocolType::Extreme, PlantV3ProtocolFeedbackAction::CashOut, result, runData, feedbackBefore,
-      [this, result, runData]() -> Task<> {
-        PlaySound(SeAudio::Gameplay_ChipThrow_01);
-        return _protocolRootView->ShowExtremeCashOutAsync(result, runData);
-      },
-      {});
+  co_await PlayProtocolActionAsync("极限协议收手", ProtocolType::Extreme, PlantV3ProtocolFeedbackAction::CashOut,
+                                   result, runData, feedbackBefore,
+                                   [this, result, runData]() -> Task<> {
+                                     PlaySound(SeAudio::Gameplay_ChipThrow_01);
+                                     return _protocolRootView->ShowExtremeCashOutAsync(result, runData);
+                                   },
+                                   {});
 }
 
 // ---- Settlement ----

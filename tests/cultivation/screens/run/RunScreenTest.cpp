@@ -21,6 +21,7 @@
 #include "cultivation/screens/settlement/SettlementView.h"
 #include "engine/host/Application.h"
 #include "engine/text/Label.h"
+#include "engine/ui/graphics/AlphaGroup.h"
 #include "game/startup/account/Account.h"
 #include "home/achievements/AchievementMgr.h"
 #include "home/hub/UserInfoPanel.h"
@@ -491,6 +492,28 @@ TEST_F(RunScreenTest, TheRobotEntersOnlyAnUnlockedProtocolThatItCanPayFor) {
   EXPECT_EQ(Run().SelectedProtocol, ProtocolType::Natural);
   EXPECT_TRUE(_panel->CurrentAfkNaturalProtocolResult());
   EXPECT_TRUE(_panel->CanAfkResolveNaturalPrediction());
+}
+
+// A locked entry takes no press, but its lock's price and ad do: drawn grey, they would look as if they could not.
+TEST_F(RunScreenTest, ALockedEntryShowsItsLockInItsOwnColours) {
+  const auto greyOf = [](const Node& node) {
+    float grey = 0;
+    for (const Node* at = &node; at; at = at->Parent().Get()) {
+      const AlphaGroup* group = at->FindComponent<AlphaGroup>();
+      if (group && group->IsEnabled()) grey = std::max(grey, group->Grey());
+    }
+    return grey;
+  };
+  Saved().MvpStrategy["GREEN"] = false;
+  Open();
+  AdvanceTo(PlantV3Phase::Maturity);
+  Reopen();
+  RunSeconds(1);
+  ASSERT_TRUE(Shows("Entry/Natural/Face/NaturalLock/Mask/Gold"));
+  EXPECT_EQ(greyOf(At("Entry/Natural/Face/NaturalLock/Mask/Gold")), 0);
+  EXPECT_TRUE(CanTap("NaturalLock/Mask/Gold"));
+  EXPECT_FALSE(At("Entry/Natural").GetComponent<QButton>()->IsInteractable());
+  EXPECT_TRUE(CanTap("Entry/Precision"));
 }
 
 TEST_F(RunScreenTest, TheAssessmentOpensOnlyFromASettledRun) {
