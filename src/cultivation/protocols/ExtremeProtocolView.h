@@ -6,6 +6,7 @@
 
 #include "cultivation/engine/config/PlantV3ConfigData.h"
 #include "cultivation/engine/records/PlantV3RunData.h"
+#include "cultivation/protocols/ProtocolButtonPreview.h"
 #include "engine/flow/Task.h"
 #include "engine/scene/Component.h"
 
@@ -24,7 +25,7 @@ class V3CardAnimHelper;
 class ExtremeProtocolView : public Component {
  public:
   static constexpr float ExtremeCashOutDelaySeconds = 1.5f;
-  static constexpr std::string_view PreviewMutedColor = "#9EA3AA";
+  static constexpr std::string_view PreviewMutedColor = ProtocolButtonPreview::MutedColor;
 
   Signal<> OnHigherClicked;
   Signal<> OnLowerClicked;

@@ -8,6 +8,7 @@
 #include "cultivation/engine/config/PlantV3ConfigData.h"
 #include "cultivation/engine/records/PlantV3Enums.h"
 #include "cultivation/engine/records/PlantV3RunData.h"
+#include "cultivation/protocols/ProtocolButtonPreview.h"
 #include "engine/flow/Task.h"
 #include "engine/scene/Component.h"
 
@@ -26,7 +27,7 @@ class V3CardAnimHelper;
 class NaturalProtocolView : public Component {
  public:
   static constexpr int MaxPeekCount = 2;
-  static constexpr std::string_view PreviewMutedColor = "#9EA3AA";
+  static constexpr std::string_view PreviewMutedColor = ProtocolButtonPreview::MutedColor;
 
   // What the buttons and texts show, worked out from the run on every refresh.
   struct NaturalViewRuntimeState {

@@ -6,6 +6,7 @@
 
 #include "cultivation/engine/config/PlantV3ConfigData.h"
 #include "cultivation/engine/records/PlantV3RunData.h"
+#include "cultivation/protocols/ProtocolButtonPreview.h"
 #include "engine/flow/Task.h"
 #include "engine/scene/Component.h"
 
@@ -23,7 +24,7 @@ class V3CardAnimHelper;
 // that a press would earn. It can keep the player's cards shaking, which the stage does while they total 21.
 class PrecisionProtocolView : public Component {
  public:
-  static constexpr std::string_view PreviewMutedColor = "#9EA3AA";
+  static constexpr std::string_view PreviewMutedColor = ProtocolButtonPreview::MutedColor;
 
   Signal<> OnHitClicked;
   Signal<> OnStandClicked;

@@ -19,6 +19,8 @@ bool CommonGuidePanel::IsInterceptOnlyRequest(const SW_ViewData& bag) {
 void CommonGuidePanel::OnInitView() {
   GameUpdateMgr::Instance()->AddUpdater({this, &CommonGuidePanel::DoUpdate});
   _uiCamera = CameraGroup::GetCamera(CameraType::Ui);
+  _maskImage = _mask->GetComponent<Image>();
+  if (_maskImage) _maskColor = _maskImage->GetColor();
   _adjustBox.emplace(_uiCamera, ViewRectTransform(), _tipWindow, BubbleSide);
 }
 
@@ -31,6 +33,8 @@ void CommonGuidePanel::OnOpenView(const SW_ViewData& bag) {
   ResetGuideState();
   if (IsInterceptOnlyRequest(bag)) {
     _isInterceptOnly = true;
+    // A bare blocker: it keeps the touches off the screen, which stays in sight, as the player watches it play.
+    if (_maskImage) _maskImage->SetColor(_maskColor.WithAlpha(0));
     _mask->SetActive(true);
     _target->SetActive(false);
     _tipWindow->SetActive(false);
@@ -113,6 +117,7 @@ void CommonGuidePanel::ResetGuideState() {
   _isMaskStep = false;
   _objectIndex = 0;
   _isInterceptOnly = false;
+  if (_maskImage) _maskImage->SetColor(_maskColor);
   _mask->SetActive(false);
   _target->SetActive(true);
   _tipWindow->SetActive(false);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/text/Label.h"
+#include "engine/ui/graphics/Image.h"
 #include "story/guides/GuideNode.h"
 #include "ui/view/SW_AbstractModule.h"
 #include "ui/widgets/placing/AdjustBox.h"
@@ -39,6 +40,9 @@ class CommonGuidePanel : public SW_AbstractModule {
   void RestoreTarget();
 
   Ref<Node> _mask;
+  // The dimming's own colour, which the bare blocker clears.
+  Ref<Image> _maskImage;
+  Color _maskColor;
   Ref<Node> _target;
   Ref<Node> _tipWindow;
   Ref<Label> _tipText;

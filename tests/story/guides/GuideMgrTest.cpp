@@ -1,4 +1,5 @@
 #include "engine/ui/graphics/GraphicQueries.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/startup/account/Account.h"
 #include "story/guides/GuideMgr.h"
 #include "story/guides/GuideTriggers.h"
@@ -147,6 +148,9 @@ TEST_F(GuideMgrTest, AnInterceptBlocksUntilAGuideTakesOverAndComesBackAfterIt) {
   EXPECT_TRUE(Overlay()->IsInterceptOnly());
   EXPECT_TRUE(NodeOf(UIPanel::GuidePanel, "Mask").IsActiveSelf());
   EXPECT_FALSE(NodeOf(UIPanel::GuidePanel, "Frame").IsActiveSelf());
+  // A bare blocker: what it blocks stays in sight, for the player watches it play.
+  const auto dimming = [] { return NodeOf(UIPanel::GuidePanel, "Mask").GetComponent<Image>()->GetColor().a; };
+  EXPECT_EQ(dimming(), 0);
   int clicks = 0;
   Find("Row/A").GetComponent<Button>()->Clicked.Add([&clicks] { ++clicks; });
   Press(Find("Row/A"));
@@ -156,11 +160,14 @@ TEST_F(GuideMgrTest, AnInterceptBlocksUntilAGuideTakesOverAndComesBackAfterIt) {
   RunSeconds(MotionSeconds);
   EXPECT_FALSE(Overlay()->IsInterceptOnly());
   EXPECT_EQ(Overlay()->CurrentNode(), Ref<GuideNode>(Step<GuideNode>("StepC")));
+  // The masked step dims all but its button.
+  EXPECT_GT(dimming(), 0.5f);
   Press(Find("Row/C"));
   RunSeconds(MotionSeconds);
   // The key is still held.
   ASSERT_TRUE(OverlayOpen());
   EXPECT_TRUE(Overlay()->IsInterceptOnly());
+  EXPECT_EQ(dimming(), 0);
 
   Guides().EndInputIntercept("");
   Guides().EndInputIntercept("InitStory_Red_ArchiveIntercept");

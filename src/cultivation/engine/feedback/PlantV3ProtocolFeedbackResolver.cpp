@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 #include "cultivation/engine/config/PlantV3ProtocolFeedbackConfig.h"
@@ -14,9 +15,6 @@ namespace {
 using Tone = PlantV3ProtocolFeedbackTone;
 using Config = PlantV3ProtocolFeedbackConfig;
 using Result = std::shared_ptr<const ProtocolResult>;
-
-// The six lists of the settings, each with the built-in texts of its own keys.
-enum class RuleList { NaturalResult, NaturalAction, PrecisionResult, PrecisionAction, ExtremeGuess, ExtremeResult };
 
 struct BuiltIn {
   std::string_view Key;
@@ -58,58 +56,36 @@ constexpr std::array ExtremeResultTexts{
     BuiltIn{ExtremeFinalWinKey, "我不会错!"},
 };
 
-template <size_t N>
-std::string_view FindBuiltIn(const std::array<BuiltIn, N>& texts, std::string_view key) {
-  const auto found = std::ranges::find(texts, key, &BuiltIn::Key);
-  return found == texts.end() ? std::string_view() : found->Text;
-}
+// One of the six lists of the settings, with the built-in texts of its own keys.
+struct RuleList {
+  std::span<const BuiltIn> Texts;
+  std::vector<Config::TextRule> Config::* Rules;
 
-std::string_view BuiltInText(RuleList list, std::string_view key) {
-  switch (list) {
-    case RuleList::NaturalResult:
-      return FindBuiltIn(NaturalResultTexts, key);
-    case RuleList::NaturalAction:
-      return FindBuiltIn(NaturalActionTexts, key);
-    case RuleList::PrecisionResult:
-      return FindBuiltIn(PrecisionResultTexts, key);
-    case RuleList::PrecisionAction:
-      return FindBuiltIn(PrecisionActionTexts, key);
-    case RuleList::ExtremeGuess:
-      return FindBuiltIn(ExtremeGuessTexts, key);
-    case RuleList::ExtremeResult:
-      return FindBuiltIn(ExtremeResultTexts, key);
+  std::string_view BuiltInText(std::string_view key) const {
+    const auto found = std::ranges::find(Texts, key, &BuiltIn::Key);
+    return found == Texts.end() ? std::string_view() : found->Text;
   }
-  return {};
-}
+};
 
-const std::vector<Config::TextRule>& RulesOf(const Config& config, RuleList list) {
-  switch (list) {
-    case RuleList::NaturalResult:
-      return config.NaturalResultRules;
-    case RuleList::NaturalAction:
-      return config.NaturalActionRules;
-    case RuleList::PrecisionResult:
-      return config.PrecisionResultRules;
-    case RuleList::PrecisionAction:
-      return config.PrecisionActionRules;
-    case RuleList::ExtremeGuess:
-      return config.ExtremeGuessRules;
-    case RuleList::ExtremeResult:
-      return config.ExtremeResultRules;
-  }
-  return config.NaturalResultRules;
-}
+namespace Lists {
+constexpr RuleList NaturalResult{NaturalResultTexts, &Config::NaturalResultRules};
+constexpr RuleList NaturalAction{NaturalActionTexts, &Config::NaturalActionRules};
+constexpr RuleList PrecisionResult{PrecisionResultTexts, &Config::PrecisionResultRules};
+constexpr RuleList PrecisionAction{PrecisionActionTexts, &Config::PrecisionActionRules};
+constexpr RuleList ExtremeGuess{ExtremeGuessTexts, &Config::ExtremeGuessRules};
+constexpr RuleList ExtremeResult{ExtremeResultTexts, &Config::ExtremeResultRules};
+}  // namespace Lists
 
 // The designers' text for the key, or its built-in one; the rule's scale, or the fallback when that is not above 0.
-PlantV3ProtocolFeedbackData Lookup(RuleList list, std::string_view key, Tone tone, float fallbackScale) {
+PlantV3ProtocolFeedbackData Lookup(const RuleList& list, std::string_view key, Tone tone, float fallbackScale) {
   PlantV3ProtocolFeedbackData data{.Tone = tone};
   float scale = 0;
   if (const std::shared_ptr<const Config> config = GetConfig()) {
-    const std::vector<Config::TextRule>& rules = RulesOf(*config, list);
+    const std::vector<Config::TextRule>& rules = (*config).*list.Rules;
     data.Text = Config::PickText(rules, key);
     scale = Config::PickScale(rules, key);
   }
-  if (IsBlank(data.Text)) data.Text = std::string(BuiltInText(list, key));
+  if (IsBlank(data.Text)) data.Text = std::string(list.BuiltInText(key));
   data.Scale = scale > 0 ? scale : fallbackScale;
   return data;
 }
@@ -134,7 +110,7 @@ PlantV3ProtocolFeedbackData ResolveNaturalFinal(const ProtocolResult& result, co
     } else if (HasTag(result, {"double-draw"})) {
       key = NaturalDoubleDrawWinKey;
     }
-    return Lookup(RuleList::NaturalResult, key, Tone::Good, FinalWinFallbackScale);
+    return Lookup(Lists::NaturalResult, key, Tone::Good, FinalWinFallbackScale);
   }
   std::string_view key = NaturalGeneralLoseKey;
   if (runData && runData->NaturalBlindChosen) {
@@ -142,7 +118,7 @@ PlantV3ProtocolFeedbackData ResolveNaturalFinal(const ProtocolResult& result, co
   } else if (runData && runData->NaturalPeekCountWhenResolve >= 2) {
     key = NaturalPeekedLoseKey;
   }
-  return Lookup(RuleList::NaturalResult, key, Tone::Bad, FinalLoseFallbackScale);
+  return Lookup(Lists::NaturalResult, key, Tone::Bad, FinalLoseFallbackScale);
 }
 
 PlantV3ProtocolFeedbackData ResolvePrecisionFinal(const ProtocolResult& result) {
@@ -153,7 +129,7 @@ PlantV3ProtocolFeedbackData ResolvePrecisionFinal(const ProtocolResult& result) 
     } else if (result.PlayerTotal == 21) {
       key = PrecisionPlayer21LoseKey;
     }
-    return Lookup(RuleList::PrecisionResult, key, Tone::Bad, FinalLoseFallbackScale);
+    return Lookup(Lists::PrecisionResult, key, Tone::Bad, FinalLoseFallbackScale);
   }
   std::string_view key = PrecisionGeneralWinKey;
   if (result.DealerBust) {
@@ -163,18 +139,18 @@ PlantV3ProtocolFeedbackData ResolvePrecisionFinal(const ProtocolResult& result) 
   } else if (HasTag(result, {"five-card"})) {
     key = PrecisionFiveCardWinKey;
   }
-  return Lookup(RuleList::PrecisionResult, key, Tone::Good, FinalWinFallbackScale);
+  return Lookup(Lists::PrecisionResult, key, Tone::Good, FinalWinFallbackScale);
 }
 
 PlantV3ProtocolFeedbackData ResolveExtremeFinal(const ProtocolResult& result, const PlantV3RunData* runData) {
-  if (result.Lost) return Lookup(RuleList::ExtremeResult, ExtremeFinalLoseKey, Tone::Bad, FinalLoseFallbackScale);
+  if (result.Lost) return Lookup(Lists::ExtremeResult, ExtremeFinalLoseKey, Tone::Bad, FinalLoseFallbackScale);
   std::string_view key = ExtremeFinalWinKey;
   if (runData && runData->ExtremeUsedCashOut) {
     key = ExtremeFinalCashOutKey;
   } else if (HasTag(result, {"perfect-clear"})) {
     key = ExtremeFinalPerfectClearKey;
   }
-  return Lookup(RuleList::ExtremeResult, key, Tone::Good, FinalWinFallbackScale);
+  return Lookup(Lists::ExtremeResult, key, Tone::Good, FinalWinFallbackScale);
 }
 
 std::string_view ExtremeStreakKey(int streak) {
@@ -227,7 +203,7 @@ PlantV3ProtocolFeedbackData ResolveFinalResultHud(const Result& result, const Pl
 PlantV3ProtocolFeedbackData ResolveNaturalInspectHud(const Result& result) {
   if (!Succeeded(result, ProtocolType::Natural) || result->Finished) return {};
   const std::string_view key = result->PeekCount < 2 ? NaturalInspectFirstKey : NaturalInspectSecondKey;
-  return Lookup(RuleList::NaturalAction, key, Tone::Neutral, ActionFallbackScale);
+  return Lookup(Lists::NaturalAction, key, Tone::Neutral, ActionFallbackScale);
 }
 
 PlantV3ProtocolFeedbackData ResolveNaturalPredictionHud(const Result& result) {
@@ -238,34 +214,34 @@ PlantV3ProtocolFeedbackData ResolveNaturalPredictionHud(const Result& result) {
   } else if (result->Prediction == NaturalPrediction::Equal) {
     key = NaturalPredictEqualKey;
   }
-  return Lookup(RuleList::NaturalAction, key, Tone::Warn, ActionFallbackScale);
+  return Lookup(Lists::NaturalAction, key, Tone::Warn, ActionFallbackScale);
 }
 
 PlantV3ProtocolFeedbackData ResolvePrecisionHitHud(const Result& result) {
   if (!Succeeded(result, ProtocolType::Precision)) return {};
   if (result->Lost || result->PlayerTotal > 21) {
-    return Lookup(RuleList::PrecisionAction, PrecisionHitBustKey, Tone::Bad, ActionFallbackScale);
+    return Lookup(Lists::PrecisionAction, PrecisionHitBustKey, Tone::Bad, ActionFallbackScale);
   }
   if (result->PlayerTotal == 21) {
-    return Lookup(RuleList::PrecisionAction, PrecisionHit21Key, Tone::Good, ActionFallbackScale);
+    return Lookup(Lists::PrecisionAction, PrecisionHit21Key, Tone::Good, ActionFallbackScale);
   }
   if (result->PlayerCards.size() > 4) {
-    return Lookup(RuleList::PrecisionAction, PrecisionHitFiveCardKey, Tone::Good, ActionFallbackScale);
+    return Lookup(Lists::PrecisionAction, PrecisionHitFiveCardKey, Tone::Good, ActionFallbackScale);
   }
-  return Lookup(RuleList::PrecisionAction, PrecisionHitSafeKey, Tone::Neutral, ActionFallbackScale);
+  return Lookup(Lists::PrecisionAction, PrecisionHitSafeKey, Tone::Neutral, ActionFallbackScale);
 }
 
 PlantV3ProtocolFeedbackData ResolvePrecisionStandHud(const Result& result) {
   if (!Succeeded(result, ProtocolType::Precision) || !result->Finished) return {};
-  return Lookup(RuleList::PrecisionAction, PrecisionStandKey, Tone::Warn, ActionFallbackScale);
+  return Lookup(Lists::PrecisionAction, PrecisionStandKey, Tone::Warn, ActionFallbackScale);
 }
 
 PlantV3ProtocolFeedbackData ResolveExtremeGuessHud(const Result& result, const PlantV3RunData* runData) {
   if (!Succeeded(result, ProtocolType::Extreme)) return {};
-  if (result->IsEqual) return Lookup(RuleList::ExtremeGuess, ExtremeEqualKey, Tone::Neutral, ExtremeEqualFallbackScale);
+  if (result->IsEqual) return Lookup(Lists::ExtremeGuess, ExtremeEqualKey, Tone::Neutral, ExtremeEqualFallbackScale);
   if (!result->Won) return {};
   const int streak = runData ? runData->ExtremeCurrentRound : result->CurrentRound;
-  return Lookup(RuleList::ExtremeGuess, ExtremeStreakKey(streak), Tone::Good, ExtremeGuessFallbackScale);
+  return Lookup(Lists::ExtremeGuess, ExtremeStreakKey(streak), Tone::Good, ExtremeGuessFallbackScale);
 }
 
 std::string BuildColoredText(std::string_view text, PlantV3ProtocolFeedbackTone tone) {

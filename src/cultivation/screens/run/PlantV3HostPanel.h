@@ -126,6 +126,14 @@ class PlantV3HostPanel : public SW_AbstractModule {
   Task<> RunExtremeGuessFlowAsync(bool guessHigher);
   Task<> RunExtremeCashOutFlowAsync();
   Task<> RunSettlementResolveFlowAsync();
+  // The rest of a protocol action that the host has accepted: the table's presentation, the feedback, the refresh and
+  // the closing step. `afterPresent` runs once the presentation has ended on this opening, `afterRefresh` after the
+  // table's refresh.
+  Task<> PlayProtocolActionAsync(const char* flowName, ProtocolType protocolType,
+                                 PlantV3ProtocolFeedbackAction feedbackAction, PlantV3Host::Result result,
+                                 std::shared_ptr<PlantV3RunData> runData,
+                                 PlantV3ProtocolFeedbackSnapshot feedbackBefore, std::function<Task<>()> present,
+                                 std::function<void()> afterPresent, std::function<void()> afterRefresh = {});
   // Rebuilds the protocol stage from the run after an opening; the board stays busy until it has laid out.
   Task<> RestoreProtocolForRecoveryAsync();
 
@@ -308,6 +316,8 @@ class PlantV3HostPanel : public SW_AbstractModule {
   void PlayRuntimeTextPulse(const Ref<Label>& text);
   void ShowRuntimeStatDeltaHud(const Ref<Label>& targetText, const std::string& text);
   Vec2 GetTextScreenPosition(const Ref<Label>& text);
+  // A point of the text's canvas, on the screen.
+  static Vec2 ScreenPositionOf(const Ref<Label>& text, Vec3 worldPoint);
   // The desk's shakes.
   void PlayProtocolRootShakeByLevel(PlantV3FeedbackShakeLevel shakeLevel);
   static float ResolveProtocolShakeScale(PlantV3FeedbackShakeLevel shakeLevel);

@@ -170,6 +170,28 @@ Task<> PlantV3HostPanel::RunEnterProtocolAsync(ProtocolType protocolType) {
 
 // ---- Protocol actions ----
 
+Task<> PlantV3HostPanel::PlayProtocolActionAsync(const char* flowName, ProtocolType protocolType,
+                                                 PlantV3ProtocolFeedbackAction feedbackAction,
+                                                 PlantV3Host::Result result, std::shared_ptr<PlantV3RunData> runData,
+                                                 PlantV3ProtocolFeedbackSnapshot feedbackBefore,
+                                                 std::function<Task<>()> present, std::function<void()> afterPresent,
+                                                 std::function<void()> afterRefresh) {
+  const int opening = _openVersion;
+  try {
+    co_await present();
+    if (!IsCurrentOpening(opening)) co_return;
+    if (afterPresent) afterPresent();
+    PlayProtocolMultiplierFeedbackIfNeeded(feedbackAction, feedbackBefore, result);
+    _protocolRootView->RefreshDisplay(protocolType, runData, result, _host->Config());
+    if (afterRefresh) afterRefresh();
+    RefreshRuntimeTexts(false);
+  } catch (const std::exception& error) {
+    LogPresentationFailure(flowName, error);
+  }
+  if (!IsCurrentOpening(opening)) co_return;
+  EndFlow();
+}
+
 Task<> PlantV3HostPanel::RunNaturalInspectFlowAsync(ProtocolSide side) {
   CompleteNaturalProtocolGuideIfGuiding();
   if (_isPhaseFlowRunning) co_return;
@@ -181,20 +203,13 @@ Task<> PlantV3HostPanel::RunNaturalInspectFlowAsync(ProtocolSide side) {
   PlantV3Host& host = *_host;
   const PlantV3Host::Result result = BeginProtocolFlow([&host, side] { return host.InspectNatural(side); }, false);
   if (!result) co_return;
-  const int opening = _openVersion;
-  try {
-    PlaySound(SeAudio::Gameplay_Flip_02);
-    co_await _protocolRootView->ShowNaturalInspectAsync(runData, leftStates, rightStates);
-    if (!IsCurrentOpening(opening)) co_return;
-    ShowNaturalInspectFeedbackHudIfNeeded(result);
-    PlayProtocolMultiplierFeedbackIfNeeded(PlantV3ProtocolFeedbackAction::Inspect, feedbackBefore, result);
-    _protocolRootView->RefreshDisplay(ProtocolType::Natural, runData, result, _host->Config());
-    RefreshRuntimeTexts(false);
-  } catch (const std::exception& error) {
-    LogPresentationFailure("自然协议查看", error);
-  }
-  if (!IsCurrentOpening(opening)) co_return;
-  EndFlow();
+  co_await PlayProtocolActionAsync(
+      "自然协议查看", ProtocolType::Natural, PlantV3ProtocolFeedbackAction::Inspect, result, runData, feedbackBefore,
+      [this, runData, leftStates, rightStates]() -> Task<> {
+        PlaySound(SeAudio::Gameplay_Flip_02);
+        return _protocolRootView->ShowNaturalInspectAsync(runData, leftStates, rightStates);
+      },
+      [this, result] { ShowNaturalInspectFeedbackHudIfNeeded(result); });
 }
 
 Task<> PlantV3HostPanel::RunNaturalPredictionFlowAsync(NaturalPrediction prediction) {
@@ -209,19 +224,12 @@ Task<> PlantV3HostPanel::RunNaturalPredictionFlowAsync(NaturalPrediction predict
   const PlantV3Host::Result result =
       BeginProtocolFlow([&host, prediction] { return host.ResolveNaturalPrediction(prediction); }, false);
   if (!result) co_return;
-  const int opening = _openVersion;
-  try {
-    co_await _protocolRootView->ShowNaturalPredictionResultAsync(result, runData, leftStates, rightStates);
-    if (!IsCurrentOpening(opening)) co_return;
-    ShowNaturalPredictionFeedbackHudIfNeeded(result);
-    PlayProtocolMultiplierFeedbackIfNeeded(PlantV3ProtocolFeedbackAction::Predict, feedbackBefore, result);
-    _protocolRootView->RefreshDisplay(ProtocolType::Natural, runData, result, _host->Config());
-    RefreshRuntimeTexts(false);
-  } catch (const std::exception& error) {
-    LogPresentationFailure("自然协议预测", error);
-  }
-  if (!IsCurrentOpening(opening)) co_return;
-  EndFlow();
+  co_await PlayProtocolActionAsync(
+      "自然协议预测", ProtocolType::Natural, PlantV3ProtocolFeedbackAction::Predict, result, runData, feedbackBefore,
+      [this, result, runData, leftStates, rightStates] {
+        return _protocolRootView->ShowNaturalPredictionResultAsync(result, runData, leftStates, rightStates);
+      },
+      [this, result] { ShowNaturalPredictionFeedbackHudIfNeeded(result); });
 }
 
 Task<> PlantV3HostPanel::RunPrecisionHitFlowAsync() {
@@ -237,24 +245,22 @@ Task<> PlantV3HostPanel::RunPrecisionHitFlowAsync() {
   PlantV3Host& host = *_host;
   const PlantV3Host::Result result = BeginProtocolFlow([&host] { return host.HitPrecision(); }, false);
   if (!result) co_return;
-  const int opening = _openVersion;
-  try {
-    PlaySound(SeAudio::Gameplay_Draw_04);
-    co_await _protocolRootView->ShowPrecisionHitResultAsync(result, runData, prevCount, dealerStates);
-    if (!IsCurrentOpening(opening)) co_return;
-    if (protocolChipHud) protocolChipHud->NotifyPrecisionHitCardsReady();
-    ShowPrecisionHitFeedbackHudIfNeeded(result);
-    PlayProtocolMultiplierFeedbackIfNeeded(PlantV3ProtocolFeedbackAction::Hit, feedbackBefore, result);
-    _protocolRootView->RefreshDisplay(ProtocolType::Precision, runData, result, _host->Config());
-    _protocolRootView->TryStartPrecisionTwentyOnePlayerShakeAfterHit(runData, true, prevCount, prevTotal,
-                                                                     precision21LoopShakeIntensity);
-    _protocolRootView->SyncPrecisionTwentyOnePlayerShakeState(runData, true);
-    RefreshRuntimeTexts(false);
-  } catch (const std::exception& error) {
-    LogPresentationFailure("精密协议要牌", error);
-  }
-  if (!IsCurrentOpening(opening)) co_return;
-  EndFlow();
+  co_await PlayProtocolActionAsync(
+      "精密协议要牌", ProtocolType::Precision, PlantV3ProtocolFeedbackAction::Hit, result, runData, feedbackBefore,
+      [this, result, runData, prevCount, dealerStates]() -> Task<> {
+        PlaySound(SeAudio::Gameplay_Draw_04);
+        return _protocolRootView->ShowPrecisionHitResultAsync(result, runData, prevCount, dealerStates);
+      },
+      [this, result] {
+        // The chip's triggers of this hit wait for its card to be on screen.
+        if (protocolChipHud) protocolChipHud->NotifyPrecisionHitCardsReady();
+        ShowPrecisionHitFeedbackHudIfNeeded(result);
+      },
+      [this, runData, prevCount, prevTotal] {
+        _protocolRootView->TryStartPrecisionTwentyOnePlayerShakeAfterHit(runData, true, prevCount, prevTotal,
+                                                                         precision21LoopShakeIntensity);
+        _protocolRootView->SyncPrecisionTwentyOnePlayerShakeState(runData, true);
+      });
 }
 
 Task<> PlantV3HostPanel::RunPrecisionStandFlowAsync() {
@@ -267,21 +273,14 @@ Task<> PlantV3HostPanel::RunPrecisionStandFlowAsync() {
   PlantV3Host& host = *_host;
   const PlantV3Host::Result result = BeginProtocolFlow([&host] { return host.StandPrecision(); }, false);
   if (!result) co_return;
-  const int opening = _openVersion;
-  try {
-    _protocolRootView->StopPrecisionTwentyOnePlayerShake();
-    co_await _protocolRootView->ShowPrecisionStandResultAsync(result, runData, dealerStates);
-    if (!IsCurrentOpening(opening)) co_return;
-    ShowPrecisionStandFeedbackHudIfNeeded(result);
-    PlayProtocolMultiplierFeedbackIfNeeded(PlantV3ProtocolFeedbackAction::Stand, feedbackBefore, result);
-    _protocolRootView->RefreshDisplay(ProtocolType::Precision, runData, result, _host->Config());
-    _protocolRootView->SyncPrecisionTwentyOnePlayerShakeState(runData, true);
-    RefreshRuntimeTexts(false);
-  } catch (const std::exception& error) {
-    LogPresentationFailure("精密协议停牌", error);
-  }
-  if (!IsCurrentOpening(opening)) co_return;
-  EndFlow();
+  co_await PlayProtocolActionAsync(
+      "精密协议停牌", ProtocolType::Precision, PlantV3ProtocolFeedbackAction::Stand, result, runData, feedbackBefore,
+      [this, result, runData, dealerStates]() -> Task<> {
+        _protocolRootView->StopPrecisionTwentyOnePlayerShake();
+        return _protocolRootView->ShowPrecisionStandResultAsync(result, runData, dealerStates);
+      },
+      [this, result] { ShowPrecisionStandFeedbackHudIfNeeded(result); },
+      [this, runData] { _protocolRootView->SyncPrecisionTwentyOnePlayerShakeState(runData, true); });
 }
 
 Task<> PlantV3HostPanel::RunExtremeGuessFlowAsync(bool guessHigher) {
@@ -295,20 +294,13 @@ Task<> PlantV3HostPanel::RunExtremeGuessFlowAsync(bool guessHigher) {
   const PlantV3Host::Result result =
       BeginProtocolFlow([&host, guessHigher] { return host.GuessExtreme(guessHigher); }, false);
   if (!result) co_return;
-  const int opening = _openVersion;
-  try {
-    PlaySound(SeAudio::Gameplay_Flip_03);
-    co_await _protocolRootView->ShowExtremeGuessResultAsync(result, runData, previousIndex);
-    if (!IsCurrentOpening(opening)) co_return;
-    ShowExtremeGuessFeedbackHudIfNeeded(result);
-    PlayProtocolMultiplierFeedbackIfNeeded(PlantV3ProtocolFeedbackAction::Guess, feedbackBefore, result);
-    _protocolRootView->RefreshDisplay(ProtocolType::Extreme, runData, result, _host->Config());
-    RefreshRuntimeTexts(false);
-  } catch (const std::exception& error) {
-    LogPresentationFailure("极限协议猜测", error);
-  }
-  if (!IsCurrentOpening(opening)) co_return;
-  EndFlow();
+  co_await PlayProtocolActionAsync(
+      "极限协议猜测", ProtocolType::Extreme, PlantV3ProtocolFeedbackAction::Guess, result, runData, feedbackBefore,
+      [this, result, runData, previousIndex]() -> Task<> {
+        PlaySound(SeAudio::Gameplay_Flip_03);
+        return _protocolRootView->ShowExtremeGuessResultAsync(result, runData, previousIndex);
+      },
+      [this, result] { ShowExtremeGuessFeedbackHudIfNeeded(result); });
 }
 
 Task<> PlantV3HostPanel::RunExtremeCashOutFlowAsync() {
@@ -320,19 +312,13 @@ Task<> PlantV3HostPanel::RunExtremeCashOutFlowAsync() {
   PlantV3Host& host = *_host;
   const PlantV3Host::Result result = BeginProtocolFlow([&host] { return host.CashOutExtreme(); }, false);
   if (!result) co_return;
-  const int opening = _openVersion;
-  try {
-    PlaySound(SeAudio::Gameplay_ChipThrow_01);
-    co_await _protocolRootView->ShowExtremeCashOutAsync(result, runData);
-    if (!IsCurrentOpening(opening)) co_return;
-    PlayProtocolMultiplierFeedbackIfNeeded(PlantV3ProtocolFeedbackAction::CashOut, feedbackBefore, result);
-    _protocolRootView->RefreshDisplay(ProtocolType::Extreme, runData, result, _host->Config());
-    RefreshRuntimeTexts(false);
-  } catch (const std::exception& error) {
-    LogPresentationFailure("极限协议收手", error);
-  }
-  if (!IsCurrentOpening(opening)) co_return;
-  EndFlow();
+  co_await PlayProtocolActionAsync("极限协议收手", ProtocolType::Extreme, PlantV3ProtocolFeedbackAction::CashOut,
+                                   result, runData, feedbackBefore,
+                                   [this, result, runData]() -> Task<> {
+                                     PlaySound(SeAudio::Gameplay_ChipThrow_01);
+                                     return _protocolRootView->ShowExtremeCashOutAsync(result, runData);
+                                   },
+                                   {});
 }
 
 // ---- Settlement ----

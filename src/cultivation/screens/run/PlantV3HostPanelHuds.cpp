@@ -281,18 +281,25 @@ void PlantV3HostPanel::PlayRuntimeTextPulse(const Ref<Label>& text) {
 
 void PlantV3HostPanel::ShowRuntimeStatDeltaHud(const Ref<Label>& targetText, const std::string& text) {
   if (!targetText || IsBlank(text)) return;
-  const Vec2 at = GetTextScreenPosition(targetText) + Vec2(0, RuntimeStatDeltaHudOffsetY);
+  // Raised from the text's upper edge rather than its middle: from there the tag would hide the very number that is
+  // counting up while it pops.
+  const Vec2 middle = GetTextScreenPosition(targetText);
+  const Vec2 upperEdge = ScreenPositionOf(targetText, (_worldCorners[1] + _worldCorners[2]) * 0.5f);
+  const Vec2 at = Vec2(middle.x, std::max(middle.y, upperEdge.y)) + Vec2(0, RuntimeStatDeltaHudOffsetY);
   SendTextHud(TextHudData(TextHudType::Default, text, at, 1));
 }
 
 Vec2 PlantV3HostPanel::GetTextScreenPosition(const Ref<Label>& text) {
   if (!text) return Vec2(0);
-  const Node& node = text->GetNode();
-  const Ref<Canvas> canvas = Canvas::RootOf(node);
-  const Ref<Camera> camera = canvas ? canvas->GetCamera() : Ref<Camera>();
-  const std::array<Vec3, 4> corners = node.WorldCorners();
+  const std::array<Vec3, 4> corners = text->GetNode().WorldCorners();
   std::ranges::copy(corners, _worldCorners.begin());
-  return UIKit::World3DToScreenPos((_worldCorners[0] + _worldCorners[2]) * 0.5f, camera);
+  return ScreenPositionOf(text, (_worldCorners[0] + _worldCorners[2]) * 0.5f);
+}
+
+Vec2 PlantV3HostPanel::ScreenPositionOf(const Ref<Label>& text, Vec3 worldPoint) {
+  const Ref<Canvas> canvas = Canvas::RootOf(text->GetNode());
+  const Ref<Camera> camera = canvas ? canvas->GetCamera() : Ref<Camera>();
+  return UIKit::World3DToScreenPos(worldPoint, camera);
 }
 
 std::string PlantV3HostPanel::FormatRuntimeMultiplierText(float value) {

@@ -21,6 +21,7 @@
 #include "cultivation/screens/settlement/SettlementView.h"
 #include "engine/host/Application.h"
 #include "engine/text/Label.h"
+#include "engine/ui/graphics/AlphaGroup.h"
 #include "game/startup/account/Account.h"
 #include "home/achievements/AchievementMgr.h"
 #include "home/hub/UserInfoPanel.h"
@@ -425,6 +426,37 @@ TEST_F(RunScreenPlayTest, EachProtocolPlaysToItsEndWithRealTaps) {
   }
 }
 
+// The screen only presents: a seed's seedling and roulette come out alike through real taps on the board and from a
+// host with no screen at all. (A new player's seed is taken from the clock at Start, so a layout that makes the seed
+// draw take longer gives another run: that is a new seed, not another answer for the same one.)
+TEST_F(RunScreenPlayTest, TheSeedlingAndTheRouletteGiveWhatTheRunsDeckGivesWithoutAScreen) {
+  constexpr int Seed = 4242;
+  PlantV3Host alone;
+  alone.Init(NewSeededRun(Seed));
+  const auto seedling = alone.ExecutePhase1();
+  const auto roulette = alone.ExecutePhase2();
+  ASSERT_TRUE(seedling && seedling->Success && roulette && roulette->Success);
+
+  Saved().CultivateData = NewSeededRun(Seed);
+  Open();
+  TapAndSettle("Seedling/Seed");
+  TapAndSettle("Machine/Pull");
+  ASSERT_EQ(Run().CurrentPhase, PlantV3Phase::Maturity);
+  ASSERT_TRUE(Run().Phase1Result && Run().Phase2Result);
+  const auto ids = [](const std::vector<PlantV3Card>& cards) {
+    std::vector<std::string> out;
+    for (const PlantV3Card& card : cards)
+      out.push_back(fmt::format("{}:{}:{}:{}", card.CardId, int(card.Suit), card.Rank, card.Points));
+    return out;
+  };
+  EXPECT_EQ(ids(Run().Phase1Result->DrawnCards), ids(seedling->DrawnCards));
+  EXPECT_EQ(Run().Phase2Result->Multiplier, roulette->Multiplier);
+  EXPECT_EQ(Run().Phase2Result->ExtraLabel, roulette->ExtraLabel);
+  EXPECT_EQ(Run().Phase2Result->ProtocolChipId, roulette->ProtocolChipId);
+  EXPECT_EQ(ids(Run().Phase2Result->ExtraCards), ids(roulette->ExtraCards));
+  EXPECT_EQ(Run().CurrentPlantData.TotalStats(), alone.RunData()->CurrentPlantData.TotalStats());
+}
+
 // ---- The idle robot's hooks ----
 
 TEST_F(RunScreenTest, TheRobotWaitsWhileAFlowHoldsTheBoard) {
@@ -460,6 +492,28 @@ TEST_F(RunScreenTest, TheRobotEntersOnlyAnUnlockedProtocolThatItCanPayFor) {
   EXPECT_EQ(Run().SelectedProtocol, ProtocolType::Natural);
   EXPECT_TRUE(_panel->CurrentAfkNaturalProtocolResult());
   EXPECT_TRUE(_panel->CanAfkResolveNaturalPrediction());
+}
+
+// A locked entry takes no press, but its lock's price and ad do: drawn grey, they would look as if they could not.
+TEST_F(RunScreenTest, ALockedEntryShowsItsLockInItsOwnColours) {
+  const auto greyOf = [](const Node& node) {
+    float grey = 0;
+    for (const Node* at = &node; at; at = at->Parent().Get()) {
+      const AlphaGroup* group = at->FindComponent<AlphaGroup>();
+      if (group && group->IsEnabled()) grey = std::max(grey, group->Grey());
+    }
+    return grey;
+  };
+  Saved().MvpStrategy["GREEN"] = false;
+  Open();
+  AdvanceTo(PlantV3Phase::Maturity);
+  Reopen();
+  RunSeconds(1);
+  ASSERT_TRUE(Shows("Entry/Natural/Face/NaturalLock/Mask/Gold"));
+  EXPECT_EQ(greyOf(At("Entry/Natural/Face/NaturalLock/Mask/Gold")), 0);
+  EXPECT_TRUE(CanTap("NaturalLock/Mask/Gold"));
+  EXPECT_FALSE(At("Entry/Natural").GetComponent<QButton>()->IsInteractable());
+  EXPECT_TRUE(CanTap("Entry/Precision"));
 }
 
 TEST_F(RunScreenTest, TheAssessmentOpensOnlyFromASettledRun) {

@@ -293,6 +293,39 @@ TEST_F(RunStageTest, AnInspectTagsTheCardAndTheMultiplierEndsOnTheNewTotal) {
             PlantV3LabelHelper::FormatTotalMultiplierText(after));
 }
 
+// The tag of a change rises from above the total multiplier, never over the number that is counting up beneath it.
+TEST_F(RunStageTest, TheMultipliersChangeTagStandsClearOfItsNumber) {
+  // Half the height of the tag's line, in the screen's units.
+  constexpr float TagHalfHeight = 28;
+  Open();
+  const Ref<Label> multiplier = At("TopInfo/Top/Multiplier/Text").GetComponent<Label>();
+  Asked->Huds.clear();
+  Panel->ShowRuntimeStatDeltaHud(multiplier, "+1.5倍");
+  ASSERT_EQ(Asked->Huds.size(), 1u);
+  const std::array<Vec3, 4> corners = multiplier->GetNode().WorldCorners();
+  const Vec2 upperEdge = PlantV3HostPanel::ScreenPositionOf(multiplier, (corners[1] + corners[2]) * 0.5f);
+  EXPECT_GE(Asked->Huds[0].ScreenPos.y - TagHalfHeight, upperEdge.y);
+  EXPECT_NEAR(Asked->Huds[0].ScreenPos.x, upperEdge.x, 1);
+}
+
+// A reached achievement's toast shows below the stats strip and the chip, which it must not hide, and above the desk.
+TEST_F(RunStageTest, AnAchievementsToastLeavesTheStripTheChipAndTheDeskInSight) {
+  Open();
+  UIManager::Instance()->OpenView(UIPanel::AchievementTip);
+  Run(0.5);
+  const auto tip = UIManager::Instance()->GetView(UIPanel::AchievementTip);
+  ASSERT_TRUE(tip);
+  const Ref<Node> toast = tip->GetNode().FindDescendant("Toast");
+  ASSERT_TRUE(toast);
+  const float toastTop = toast->WorldCorners()[1].y;
+  const float toastBottom = toast->WorldCorners()[0].y;
+  for (const std::string_view above : {"TopInfo/Top", "ChipBadge"}) {
+    SCOPED_TRACE(above);
+    EXPECT_LE(toastTop, At(above).WorldCorners()[0].y);
+  }
+  EXPECT_GE(toastBottom, At("Desk").WorldCorners()[1].y);
+}
+
 // ---- The plant and the desk ----
 
 // The plant is the home's, drawn beneath this screen; in every phase it must stand in the clear band between the strip
