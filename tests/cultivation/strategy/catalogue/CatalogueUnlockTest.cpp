@@ -30,10 +30,11 @@ class CatalogueUnlockTest : public EngineTest {
     plant.CropId = cropId;
     plant.CurrentStageIndex = 3;
     plant.PhaseContext = std::make_shared<PhaseExecutionContext>(PlantBaseData());
-    PlantDataFactory::ApplyAtGrade(plant, EQualityLevel::S, 0.5f);
     plant.PhaseContext->CurrentStrategyName = std::move(protocol);
-    plant.PhaseContext->IsGlobalEvolution = true;
+    plant.PhaseContext->GlobalEvolutionProbability = 1;
+    plant.PhaseContext->HasLockedEvolutionAtlasIndex = true;
     plant.PhaseContext->EvolutionAtlasIndex = atlas;
+    PlantDataFactory::ApplyAtGrade(plant, EQualityLevel::S, 0.5f);
     plant.PhaseContext->PlantData.Taste = 57.9f;
     plant.Scale = 1.5f;
     return plant;
