@@ -35,8 +35,9 @@ class PlantV3EvolutionPresenter {
   };
 
   void Init(Ref<PlantV3FinalPresentationTip> tip, Ref<Button> closeButton, Ref<Camera> camera,
-            const PlantV3AnimBridge* animBridge, Ref<Component> hostScreen, std::function<void()> beforeShareCapture,
-            std::function<void()> afterShareCapture);
+            const PlantV3AnimBridge* animBridge, Ref<Component> hostScreen,
+            std::function<void()> onBeforeFullEvolutionShareCapture,
+            std::function<void()> onAfterFullEvolutionShareCapture);
   Task<> PlayFinalFlowAsync(std::shared_ptr<UserCultivateData> cultivateData);
   // The title card, then for an evolved plant its text, its sound and, the first time, the cinematic; then the share
   // button.
