@@ -3,8 +3,11 @@
 #include "cultivation/screens/settlement/PlantV3FinalPresentationTip.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/controls/Button.h"
 #include "home/panels/ShareRewardButton.h"
+#include "support/Content.h"
 #include "support/RunTableTest.h"
+#include "ui/view/UIManager.h"
 
 namespace sprout {
 namespace {
@@ -100,7 +103,9 @@ class EvolutionPresenterTest : public RunTableTest {
     Begin(3);
     Root = BuildPart("EvolutionTip");
     Tip = Root->GetComponent<PlantV3FinalPresentationTip>();
-    Presenter.Init(Tip, {}, {}, nullptr, {}, [this] { ++Prepared; }, [this] { ++Restored; });
+    Close = BuildNodes(R"(<Button name="Close" size="100"/>)", UIManager::Instance()->GetCanvasParent(0))
+                ->GetComponent<Button>();
+    Presenter.Init(Tip, Close, {}, nullptr, {}, [this] { ++Prepared; }, [this] { ++Restored; });
     Record = Saved().CultivateData;
     Record->V3RunData = Host.RunData();
     Run().FinalPlantRank = PlantV3Rank::B;
@@ -110,6 +115,7 @@ class EvolutionPresenterTest : public RunTableTest {
 
   Ref<Node> Root;
   Ref<PlantV3FinalPresentationTip> Tip;
+  Ref<Button> Close;
   PlantV3EvolutionPresenter Presenter;
   std::shared_ptr<UserCultivateData> Record;
   int Prepared = 0;
@@ -153,6 +159,11 @@ TEST_F(EvolutionPresenterTest, AShareCompletesOnlyAfterTheGameLeftTheForegroundA
   EXPECT_EQ(Restored, 1);
   EXPECT_TRUE(Run().EvolutionShareRewardClaimed);
   EXPECT_TRUE(Share()->HasShared());
+  // The button's own node stays hidden while its reward plays; the close button is unlocked all the same.
+  EXPECT_FALSE(Share()->GetNode().IsActiveSelf());
+  EXPECT_FALSE(Close->IsInteractable());
+  RunSeconds(1.2);
+  EXPECT_TRUE(Close->IsInteractable());
 }
 
 }  // namespace
