@@ -1,4 +1,5 @@
 #include "cultivation/screens/settlement/SettlementView.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/controls/Button.h"
@@ -182,6 +183,15 @@ TEST_F(SettlementViewTest, TheButtonsRaiseTheirEvents) {
   Root->FindDescendant("Collect")->GetComponent<Button>()->Clicked.Emit();
   EXPECT_EQ(assessments, 1);
   EXPECT_EQ(collections, 2);
+}
+
+TEST_F(SettlementViewTest, TheSourcesOfTheValueParticlesAreScreenPoints) {
+  // The view fills the screen here: the middle source lies at its centre, 58% of the way up.
+  const Vec2 screen = Screen::Get().Size();
+  const Vec2 middle = View->GetSourceScreenPosition(1);
+  EXPECT_NEAR(middle.x, screen.x / 2, 1);
+  EXPECT_NEAR(middle.y, screen.y * 0.58f, 1);
+  EXPECT_NEAR(View->GetSourceScreenPosition(0).x, screen.x * 0.24f, 1);
 }
 
 }  // namespace
