@@ -2,6 +2,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "support/PanelTest.h"
+#include "ui/motion/Tentacle2D.h"
 #include "ui/widgets/radar/RadarChartGraphic.h"
 
 namespace sprout {
@@ -52,6 +53,18 @@ TEST_F(CultivateLoadingPanelTest, ReopeningLetsOnlyTheNewSequenceCloseThePanel) 
   EXPECT_TRUE(IsOpen());
   RunSeconds(2);
   EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(CultivateLoadingPanelTest, EachShowingStartsWithTheTrailsAtTheirOwnSpeed) {
+  for (int showing = 0; showing < 2; ++showing) {
+    Open();
+    const float speed = NodeOf(UIPanel::CultivateLoadingPanel, "VineLeft").GetComponent<Tentacle2D>()->trailSpeed;
+    EXPECT_FLOAT_EQ(speed, 120);
+    RunSeconds(4.7);
+    EXPECT_FLOAT_EQ(NodeOf(UIPanel::CultivateLoadingPanel, "VineLeft").GetComponent<Tentacle2D>()->trailSpeed, 360);
+    RunSeconds(1);
+    ASSERT_FALSE(IsOpen());
+  }
 }
 
 }  // namespace
