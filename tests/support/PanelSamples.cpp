@@ -1,6 +1,7 @@
 #include "support/PanelSamples.h"
 
 #include "autoplay/RunPlayer.h"
+#include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "engine/core/Screen.h"
 #include "framework/tables/RofManagerConfig.h"
 #include "game/startup/account/Account.h"
@@ -133,6 +134,7 @@ void ShowAssessment(std::string_view table) {
   AccountGameData& game = *Account::Instance()->AccountGameData;
   game.CultivateData = NewSeededRun(5);
   BindPurse();
+  PlantV3ProtocolUnlockState::Unlock(ProtocolType::Natural, /*saveNow=*/false);
   game.OverlyCurrency(1'000'000, false);
   PlantV3Host host;
   host.Init(game.CultivateData);
