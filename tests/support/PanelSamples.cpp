@@ -8,6 +8,8 @@
 #include "home/achievements/AchievementMgr.h"
 #include "home/settings/AgreementPanel.h"
 #include "home/shop/ShopData.h"
+#include "institute/research/ResearchInstituteData.h"
+#include "institute/research/ResearchInstituteMgr.h"
 #include "story/dialogue/StoryManager.h"
 #include "story/guides/GuideNode.h"
 #include "story/quests/QuestManager.h"
@@ -133,6 +135,9 @@ void ShowAssessment(std::string_view table) {
   if (!Account::IsLoaded()) LoadAccount();
   AccountGameData& game = *Account::Instance()->AccountGameData;
   game.CultivateData = NewSeededRun(5);
+  // At the top level, whose experience counter shows 0, so that the assessment brings no new level's pop-ups, whose
+  // stories these samples do not have.
+  ResearchInstituteMgr::Data().TotalExp = 100'000;
   BindPurse();
   PlantV3ProtocolUnlockState::Unlock(ProtocolType::Natural, /*saveNow=*/false);
   game.OverlyCurrency(1'000'000, false);
@@ -141,7 +146,10 @@ void ShowAssessment(std::string_view table) {
   RunPlayer player(ProtocolType::Natural, PlayStyle::Sensible);
   while (host.RunData()->CurrentPhase < PlantV3Phase::Submit && player.Step(host)) {
   }
+  // The result screen ends the account's record; it is put back, so that a transit still under way finds a run.
+  const std::shared_ptr<UserCultivateData> record = game.CultivateData;
   Open(table);
+  game.CultivateData = record;
 }
 
 void ShowSeedOffer(int watched) {
