@@ -1,11 +1,13 @@
 #include "institute/RegisterInstitute.h"
 
+#include "institute/assessment/RegisterAssessment.h"
 #include "institute/expo/RegisterExpo.h"
 #include "institute/research/RegisterResearch.h"
 
 namespace sprout {
 
 void RegisterInstitute(TypeRegistry& types) {
+  RegisterAssessment(types);
   RegisterExpo(types);
   RegisterResearch(types);
 }

@@ -1,12 +1,19 @@
 #include "support/PanelSamples.h"
 
 #include "autoplay/RunPlayer.h"
+#include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
+#include "cultivation/strategy/catalogue/IllustratedDefinitionService.h"
+#include "cultivation/strategy/catalogue/IllustratedUnlockService.h"
 #include "engine/core/Screen.h"
 #include "framework/tables/RofManagerConfig.h"
 #include "game/startup/account/Account.h"
 #include "home/achievements/AchievementMgr.h"
 #include "home/settings/AgreementPanel.h"
 #include "home/shop/ShopData.h"
+#include "institute/research/ResearchInstituteData.h"
+#include "institute/research/ResearchInstituteMgr.h"
+#include "plants/appearance/factory/PlantDataFactory.h"
+#include "plants/model/UserCultivateData.h"
 #include "story/dialogue/StoryManager.h"
 #include "story/guides/GuideNode.h"
 #include "story/quests/QuestManager.h"
@@ -45,6 +52,27 @@ void ShowTipWindow() {
   Open(UIPanel::TipWindowPanel);
   EventManager::Instance()->SendEvent(GameEventCode::SHOW_TipWindow, "庄家爆牌红利Lv.MAX",
                                       std::string(LongText) + "\n\n已达最大等级", nullptr, Callback<>([] {}));
+}
+
+// Records the catalogue entry with the longest story, as a run at maturity would, and gives its id.
+std::string RecordLongestCatalogueEntry() {
+  std::shared_ptr<const IllustratedEntryDefinition> longest;
+  for (const auto& definition : IllustratedDefinitionService::GetAllDefinitions()) {
+    if (!longest || definition->DefaultDescription.size() > longest->DefaultDescription.size()) longest = definition;
+  }
+  if (!longest) return {};
+  UserCultivateData plant;
+  plant.CropId = longest->CropId;
+  plant.CurrentStageIndex = 3;
+  plant.PhaseContext = std::make_shared<PhaseExecutionContext>(PlantBaseData());
+  plant.PhaseContext->CurrentStrategyName = longest->ProtocolName;
+  plant.PhaseContext->GlobalEvolutionProbability = 1;
+  plant.PhaseContext->HasLockedEvolutionAtlasIndex = true;
+  plant.PhaseContext->EvolutionAtlasIndex = longest->AtlasIndex;
+  PlantDataFactory::ApplyAtGrade(plant, EQualityLevel::S, 1);
+  plant.PhaseContext->PlantData = {188.6f, 142.2f, 99.9f, 57.9f, 120};
+  IllustratedUnlockService::TryUnlockByCultivateResult(&plant);
+  return longest->EntryId;
 }
 
 // The toast with the achievement whose name is the longest, hidden or not.
@@ -127,6 +155,34 @@ void ShowRunScreen(PlantV3Phase phase) {
   Open(UIPanel::PlantV3HostPanel);
 }
 
+// A run played to its end, and one of its screens of assessment opened over it.
+void ShowAssessment(std::string_view table) {
+  if (!Account::IsLoaded()) LoadAccount();
+  AccountGameData& game = *Account::Instance()->AccountGameData;
+  game.CultivateData = NewSeededRun(5);
+  // At the top level, whose experience counter shows 0, so that the assessment brings no new level's pop-ups, whose
+  // stories these samples do not have.
+  ResearchInstituteMgr::Data().TotalExp = 100'000;
+  BindPurse();
+  PlantV3ProtocolUnlockState::Unlock(ProtocolType::Natural, /*saveNow=*/false);
+  game.OverlyCurrency(1'000'000, false);
+  PlantV3Host host;
+  host.Init(game.CultivateData);
+  RunPlayer player(ProtocolType::Natural, PlayStyle::Sensible);
+  while (host.RunData()->CurrentPhase < PlantV3Phase::Submit && player.Step(host)) {
+  }
+  // The result screen ends the account's record; it is put back, so that a transit still under way finds a run.
+  const std::shared_ptr<UserCultivateData> record = game.CultivateData;
+  Open(table);
+  game.CultivateData = record;
+}
+
+void ShowSeedOffer(int watched) {
+  if (!Account::IsLoaded()) LoadAccount();
+  AchievementMgr::Instance()->UpdateCode(AchievementCode::WatchAd, watched);
+  Open(UIPanel::AdvertisementPanel);
+}
+
 // A panel gets a row for each state that is worth checking, with the longest texts that it really shows.
 std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
   return {
@@ -145,6 +201,13 @@ std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
       {UIPanel::GuidePanel, [] { Open(UIPanel::GuidePanel, SW_ViewData(std::string("GUIDE_INTERCEPT_ONLY"))); }},
       {UIPanel::GuidePanel, [] { ShowGuideStep(true); }},
       {UIPanel::GuidePanel, [] { ShowGuideStep(false); }},
+      {UIPanel::IllustratedPanel, [] { Open(UIPanel::IllustratedPanel); }},
+      {UIPanel::IllustratedPanel,
+       [] {
+         RecordLongestCatalogueEntry();
+         Open(UIPanel::IllustratedPanel);
+       }},
+      {UIPanel::DetailedPanel, [] { Open(UIPanel::DetailedPanel, SW_ViewData(RecordLongestCatalogueEntry())); }},
       {UIPanel::LevelPanel, [] { Open(UIPanel::LevelPanel, SW_ViewData(2, 3, std::string("BLUE"))); }},
       {UIPanel::LevelPanel, [] { Open(UIPanel::LevelPanel, SW_ViewData(9, 12, std::string("Lab"))); }},
       {UIPanel::LoadingPanel, [] { Open(UIPanel::LoadingPanel); }},
@@ -153,6 +216,11 @@ std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
       {UIPanel::LoadingPanel, [] { Open(UIPanel::LoadingPanel, SW_ViewData(2)); }},
       {UIPanel::PlantV3HostPanel, [] { ShowRunScreen(PlantV3Phase::Seedling); }},
       {UIPanel::PlantV3HostPanel, [] { ShowRunScreen(PlantV3Phase::Maturity); }},
+      {UIPanel::AssessmentLoadingPanel, [] { ShowAssessment(UIPanel::AssessmentLoadingPanel); }},
+      {UIPanel::EvaluationPendingPanel, [] { ShowAssessment(UIPanel::EvaluationPendingPanel); }},
+      {UIPanel::EvaluationResultPanel, [] { ShowAssessment(UIPanel::EvaluationResultPanel); }},
+      {UIPanel::AdvertisementPanel, [] { ShowSeedOffer(3); }},
+      {UIPanel::AdvertisementPanel, [] { ShowSeedOffer(6); }},
       {UIPanel::PropTipPanel, [] { Open(UIPanel::PropTipPanel, SW_ViewData(LongText)); }},
       {UIPanel::PropTipPanel, [] { OpenProp2Tip("金币不足"); }},
       {UIPanel::QuestPanel, [] { Open(UIPanel::QuestPanel); }},

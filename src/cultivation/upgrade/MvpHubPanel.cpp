@@ -1,5 +1,6 @@
 #include "cultivation/upgrade/MvpHubPanel.h"
 
+#include "cultivation/upgrade/UpGradPanel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "framework/saves/SaveData.h"
@@ -19,22 +20,6 @@ constexpr int AddButtonAmount = 1000;
 constexpr float NumberSeconds = 0.25f;
 constexpr float PunchWhenFalling = 1.2f;
 constexpr float PunchWhenRising = 0.8f;
-
-int SavedLevel(const std::string& name) {
-  const auto& levels = Account::Instance()->AccountGameData->MvpStrategyLevels;
-  const auto found = levels.find(name);
-  return found == levels.end() ? 0 : found->second;
-}
-
-bool ReachesSpecialSkill(const std::string& name, int newLevel) {
-  const std::shared_ptr<SkillTreeConfig> trees = UpgradeManager::skillTreeConfig();
-  const StrategySkills* group = trees ? trees->GetStrategyGroup(name) : nullptr;
-  if (!group) return false;
-  for (const std::shared_ptr<SpecialSkill>& skill : group->specialSkills) {
-    if (skill && skill->triggerLevel == newLevel) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -61,7 +46,7 @@ void MvpHubPanel::RefreshButtons() {
 void MvpHubPanel::RefreshButton(const Ref<QButton>& button, const std::string& name) {
   const std::shared_ptr<StrategyConfig> config = PlantStrategySystem::Instance()->GetStrategyConfig(name);
   if (!config || !button) return;
-  const int level = SavedLevel(name);
+  const int level = UpGradPanel::GetCurrentLevel(name);
   button->SetText(
       FormatText("{0}\n等级:{1}/{2}\n费用:{3}", name, level, config->maxLevel, config->GetUpgradeCost(level)));
 }
@@ -72,7 +57,7 @@ void MvpHubPanel::OnClick_AddGoldBtn() {
 }
 
 void MvpHubPanel::OnClick_UpgradeStrategy(const std::string& name) {
-  const int level = SavedLevel(name);
+  const int level = UpGradPanel::GetCurrentLevel(name);
   const std::shared_ptr<StrategyConfig> config = PlantStrategySystem::Instance()->GetStrategyConfig(name);
   if (!config) {
     UIManagerExtend::OpenPropTip("找不到策略配置: " + name);
@@ -92,7 +77,7 @@ void MvpHubPanel::OnClick_UpgradeStrategy(const std::string& name) {
   game.MvpStrategyLevels[name] = level + 1;
   Account::Instance()->Save(SaveData::Game);
   AnalysisEventMgr::Instance()->TrackProtocolUpgrade(name, level, level + 1, price,
-                                                     ReachesSpecialSkill(name, level + 1));
+                                                     UpGradPanel::ReachesSpecialSkill(name, level + 1));
   EventManager::Instance()->SendEvent(GameEventCode::Update_Price);
   RefreshButtons();
   UIManagerExtend::OpenPropTip(FormatText("升级成功！{0}策略等级提升至{1}级", name, level + 1));

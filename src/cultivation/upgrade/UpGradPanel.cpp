@@ -40,16 +40,13 @@ std::optional<Color> BarColorOf(std::string_view name) {
   return std::nullopt;
 }
 
-bool ReachesSpecialSkill(std::string_view name, int newLevel) {
-  const std::shared_ptr<SkillTreeConfig> trees = UpgradeManager::skillTreeConfig();
-  const StrategySkills* group = trees ? trees->GetStrategyGroup(name) : nullptr;
-  if (!group) return false;
-  return std::ranges::any_of(group->specialSkills, [newLevel](const std::shared_ptr<SpecialSkill>& skill) {
-    return skill && skill->triggerLevel == newLevel;
-  });
-}
-
 }  // namespace
+
+bool UpGradPanel::ReachesSpecialSkill(std::string_view name, int newLevel) {
+  const std::shared_ptr<SkillTreeConfig> trees = skillTreeConfig();
+  const StrategySkills* group = trees ? trees->GetStrategyGroup(name) : nullptr;
+  return group && group->FindSpecialSkill(newLevel);
+}
 
 std::shared_ptr<SkillTreeConfig> UpGradPanel::skillTreeConfig() {
   return UpgradeManager::skillTreeConfig();

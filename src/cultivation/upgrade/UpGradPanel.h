@@ -40,6 +40,8 @@ class UpGradPanel : public SW_AbstractModule {
   void OnClickLevelUp();
   void RequestShowLevel(int targetLevel, bool resetToZero, float stepTime);
   static int GetCurrentLevel(std::string_view name);
+  // Whether a special skill of that protocol fires from that level on.
+  static bool ReachesSpecialSkill(std::string_view name, int newLevel);
   int CalculateUpgradeCost(const StrategyConfig& config, int currentLevel);
   bool IsSelectedStrategyUnlocked() const;
   std::string GetSelectedStrategyLockedMessage() const;

@@ -33,14 +33,14 @@ bool ShowFlagOf(const EventArg& arg, bool byDefault) {
   return arg.Count() >= 2 ? arg[1].Get<bool>() : byDefault;
 }
 
-void ShowBanner(std::string_view label, std::string_view sprite, int amount) {
+}  // namespace
+
+void SystemScript::ShowBanner(std::string_view label, std::string_view sprite, int amount) {
   const std::string number = NumberShowText::ShowText(Decimal(amount));
   const std::string coloured = amount >= 1 ? StringExtend::ToColorString("+" + number, GainColor)
                                            : StringExtend::ToColorString(number, LossColor);
   UIManagerExtend::OpenPropTip(fmt::format("{} <sprite name={}> <b>{}</b>", label, sprite, coloured));
 }
-
-}  // namespace
 
 void SystemScript::Active() {
   _eventDict.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -20,6 +21,9 @@ class SystemScript : public Object {
   void OnAddPoint(const EventArg& arg);
   // The experience goes through the institute, so that a level it reaches is celebrated.
   void OnAddExp(const EventArg& arg);
+
+  // The banner of a gain or a loss, such as "金币 +500", for a screen that pays without the bus.
+  static void ShowBanner(std::string_view label, std::string_view sprite, int amount);
 
  private:
   std::map<int, std::vector<UIEventHandler>> _eventDict;

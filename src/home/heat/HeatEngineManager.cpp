@@ -203,15 +203,7 @@ void HeatEngineManager::OnSignIn(int consecutiveDay) {
   WriteNow();
 }
 
-std::optional<std::vector<LotteryResult>> HeatEngineManager::ExecuteLottery() {
-  HeatEngineData& data = Data();
-  if (data.Stars < StarSlotsMax) {
-    Log::Warning("[HeatEngine] 星星不足，无法抽奖");
-    return std::nullopt;
-  }
-  data.Stars = 0;
-  std::vector<LotteryResult> results = _lottery.Execute();
-  AchievementMgr::Instance()->Push(AchievementCode::LotteryCount, 1);
+void HeatEngineManager::PayResults(const std::vector<LotteryResult>& results) {
   int64_t gold = 0;
   int64_t rp = 0;
   for (const LotteryResult& result : results) {
@@ -221,6 +213,18 @@ std::optional<std::vector<LotteryResult>> HeatEngineManager::ExecuteLottery() {
   AccountGameData& game = *Account::Instance()->AccountGameData;
   if (gold >= 1) game.OverlyCurrency(gold, true);
   if (rp >= 1) game.AddPoint(rp, true);
+}
+
+std::optional<std::vector<LotteryResult>> HeatEngineManager::ExecuteLottery() {
+  HeatEngineData& data = Data();
+  if (data.Stars < StarSlotsMax) {
+    Log::Warning("[HeatEngine] 星星不足，无法抽奖");
+    return std::nullopt;
+  }
+  data.Stars = 0;
+  std::vector<LotteryResult> results = _lottery.Execute();
+  AchievementMgr::Instance()->Push(AchievementCode::LotteryCount, 1);
+  PayResults(results);
   Send(GameEventCode::Heat_ValueChanged);
   MarkDirty();
   return results;

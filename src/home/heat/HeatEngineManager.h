@@ -53,6 +53,8 @@ class HeatEngineManager : public MgrBase<HeatEngineManager> {
   std::optional<std::vector<LotteryResult>> ExecuteLottery();
   // A turn with no stars spent and nothing paid or saved: the caller pays.
   std::vector<LotteryResult> ExecuteLotteryFree();
+  // Their gold and research points, each with the currency banner. Saving is the caller's.
+  static void PayResults(const std::vector<LotteryResult>& results);
 
  protected:
   void OnCreateMge() override;

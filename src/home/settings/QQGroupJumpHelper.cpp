@@ -1,12 +1,12 @@
 #include "home/settings/QQGroupJumpHelper.h"
 
-#include <cctype>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/net/Url.h"
 #include "framework/json/QJsonUtility.h"
 #include "platform/device/LaunchAppUtils.h"
 #include "server/Nimbo.h"
@@ -15,19 +15,6 @@
 namespace sprout {
 
 namespace {
-
-std::string PercentEncoded(std::string_view text) {
-  std::string encoded;
-  for (const char character : text) {
-    const auto byte = static_cast<unsigned char>(character);
-    if (std::isalnum(byte) || byte == '-' || byte == '_' || byte == '.' || byte == '~') {
-      encoded.push_back(character);
-    } else {
-      encoded += fmt::format("%{:02X}", byte);
-    }
-  }
-  return encoded;
-}
 
 int HexValue(char character) {
   if (character >= '0' && character <= '9') return character - '0';
@@ -66,7 +53,7 @@ std::string TypeNameOf(const JsonValue& value) {
 }  // namespace
 
 std::string QQGroupJumpHelper::SchemePrefix() {
-  return fmt::format("{}bizAgent/qm/qr?url={}", SchemeStart, PercentEncoded(WebPrefix));
+  return fmt::format("{}bizAgent/qm/qr?url={}", SchemeStart, Url::Escape(WebPrefix));
 }
 
 Task<> QQGroupJumpHelper::OpenAsync(std::string logTag, std::string fallbackGroupKey) {

@@ -1,12 +1,12 @@
 #include "platform/device/LaunchAppUtils.h"
 
-#include <cctype>
 #include <optional>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Singletons.h"
+#include "engine/net/Url.h"
 #include "framework/settings/GameGlobalConfig.h"
 #include "platform/device/AndroidUtils.h"
 #include "platform/device/SystemOpener.h"
@@ -25,20 +25,6 @@ struct StoreIds {
 std::string Setting(std::string GameGlobalConfig::* field) {
   const std::shared_ptr<GameGlobalConfig> settings = GameGlobalConfig::Instance();
   return settings ? (*settings).*field : std::string();
-}
-
-// Every byte but the unreserved ones, so that nothing in a key can change the link around it.
-std::string PercentEncoded(std::string_view text) {
-  std::string encoded;
-  for (const char character : text) {
-    const auto byte = static_cast<unsigned char>(character);
-    if (std::isalnum(byte) || byte == '-' || byte == '_' || byte == '.' || byte == '~') {
-      encoded.push_back(character);
-    } else {
-      encoded += fmt::format("%{:02X}", byte);
-    }
-  }
-  return encoded;
 }
 
 void SayNotSetUp(std::string_view what) {
@@ -98,17 +84,16 @@ void LaunchAppUtils::SetKuaibaoAppID(std::string id) {
 }
 
 std::string LaunchAppUtils::TapTapDetailLink(const std::string& appId) {
-  return fmt::format("taptap:///app?app_id={}&source=outer%7Cupdate", PercentEncoded(appId));
+  return fmt::format("taptap:///app?app_id={}&source=outer%7Cupdate", Url::Escape(appId));
 }
 
 std::string LaunchAppUtils::KuaibaoDetailLink(const std::string& gameId) {
-  return fmt::format("hykb://openTopic?type=gamedetail&gameId={}", PercentEncoded(gameId));
+  return fmt::format("hykb://openTopic?type=gamedetail&gameId={}", Url::Escape(gameId));
 }
 
 std::string LaunchAppUtils::QQGroupLink(const std::string& key) {
-  const std::string page =
-      fmt::format("{}?from=app&p=android&jump_from=webapi&k={}", GroupJoinPage, PercentEncoded(key));
-  return fmt::format("mqqopensdkapi://bizAgent/qm/qr?url={}", PercentEncoded(page));
+  const std::string page = fmt::format("{}?from=app&p=android&jump_from=webapi&k={}", GroupJoinPage, Url::Escape(key));
+  return fmt::format("mqqopensdkapi://bizAgent/qm/qr?url={}", Url::Escape(page));
 }
 
 void LaunchAppUtils::ToTapTapTargetApp() {

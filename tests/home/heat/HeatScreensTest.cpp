@@ -239,5 +239,27 @@ TEST_F(HeatScreensTest, ClosingAtHighHeatReturnsAStarAndTheFirstCloseAtGoldOpens
   EXPECT_TRUE(Account::Instance()->AccountGameData->IsActivityCompleted(ActivityType::HeatLotterySurvey));
 }
 
+TEST_F(HeatScreensTest, TheWheelOfferedAtLaunchKeepsTheFocusAndOnlyTheTopBar) {
+  LaunchPastTheOpening({1080, 1920});
+  Heat().Stars = 5;
+  Account::Instance()->Save(SaveData::Game);
+  Do("quit");
+  Launch({}, {1080, 1920});
+  RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::HeatLotteryPanel); });
+  Do("run 2");
+  EXPECT_EQ(UIManager::Instance()->CurFocusView()->Table(), UIPanel::HeatLotteryPanel);
+  // The hub's buttons and its bottom bar would cover the caption and the video button.
+  EXPECT_FALSE(CanTap("Tabs/Upgrade"));
+  EXPECT_FALSE(CanTap("Left/Shop"));
+  Do("tap FullScreen");
+  RunToSettled();
+  EXPECT_FALSE(CanTap("Tabs/Upgrade"));
+  // Closed, it hands the hub back.
+  Do("tap FullScreen");
+  RunUntil([] { return !Lottery(); });
+  Do("run 1");
+  EXPECT_TRUE(CanTap("Tabs/Upgrade"));
+}
+
 }  // namespace
 }  // namespace sprout

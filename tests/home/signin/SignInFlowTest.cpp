@@ -1,8 +1,11 @@
+#include "engine/ui/graphics/Canvas.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
 #include "home/economy/GameRewardExtensions.h"
 #include "home/hub/UserInfoPanel.h"
 #include "home/signin/SignInPlayerData.h"
+#include "institute/research/ResearchInstituteData.h"
+#include "institute/research/ResearchInstituteMgr.h"
 #include "story/quests/FeatureUnlockFlow.h"
 #include "support/BootTest.h"
 #include "ui/view/UIManager.h"
@@ -90,6 +93,23 @@ TEST_F(SignInFlowTest, LevelTwoBringsTheLevelScreenTheStoryAndTheCalendarAndSeve
   EXPECT_TRUE(seedFour());
   EXPECT_TRUE(IsOpen(UIPanel::SignPanel));
   ExpectSoundScreen();
+}
+
+TEST_F(SignInFlowTest, TheSeedsCardLiesWithinTheCalendarsWindow) {
+  LaunchPastTheOpening({540, 960});
+  RunUntil([] { return IsOpen(UIPanel::UserInfoPanel); });
+  AccountGameData& game = *Account::Instance()->AccountGameData;
+  for (int64_t exp = 1; ResearchInstituteMgr::Instance()->TrueLevel() < 2; ++exp) {
+    game.ResearchInstituteData->TotalExp = exp;
+  }
+  OpenCalendar();
+  const Ref<Node> panel = UIManager::Instance()->GetView(UIPanel::SignPanel)->GetNode();
+  const Rect window = ScreenBounds(*panel->FindDescendant("Window"));
+  const Rect gift = ScreenBounds(*panel->FindDescendant("Gift"));
+  EXPECT_GE(gift.Min.y, window.Min.y);
+  EXPECT_LE(gift.Max.y, window.Max.y);
+  EXPECT_GE(gift.Min.x, window.Min.x);
+  EXPECT_LE(gift.Max.x, window.Max.x);
 }
 
 }  // namespace

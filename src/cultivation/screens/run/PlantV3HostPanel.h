@@ -57,6 +57,24 @@ enum class PlantV3FeedbackShakeLevel;
 enum class FinalScoreCinematicMode { ScoreThenBeansThenPlant, BeansThenScoreAndPlant };
 ENUM_NAMES(FinalScoreCinematicMode, ScoreThenBeansThenPlant, BeansThenScoreAndPlant)
 
+// How strong and how long each part of the final-score cinematic is, worked out once from the score and the rank.
+struct FinalScoreCinematicProfile {
+  float Intensity01 = 0;
+  float ScoreNumberDuration = 0;
+  float BeanStartDelay = 0;
+  int ParticleCount = 0;
+  float WhiteHoldSeconds = 0;
+  float UiShakeDuration = 0;
+  float UiShakeScaleMin = 0;
+  float UiShakeScaleMax = 0;
+  float PlantChargeTargetScale = 1;
+  float PlantChargeDuration = 0;
+  float PlantBoomScale = 1;
+  float PlantBoomDuration = 0;
+
+  bool operator==(const FinalScoreCinematicProfile&) const = default;
+};
+
 // The main play screen of a run: one board that shows the seedling draw, the growth roulette, the protocol entry
 // buttons, the protocol stage or the settlement, with the run's stats and total multiplier above it.
 //
@@ -236,6 +254,53 @@ class PlantV3HostPanel : public SW_AbstractModule {
   void SavePlantToCollectionFromSettlement();
   void ResetRootAnimationDefaults();
   void ResetRatingFxState();
+  // The summary before the first settlement card has added its points.
+  std::optional<PlantV3Data> ResolveSettlementCardPreviewBaseData(const std::optional<PlantV3Data>& beforeData) const;
+  static int ResolveSettlementCardAppliedPoints(const PlantV3RunData* runData, const PlantV3Card& card);
+  static void ApplySettlementCardPointDelta(PlantV3Data& data, const PlantV3Card& card, int points);
+  void ApplySettlementCardResolveToTopSummary(std::optional<PlantV3Data>& preview, const PlantV3Card* card, int points,
+                                              Vec2 screenPoint);
+  Task<> PlaySettlementDeltaFlowAsync(std::optional<PlantV3Data> beforeData, std::optional<PlantV3Data> afterData);
+  Task<> PlaySettlementSkillMultiplierFeedbackIfNeeded();
+  static std::string ResolveSettlementSkillMultiplierText(const PlantV3RunData* runData);
+  // The stat cap of the configuration, or no cap without one.
+  int ResolveSettlementStatCap() const;
+
+  // The final-score cinematic.
+  Task<> PlayFinalScoreCinematicFlowAsync(std::optional<PlantV3Data> afterData);
+  Task<> PlayScoreThenBeansThenPlantAsync(std::shared_ptr<PlantV3RunData> runData, PlantV3Data afterData,
+                                          FinalScoreCinematicProfile profile);
+  Task<> PlayBeansThenScoreAndPlantAsync(std::shared_ptr<PlantV3RunData> runData, PlantV3Data afterData,
+                                         FinalScoreCinematicProfile profile);
+  FinalScoreCinematicProfile BuildFinalScoreCinematicProfile(const PlantV3RunData& runData) const;
+  float ResolveFinalPlantChargeRankFactor(const PlantV3RunData* runData) const;
+  float ResolveFinalPlantChargeTargetScale(const PlantV3RunData* runData) const;
+  float ResolveFinalPlantChargeDuration(const PlantV3RunData* runData) const;
+  float ResolveFinalPlantBoomScale(const PlantV3RunData* runData, float intensity01) const;
+  float ResolveFinalPlantBoomDuration(float intensity01) const;
+  static float ResolveFinalScoreUiShakeDuration(const FinalScoreCinematicProfile& profile, bool scoreFirst);
+  Task<> PlayFinalScoreUiShakeAsync(FinalScoreCinematicProfile profile);
+  Task<> PlayFinalScoreResolveFlowAsync(FinalScoreCinematicProfile profile);
+  Task<> PlayFinalScoreSummaryAndSignalAsync(std::shared_ptr<PlantV3RunData> runData, float duration,
+                                             CompletionSource<> completion);
+  void PlayFinalScoreRevealMomentFeedback(const PlantV3RunData* runData);
+  Task<> PlayFinalPlantAndEvolutionFlowAsync(PlantV3Data afterData, Task<> appearanceUpdateGate,
+                                             float minimumWhiteHoldSeconds, Callback<> onRevealMoment,
+                                             float plantChargeTargetScale, float plantChargeDuration,
+                                             float plantBoomScale, float plantBoomDuration);
+  bool HasPendingPartialEvolutionChance() const;
+  Task<> PlayFinalResultTitleFlowAsync();
+  Task<> PlayAbbreviatedSettlementSummaryFlowAsync(std::optional<PlantV3Data> afterData);
+  Task<> PlayAbbreviatedFinalPlantTransitionAsync(PlantV3Data afterData, Task<> appearanceUpdateGate);
+  void ResetSingleRatingFxState(const Ref<ParticleEmitter>& fx);
+
+  // The settlement's gold and research points are paid by the host the moment it settles; the top bar holds its
+  // counters back by them until each fly-in lands, and whatever is never flown is let go when the settlement ends.
+  void HoldSettlementRewards(const PlantV3RunData& runData);
+  void MarkSettlementRewardsSent(const PlantV3RunData& runData, bool cardBound, int sourceCardId);
+  void ReleaseUnsentSettlementRewards();
+  int HeldSettlementGold() const { return _heldSettlementGold; }
+  int HeldSettlementResearch() const { return _heldSettlementResearch; }
 
   // ==== Protocol entry, action feedback, plant transitions, guides, desk and pass ====
   // The press on an entry button, and what it leads to.
@@ -523,6 +588,10 @@ class PlantV3HostPanel : public SW_AbstractModule {
   float precision21LoopShakeIntensity = 1;
 
   // ---- Run-time state ----
+  // What the top bar still holds back of the settlement's rewards, and which reward entries have flown.
+  int _heldSettlementGold = 0;
+  int _heldSettlementResearch = 0;
+  std::vector<bool> _sentSettlementRewardEntries;
   bool _isPhaseFlowRunning = false;
   bool _isSettlementResolveRunning = false;
   bool _isProtocolSettlementTransitionPending = false;

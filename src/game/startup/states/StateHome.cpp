@@ -75,12 +75,14 @@ Task<> StateHome::OnActived() {
   UIManager::Instance()->OpenView(UIPanel::HomePanel);
   UIManager::Instance()->OpenView(UIPanel::TextHudPanel);
   QuestManager::Instance()->RefreshCheckQuests(/*onlySystem=*/false);
-  TryRestoreHomeAutoEventsOnActived();
 
   co_await Delay(HubDelaySeconds, visit);
   UIManager::Instance()->OpenView(UIPanel::UserInfoPanel);
   UIManager::Instance()->OpenView(UIPanel::SwitchPanel);
   EventManager::Instance()->SendEvent(GameEventCode::SetHubAttr, EHubAttr::FullNormal);
+  // Only now: the bottom bar opens the home again, which would take the focus from a wheel or a bulletin opened
+  // before it, and the full hub just sent would cover them.
+  TryRestoreHomeAutoEventsOnActived();
   TryRestoreHomeAutoEventsBack();
   TryOpenCollectionRoomOfflineTip();
 }

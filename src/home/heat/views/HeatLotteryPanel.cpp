@@ -477,15 +477,7 @@ void HeatLotteryPanel::OnClickAd() {
 }
 
 void HeatLotteryPanel::CreditNow(const std::vector<LotteryResult>& results) {
-  int64_t gold = 0;
-  int64_t rp = 0;
-  for (const LotteryResult& result : results) {
-    gold += result.GoldReward;
-    rp += result.RpReward;
-  }
-  AccountGameData& game = *Account::Instance()->AccountGameData;
-  if (gold >= 1) game.OverlyCurrency(gold, true);
-  if (rp >= 1) game.AddPoint(rp, true);
+  HeatEngineManager::PayResults(results);
   Account::Instance()->Save(SaveData::Game);
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sprout {
+
+class TypeRegistry;
+
+void RegisterAssessment(TypeRegistry& types);
+
+}  // namespace sprout
