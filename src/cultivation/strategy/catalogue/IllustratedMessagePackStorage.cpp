@@ -1,11 +1,134 @@
 #include "cultivation/strategy/catalogue/IllustratedMessagePackStorage.h"
 
-#include "engine/core/NotBuilt.h"
+#include <set>
+
+#include "cultivation/strategy/catalogue/IllustratedMessagePackData.h"
+#include "cultivation/strategy/catalogue/IllustratedSaveData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Singletons.h"
+#include "engine/host/Application.h"
+#include "engine/system/Files.h"
+#include "framework/msgpack/MessagePack.h"
 
 namespace sprout {
 
-void IllustratedMessagePackStorage::Delete(const std::string& /*userId*/) {
-  NotBuilt();
+namespace {
+
+// The unreadable files that could not be moved aside yet: until they are, nothing is written over them.
+struct RefusedCatalogueFiles {
+  std::set<std::filesystem::path> Paths;
+};
+
+// False while the file is still in the way.
+bool SetAside(const std::filesystem::path& path) {
+  try {
+    if (Files::Exists(path)) {
+      Log::Info("[IllustratedMessagePackStorage] The unreadable catalogue is kept as {}",
+                Files::SetAside(path).string());
+    }
+    return true;
+  } catch (const FileError& error) {
+    Log::Error("[IllustratedMessagePackStorage] Could not set aside {}\n{}", path.string(), error.what());
+    return false;
+  }
+}
+
+void Refuse(const std::filesystem::path& path) {
+  auto& refused = Singletons::Get<RefusedCatalogueFiles>().Paths;
+  refused.insert(path);
+  if (SetAside(path)) refused.erase(path);
+}
+
+bool IsStillRefused(const std::filesystem::path& path) {
+  auto& refused = Singletons::Get<RefusedCatalogueFiles>().Paths;
+  if (!refused.contains(path)) return false;
+  if (!SetAside(path)) return true;
+  refused.erase(path);
+  return false;
+}
+
+}  // namespace
+
+std::filesystem::path IllustratedMessagePackStorage::GetSaveDirectoryPath() {
+  return Application::Get().DataFolder() / FolderName;
+}
+
+std::filesystem::path IllustratedMessagePackStorage::GetFilePath(const std::string& userId) {
+  return GetSaveDirectoryPath() / ("Illustrated_" + userId + ".mpac");
+}
+
+bool IllustratedMessagePackStorage::HasSave(const std::string& userId) {
+  return !userId.empty() && Files::IsFile(GetFilePath(userId));
+}
+
+std::string IllustratedMessagePackStorage::Encode(const IllustratedSaveData& saveData) {
+  return MessagePack::Pack(IllustratedMessagePackMapper::BuildSnapshot(&saveData));
+}
+
+std::shared_ptr<IllustratedSaveData> IllustratedMessagePackStorage::Decode(std::string_view bytes) {
+  const auto file = MessagePack::Unpack<IllustratedMessagePackSaveData>(bytes);
+  return IllustratedMessagePackMapper::Restore(&file);
+}
+
+bool IllustratedMessagePackStorage::Save(const std::string& userId, const IllustratedSaveData* saveData) {
+  if (userId.empty()) {
+    Log::Error("[IllustratedMessagePackStorage] Save failed: userId is null or empty.");
+    return false;
+  }
+  if (!saveData) {
+    Log::Error("[IllustratedMessagePackStorage] Save failed: saveData is null.");
+    return false;
+  }
+  const std::filesystem::path path = GetFilePath(userId);
+  if (IsStillRefused(path)) {
+    Log::Error("[IllustratedMessagePackStorage] Save failed: {} cannot be read and is still in the way.",
+               path.string());
+    return false;
+  }
+  try {
+    Files::WriteAtomically(path, Encode(*saveData));
+    return true;
+  } catch (const FileError& error) {
+    Log::Error("[IllustratedMessagePackStorage] Save failed: {}\n{}", path.string(), error.what());
+    return false;
+  }
+}
+
+std::shared_ptr<IllustratedSaveData> IllustratedMessagePackStorage::Load(const std::string& userId) {
+  if (userId.empty()) return nullptr;
+  const std::filesystem::path path = GetFilePath(userId);
+  std::optional<std::string> bytes;
+  try {
+    bytes = Files::Read(path);
+  } catch (const FileError& error) {
+    // It may be sound: keep it, and write nothing over it until it can be moved aside.
+    Log::Error("[IllustratedMessagePackStorage] Load failed: {}\n{}", path.string(), error.what());
+    Refuse(path);
+    return nullptr;
+  }
+  if (!bytes) return nullptr;
+  if (bytes->empty()) {
+    Log::Warning("[IllustratedMessagePackStorage] Empty save file: {}", path.string());
+    return nullptr;
+  }
+  try {
+    return Decode(*bytes);
+  } catch (const std::exception& error) {
+    Log::Error("[IllustratedMessagePackStorage] Load failed: {}\n{}", path.string(), error.what());
+    Refuse(path);
+    return nullptr;
+  }
+}
+
+void IllustratedMessagePackStorage::Delete(const std::string& userId) {
+  if (userId.empty()) return;
+  const std::filesystem::path path = GetFilePath(userId);
+  try {
+    Files::Remove(path);
+    Singletons::Get<RefusedCatalogueFiles>().Paths.erase(path);
+  } catch (const FileError& error) {
+    Log::Error("[IllustratedMessagePackStorage] Delete failed: {}\n{}", path.string(), error.what());
+  }
 }
 
 }  // namespace sprout

@@ -1,16 +1,76 @@
 #include "cultivation/strategy/catalogue/IllustratedSaveGateway.h"
 
-#include "engine/core/NotBuilt.h"
+#include "cultivation/strategy/catalogue/IllustratedMessagePackStorage.h"
+#include "cultivation/strategy/catalogue/IllustratedSaveData.h"
+#include "engine/core/Singletons.h"
+#include "game/startup/account/Account.h"
 
 namespace sprout {
 
+namespace {
+
+// Whose catalogue is loaded, and the catalogue.
+struct GatewayState {
+  std::string BindUserId;
+  std::shared_ptr<IllustratedSaveData> Data;
+};
+
+GatewayState& State() {
+  return Singletons::Get<GatewayState>();
+}
+
+}  // namespace
+
+std::string IllustratedSaveGateway::ResolveUserId() {
+  const Ref<Account> account = Account::Instance();
+  return account ? account->LocalId() : std::string();
+}
+
+void IllustratedSaveGateway::EnsureLoaded() {
+  GatewayState& state = State();
+  const std::string userId = ResolveUserId();
+  if (state.Data && state.BindUserId == userId) return;
+  state.BindUserId = userId;
+  state.Data = IllustratedMessagePackStorage::Load(userId);
+  if (!state.Data) state.Data = std::make_shared<IllustratedSaveData>();
+  EnsureDataValid();
+}
+
 std::shared_ptr<IllustratedSaveData> IllustratedSaveGateway::Data() {
-  NotBuilt();
-  return nullptr;
+  EnsureLoaded();
+  return State().Data;
+}
+
+bool IllustratedSaveGateway::Save() {
+  EnsureLoaded();
+  EnsureDataValid();
+  return IllustratedMessagePackStorage::Save(State().BindUserId, State().Data.get());
+}
+
+bool IllustratedSaveGateway::ReplaceData(std::shared_ptr<IllustratedSaveData> data) {
+  EnsureLoaded();
+  State().Data = data ? std::move(data) : std::make_shared<IllustratedSaveData>();
+  EnsureDataValid();
+  return IllustratedMessagePackStorage::Save(State().BindUserId, State().Data.get());
 }
 
 void IllustratedSaveGateway::Reload() {
-  NotBuilt();
+  State().BindUserId.clear();
+  State().Data.reset();
+}
+
+void IllustratedSaveGateway::EnsureDataValid() {
+  std::shared_ptr<IllustratedSaveData>& data = State().Data;
+  if (!data) data = std::make_shared<IllustratedSaveData>();
+  auto& entries = data->EntryMap;
+  for (int i = entries.Count() - 1; i >= 0; --i) {
+    if (entries.Keys[size_t(i)].empty() || !entries.Values[size_t(i)]) entries.RemoveAt(i);
+  }
+  for (const auto& [entryId, entry] : entries) {
+    if (entry->EntryId.empty()) entry->EntryId = entryId;
+    if (!entry->SnapshotSkin) entry->SnapshotSkin = std::make_shared<PlantSkinData>();
+    if (!entry->StatsSnapshot) entry->StatsSnapshot = std::make_shared<IllustratedPlantStatsSnapshot>();
+  }
 }
 
 }  // namespace sprout
