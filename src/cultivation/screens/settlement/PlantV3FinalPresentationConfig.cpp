@@ -48,7 +48,7 @@ bool PlantV3FinalPresentationConfig::TryBuildContent(PlantV3Rank rank, std::stri
 }
 
 bool PlantV3FinalPresentationConfig::TryBuildEvolutionContent(std::string_view title, std::string_view subtitle,
-                                                               Content& content) const {
+                                                              Content& content) const {
   const EvolutionRule& rule = evolutionRule;
   content = {};
   content._title = std::string(title);

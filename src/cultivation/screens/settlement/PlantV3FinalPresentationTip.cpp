@@ -5,12 +5,24 @@
 
 namespace sprout {
 
-void PlantV3FinalPresentationTip::Init() { NotBuilt(); }
-void PlantV3FinalPresentationTip::Show(const Content&) { NotBuilt(); }
-void PlantV3FinalPresentationTip::Hide() { GetNode().SetActive(false); }
-void PlantV3FinalPresentationTip::HideShareButton() { NotBuilt(); }
+void PlantV3FinalPresentationTip::Init() {
+  NotBuilt();
+}
+void PlantV3FinalPresentationTip::Show(const Content&) {
+  NotBuilt();
+}
+void PlantV3FinalPresentationTip::Hide() {
+  GetNode().SetActive(false);
+}
+void PlantV3FinalPresentationTip::HideShareButton() {
+  NotBuilt();
+}
 void PlantV3FinalPresentationTip::OnDestroy() {}
-void PlantV3FinalPresentationTip::ApplyTitleMaterial(const Content&) { NotBuilt(); }
-void PlantV3FinalPresentationTip::ReleaseRuntimeMaterial() { NotBuilt(); }
+void PlantV3FinalPresentationTip::ApplyTitleMaterial(const Content&) {
+  NotBuilt();
+}
+void PlantV3FinalPresentationTip::ReleaseRuntimeMaterial() {
+  NotBuilt();
+}
 
 }  // namespace sprout
