@@ -255,6 +255,8 @@ class PlantV3HostPanel : public SW_AbstractModule {
   Task<> PlaySettlementDeltaFlowAsync(std::optional<PlantV3Data> beforeData, std::optional<PlantV3Data> afterData);
   Task<> PlaySettlementSkillMultiplierFeedbackIfNeeded();
   static std::string ResolveSettlementSkillMultiplierText(const PlantV3RunData* runData);
+  // Marks the settlement view as entered; its entrance has no sound of its own.
+  void PlaySettlementViewEnterAudioIfNeeded() { _hasPlayedSettlementViewEnterAudio = true; }
   // The stat cap of the configuration, or no cap without one.
   int ResolveSettlementStatCap() const;
 

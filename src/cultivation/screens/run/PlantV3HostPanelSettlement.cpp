@@ -62,7 +62,7 @@ Task<bool> PlantV3HostPanel::PlayProtocolSettlementTransitionAsync(int version) 
   if (!SettlementView::ShouldShowSettlementCards(runData.get()) || !result) co_return false;
   _protocolRootView->SetActive(true);
   _settlementView->SetActive(true);
-  _hasPlayedSettlementViewEnterAudio = true;
+  PlaySettlementViewEnterAudioIfNeeded();
   PlaySound(SeAudio::Gameplay_Flip_04);
 
   std::vector<Ref<CardMotionTarget>> targets;

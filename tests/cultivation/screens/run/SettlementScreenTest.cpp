@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include <fmt/format.h>
@@ -97,6 +98,10 @@ class SettlementScreenTest : public BootTest {
     return UIManager::Instance()->GetViewModule<UserInfoPanel>(UIPanel::UserInfoPanel);
   }
   PlantV3RunData& Run() const { return *_panel->RunData(); }
+  // With SPROUT_RUN_SHOTS naming a folder, leaves a screenshot there.
+  void Shot(std::string_view name) {
+    if (const char* folder = std::getenv("SPROUT_RUN_SHOTS")) Do(fmt::format("shot {}/{}.png", folder, name));
+  }
 
   Ref<PlantV3HostPanel> _panel;
   // What a settlement writes of the achievements.
@@ -223,8 +228,13 @@ TEST_F(SettlementScreenTest, TheSettlementPaysAtOnceAndTheTopBarCatchesUpAsTheRe
   EXPECT_EQ(Saved().PointCurrency(), pointsBefore + points);
   EXPECT_EQ(TopBar()->MoneyDynamicData().TotalValue, gold);
   EXPECT_EQ(TopBar()->PointDynamicData().TotalValue, points);
+  for (int step = 1; step <= 12 && _panel->IsAfkBusy(); ++step) {
+    RunSeconds(0.5);
+    Shot(fmt::format("settlement-{:02}", step));
+  }
   WaitUntilIdle();
   RunSeconds(3);
+  Shot("settlement-settled");
   EXPECT_TRUE(_panel->GetNode().FindDescendant("Settlement")->IsActiveInHierarchy());
   EXPECT_EQ(_panel->HeldSettlementGold() + _panel->HeldSettlementResearch(), 0);
   EXPECT_EQ(TopBar()->MoneyDynamicData().TotalValue, 0);
