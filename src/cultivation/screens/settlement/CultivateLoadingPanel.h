@@ -19,7 +19,7 @@ class ObjectShake;
 class RadarChartGraphic;
 class RichTextTyper;
 class Tentacle2D;
-class UserCultivateData;
+struct UserCultivateData;
 
 // The capsule cinematic at the end of a stage: the capsule flies in and swells while its progress ring fills, the line
 // is typed, the lids snap shut with a shake and a flicker, the radar chart moves from the stats before the stage's

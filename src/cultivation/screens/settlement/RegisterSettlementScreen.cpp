@@ -8,6 +8,7 @@
 #include "engine/fields/TypeRegistry.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "home/panels/ShareRewardButton.h"
 #include "ui/effects/materials/HoloTV.h"
 #include "ui/motion/ObjectShake.h"
 #include "ui/motion/Tentacle2D.h"

@@ -161,6 +161,7 @@ class SettlementView : public Component {
   float settlementDealInterval = 0.1f;
 
  protected:
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
