@@ -1,12 +1,16 @@
 #include "support/PanelSamples.h"
 
 #include "autoplay/RunPlayer.h"
+#include "cultivation/strategy/catalogue/IllustratedDefinitionService.h"
+#include "cultivation/strategy/catalogue/IllustratedUnlockService.h"
 #include "engine/core/Screen.h"
 #include "framework/tables/RofManagerConfig.h"
 #include "game/startup/account/Account.h"
 #include "home/achievements/AchievementMgr.h"
 #include "home/settings/AgreementPanel.h"
 #include "home/shop/ShopData.h"
+#include "plants/appearance/factory/PlantDataFactory.h"
+#include "plants/model/UserCultivateData.h"
 #include "story/dialogue/StoryManager.h"
 #include "story/guides/GuideNode.h"
 #include "story/quests/QuestManager.h"
@@ -45,6 +49,26 @@ void ShowTipWindow() {
   Open(UIPanel::TipWindowPanel);
   EventManager::Instance()->SendEvent(GameEventCode::SHOW_TipWindow, "庄家爆牌红利Lv.MAX",
                                       std::string(LongText) + "\n\n已达最大等级", nullptr, Callback<>([] {}));
+}
+
+// Records the catalogue entry with the longest story, as a run at maturity would, and gives its id.
+std::string RecordLongestCatalogueEntry() {
+  std::shared_ptr<const IllustratedEntryDefinition> longest;
+  for (const auto& definition : IllustratedDefinitionService::GetAllDefinitions()) {
+    if (!longest || definition->DefaultDescription.size() > longest->DefaultDescription.size()) longest = definition;
+  }
+  if (!longest) return {};
+  UserCultivateData plant;
+  plant.CropId = longest->CropId;
+  plant.CurrentStageIndex = 3;
+  plant.PhaseContext = std::make_shared<PhaseExecutionContext>(PlantBaseData());
+  PlantDataFactory::ApplyAtGrade(plant, EQualityLevel::S, 1);
+  plant.PhaseContext->CurrentStrategyName = longest->ProtocolName;
+  plant.PhaseContext->IsGlobalEvolution = true;
+  plant.PhaseContext->EvolutionAtlasIndex = longest->AtlasIndex;
+  plant.PhaseContext->PlantData = {188.6f, 142.2f, 99.9f, 57.9f, 120};
+  IllustratedUnlockService::TryUnlockByCultivateResult(&plant);
+  return longest->EntryId;
 }
 
 // The toast with the achievement whose name is the longest, hidden or not.
@@ -145,6 +169,13 @@ std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
       {UIPanel::GuidePanel, [] { Open(UIPanel::GuidePanel, SW_ViewData(std::string("GUIDE_INTERCEPT_ONLY"))); }},
       {UIPanel::GuidePanel, [] { ShowGuideStep(true); }},
       {UIPanel::GuidePanel, [] { ShowGuideStep(false); }},
+      {UIPanel::IllustratedPanel, [] { Open(UIPanel::IllustratedPanel); }},
+      {UIPanel::IllustratedPanel,
+       [] {
+         RecordLongestCatalogueEntry();
+         Open(UIPanel::IllustratedPanel);
+       }},
+      {UIPanel::DetailedPanel, [] { Open(UIPanel::DetailedPanel, SW_ViewData(RecordLongestCatalogueEntry())); }},
       {UIPanel::LevelPanel, [] { Open(UIPanel::LevelPanel, SW_ViewData(2, 3, std::string("BLUE"))); }},
       {UIPanel::LevelPanel, [] { Open(UIPanel::LevelPanel, SW_ViewData(9, 12, std::string("Lab"))); }},
       {UIPanel::LoadingPanel, [] { Open(UIPanel::LoadingPanel); }},
