@@ -151,6 +151,27 @@ void ShowRunScreen(PlantV3Phase phase) {
   Open(UIPanel::PlantV3HostPanel);
 }
 
+// A run played to its end, and one of its screens of assessment opened over it.
+void ShowAssessment(std::string_view table) {
+  if (!Account::IsLoaded()) LoadAccount();
+  AccountGameData& game = *Account::Instance()->AccountGameData;
+  game.CultivateData = NewSeededRun(5);
+  BindPurse();
+  game.OverlyCurrency(1'000'000, false);
+  PlantV3Host host;
+  host.Init(game.CultivateData);
+  RunPlayer player(ProtocolType::Natural, PlayStyle::Sensible);
+  while (host.RunData()->CurrentPhase < PlantV3Phase::Submit && player.Step(host)) {
+  }
+  Open(table);
+}
+
+void ShowSeedOffer(int watched) {
+  if (!Account::IsLoaded()) LoadAccount();
+  AchievementMgr::Instance()->UpdateCode(AchievementCode::WatchAd, watched);
+  Open(UIPanel::AdvertisementPanel);
+}
+
 // A panel gets a row for each state that is worth checking, with the longest texts that it really shows.
 std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
   return {
@@ -184,6 +205,11 @@ std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
       {UIPanel::LoadingPanel, [] { Open(UIPanel::LoadingPanel, SW_ViewData(2)); }},
       {UIPanel::PlantV3HostPanel, [] { ShowRunScreen(PlantV3Phase::Seedling); }},
       {UIPanel::PlantV3HostPanel, [] { ShowRunScreen(PlantV3Phase::Maturity); }},
+      {UIPanel::AssessmentLoadingPanel, [] { ShowAssessment(UIPanel::AssessmentLoadingPanel); }},
+      {UIPanel::EvaluationPendingPanel, [] { ShowAssessment(UIPanel::EvaluationPendingPanel); }},
+      {UIPanel::EvaluationResultPanel, [] { ShowAssessment(UIPanel::EvaluationResultPanel); }},
+      {UIPanel::AdvertisementPanel, [] { ShowSeedOffer(3); }},
+      {UIPanel::AdvertisementPanel, [] { ShowSeedOffer(6); }},
       {UIPanel::PropTipPanel, [] { Open(UIPanel::PropTipPanel, SW_ViewData(LongText)); }},
       {UIPanel::PropTipPanel, [] { OpenProp2Tip("金币不足"); }},
       {UIPanel::QuestPanel, [] { Open(UIPanel::QuestPanel); }},

@@ -15,8 +15,6 @@ TEST_F(LevelRiseTest, ExperiencePastSeveralLevelsShowsTheLevelThenEachChipThenEa
   LaunchPastTheOpening({1080, 1920});
   RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::UserInfoPanel); });
   Do("run 1");
-  // Level 4 offers the rewarded seed, whose panel the game does not have yet.
-  ExpectWarning("AdvertisementPanel");
 
   // From level 1 to 5, as a quest's experience arrives.
   EventManager::Instance()->SendEvent(GameEventCode::AddExp, 12 + 21 + 31 + 42);
@@ -28,6 +26,11 @@ TEST_F(LevelRiseTest, ExperiencePastSeveralLevelsShowsTheLevelThenEachChipThenEa
       if (CanTap("StoryPanel/Normal/Next")) Do("tap StoryPanel/Normal/Next");
       // Level 2 opens the daily sign-in too, which is no card.
       if (CanTap("SignPanel/Window/Close")) Do("tap SignPanel/Window/Close");
+      continue;
+    }
+    // Level 4 offers the rewarded seed, which is no card either.
+    if (CanTap("AdvertisementPanel/Window/Close")) {
+      Do("tap AdvertisementPanel/Window/Close");
       continue;
     }
     std::vector<std::string_view> open;

@@ -473,13 +473,12 @@ TEST_F(RunScreenTest, TheAssessmentOpensOnlyFromASettledRun) {
   ASSERT_EQ(Run().CurrentPhase, PlantV3Phase::Submit);
   // The settlement view has not shown its summary, so the robot may not leave yet; the button may.
   EXPECT_FALSE(_panel->CanAfkOpenAssessment());
-  // The assessment's own screen is not built yet.
-  ExpectWarning("AssessmentLoadingPanel");
   _panel->OpenAssessmentViewFromSettlement();
   RunFrames(2);
   EXPECT_FALSE(UIManager::Instance()->IsOpenedView(UIPanel::PlantV3HostPanel));
-  EXPECT_TRUE(PlantFlowTransitionGuard::IsTransitioning());
-  PlantFlowTransitionGuard::Clear();
+  // The assessment's transit takes over, and ends the transition.
+  EXPECT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::AssessmentLoadingPanel));
+  EXPECT_FALSE(PlantFlowTransitionGuard::IsTransitioning());
 }
 
 TEST_F(RunScreenTest, TheRobotsOtherActionsStartNothing) {
