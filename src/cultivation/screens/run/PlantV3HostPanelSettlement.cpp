@@ -27,7 +27,6 @@
 #include "ui/view/UIManagerExtend.h"
 #include "ui/view/events/EventManager.h"
 #include "ui/view/events/GameEventCode.h"
-#include "ui/view/helpers/UIKit.h"
 
 namespace sprout {
 namespace {
@@ -205,10 +204,8 @@ Task<> PlantV3HostPanel::PlaySettlementDeltaFlowAsync(std::optional<PlantV3Data>
     if (delta == 0) continue;
     const int count =
         std::clamp(int(std::ceil(std::abs(double(delta)) * BeansPerStatPoint)), FewestStatBeans, MostStatBeans);
-    // The view gives a point of its own rectangle in the world; the beans start from where that shows.
-    const Ref<Canvas> canvas = Canvas::RootOf(_settlementView->GetNode());
-    const Vec2 world = _settlementView->GetSourceScreenPosition(index);
-    const Vec2 source = UIKit::World3DToScreenPos(Vec3(world, 0), canvas ? canvas->GetCamera() : Ref<Camera>());
+    // A screen point: the view turns the point of its own rectangle into where that shows.
+    const Vec2 source = _settlementView->GetSourceScreenPosition(index);
     co_await _cardHelper->PlayValueParticlesToPlantAsync(
         delta, source, count, "Settlement-" + PlantV3LabelHelper::GetSettlementDimLabel(index), true);
     if (!IsCurrentOpening(opening)) co_return;

@@ -92,9 +92,9 @@ void CultivateLoadingPanel::StartLids(bool reversed, float duration, bool outSin
 
 void CultivateLoadingPanel::SetChartFromPreStrategy(const UserCultivateData* record) {
   if (!radarChartGraphic) return;
-  const PlantBaseData before =
-      record && record->PhaseContext ? record->PhaseContext->PreStrategyData : PlantBaseData();
-  for (int index = 0; index < ChartDimensions; ++index) radarChartGraphic->SetValue(index, before.GetValueByIndex(index));
+  const PlantBaseData before = record && record->PhaseContext ? record->PhaseContext->PreStrategyData : PlantBaseData();
+  for (int index = 0; index < ChartDimensions; ++index)
+    radarChartGraphic->SetValue(index, before.GetValueByIndex(index));
 }
 
 void CultivateLoadingPanel::AnimateChartToCurrent(const UserCultivateData* record) {

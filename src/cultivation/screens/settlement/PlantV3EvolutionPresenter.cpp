@@ -9,9 +9,9 @@
 #include "game/startup/account/Account.h"
 #include "game/startup/audio/AudioManagerExpend.h"
 #include "home/panels/ShareRewardButton.h"
-#include "platform/taptap/TapTapMomentUtil.h"
 #include "plants/model/crops/PlantConfig.h"
 #include "plants/model/crops/PlantsDataManager.h"
+#include "platform/taptap/TapTapMomentUtil.h"
 #include "ui/panels/floating/TextHudData.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIPanel.h"
@@ -34,9 +34,9 @@ std::shared_ptr<PlantConfig> FindPlantConfig(int cropId) {
 
 }  // namespace
 
-void PlantV3EvolutionPresenter::Init(Ref<PlantV3FinalPresentationTip> tip, Ref<Button> closeButton,
-                                     Ref<Camera> camera, const PlantV3AnimBridge* animBridge,
-                                     Ref<Component> hostScreen, std::function<void()> beforeShareCapture,
+void PlantV3EvolutionPresenter::Init(Ref<PlantV3FinalPresentationTip> tip, Ref<Button> closeButton, Ref<Camera> camera,
+                                     const PlantV3AnimBridge* animBridge, Ref<Component> hostScreen,
+                                     std::function<void()> beforeShareCapture,
                                      std::function<void()> afterShareCapture) {
   _finalPresentationTip = std::move(tip);
   _closeButton = std::move(closeButton);
@@ -78,8 +78,9 @@ bool PlantV3EvolutionPresenter::ShouldPlayCultivateLoading(const UserCultivateDa
   if (!cultivateData || !cultivateData->HasFinalStage() || !IsFullyEvolved(cultivateData)) return false;
   if (cultivateData->GetQualityLevel() != EQualityLevel::S) return false;
   // Asking records the look: both answer true only the first time it is reached.
-  return cultivateData->IsHybridPlant ? IllustratedUnlockService::TryMarkHybridGlobalEvolutionAppearanceShown(cultivateData)
-                                      : IllustratedUnlockService::TryUnlockByCultivateResult(cultivateData);
+  return cultivateData->IsHybridPlant
+             ? IllustratedUnlockService::TryMarkHybridGlobalEvolutionAppearanceShown(cultivateData)
+             : IllustratedUnlockService::TryUnlockByCultivateResult(cultivateData);
 }
 
 // ---- The card ----

@@ -49,8 +49,7 @@ class PlantV3FinalPresentationTip : public Component {
   std::shared_ptr<Material> _defaultTitleMaterial;
   std::shared_ptr<Material> _runtimeTitleMaterial;
 
-  FIELDS_DERIVED(PlantV3FinalPresentationTip, Component, titleText, descText, shareButton,
-                 config)
+  FIELDS_DERIVED(PlantV3FinalPresentationTip, Component, titleText, descText, shareButton, config)
 };
 
 }  // namespace sprout

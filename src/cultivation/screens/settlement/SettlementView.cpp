@@ -46,8 +46,8 @@ Ref<Camera> ReferenceCameraOf(const Node& node) {
 }
 
 void SendCurrencyFlyIn(const PlantV3RewardAnimEntry& entry, Vec2 from) {
-  const int code = entry.CurrencyType == PlantV3RewardCurrencyType::Gold ? GameEventCode::AddGoldByAnim
-                                                                          : GameEventCode::AddRpByAnim;
+  const int code =
+      entry.CurrencyType == PlantV3RewardCurrencyType::Gold ? GameEventCode::AddGoldByAnim : GameEventCode::AddRpByAnim;
   // The run's rules have paid the amount already and the top bar holds it back: the flight only shows it landing.
   EventManager::Instance()->SendEvent(code, entry.Amount, from, false, true);
 }
@@ -238,7 +238,8 @@ Task<bool> SettlementView::TryTransferProtocolCardsAsync(std::shared_ptr<Protoco
   if (sources.empty()) co_return false;
 
   std::map<int, int> order;
-  for (int index = 0; index < std::ssize(*cards); ++index) order.emplace((*cards)[size_t(index)].CardId, index);
+  for (int index = 0; index < std::ssize(*cards); ++index)
+    order.emplace((*cards)[size_t(index)].CardId, index);
 
   std::vector<Ref<CardEntity>> kept;
   std::vector<std::pair<Ref<CardMotionTarget>, std::vector<Ref<CardEntity>>>> keptByRow;
@@ -272,9 +273,8 @@ Task<bool> SettlementView::TryTransferProtocolCardsAsync(std::shared_ptr<Protoco
     if (a != b) return a < b;
     return CardIdOf(first) < CardIdOf(second);
   };
-  std::stable_sort(kept.begin(), kept.end(), [&comparison](const Ref<CardEntity>& a, const Ref<CardEntity>& b) {
-    return comparison(*a, *b);
-  });
+  std::stable_sort(kept.begin(), kept.end(),
+                   [&comparison](const Ref<CardEntity>& a, const Ref<CardEntity>& b) { return comparison(*a, *b); });
   const Ref<CardMotionTarget> row = settlementCardTarget;
   row->UpdateComparison(comparison, false);
 
@@ -351,9 +351,7 @@ Task<> SettlementView::PlayCardResolveFlowAsync(std::shared_ptr<PlantV3RunData> 
   const std::shared_ptr<V3CardAnimHelper> helper = _cardHelper;
   const Ref<CardMotionTarget> row = settlementCardTarget;
   const std::vector<Ref<CardEntity>> entities = row->CardEntityList();
-  const auto isLive = [](const Ref<CardEntity>& entity) {
-    return entity && entity->GetNode().IsActiveInHierarchy();
-  };
+  const auto isLive = [](const Ref<CardEntity>& entity) { return entity && entity->GetNode().IsActiveInHierarchy(); };
   std::vector<Task<>> resolutions;
   for (int index = 0; index < std::ssize(entities); ++index) {
     const Ref<CardEntity>& entity = entities[size_t(index)];
@@ -396,8 +394,8 @@ Vec2 SettlementView::GetSourceScreenPosition(int index) const {
   const float height = corners[2].y - corners[0].y;
   const Vec3 world(left + (0.24f + 0.26f * float(index)) * width, bottom + 0.58f * height, corners[0].z);
   // The corners are world points: the particles start from the screen point that shows them.
-  const Ref<Camera> camera = _cardHelper ? _cardHelper->GetReferenceCamera(Ref<Node>(GetNode()))
-                                         : ReferenceCameraOf(GetNode());
+  const Ref<Camera> camera =
+      _cardHelper ? _cardHelper->GetReferenceCamera(Ref<Node>(GetNode())) : ReferenceCameraOf(GetNode());
   return UIKit::World3DToScreenPos(world, camera);
 }
 
@@ -456,7 +454,8 @@ bool SettlementView::IsCurrentSummary(int version) const {
 }
 
 void SettlementView::ReleaseEntranceWaits() {
-  for (CompletionSource<>& wait : _entranceWaits) wait.Complete();
+  for (CompletionSource<>& wait : _entranceWaits)
+    wait.Complete();
 }
 
 void SettlementView::ResetSummaryState() {
@@ -648,9 +647,8 @@ Task<> SettlementView::PlayFinalScoreSummaryAsync(std::shared_ptr<PlantV3RunData
 void SettlementView::StartJumpTextAudio(float duration) {
   const AudioTrackHandle track = AudioManagerExpend::PlaySoundEffect(SeAudio::Gameplay_Settlement_JumpText_01,
                                                                      SettlementJumpTextAudioVolume, 0, true);
-  GameUpdateMgr::Instance()->CreateTimer(duration, Callback<>([track] {
-                                           track.Kill(FinalScoreCountingAudioFadeOutSeconds);
-                                         }));
+  GameUpdateMgr::Instance()->CreateTimer(duration,
+                                         Callback<>([track] { track.Kill(FinalScoreCountingAudioFadeOutSeconds); }));
 }
 
 void SettlementView::PlayContinuousShake(float duration) {
@@ -672,11 +670,11 @@ void SettlementView::PlayFinalScoreRevealFeedback(float finalScore) {
 
 void SettlementView::PlayRevealShake(float score) {
   const float u = Clamp01(finalScoreShakeScoreCap > 0 ? score / finalScoreShakeScoreCap : 1);
-  const float duration = std::max(
-      finalScoreRevealShakeDuration,
-      finalScoreShakeDurationMin + (finalScoreShakeDurationMax - finalScoreShakeDurationMin) * u);
-  const float strength =
-      std::max(finalScoreRevealShakeScale, finalScoreShakeScaleMin + (finalScoreShakeScaleMax - finalScoreShakeScaleMin) * u);
+  const float duration =
+      std::max(finalScoreRevealShakeDuration,
+               finalScoreShakeDurationMin + (finalScoreShakeDurationMax - finalScoreShakeDurationMin) * u);
+  const float strength = std::max(finalScoreRevealShakeScale,
+                                  finalScoreShakeScaleMin + (finalScoreShakeScaleMax - finalScoreShakeScaleMin) * u);
   if (duration <= 0 || strength <= 0 || !Shake) return;
   Shake->RefreshStartPos();
   Shake->ShakeFor(duration, strength);
@@ -716,10 +714,9 @@ void SettlementView::DispatchFinalScoreSkillTexts(const PlantV3RunData* runData)
   const Vec2 at = GetFinalScoreSourceScreenPosition();
   for (const PlantV3SkillTextAnimEntry& text : runData->SettlementSkillTextAnimEntries) {
     if (!text.IsFinalScoreBound || text.Text.empty()) continue;
-    EventManager::Instance()->SendEvent(GameEventCode::ShowTextHud,
-                                        TextHudData(TextHudType::SKillText, text.Text, at,
-                                                    text.Scale > 0 ? text.Scale : 1, false,
-                                                    TextHudData::DefaultMaxTilt));
+    EventManager::Instance()->SendEvent(
+        GameEventCode::ShowTextHud, TextHudData(TextHudType::SKillText, text.Text, at, text.Scale > 0 ? text.Scale : 1,
+                                                false, TextHudData::DefaultMaxTilt));
   }
 }
 
@@ -775,15 +772,17 @@ void SettlementView::AnimateFinalScoreMaterial(float target, float duration) {
     ApplyFinalScoreMaterial(target);
     return;
   }
-  _finalScoreMaterialAnimHandler = GameUpdateMgr::Instance()->CreateTimer(
-      Ref<Object>(*this), duration, Callback<>(this, [this, target] {
-        _finalScoreMaterialValue = target;
-        ApplyFinalScoreMaterial(target);
-      }),
-      Callback<float>(this, [this, start, target](float progress) {
-        _finalScoreMaterialValue = start + Clamp01(progress) * (target - start);
-        ApplyFinalScoreMaterial(_finalScoreMaterialValue);
-      }));
+  _finalScoreMaterialAnimHandler =
+      GameUpdateMgr::Instance()->CreateTimer(Ref<Object>(*this), duration,
+                                             Callback<>(this,
+                                                        [this, target] {
+                                                          _finalScoreMaterialValue = target;
+                                                          ApplyFinalScoreMaterial(target);
+                                                        }),
+                                             Callback<float>(this, [this, start, target](float progress) {
+                                               _finalScoreMaterialValue = start + Clamp01(progress) * (target - start);
+                                               ApplyFinalScoreMaterial(_finalScoreMaterialValue);
+                                             }));
 }
 
 void SettlementView::ReleaseFinalScoreMaterial() {

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 
 #include <fmt/format.h>
@@ -11,7 +12,6 @@
 #include "cultivation/screens/settlement/SettlementView.h"
 #include "cultivation/strategy/catalogue/IllustratedSaveData.h"
 #include "cultivation/strategy/catalogue/IllustratedSaveGateway.h"
-#include "cultivation/strategy/catalogue/IllustratedUnlockService.h"
 #include "game/startup/account/Account.h"
 #include "home/achievements/AchievementMgr.h"
 #include "home/hub/UserInfoPanel.h"
@@ -35,7 +35,7 @@ struct Outcome {
   int64_t Gold = 0;
   int64_t Points = 0;
   std::map<AchievementCode, int64_t> Achievements;
-  bool EvolutionRecorded = false;
+  size_t CatalogueEntries = 0;
 
   bool operator==(const Outcome&) const = default;
 };
@@ -74,6 +74,12 @@ class SettlementScreenTest : public BootTest {
     RunSeconds(1.0 / 60);
     _panel = UIManager::Instance()->GetViewModule<PlantV3HostPanel>(UIPanel::PlantV3HostPanel);
   }
+  // Frame by frame, to the frame in which the screen has settled the run.
+  void RunUntilSettled() {
+    for (int frame = 0; frame < 60 * 10 && Run().CurrentPhase != PlantV3Phase::Submit; ++frame)
+      RunSeconds(1.0 / 60);
+    ASSERT_EQ(Run().CurrentPhase, PlantV3Phase::Submit);
+  }
   void WaitUntilIdle(double seconds = 30) {
     for (double waited = 0; waited < seconds && _panel->IsAfkBusy(); waited += 0.1)
       RunSeconds(0.1);
@@ -90,8 +96,7 @@ class SettlementScreenTest : public BootTest {
     Outcome outcome{.Gold = Saved().GoldCurrency(), .Points = Saved().PointCurrency()};
     for (const AchievementCode code : _watched)
       outcome.Achievements[code] = AchievementMgr::Instance()->GetAchieveCount(code);
-    const UserCultivateData* record = Saved().CultivateData.get();
-    outcome.EvolutionRecorded = record && !IllustratedUnlockService::IsFirstGlobalEvolutionAppearance(record);
+    outcome.CatalogueEntries = size_t(IllustratedSaveGateway::Data()->EntryMap.Count());
     return outcome;
   }
   static Ref<UserInfoPanel> TopBar() {
@@ -170,6 +175,7 @@ TEST(SettlementRulesTest, TheShakeLastsAsLongAsItsOrderNeeds) {
 // ---- The cinematic's profile, on the real screen ----
 
 TEST_F(SettlementScreenTest, TheCinematicGrowsWithTheRankAndTheScore) {
+  Saved().CultivateData = NewSeededRun(RunSeed);
   Open();
   PlantV3RunData run;
   run.SelectedProtocol = ProtocolType::Natural;
@@ -218,8 +224,7 @@ TEST_F(SettlementScreenTest, TheSettlementPaysAtOnceAndTheTopBarCatchesUpAsTheRe
   BeginAtSettlement(true);
   const int64_t goldBefore = Saved().GoldCurrency();
   const int64_t pointsBefore = Saved().PointCurrency();
-  RunSeconds(0.1);
-  ASSERT_EQ(Run().CurrentPhase, PlantV3Phase::Submit);
+  RunUntilSettled();
   const int gold = Run().SettlementExtraGoldReward;
   const int points = Run().SettlementResearchReward;
   ASSERT_GT(points, 0);
@@ -245,8 +250,9 @@ TEST_F(SettlementScreenTest, TheSettlementPaysAtOnceAndTheTopBarCatchesUpAsTheRe
 
 TEST_F(SettlementScreenTest, ClosingInTheMiddleLetsGoOfWhatNeverFlew) {
   BeginAtSettlement(false);
+  RunUntilSettled();
   RunSeconds(0.3);
-  ASSERT_EQ(Run().CurrentPhase, PlantV3Phase::Submit);
+  EXPECT_GT(TopBar()->PointDynamicData().TotalValue, 0);
   UIManager::Instance()->CloseView(UIPanel::PlantV3HostPanel);
   RunSeconds(4);
   EXPECT_EQ(TopBar()->MoneyDynamicData().TotalValue, 0);
@@ -256,35 +262,36 @@ TEST_F(SettlementScreenTest, ClosingInTheMiddleLetsGoOfWhatNeverFlew) {
 // ---- Quitting anywhere ----
 
 // A settlement broken off by a quit at any half second ends, after a restart, with the same gold, research points,
-// achievements and catalogue as one that was watched to its end.
+// achievements and catalogue as one that was watched to its end. Each begins from a new player, as the first did.
 TEST_F(SettlementScreenTest, AQuitAtAnyHalfSecondOfASettlementLosesAndRepeatsNothing) {
   BeginAtSettlement(true, ProtocolType::Precision);
-  const Outcome before = Measure();
-  ASSERT_FALSE(before.EvolutionRecorded);
+  ASSERT_EQ(Measure().CatalogueEntries, 0u);
+  const Outcome start = Measure();
+  RunUntilSettled();
   WaitUntilIdle();
   RunSeconds(3);
-  const double length = 12;
   const Outcome unbroken = Measure();
-  ASSERT_TRUE(unbroken.EvolutionRecorded);
-  ASSERT_GT(unbroken.Points, before.Points);
+  ASSERT_EQ(unbroken.CatalogueEntries, 1u);
+  ASSERT_GT(unbroken.Points, start.Points);
+  // The bar's counters end on the account's figures.
   EXPECT_EQ(TopBar()->MoneyDynamicData().TotalValue, 0);
+  EXPECT_EQ(TopBar()->PointDynamicData().TotalValue, 0);
 
+  const double length = 12;
   for (double quitAt = 0; quitAt <= length && !HasFailure(); quitAt += 0.5) {
     SCOPED_TRACE(quitAt);
-    IllustratedSaveGateway::ReplaceData(std::make_shared<IllustratedSaveData>());
+    Do("quit");
+    std::filesystem::remove_all(DataFolder().Path());
+    std::filesystem::create_directories(DataFolder().Path());
+    LaunchPastTheOpening({540, 960});
     BeginAtSettlement(true, ProtocolType::Precision);
-    const Outcome start = Measure();
+    ASSERT_EQ(Measure(), start);
     RunSeconds(quitAt);
     Restart();
+    RunUntilSettled();
     WaitUntilIdle();
     RunSeconds(3);
-    const Outcome broken = Measure();
-    EXPECT_EQ(broken.Gold - start.Gold, unbroken.Gold - before.Gold);
-    EXPECT_EQ(broken.Points - start.Points, unbroken.Points - before.Points);
-    for (const AchievementCode code : _watched)
-      EXPECT_EQ(broken.Achievements.at(code) - start.Achievements.at(code),
-                unbroken.Achievements.at(code) - before.Achievements.at(code));
-    EXPECT_TRUE(broken.EvolutionRecorded);
+    EXPECT_EQ(Measure(), unbroken);
     EXPECT_EQ(Run().CurrentPhase, PlantV3Phase::Submit);
   }
 }
@@ -293,11 +300,13 @@ TEST_F(SettlementScreenTest, AQuitAtAnyHalfSecondOfASettlementLosesAndRepeatsNot
 
 TEST_F(SettlementScreenTest, ASettledRunResumesOnItsFinalScoreWithNoPresentation) {
   BeginAtSettlement(false);
+  RunUntilSettled();
   WaitUntilIdle();
   UIManager::Instance()->CloseView(UIPanel::PlantV3HostPanel);
   RunSeconds(0.1);
   Open();
-  const Ref<SettlementView> view = _panel->GetNode().FindDescendant("Settlement")->GetComponent<SettlementView>();
+  const Ref<SettlementView> view =
+      _panel->GetNode().FindDescendant("Settlement")->GetComponentInChildren<SettlementView>();
   EXPECT_TRUE(view->HasFinalSummaryShown());
   EXPECT_FALSE(_panel->IsAfkBusy());
   EXPECT_TRUE(_panel->CanAfkOpenAssessment());
@@ -306,8 +315,7 @@ TEST_F(SettlementScreenTest, ASettledRunResumesOnItsFinalScoreWithNoPresentation
 TEST_F(SettlementScreenTest, ARunLeftInItsSettlementSettlesByItselfOnReopening) {
   BeginAtSettlement(false);
   // The screen opened on a run in Settlement and starts it without a press.
-  RunSeconds(0.1);
-  EXPECT_EQ(Run().CurrentPhase, PlantV3Phase::Submit);
+  RunUntilSettled();
   EXPECT_TRUE(_panel->IsSettlementResolveRunning());
   WaitUntilIdle();
   EXPECT_TRUE(_panel->CanAfkOpenAssessment());
