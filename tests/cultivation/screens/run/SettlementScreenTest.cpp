@@ -259,6 +259,23 @@ TEST_F(SettlementScreenTest, ClosingInTheMiddleLetsGoOfWhatNeverFlew) {
   EXPECT_EQ(TopBar()->PointDynamicData().TotalValue, 0);
 }
 
+// The share of an evolution pays only once the game has lost the focus to the share sheet and has it back, which the
+// desktop's stand-in does as a phone would.
+TEST_F(SettlementScreenTest, TheShareOfAnEvolutionPaysOnceTheShareSheetHasComeAndGone) {
+  BeginAtSettlement(true);
+  RunUntilSettled();
+  WaitUntilIdle();
+  RunSeconds(1);
+  ASSERT_TRUE(CanTap("EvolutionTip/Share"));
+  const int64_t gold = Saved().GoldCurrency();
+  Do("tap EvolutionTip/Share");
+  RunSeconds(3);
+  EXPECT_EQ(Saved().GoldCurrency(), gold + 100);
+  EXPECT_TRUE(Run().EvolutionShareRewardClaimed);
+  EXPECT_FALSE(CanTap("EvolutionTip/Share"));
+  EXPECT_TRUE(CanTap("PlantV3HostPanel/Close"));
+}
+
 // ---- Quitting anywhere ----
 
 // A settlement broken off by a quit at any half second ends, after a restart, with the same gold, research points,
