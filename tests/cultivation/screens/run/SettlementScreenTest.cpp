@@ -49,7 +49,9 @@ class SettlementScreenTest : public BootTest {
 
   // A fresh run from the same start: same gold, same seed, its protocol played out, forced to a rank-S global
   // evolution when asked, and the screen opened on it.
-  void BeginAtSettlement(bool forceEvolution, ProtocolType protocol = ProtocolType::Natural) {
+  // With `settleFirst` the run is settled before the screen sees it, as by a quit in the first frame.
+  void BeginAtSettlement(bool forceEvolution, ProtocolType protocol = ProtocolType::Natural, bool settleFirst = false,
+                         bool hybrid = false) {
     Saved().OverlyCurrency(PlentyOfGold - Saved().GoldCurrency(), false);
     for (const ProtocolType type : {ProtocolType::Natural, ProtocolType::Precision, ProtocolType::Extreme}) {
       PlantV3ProtocolUnlockState::Unlock(type, false);
@@ -66,6 +68,8 @@ class SettlementScreenTest : public BootTest {
       run.ForcedFinalQuality = PlantV3Rank::S;
       run.ForcedEvolutionMode = PlantV3GmEvolutionMode::Global;
     }
+    Saved().CultivateData->IsHybridPlant = hybrid;
+    if (settleFirst) ASSERT_TRUE(host.ExecuteSettlement());
     Account::Instance()->Save();
     Open();
   }
@@ -274,6 +278,23 @@ TEST_F(SettlementScreenTest, TheShareOfAnEvolutionPaysOnceTheShareSheetHasComeAn
   EXPECT_TRUE(Run().EvolutionShareRewardClaimed);
   EXPECT_FALSE(CanTap("EvolutionTip/Share"));
   EXPECT_TRUE(CanTap("PlantV3HostPanel/Close"));
+}
+
+// A run settled but left before its cinematic never showed its evolution: the resumed screen records it, and leaves
+// a hybrid's mark to the cinematic.
+TEST_F(SettlementScreenTest, AnEvolutionResumedBeforeItsCinematicIsRecordedUnlessItIsAHybrids) {
+  for (const bool hybrid : {false, true}) {
+    SCOPED_TRACE(hybrid);
+    IllustratedSaveGateway::ReplaceData(std::make_shared<IllustratedSaveData>());
+    BeginAtSettlement(true, ProtocolType::Natural, true, hybrid);
+    ASSERT_EQ(Run().CurrentPhase, PlantV3Phase::Submit);
+    ASSERT_TRUE(Run().FinalGlobalEvolution);
+    EXPECT_EQ(IllustratedSaveGateway::Data()->EntryMap.Count(), hybrid ? 0 : 1);
+    EXPECT_EQ(IllustratedSaveGateway::Data()->HybridAppearanceShownEntryMap.Count(), 0);
+    EXPECT_FALSE(_panel->IsAfkBusy());
+    UIManager::Instance()->CloseView(UIPanel::PlantV3HostPanel);
+    RunSeconds(0.1);
+  }
 }
 
 // ---- Quitting anywhere ----
