@@ -169,7 +169,7 @@ Task<> CultivateLoadingPanel::PlayOpenSequenceAsync(int version) {
   co_await Delay(exitDuration);
   if (!IsCurrent(version)) co_return;
 
-  Account::Instance()->Save(SaveData::Game);
+  if (const Ref<Account> account = Account::Instance()) account->Save(SaveData::Game);
   CloseView();
 }
 

@@ -74,9 +74,13 @@ bool PlantV3EvolutionPresenter::HasClaimedEvolutionShareReward(const UserCultiva
   return cultivateData && cultivateData->V3RunData && cultivateData->V3RunData->EvolutionShareRewardClaimed;
 }
 
+bool PlantV3EvolutionPresenter::IsRecordableFullEvolution(const UserCultivateData* cultivateData) {
+  return cultivateData && cultivateData->HasFinalStage() && IsFullyEvolved(cultivateData) &&
+         cultivateData->GetQualityLevel() == EQualityLevel::S;
+}
+
 bool PlantV3EvolutionPresenter::ShouldPlayCultivateLoading(const UserCultivateData* cultivateData) {
-  if (!cultivateData || !cultivateData->HasFinalStage() || !IsFullyEvolved(cultivateData)) return false;
-  if (cultivateData->GetQualityLevel() != EQualityLevel::S) return false;
+  if (!IsRecordableFullEvolution(cultivateData)) return false;
   // Asking records the look: both answer true only the first time it is reached.
   return cultivateData->IsHybridPlant
              ? IllustratedUnlockService::TryMarkHybridGlobalEvolutionAppearanceShown(cultivateData)

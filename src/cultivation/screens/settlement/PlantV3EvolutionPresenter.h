@@ -35,8 +35,9 @@ class PlantV3EvolutionPresenter {
   };
 
   void Init(Ref<PlantV3FinalPresentationTip> tip, Ref<Button> closeButton, Ref<Camera> camera,
-            const PlantV3AnimBridge* animBridge, Ref<Component> hostScreen, std::function<void()> beforeShareCapture,
-            std::function<void()> afterShareCapture);
+            const PlantV3AnimBridge* animBridge, Ref<Component> hostScreen,
+            std::function<void()> onBeforeFullEvolutionShareCapture,
+            std::function<void()> onAfterFullEvolutionShareCapture);
   Task<> PlayFinalFlowAsync(std::shared_ptr<UserCultivateData> cultivateData);
   // The title card, then for an evolved plant its text, its sound and, the first time, the cinematic; then the share
   // button.
@@ -50,6 +51,9 @@ class PlantV3EvolutionPresenter {
   static bool HasEvolutionResult(const UserCultivateData* cultivateData);
   static bool IsFullyEvolved(const UserCultivateData* cultivateData);
   static bool HasClaimedEvolutionShareReward(const UserCultivateData* cultivateData);
+  // A global evolution at quality S of a plant at its final stage: the only kind that the catalogue records, and that
+  // may bring the capsule cinematic. A restored run asks it to record what its presentation never reached.
+  static bool IsRecordableFullEvolution(const UserCultivateData* cultivateData);
   // Whether the capsule cinematic plays. Asking records the evolved look in the catalogue, and is true only the first
   // time that look is reached.
   static bool ShouldPlayCultivateLoading(const UserCultivateData* cultivateData);

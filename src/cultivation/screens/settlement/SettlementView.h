@@ -54,7 +54,8 @@ struct FinalScorePearlColorGroup {
 class SettlementView : public Component {
  public:
   using ConfigGetter = std::function<const PlantV3ConfigData*()>;
-  // Called for each settlement card with the card, the points it really adds and the screen point above it.
+  // Called for each settlement card with the card, the points it really adds (appliedPoints) and the screen point
+  // above it.
   using CardResolveCallback = std::function<void(const PlantV3Card&, int, Vec2)>;
   using CardResolveGate = std::function<Task<>(PlantV3Card, int, Vec2)>;
 
@@ -98,10 +99,10 @@ class SettlementView : public Component {
   bool HasCardsReady() const;
   // Moves the cards that the settlement keeps from the protocol's rows onto the settlement row, and lets the others
   // fall. False, with no kept card moved, when the kept cards do not match the settlement's or canContinue says stop.
-  Task<bool> TryTransferProtocolCardsAsync(std::shared_ptr<ProtocolResult> result,
-                                           std::vector<Ref<CardMotionTarget>> sources, float dismissDuration,
-                                           std::function<bool()> canContinue, std::function<Task<>()> onRearranging,
-                                           bool resetScale);
+  Task<bool> TryTransferProtocolCardsAsync(std::shared_ptr<ProtocolResult> protocolResult,
+                                           std::vector<Ref<CardMotionTarget>> sourceTargets, float dismissAnimDuration,
+                                           std::function<bool()> canContinue,
+                                           std::function<Task<>()> onCardsRearranging, bool resetTransferredCardScale);
   Task<> PlayCardResolveFlowAsync(std::shared_ptr<PlantV3RunData> runData, CardResolveCallback onCardResolveStart,
                                   CardResolveGate onCardResolveGate);
   Vec2 GetSourceScreenPosition(int index) const;
@@ -132,7 +133,7 @@ class SettlementView : public Component {
   Ref<Label> GetFinalScoreText() const;
   bool HasFinalSummaryShown() const { return _hasFinalSummaryShown; }
   Ref<Node> TotalRoot() const { return totalRoot; }
-  // The final score's material copy, and the score it shows.
+  // The final score's material copy, and the score it shows. The finalScoreText is the label of its number.
   const std::shared_ptr<Material>& FinalScoreRuntimeMaterial() const { return _finalScoreRuntimeMaterial; }
   float FinalScoreMaterialValue() const { return _finalScoreMaterialValue; }
   bool IsFinalScoreCounting() const { return bool(_finalScoreCountingAudioTrack); }
