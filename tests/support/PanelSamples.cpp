@@ -62,10 +62,11 @@ std::string RecordLongestCatalogueEntry() {
   plant.CropId = longest->CropId;
   plant.CurrentStageIndex = 3;
   plant.PhaseContext = std::make_shared<PhaseExecutionContext>(PlantBaseData());
-  PlantDataFactory::ApplyAtGrade(plant, EQualityLevel::S, 1);
   plant.PhaseContext->CurrentStrategyName = longest->ProtocolName;
-  plant.PhaseContext->IsGlobalEvolution = true;
+  plant.PhaseContext->GlobalEvolutionProbability = 1;
+  plant.PhaseContext->HasLockedEvolutionAtlasIndex = true;
   plant.PhaseContext->EvolutionAtlasIndex = longest->AtlasIndex;
+  PlantDataFactory::ApplyAtGrade(plant, EQualityLevel::S, 1);
   plant.PhaseContext->PlantData = {188.6f, 142.2f, 99.9f, 57.9f, 120};
   IllustratedUnlockService::TryUnlockByCultivateResult(&plant);
   return longest->EntryId;

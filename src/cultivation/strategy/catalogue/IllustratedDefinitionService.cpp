@@ -14,12 +14,12 @@ namespace sprout {
 
 namespace {
 
-constexpr std::string_view ProtocolOrder[] = {"GREEN", "BLUE", "RED"};
+constexpr std::string_view s_ProtocolOrder[] = {"GREEN", "BLUE", "RED"};
 
 // Built from the configurations once, on first use, and kept for the process.
 struct DefinitionCache {
-  IllustratedDefinitionService::DefinitionList AllDefinitions;
-  std::unordered_map<std::string, std::shared_ptr<const IllustratedEntryDefinition>> DefinitionMap;
+  IllustratedDefinitionService::DefinitionList s_AllDefinitions;
+  std::unordered_map<std::string, std::shared_ptr<const IllustratedEntryDefinition>> s_DefinitionMap;
 };
 
 DefinitionCache& Cache() {
@@ -34,19 +34,19 @@ std::string IllustratedIdUtility::BuildEntryId(int cropId, std::string_view prot
 
 const IllustratedDefinitionService::DefinitionList& IllustratedDefinitionService::GetAllDefinitions() {
   EnsureCache();
-  return Cache().AllDefinitions;
+  return Cache().s_AllDefinitions;
 }
 
 std::shared_ptr<const IllustratedEntryDefinition> IllustratedDefinitionService::GetDefinition(
     std::string_view entryId) {
   if (entryId.empty()) return nullptr;
   EnsureCache();
-  const auto found = Cache().DefinitionMap.find(std::string(entryId));
-  return found == Cache().DefinitionMap.end() ? nullptr : found->second;
+  const auto found = Cache().s_DefinitionMap.find(std::string(entryId));
+  return found == Cache().s_DefinitionMap.end() ? nullptr : found->second;
 }
 
 void IllustratedDefinitionService::EnsureCache() {
-  if (Cache().AllDefinitions.empty()) RebuildCache();
+  if (Cache().s_AllDefinitions.empty()) RebuildCache();
 }
 
 void IllustratedDefinitionService::ResetCache() {
@@ -70,7 +70,7 @@ void IllustratedDefinitionService::RebuildCache() {
     AppendProtocolDefinitions(*config, cropName, "BLUE", &config->blueProtocolAtlases);
     AppendProtocolDefinitions(*config, cropName, "RED", &config->redProtocolAtlases);
   }
-  std::stable_sort(cache.AllDefinitions.begin(), cache.AllDefinitions.end(),
+  std::stable_sort(cache.s_AllDefinitions.begin(), cache.s_AllDefinitions.end(),
                    [](const auto& left, const auto& right) { return CompareDefinition(*left, *right) < 0; });
 }
 
@@ -92,8 +92,8 @@ void IllustratedDefinitionService::AppendProtocolDefinitions(const PlantConfig& 
     definition->DefaultTitle = content.Title;
     definition->DefaultDescription = content.Description;
     definition->IsValid = true;
-    cache.AllDefinitions.push_back(definition);
-    cache.DefinitionMap[definition->EntryId] = definition;
+    cache.s_AllDefinitions.push_back(definition);
+    cache.s_DefinitionMap[definition->EntryId] = definition;
   }
 }
 
@@ -108,8 +108,8 @@ int IllustratedDefinitionService::CompareDefinition(const IllustratedEntryDefini
 }
 
 int IllustratedDefinitionService::ProtocolSortIndex(std::string_view protocolName) {
-  const auto found = std::find(std::begin(ProtocolOrder), std::end(ProtocolOrder), protocolName);
-  return int(found - std::begin(ProtocolOrder));
+  const auto found = std::find(std::begin(s_ProtocolOrder), std::end(s_ProtocolOrder), protocolName);
+  return int(found - std::begin(s_ProtocolOrder));
 }
 
 std::string IllustratedDefinitionService::ResolveCropName(int cropId) {

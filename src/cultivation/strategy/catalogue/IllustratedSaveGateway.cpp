@@ -11,8 +11,8 @@ namespace {
 
 // Whose catalogue is loaded, and the catalogue.
 struct GatewayState {
-  std::string BindUserId;
-  std::shared_ptr<IllustratedSaveData> Data;
+  std::string _bindUserId;
+  std::shared_ptr<IllustratedSaveData> _data;
 };
 
 GatewayState& State() {
@@ -29,38 +29,38 @@ std::string IllustratedSaveGateway::ResolveUserId() {
 void IllustratedSaveGateway::EnsureLoaded() {
   GatewayState& state = State();
   const std::string userId = ResolveUserId();
-  if (state.Data && state.BindUserId == userId) return;
-  state.BindUserId = userId;
-  state.Data = IllustratedMessagePackStorage::Load(userId);
-  if (!state.Data) state.Data = std::make_shared<IllustratedSaveData>();
+  if (state._data && state._bindUserId == userId) return;
+  state._bindUserId = userId;
+  state._data = IllustratedMessagePackStorage::Load(userId);
+  if (!state._data) state._data = std::make_shared<IllustratedSaveData>();
   EnsureDataValid();
 }
 
 std::shared_ptr<IllustratedSaveData> IllustratedSaveGateway::Data() {
   EnsureLoaded();
-  return State().Data;
+  return State()._data;
 }
 
 bool IllustratedSaveGateway::Save() {
   EnsureLoaded();
   EnsureDataValid();
-  return IllustratedMessagePackStorage::Save(State().BindUserId, State().Data.get());
+  return IllustratedMessagePackStorage::Save(State()._bindUserId, State()._data.get());
 }
 
 bool IllustratedSaveGateway::ReplaceData(std::shared_ptr<IllustratedSaveData> data) {
   EnsureLoaded();
-  State().Data = data ? std::move(data) : std::make_shared<IllustratedSaveData>();
+  State()._data = data ? std::move(data) : std::make_shared<IllustratedSaveData>();
   EnsureDataValid();
-  return IllustratedMessagePackStorage::Save(State().BindUserId, State().Data.get());
+  return IllustratedMessagePackStorage::Save(State()._bindUserId, State()._data.get());
 }
 
 void IllustratedSaveGateway::Reload() {
-  State().BindUserId.clear();
-  State().Data.reset();
+  State()._bindUserId.clear();
+  State()._data.reset();
 }
 
 void IllustratedSaveGateway::EnsureDataValid() {
-  std::shared_ptr<IllustratedSaveData>& data = State().Data;
+  std::shared_ptr<IllustratedSaveData>& data = State()._data;
   if (!data) data = std::make_shared<IllustratedSaveData>();
   auto& entries = data->EntryMap;
   for (int i = entries.Count() - 1; i >= 0; --i) {

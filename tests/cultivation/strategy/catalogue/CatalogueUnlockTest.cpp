@@ -7,6 +7,8 @@
 #include "cultivation/strategy/catalogue/IllustratedUnlockService.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
+#include "framework/tables/RofManagerConfig.h"
+#include "framework/tables/RofRows.h"
 #include "plants/appearance/factory/PlantDataFactory.h"
 #include "plants/model/UserCultivateData.h"
 #include "plants/model/crops/PlantsDataManager.h"
@@ -30,10 +32,11 @@ class CatalogueUnlockTest : public EngineTest {
     plant.CropId = cropId;
     plant.CurrentStageIndex = 3;
     plant.PhaseContext = std::make_shared<PhaseExecutionContext>(PlantBaseData());
-    PlantDataFactory::ApplyAtGrade(plant, EQualityLevel::S, 0.5f);
     plant.PhaseContext->CurrentStrategyName = std::move(protocol);
-    plant.PhaseContext->IsGlobalEvolution = true;
+    plant.PhaseContext->GlobalEvolutionProbability = 1;
+    plant.PhaseContext->HasLockedEvolutionAtlasIndex = true;
     plant.PhaseContext->EvolutionAtlasIndex = atlas;
+    PlantDataFactory::ApplyAtGrade(plant, EQualityLevel::S, 0.5f);
     plant.PhaseContext->PlantData.Taste = 57.9f;
     plant.Scale = 1.5f;
     return plant;
@@ -79,6 +82,26 @@ TEST_F(CatalogueUnlockTest, EveryCropProtocolAndAtlasIsAnEntryInOrder) {
   IllustratedDefinitionService::ResetCache();
   EXPECT_EQ(DefinitionIds()[6], "1_GREEN_0");
   EXPECT_EQ(DefinitionIds()[7], "1_GREEN_2");
+}
+
+// Only the fourth stage is maturity, and a fruit's sprite index has three bits for its atlas.
+TEST_F(CatalogueUnlockTest, EveryShippedCropCanBeRecordedWithATitleAndAStory) {
+  for (const RofCropsRow& row : RofManagerConfig::Instance()->RofCropsTable()->Rows()) {
+    SCOPED_TRACE(row.Name);
+    EXPECT_EQ(row.StageCount, 3);
+    const PlantConfig& config = Crop(row.ID);
+    for (const std::string_view protocol : ProtocolNames) {
+      const PlantConfig::Atlases& atlases = *config.GetEvolutionAtlases(protocol);
+      EXPECT_LE(atlases.size(), size_t(PackedSpriteIndex::FRUIT_ATLAS_MASK + 1)) << protocol;
+      for (size_t i = 0; i < atlases.size(); ++i) {
+        const auto* display = config.GetEvolutionDisplayConfig(protocol, atlases[i]);
+        ASSERT_TRUE(display) << protocol << i;
+        EXPECT_FALSE(display->Title.empty() || display->Description.empty()) << protocol << i;
+        EXPECT_TRUE(
+            IllustratedDefinitionService::GetDefinition(IllustratedIdUtility::BuildEntryId(row.ID, protocol, int(i))));
+      }
+    }
+  }
 }
 
 TEST_F(CatalogueUnlockTest, AGlobalEvolutionIsRecordedOnceWithItsOwnCopyOfThePlant) {
