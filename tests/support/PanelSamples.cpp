@@ -1,6 +1,7 @@
 #include "support/PanelSamples.h"
 
 #include "autoplay/RunPlayer.h"
+#include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "cultivation/strategy/catalogue/IllustratedDefinitionService.h"
 #include "cultivation/strategy/catalogue/IllustratedUnlockService.h"
 #include "engine/core/Screen.h"
@@ -9,6 +10,8 @@
 #include "home/achievements/AchievementMgr.h"
 #include "home/settings/AgreementPanel.h"
 #include "home/shop/ShopData.h"
+#include "institute/research/ResearchInstituteData.h"
+#include "institute/research/ResearchInstituteMgr.h"
 #include "plants/appearance/factory/PlantDataFactory.h"
 #include "plants/model/UserCultivateData.h"
 #include "story/dialogue/StoryManager.h"
@@ -157,14 +160,21 @@ void ShowAssessment(std::string_view table) {
   if (!Account::IsLoaded()) LoadAccount();
   AccountGameData& game = *Account::Instance()->AccountGameData;
   game.CultivateData = NewSeededRun(5);
+  // At the top level, whose experience counter shows 0, so that the assessment brings no new level's pop-ups, whose
+  // stories these samples do not have.
+  ResearchInstituteMgr::Data().TotalExp = 100'000;
   BindPurse();
+  PlantV3ProtocolUnlockState::Unlock(ProtocolType::Natural, /*saveNow=*/false);
   game.OverlyCurrency(1'000'000, false);
   PlantV3Host host;
   host.Init(game.CultivateData);
   RunPlayer player(ProtocolType::Natural, PlayStyle::Sensible);
   while (host.RunData()->CurrentPhase < PlantV3Phase::Submit && player.Step(host)) {
   }
+  // The result screen ends the account's record; it is put back, so that a transit still under way finds a run.
+  const std::shared_ptr<UserCultivateData> record = game.CultivateData;
   Open(table);
+  game.CultivateData = record;
 }
 
 void ShowSeedOffer(int watched) {

@@ -6,7 +6,7 @@ uniform float _IriMode;
 uniform vec4 _Color;
 
 vec4 Shade() {
-  vec4 stamp = MainAt(Uv) * Tint;
+  vec4 stamp = Standard();
   vec3 colour = stamp.rgb * _Color.rgb;
   float mask = floor(_EffectMask + 0.5);
   float sweepOn = mod(mask, 2.0);

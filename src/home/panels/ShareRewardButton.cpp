@@ -55,14 +55,7 @@ void ShareRewardButton::RefreshButtonState() {
 void ShareRewardButton::OnShareClick() {
   if (_hasShared || _isWaitingShareResult || _isPlayingReward) return;
   if (RewardBeforeShare) {
-    _hasShared = true;
-    _isWaitingShareResult = false;
-    _isPlayingReward = true;
-    if (_shareConsumedAction) _shareConsumedAction();
-    RefreshButtonState();
-    EnsureHubReady();
-    LockClose();
-    PlayReward();
+    StartReward();
     return;
   }
   _isWaitingShareResult = true;
@@ -72,6 +65,10 @@ void ShareRewardButton::OnShareClick() {
 
 void ShareRewardButton::NotifyShareSuccess() {
   if (_hasShared) return;
+  StartReward();
+}
+
+void ShareRewardButton::StartReward() {
   _hasShared = true;
   _isWaitingShareResult = false;
   _isPlayingReward = true;

@@ -52,6 +52,8 @@ class ShareRewardButton : public Component {
   void SetupReferences();
   void RefreshButtonState();
   void OnShareClick();
+  // The share is used up: the button hides, the close buttons lock, and the gold flies.
+  void StartReward();
   void EnsureHubReady();
   void PlayReward();
   void OnRewardFinished();

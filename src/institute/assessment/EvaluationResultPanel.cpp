@@ -69,6 +69,11 @@ Vec2 ScreenPositionOf(const Ref<Node>& node) {
   return node ? UIKit::GetUIScreenPos(node) : Vec2(0);
 }
 
+// Also while the view is being taken down.
+Vec2 ScreenPositionOf(const Ref<TextNumber>& counter) {
+  return counter ? ScreenPositionOf(Ref<Node>(counter->GetNode())) : Vec2(0);
+}
+
 void SetQuestFlag(std::string_view key) {
   QuestManager::Instance()->SetQuestVar(std::string(key), 1, false);
 }
@@ -286,8 +291,8 @@ void EvaluationResultPanel::SettleRun(EQualityLevel quality, int gold, const std
     EventManager::Instance()->SendEvent(GameEventCode::AddGold, gold, false);
     if (gold >= 1) {
       AchievementMgr::Instance()->Push(AchievementCode::TotalCoin, gold);
-      EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, gold, ScreenPositionOf(Money->GetNode()), false,
-                                          false, true);
+      EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, gold, ScreenPositionOf(Money), false, false,
+                                          true);
       _heldGold = gold;
     }
   }
@@ -305,8 +310,7 @@ void EvaluationResultPanel::SettleRun(EQualityLevel quality, int gold, const std
 void EvaluationResultPanel::PayAndStamp(EQualityLevel quality, int gold) {
   if (_heldGold > 0) {
     // Already paid: the fly-in only lets the held counter catch up.
-    EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, _heldGold, ScreenPositionOf(Money->GetNode()),
-                                        false, true);
+    EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, _heldGold, ScreenPositionOf(Money), false, true);
     SystemScript::ShowBanner("金币", "gold", _heldGold);
     _heldGold = 0;
   } else if (gold < 0) {
@@ -332,8 +336,8 @@ void EvaluationResultPanel::SendHeatFlyIns() {
 
 void EvaluationResultPanel::ReleaseGoldHold() {
   if (_heldGold <= 0) return;
-  EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, -_heldGold, ScreenPositionOf(Money->GetNode()),
-                                      false, false, true);
+  EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, -_heldGold, ScreenPositionOf(Money), false, false,
+                                      true);
   _heldGold = 0;
 }
 
@@ -565,7 +569,7 @@ void EvaluationResultPanel::OnAdClick() {
          const int bonus = RoundToInt(double(GetAdBonusRate()) * double(_baseGoldReward));
          if (bonus <= 0) return;
          Money->ToNumber("+{0}", float(_baseGoldReward + bonus), RewardNumberDuration);
-         EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, bonus, ScreenPositionOf(Money->GetNode()));
+         EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, bonus, ScreenPositionOf(Money));
        }});
 }
 

@@ -142,6 +142,9 @@ TEST_F(EvaluationResultPanelTest, AQuitAtAnyFrameKeepsEveryGainExactlyOnce) {
     ExpectError("CultivateData 为空");
     Views().OpenView(UIPanel::EvaluationResultPanel);
     RunSeconds(3);
+    // It holds the focus, so that the home's pop-ups wait, and still offers its way out.
+    EXPECT_TRUE(Views().GetView(UIPanel::EvaluationResultPanel)->HasFocusView());
+    EXPECT_TRUE(Shown("Close"));
     Views().CloseAllView();
     RunSeconds(MotionSeconds);
     const Figures again = Figures::Now(Crop);
@@ -189,9 +192,9 @@ TEST_F(EvaluationResultPanelTest, LowGradesTakeTheFastPathAndHighOnesRollTheProf
     EXPECT_EQ(Shown("Close"), c.ButtonsWithinASecond);
     RunSeconds(6);
     EXPECT_TRUE(Shown("Close"));
-    EXPECT_EQ(TextOf("Bg/Seal/Letter"), EnumName(c.Grade));
+    EXPECT_EQ(TextOf("Report/Bg/Seal/Letter"), EnumName(c.Grade));
     const int profit = panel->BaseGoldReward() - c.Cost;
-    EXPECT_EQ(TextOf("Bg/Rewards/Profit/Value"), EvaluationResultPanel::FormatProfitText(profit));
+    EXPECT_EQ(TextOf("Report/Bg/Rewards/Profit/Value"), EvaluationResultPanel::FormatProfitText(profit));
     EXPECT_EQ(
         NodeOf(UIPanel::EvaluationResultPanel, "Profit").FindDescendant("Value")->GetComponent<Label>()->FontSize(),
         EvaluationResultPanel::ResolveProfitFontSize(profit));
