@@ -357,9 +357,8 @@ Task<> PlantV3HostPanel::RestoreSettlementForRecoveryAsync() {
 // A run left in Submit may never have shown its cinematic, which is what records a first evolution in the catalogue.
 // The same question is asked here, without the cinematic; a hybrid's mark belongs to the cinematic alone.
 void PlantV3HostPanel::RecordFinalEvolutionInCatalogue(const std::shared_ptr<UserCultivateData>& cultivateData) {
-  if (!cultivateData || cultivateData->IsHybridPlant || !cultivateData->HasFinalStage()) return;
-  if (!cultivateData->PhaseContext || !cultivateData->PhaseContext->IsGlobalEvolution) return;
-  if (cultivateData->GetQualityLevel() != EQualityLevel::S) return;
+  if (!cultivateData || cultivateData->IsHybridPlant) return;
+  if (!PlantV3EvolutionPresenter::IsRecordableFullEvolution(cultivateData.get())) return;
   if (IllustratedUnlockService::TryUnlockByCultivateResult(cultivateData.get())) {
     Log::Info("[PlantV3HostPanel] 恢复的结算记入图鉴: {}", cultivateData->CropId);
   }
