@@ -446,8 +446,8 @@ RoadTest::Assessment RoadTest::Assess() {
   }
   look = WaitFor([&](const nlohmann::json& shown) { return closer(shown) != nullptr; }, 120);
   assessment.GivenAt = PlayedSeconds();
-  assessment.Plant = Text(look, "EvaluationResultPanel/Bg/Header/Name").value_or("");
-  assessment.Rank = Text(look, "EvaluationResultPanel/Bg/Seal/Letter").value_or("");
+  assessment.Plant = Text(look, "Bg/Header/Name").value_or("");
+  assessment.Rank = Text(look, "Bg/Seal/Letter").value_or("");
   assessment.Texts = TextsUnder(look, "EvaluationResultPanel/");
   Read(fmt::format("{}", fmt::join(assessment.Texts, "")));
   if (const nlohmann::json* close = closer(look)) Tap(*close);
