@@ -139,5 +139,20 @@ TEST_F(CatalogueScreensTest, APageWithoutADefinitionKeepsItsTexts) {
   EXPECT_EQ(DetailedPanel::ProtocolLine("RED"), "来源协议：极限协议");
 }
 
+// A damaged file may hold any time: the page still opens, with no time where it cannot be told.
+TEST_F(CatalogueScreensTest, ATimeBeyondTheCalendarShowsNoTime) {
+  for (const int64_t time : {INT64_MAX, int64_t(1) << 40, INT64_MIN}) {
+    Record("0_BLUE_0", time);
+    Views().OpenView(UIPanel::DetailedPanel, SW_ViewData(std::string("0_BLUE_0")));
+    RunSeconds(MotionSeconds);
+    const Ref<DetailedPanel> detail = Views().GetViewModule<DetailedPanel>(UIPanel::DetailedPanel);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->TimeText->Text(), "首次收录：—") << time;
+    EXPECT_EQ(detail->ProtocolText->Text(), "来源协议：精密协议");
+    Views().CloseView(UIPanel::DetailedPanel);
+    RunSeconds(MotionSeconds);
+  }
+}
+
 }  // namespace
 }  // namespace sprout
