@@ -194,6 +194,7 @@ void RunScreenFinalScoreCinematic(benchmark::State& state) {
   std::vector<double> frameMs;
   int mostDrawCalls = 0;
   int settlements = 0;
+  double settleFrameMs = 0;
   Ref<PlantV3HostPanel> panel;
   const auto toSettlement = [&] {
     panel = game.OpenNewRun(settlements + 3);
@@ -217,13 +218,20 @@ void RunScreenFinalScoreCinematic(benchmark::State& state) {
       toSettlement();
     }
     Step(*panel, ProtocolType::Natural);
+    const auto before = panel->CurrentAfkRunData();
+    const bool unsettled = before && before->CurrentPhase == PlantV3Phase::Settlement;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     FrameLoop::Get().RunFrame(FrameSeconds);
     frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     mostDrawCalls = std::max(mostDrawCalls, Renderer::Get().DrawCalls());
+    // The frame in which the run is settled, its rewards paid and the account saved.
+    const auto after = panel->CurrentAfkRunData();
+    if (unsettled && after && after->CurrentPhase == PlantV3Phase::Submit)
+      settleFrameMs = std::max(settleFrameMs, frameMs.back());
   }
   state.counters["settlements"] = settlements;
+  state.counters["settle_frame_ms"] = settleFrameMs;
   state.counters["p99_ms"] = Percentile(frameMs, 0.99);
   state.counters["max_ms"] = Percentile(frameMs, 1);
   state.counters["most_draw_calls"] = mostDrawCalls;

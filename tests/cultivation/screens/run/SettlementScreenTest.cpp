@@ -16,9 +16,13 @@
 #include "home/achievements/AchievementMgr.h"
 #include "home/hub/UserInfoPanel.h"
 #include "plants/model/UserCultivateData.h"
+#include "story/quests/FeatureUnlockFlow.h"
+#include "story/quests/QuestManager.h"
 #include "support/BootTest.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIPanel.h"
+#include "ui/view/events/EventManager.h"
+#include "ui/view/events/GameEventCode.h"
 
 namespace sprout {
 namespace {
@@ -292,6 +296,60 @@ TEST_F(SettlementScreenTest, AnEvolutionResumedBeforeItsCinematicIsRecordedUnles
     EXPECT_EQ(IllustratedSaveGateway::Data()->EntryMap.Count(), hybrid ? 0 : 1);
     EXPECT_EQ(IllustratedSaveGateway::Data()->HybridAppearanceShownEntryMap.Count(), 0);
     EXPECT_FALSE(_panel->IsAfkBusy());
+    UIManager::Instance()->CloseView(UIPanel::PlantV3HostPanel);
+    RunSeconds(0.1);
+  }
+}
+
+// The way into the collection room shows once the room is unlocked. A room that refuses the plant says so, and the run
+// stays settled on this screen, with nothing counted.
+TEST_F(SettlementScreenTest, TheCollectionButtonShowsOnceTheRoomIsOpenAndARefusalKeepsTheRun) {
+  BeginAtSettlement(false);
+  RunUntilSettled();
+  WaitUntilIdle();
+  RunSeconds(1);
+  EXPECT_TRUE(CanTap("Actions/Assess"));
+  EXPECT_FALSE(CanTap("Actions/Collect"));
+  FeatureUnlockFlow::CompleteFeatureIntro(FeatureUnlockFlow::CollectionRoom);
+  UIManager::Instance()->CloseView(UIPanel::PlantV3HostPanel);
+  RunSeconds(0.1);
+  Open();
+  RunSeconds(0.5);
+  ASSERT_TRUE(CanTap("Actions/Collect"));
+  Shot("settlement-collection");
+  std::vector<std::string> banners;
+  EventManager::Instance()->BindEvent(GameEventCode::PropTip, {_panel.Get(), [&](const EventArg& arg) {
+                                                                 banners.push_back(arg.GetValue<std::string>(0));
+                                                               }});
+  const int64_t saved = AchievementMgr::Instance()->GetAchieveCount(AchievementCode::PutPlantToCollectionRoom);
+  Do("tap Actions/Collect");
+  RunSeconds(0.5);
+  EXPECT_EQ(banners, std::vector<std::string>{"当前植物放入收藏室失败"});
+  EXPECT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::PlantV3HostPanel));
+  EXPECT_EQ(Run().CurrentPhase, PlantV3Phase::Submit);
+  EXPECT_NE(QuestManager::Instance()->GetQuestVar("Main_10080_SavePlant"), 1);
+  EXPECT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::PutPlantToCollectionRoom), saved);
+  EXPECT_TRUE(CanTap("Actions/Assess"));
+}
+
+// The first time a look evolves globally at rank S, the capsule plays and the catalogue records the look; the same look
+// a second time shows neither.
+TEST_F(SettlementScreenTest, OnlyTheFirstRankSEvolutionOfALookPlaysTheCapsuleAndIsRecorded) {
+  IllustratedSaveGateway::ReplaceData(std::make_shared<IllustratedSaveData>());
+  for (const bool first : {true, false}) {
+    SCOPED_TRACE(first);
+    BeginAtSettlement(true);
+    RunUntilSettled();
+    bool capsule = false;
+    for (int frame = 0; frame < 60 * 30 && _panel->IsAfkBusy(); ++frame) {
+      RunSeconds(1.0 / 60);
+      capsule |= UIManager::Instance()->IsOpenedView(UIPanel::CultivateLoadingPanel);
+    }
+    ASSERT_FALSE(_panel->IsAfkBusy());
+    ASSERT_TRUE(Run().FinalGlobalEvolution);
+    ASSERT_EQ(Run().FinalPlantRank, PlantV3Rank::S);
+    EXPECT_EQ(capsule, first);
+    EXPECT_EQ(IllustratedSaveGateway::Data()->EntryMap.Count(), 1);
     UIManager::Instance()->CloseView(UIPanel::PlantV3HostPanel);
     RunSeconds(0.1);
   }
