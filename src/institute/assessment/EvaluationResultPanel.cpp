@@ -300,6 +300,9 @@ void EvaluationResultPanel::SettleRun(EQualityLevel quality, int gold, const std
   if (FeatureUnlockFlow::IsFeatureUnlocked(HeatFeature)) {
     _heatResult = HeatEngineManager::Instance()->OnCultivationComplete();
     if (_heatResult->HeatAdded >= 1) SetQuestFlag(MainQuestVarKeys::GainHeat);
+    // A full engine has paid its overflow already; the top bar keeps it back until the heat is sent to the gauge,
+    // which holds it again while its own coins fly.
+    HoldOverflow(_heatResult->OverflowGoldReward, _heatResult->OverflowRpReward);
   }
 
   RenderSystem::Instance()->Clear();
@@ -325,6 +328,7 @@ void EvaluationResultPanel::SendHeatFlyIns() {
   if (!_heatResult) return;
   const HeatEngineManager::CultivationResult result = *_heatResult;
   _heatResult.reset();
+  ReleaseOverflowHold();
   const Vec2 position = ScreenPositionOf(Evaluate);
   if (result.HeatAdded >= 1) {
     const bool overflow = result.OverflowGoldReward > 0 || result.OverflowRpReward > 0;
@@ -335,10 +339,35 @@ void EvaluationResultPanel::SendHeatFlyIns() {
 }
 
 void EvaluationResultPanel::ReleaseGoldHold() {
+  ReleaseOverflowHold();
   if (_heldGold <= 0) return;
   EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, -_heldGold, ScreenPositionOf(Money), false, false,
                                       true);
   _heldGold = 0;
+}
+
+void EvaluationResultPanel::HoldOverflow(int gold, int rp) {
+  const Vec2 position = ScreenPositionOf(Evaluate);
+  if (gold > 0) {
+    EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, gold, position, false, false, true);
+    _heldOverflowGold = gold;
+  }
+  if (rp > 0) {
+    EventManager::Instance()->SendEvent(GameEventCode::AddRpByAnim, rp, position, false, false, true);
+    _heldOverflowRp = rp;
+  }
+}
+
+void EvaluationResultPanel::ReleaseOverflowHold() {
+  const Vec2 position = ScreenPositionOf(Evaluate);
+  if (_heldOverflowGold > 0) {
+    EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, -_heldOverflowGold, position, false, false, true);
+  }
+  if (_heldOverflowRp > 0) {
+    EventManager::Instance()->SendEvent(GameEventCode::AddRpByAnim, -_heldOverflowRp, position, false, false, true);
+  }
+  _heldOverflowGold = 0;
+  _heldOverflowRp = 0;
 }
 
 void EvaluationResultPanel::EnterAnimation(float duration) {

@@ -178,6 +178,31 @@ TEST_F(EvaluationResultPanelTest, TheHeldGoldFliesInOnceOrIsReleasedByAnEarlyClo
   }
 }
 
+// A full engine pays its overflow at opening; the top bar must not show it before the heat flies to the gauge,
+// which then holds it for its own coins. A close before that gives the hold back.
+TEST_F(EvaluationResultPanelTest, TheEngineOverflowIsHeldUntilTheHeatIsSent) {
+  FeatureUnlockFlow::CompleteFeatureIntro(FeatureUnlockFlow::HeatEngine);
+  int heatSent = 0;
+  Bus().BindEvent(GameEventCode::Heat_AddHeatByAnim, {_gold.get(), [&heatSent](const EventArg&) { ++heatSent; }});
+  for (const double closedAfter : {0.2, 8.0}) {
+    SCOPED_TRACE(closedAfter);
+    HeatEngineManager::Instance()->Data().Heat = 100;
+    HeatEngineManager::Instance()->Data().Overheat = 0;
+    _gold->Events.clear();
+    heatSent = 0;
+    const int64_t start = Figures::Now(Crop).Gold;
+    const Ref<EvaluationResultPanel> panel = Assess(RunOfGrade(EQualityLevel::B));
+    const int overflow = int(Figures::Now(Crop).Gold - start) - panel->BaseGoldReward();
+    ASSERT_GT(overflow, 0);
+    EXPECT_EQ(_gold->Count(false, true, overflow), 1);
+    RunSeconds(closedAfter);
+    EXPECT_EQ(heatSent, closedAfter > 1 ? 1 : 0);
+    Views().CloseAllView();
+    RunSeconds(MotionSeconds);
+    EXPECT_EQ(_gold->Count(false, true, -overflow), 1);
+  }
+}
+
 TEST_F(EvaluationResultPanelTest, LowGradesTakeTheFastPathAndHighOnesRollTheProfit) {
   struct Case {
     EQualityLevel Grade;
