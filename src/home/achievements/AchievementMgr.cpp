@@ -61,7 +61,13 @@ void AchievementMgr::CheckAchieve() {
   }
   if (CurAchievementCompletes.empty()) return;
   Account::Instance()->Save(SaveData::Game);
-  UIManager::Instance()->OpenView(UIPanel::AchievementTip);
+  if (!_toastsHeld) UIManager::Instance()->OpenView(UIPanel::AchievementTip);
+}
+
+void AchievementMgr::ReleaseToasts() {
+  if (!_toastsHeld) return;
+  _toastsHeld = false;
+  if (!CurAchievementCompletes.empty()) UIManager::Instance()->OpenView(UIPanel::AchievementTip);
 }
 
 std::vector<AchievementItemData> AchievementMgr::BuildShownList() {

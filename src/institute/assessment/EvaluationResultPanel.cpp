@@ -261,6 +261,7 @@ Task<> EvaluationResultPanel::OpenViewAsync() {
   }
 
   PayAndStamp(quality, gold);
+  ReleaseToasts();
   SendHeatFlyIns();
 
   co_await Delay(fast ? LowRankCloseDelay : NormalCloseDelay);
@@ -275,6 +276,9 @@ void EvaluationResultPanel::SettleRun(EQualityLevel quality, int gold, const std
   const std::shared_ptr<UserCultivateData> record = userCultivateData;
   const Ref<Account> account = Account::Instance();
 
+  // The counters move now; their toasts wait for the stamp, where the presentation counts them.
+  AchievementMgr::Instance()->HoldToasts();
+  _holdsToasts = true;
   HistoryLevel(quality, gold);
   RecordExpoCandidate(finalName);
 
@@ -338,7 +342,14 @@ void EvaluationResultPanel::SendHeatFlyIns() {
   if (result.StarDropped) EventManager::Instance()->SendEvent(GameEventCode::Heat_AddStarByAnim, 1, position);
 }
 
+void EvaluationResultPanel::ReleaseToasts() {
+  if (!_holdsToasts) return;
+  _holdsToasts = false;
+  AchievementMgr::Instance()->ReleaseToasts();
+}
+
 void EvaluationResultPanel::ReleaseGoldHold() {
+  ReleaseToasts();
   ReleaseOverflowHold();
   if (_heldGold <= 0) return;
   EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, -_heldGold, ScreenPositionOf(Money), false, false,

@@ -115,6 +115,7 @@ class EvaluationResultPanel : public SW_AbstractModule {
   void ReleaseGoldHold();
   void HoldOverflow(int gold, int rp);
   void ReleaseOverflowHold();
+  void ReleaseToasts();
 
   void ConfigureProfitTextNumber();
   void ResetProfitNumber();
@@ -174,6 +175,8 @@ class EvaluationResultPanel : public SW_AbstractModule {
   // The heat engine's overflow, paid at opening and held until the heat flies to the gauge.
   int _heldOverflowGold = 0;
   int _heldOverflowRp = 0;
+  // The achievement toasts wait for the stamp.
+  bool _holdsToasts = false;
   // What the heat engine decided at opening, for the gauge's fly-ins.
   std::optional<HeatEngineManager::CultivationResult> _heatResult;
   AudioTrackHandle _profitJumpAudioTrack;

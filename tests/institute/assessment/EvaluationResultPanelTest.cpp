@@ -1,6 +1,7 @@
 #include "autoplay/RunPlayer.h"
 #include "engine/fields/TypeOf.h"
 #include "game/startup/account/AccountGameData.h"
+#include "home/achievements/AchievementData.h"
 #include "home/achievements/AchievementMgr.h"
 #include "home/economy/SystemScript.h"
 #include "home/heat/HeatEngineData.h"
@@ -200,6 +201,31 @@ TEST_F(EvaluationResultPanelTest, TheEngineOverflowIsHeldUntilTheHeatIsSent) {
     Views().CloseAllView();
     RunSeconds(MotionSeconds);
     EXPECT_EQ(_gold->Count(false, true, -overflow), 1);
+  }
+}
+
+// The first assessment earns an achievement at opening, but its toast waits for the stamp instead of covering the
+// sheet as it flies in; a close before the stamp lets it out.
+TEST_F(EvaluationResultPanelTest, AnAchievementEarnedAtOpeningIsToastedAtTheStamp) {
+  for (const double closedAfter : {0.0, 0.2}) {
+    SCOPED_TRACE(closedAfter);
+    // Earned afresh each time.
+    AchievementMgr::GetAchievementData().AchieveIDs.clear();
+    AchievementMgr::Instance()->CurAchievementCompletes.clear();
+    const size_t earned = 0;
+    Assess(RunOfGrade(EQualityLevel::D));
+    EXPECT_GT(AchievementMgr::GetAchievementData().AchieveIDs.size(), earned);
+    EXPECT_FALSE(Views().IsOpenedView(UIPanel::AchievementTip));
+    if (closedAfter > 0) {
+      RunSeconds(closedAfter);
+      EXPECT_FALSE(Views().IsOpenedView(UIPanel::AchievementTip));
+      Views().CloseView(UIPanel::EvaluationResultPanel);
+    } else {
+      RunSeconds(1.5);
+    }
+    EXPECT_TRUE(Views().IsOpenedView(UIPanel::AchievementTip));
+    Views().CloseAllView();
+    RunSeconds(MotionSeconds);
   }
 }
 
