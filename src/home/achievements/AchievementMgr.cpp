@@ -64,10 +64,10 @@ void AchievementMgr::CheckAchieve() {
   if (!_toastsHeld) UIManager::Instance()->OpenView(UIPanel::AchievementTip);
 }
 
-void AchievementMgr::ReleaseToasts() {
+void AchievementMgr::ReleaseToasts(bool show) {
   if (!_toastsHeld) return;
   _toastsHeld = false;
-  if (!CurAchievementCompletes.empty()) UIManager::Instance()->OpenView(UIPanel::AchievementTip);
+  if (show && !CurAchievementCompletes.empty()) UIManager::Instance()->OpenView(UIPanel::AchievementTip);
 }
 
 std::vector<AchievementItemData> AchievementMgr::BuildShownList() {

@@ -127,6 +127,9 @@ void EvaluationResultPanel::OnCloseView() {
 void EvaluationResultPanel::OnDestroyView() {
   InvalidateOpenViewRequest();
   StopProfitJumpAudio(0);
+  // Taken down with the views: the toasts wait for whatever shows them next.
+  if (_holdsToasts) AchievementMgr::Instance()->ReleaseToasts(false);
+  _holdsToasts = false;
   ReleaseGoldHold();
   _sealRuntimeMaterial = nullptr;
 }
