@@ -61,7 +61,13 @@ void AchievementMgr::CheckAchieve() {
   }
   if (CurAchievementCompletes.empty()) return;
   Account::Instance()->Save(SaveData::Game);
-  UIManager::Instance()->OpenView(UIPanel::AchievementTip);
+  if (!_toastsHeld) UIManager::Instance()->OpenView(UIPanel::AchievementTip);
+}
+
+void AchievementMgr::ReleaseToasts(bool show) {
+  if (!_toastsHeld) return;
+  _toastsHeld = false;
+  if (show && !CurAchievementCompletes.empty()) UIManager::Instance()->OpenView(UIPanel::AchievementTip);
 }
 
 std::vector<AchievementItemData> AchievementMgr::BuildShownList() {

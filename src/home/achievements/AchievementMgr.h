@@ -40,9 +40,17 @@ class AchievementMgr : public MgrBase<AchievementMgr> {
 
   // Completed and not yet toasted, oldest first.
   std::deque<const RofAchievementRow*> CurAchievementCompletes;
+  // While held, completions are recorded and saved at once, but their toast waits for the release; a screen that
+  // counts everything up front holds it until its presentation gets there.
+  void HoldToasts() { _toastsHeld = true; }
+  // With `show` false the waiting toasts stay queued, for the next one to be shown.
+  void ReleaseToasts(bool show = true);
 
  protected:
   void OnCreateMge() override;
+
+ private:
+  bool _toastsHeld = false;
 };
 
 }  // namespace sprout

@@ -127,6 +127,9 @@ void EvaluationResultPanel::OnCloseView() {
 void EvaluationResultPanel::OnDestroyView() {
   InvalidateOpenViewRequest();
   StopProfitJumpAudio(0);
+  // Taken down with the views: the toasts wait for whatever shows them next.
+  if (_holdsToasts) AchievementMgr::Instance()->ReleaseToasts(false);
+  _holdsToasts = false;
   ReleaseGoldHold();
   _sealRuntimeMaterial = nullptr;
 }
@@ -261,6 +264,7 @@ Task<> EvaluationResultPanel::OpenViewAsync() {
   }
 
   PayAndStamp(quality, gold);
+  ReleaseToasts();
   SendHeatFlyIns();
 
   co_await Delay(fast ? LowRankCloseDelay : NormalCloseDelay);
@@ -275,6 +279,9 @@ void EvaluationResultPanel::SettleRun(EQualityLevel quality, int gold, const std
   const std::shared_ptr<UserCultivateData> record = userCultivateData;
   const Ref<Account> account = Account::Instance();
 
+  // The counters move now; their toasts wait for the stamp, where the presentation counts them.
+  AchievementMgr::Instance()->HoldToasts();
+  _holdsToasts = true;
   HistoryLevel(quality, gold);
   RecordExpoCandidate(finalName);
 
@@ -300,6 +307,9 @@ void EvaluationResultPanel::SettleRun(EQualityLevel quality, int gold, const std
   if (FeatureUnlockFlow::IsFeatureUnlocked(HeatFeature)) {
     _heatResult = HeatEngineManager::Instance()->OnCultivationComplete();
     if (_heatResult->HeatAdded >= 1) SetQuestFlag(MainQuestVarKeys::GainHeat);
+    // A full engine has paid its overflow already; the top bar keeps it back until the heat is sent to the gauge,
+    // which holds it again while its own coins fly.
+    HoldOverflow(_heatResult->OverflowGoldReward, _heatResult->OverflowRpReward);
   }
 
   RenderSystem::Instance()->Clear();
@@ -325,6 +335,7 @@ void EvaluationResultPanel::SendHeatFlyIns() {
   if (!_heatResult) return;
   const HeatEngineManager::CultivationResult result = *_heatResult;
   _heatResult.reset();
+  ReleaseOverflowHold();
   const Vec2 position = ScreenPositionOf(Evaluate);
   if (result.HeatAdded >= 1) {
     const bool overflow = result.OverflowGoldReward > 0 || result.OverflowRpReward > 0;
@@ -334,11 +345,43 @@ void EvaluationResultPanel::SendHeatFlyIns() {
   if (result.StarDropped) EventManager::Instance()->SendEvent(GameEventCode::Heat_AddStarByAnim, 1, position);
 }
 
+void EvaluationResultPanel::ReleaseToasts() {
+  if (!_holdsToasts) return;
+  _holdsToasts = false;
+  AchievementMgr::Instance()->ReleaseToasts();
+}
+
 void EvaluationResultPanel::ReleaseGoldHold() {
+  ReleaseToasts();
+  ReleaseOverflowHold();
   if (_heldGold <= 0) return;
   EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, -_heldGold, ScreenPositionOf(Money), false, false,
                                       true);
   _heldGold = 0;
+}
+
+void EvaluationResultPanel::HoldOverflow(int gold, int rp) {
+  const Vec2 position = ScreenPositionOf(Evaluate);
+  if (gold > 0) {
+    EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, gold, position, false, false, true);
+    _heldOverflowGold = gold;
+  }
+  if (rp > 0) {
+    EventManager::Instance()->SendEvent(GameEventCode::AddRpByAnim, rp, position, false, false, true);
+    _heldOverflowRp = rp;
+  }
+}
+
+void EvaluationResultPanel::ReleaseOverflowHold() {
+  const Vec2 position = ScreenPositionOf(Evaluate);
+  if (_heldOverflowGold > 0) {
+    EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, -_heldOverflowGold, position, false, false, true);
+  }
+  if (_heldOverflowRp > 0) {
+    EventManager::Instance()->SendEvent(GameEventCode::AddRpByAnim, -_heldOverflowRp, position, false, false, true);
+  }
+  _heldOverflowGold = 0;
+  _heldOverflowRp = 0;
 }
 
 void EvaluationResultPanel::EnterAnimation(float duration) {

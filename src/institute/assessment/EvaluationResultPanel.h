@@ -111,7 +111,11 @@ class EvaluationResultPanel : public SW_AbstractModule {
   Task<> RevealAfter(float delay, int openVersion, int piece, int amount);
   void PayAndStamp(EQualityLevel quality, int gold);
   void SendHeatFlyIns();
+  // Releases every hold this opening still has on the top bar.
   void ReleaseGoldHold();
+  void HoldOverflow(int gold, int rp);
+  void ReleaseOverflowHold();
+  void ReleaseToasts();
 
   void ConfigureProfitTextNumber();
   void ResetProfitNumber();
@@ -168,6 +172,11 @@ class EvaluationResultPanel : public SW_AbstractModule {
   bool _canClaimAdReward = false;
   // The gold paid at opening that the top bar still holds back, until the fly-in is sent.
   int _heldGold = 0;
+  // The heat engine's overflow, paid at opening and held until the heat flies to the gauge.
+  int _heldOverflowGold = 0;
+  int _heldOverflowRp = 0;
+  // The achievement toasts wait for the stamp.
+  bool _holdsToasts = false;
   // What the heat engine decided at opening, for the gauge's fly-ins.
   std::optional<HeatEngineManager::CultivationResult> _heatResult;
   AudioTrackHandle _profitJumpAudioTrack;

@@ -1,6 +1,7 @@
 #include "autoplay/RunPlayer.h"
 #include "engine/fields/TypeOf.h"
 #include "game/startup/account/AccountGameData.h"
+#include "home/achievements/AchievementData.h"
 #include "home/achievements/AchievementMgr.h"
 #include "home/economy/SystemScript.h"
 #include "home/heat/HeatEngineData.h"
@@ -175,6 +176,56 @@ TEST_F(EvaluationResultPanelTest, TheHeldGoldFliesInOnceOrIsReleasedByAnEarlyClo
     EXPECT_EQ(_gold->Count(true, false, gold), c.FliesIn ? 1 : 0);
     EXPECT_EQ(_gold->Count(false, true, -gold), c.FliesIn ? 0 : 1);
     EXPECT_EQ(Figures::Now(Crop).Gold, start + gold);
+  }
+}
+
+// A full engine pays its overflow at opening; the top bar must not show it before the heat flies to the gauge,
+// which then holds it for its own coins. A close before that gives the hold back.
+TEST_F(EvaluationResultPanelTest, TheEngineOverflowIsHeldUntilTheHeatIsSent) {
+  FeatureUnlockFlow::CompleteFeatureIntro(FeatureUnlockFlow::HeatEngine);
+  int heatSent = 0;
+  Bus().BindEvent(GameEventCode::Heat_AddHeatByAnim, {_gold.get(), [&heatSent](const EventArg&) { ++heatSent; }});
+  for (const double closedAfter : {0.2, 8.0}) {
+    SCOPED_TRACE(closedAfter);
+    HeatEngineManager::Instance()->Data().Heat = 100;
+    HeatEngineManager::Instance()->Data().Overheat = 0;
+    _gold->Events.clear();
+    heatSent = 0;
+    const int64_t start = Figures::Now(Crop).Gold;
+    const Ref<EvaluationResultPanel> panel = Assess(RunOfGrade(EQualityLevel::B));
+    const int overflow = int(Figures::Now(Crop).Gold - start) - panel->BaseGoldReward();
+    ASSERT_GT(overflow, 0);
+    EXPECT_EQ(_gold->Count(false, true, overflow), 1);
+    RunSeconds(closedAfter);
+    EXPECT_EQ(heatSent, closedAfter > 1 ? 1 : 0);
+    Views().CloseAllView();
+    RunSeconds(MotionSeconds);
+    EXPECT_EQ(_gold->Count(false, true, -overflow), 1);
+  }
+}
+
+// The first assessment earns an achievement at opening, but its toast waits for the stamp instead of covering the
+// sheet as it flies in; a close before the stamp lets it out.
+TEST_F(EvaluationResultPanelTest, AnAchievementEarnedAtOpeningIsToastedAtTheStamp) {
+  for (const double closedAfter : {0.0, 0.2}) {
+    SCOPED_TRACE(closedAfter);
+    // Earned afresh each time.
+    AchievementMgr::GetAchievementData().AchieveIDs.clear();
+    AchievementMgr::Instance()->CurAchievementCompletes.clear();
+    const size_t earned = 0;
+    Assess(RunOfGrade(EQualityLevel::D));
+    EXPECT_GT(AchievementMgr::GetAchievementData().AchieveIDs.size(), earned);
+    EXPECT_FALSE(Views().IsOpenedView(UIPanel::AchievementTip));
+    if (closedAfter > 0) {
+      RunSeconds(closedAfter);
+      EXPECT_FALSE(Views().IsOpenedView(UIPanel::AchievementTip));
+      Views().CloseView(UIPanel::EvaluationResultPanel);
+    } else {
+      RunSeconds(1.5);
+    }
+    EXPECT_TRUE(Views().IsOpenedView(UIPanel::AchievementTip));
+    Views().CloseAllView();
+    RunSeconds(MotionSeconds);
   }
 }
 
