@@ -79,7 +79,12 @@ TEST_F(DeviceBridgesTest, TheSystemOpenerGetsTheLinkAsOneArgumentAndNoShell) {
   EXPECT_FALSE(desktop.Open("--help"));
   setenv("PATH", path.c_str(), 1);
   ASSERT_TRUE(opened);
-  for (int wait = 0; wait < 200 && !Files::Exists(written); ++wait)
+  // The opener runs on its own: its shell creates the file before it writes the line, so wait for the whole line.
+  const auto wholeLine = [&] {
+    const std::string text = Files::Read(written).value_or("");
+    return !text.empty() && text.back() == '\n';
+  };
+  for (int wait = 0; wait < 1000 && !wholeLine(); ++wait)
     usleep(10'000);
   EXPECT_EQ(Files::Read(written).value_or(""), fmt::format("[{}]\n", link));
   EXPECT_FALSE(Files::Exists(DataFolder() / "pwned"));
