@@ -1,5 +1,6 @@
 #include "cultivation/engine/host/PlantFlowTransitionGuard.h"
 #include "cultivation/engine/host/PlantV3RouteHelper.h"
+#include "cultivation/screens/archive/ArchivePanel.h"
 #include "game/startup/account/Account.h"
 #include "home/hub/HomePanel.h"
 #include "plants/model/UserCultivateData.h"
@@ -143,12 +144,23 @@ TEST_F(HomeStoryTest, TheFirstRunLeftBeforeItsStartMovesOnWhenTheSeedButtonMakes
   ASSERT_TRUE(record && !PlantV3RouteHelper::HasV3Run(record.get()));
   const Ref<HomePanel> home = OpenHome();
   ASSERT_EQ(Var(Keys::GreenStep), int(InitStoryGreenStep::SeedSelected));
+  // The lesson on cards that Start opens first has been seen.
+  Account::Instance()->AccountSystemData->CompleteGuideTable.emplace_back(ArchivePanel::CardShapeGuideKey);
   home->OpenCultivateFlow();
   EXPECT_TRUE(Views().IsOpenedView(UIPanel::PlantV3HostPanel));
   EXPECT_TRUE(PlantV3RouteHelper::HasV3Run(record.get()));
   EXPECT_EQ(Var(Keys::GreenStep), int(InitStoryGreenStep::V3RunPlaying));
   // The run screen ends the hand-over once it has the focus.
   EXPECT_FALSE(PlantFlowTransitionGuard::IsTransitioning());
+}
+
+TEST_F(HomeStoryTest, AFirstRunLeftBeforeItsStartStillBeginsWithTheLessonOnCards) {
+  Account::Instance()->AccountGameData->UpdateUserGrowthData(0);
+  const Ref<HomePanel> home = OpenHome();
+  home->OpenCultivateFlow();
+  EXPECT_TRUE(Views().IsOpenedView(UIPanel::CardPanel));
+  EXPECT_FALSE(Views().IsOpenedView(UIPanel::PlantV3HostPanel));
+  EXPECT_TRUE(PlantV3RouteHelper::HasV3Run(Account::Instance()->AccountGameData->CultivateData.get()));
 }
 
 TEST_F(HomeStoryTest, EveryPopUpLiesAboveTheHomeEvenWhenTheHomeOpensAgainOverIt) {

@@ -48,10 +48,19 @@ TEST_F(DriverTest, TheSameSeedAndCommandsGiveTheSameAnswersAndPictures) {
 TEST_F(DriverTest, ABadCommandIsAnsweredAndChangesNothing) {
   Launch("gallery");
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"dance", "no command"},   {"run", "expected SECONDS"},   {"run soon", "not \"soon\""},
-      {"run -1", "negative"},    {"run 1 2", "unexpected"},     {"jump NaN", "expected SECONDS"},
-      {"tap 5 x", "expected Y"}, {"tap Nowhere", "no button"},  {"tap s", "fits both"},
-      {"key hyper+x", "no key"}, {"until Never 0", "not open"}, {"shot /dev/null/x.png", "/dev/null"},
+      {"dance", "no command"},
+      {"run", "expected SECONDS"},
+      {"run soon", "not \"soon\""},
+      {"run -1", "negative"},
+      {"run 1 2", "unexpected"},
+      {"jump NaN", "expected SECONDS"},
+      {"tap 5 x", "expected Y"},
+      {"tap Nowhere", "no button"},
+      {"tap s", "fits both"},
+      {"key hyper+x", "no key"},
+      {"until Never 0", "not open"},
+      {"shot /dev/null/x.png", "/dev/null"},
+      {"ready Nowhere 0", "within 0 s"},
   };
   for (const auto& [command, complaint] : cases) {
     const nlohmann::json answer = Try(command);
@@ -88,6 +97,7 @@ TEST_F(DriverTest, ButtonsAreFoundWhereALayoutPutsThemEvenBeforeTheFirstFrame) {
   const nlohmann::json first = Do("look");
   EXPECT_EQ(first["buttons"].size(), 2u);
   EXPECT_EQ(Do("stats")["frames"], 0);
+  Do("ready 1 0");
   Do("tap 1");
   EXPECT_TRUE(clicked);
   Do("run 0.5");

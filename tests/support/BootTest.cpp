@@ -1,5 +1,6 @@
 #include "support/BootTest.h"
 
+#include "cultivation/screens/archive/ArchivePanel.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/boot/BeginStaticPanel.h"
 #include "story/intro/InitStoryFlowKeys.h"
@@ -25,6 +26,7 @@ void BootTest::LaunchPastTheOpening(glm::ivec2 size) {
   Launch({}, size);
   RunUntil([] { return State() == GameState::GameHome; });
   Account::Instance()->AccountSystemData->HasPlayedCG = true;
+  Account::Instance()->AccountSystemData->CompleteGuideTable.emplace_back(ArchivePanel::CardShapeGuideKey);
   const Ref<QuestManager> quests = QuestManager::Instance();
   for (const std::string_view key : {InitStoryFlowKeys::GreenCompleted, InitStoryFlowKeys::BlueCompleted,
                                      InitStoryFlowKeys::RedCompleted, InitStoryFlowKeys::Chapter4StoryStartPlayed}) {

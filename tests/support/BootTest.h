@@ -17,8 +17,8 @@ class BootTest : public PlayTest {
   void RunUntil(const std::function<bool()>& condition);
   // Until the boot screen has gone and the home has opened all its panels.
   void RunToHome();
-  // Launches a save that has seen the opening cutscene and the introductions, as a player past the first run has,
-  // and runs it to the home.
+  // Launches a save that has seen the opening cutscene, the introductions and the lesson on cards, as a player past
+  // the first run has, and runs it to the home.
   void LaunchPastTheOpening(glm::ivec2 size);
   // Gives the text of the boot screen's message box.
   std::string RunToMessage();

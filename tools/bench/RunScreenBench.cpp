@@ -185,5 +185,50 @@ void RunScreenStillTable(benchmark::State& state) {
 }
 BENCHMARK(RunScreenStillTable)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
+// The settlement of a run forced to rank S with a global evolution, from the settlement's start to the settled
+// screen: the count-up, the score's beans, the pulsed shake, the plant's charge and boom and the evolution's reveal.
+// Each iteration is one frame; the aims are 1.5 ms at the 99th percentile and 60 draw calls in the busiest frame.
+void RunScreenFinalScoreCinematic(benchmark::State& state) {
+  RunScreenGame game;
+  if (!game.Reached) state.SkipWithError("the home was not reached");
+  std::vector<double> frameMs;
+  int mostDrawCalls = 0;
+  int settlements = 0;
+  Ref<PlantV3HostPanel> panel;
+  const auto toSettlement = [&] {
+    panel = game.OpenNewRun(settlements + 3);
+    RunUntil([&] {
+      const auto run = panel->CurrentAfkRunData();
+      if (run && run->CurrentPhase >= PlantV3Phase::Settlement) return true;
+      Step(*panel, ProtocolType::Natural);
+      return false;
+    });
+    const auto run = panel->CurrentAfkRunData();
+    run->HasForcedFinalQuality = true;
+    run->ForcedFinalQuality = PlantV3Rank::S;
+    run->ForcedEvolutionMode = PlantV3GmEvolutionMode::Global;
+  };
+  toSettlement();
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto run = panel->CurrentAfkRunData();
+    if (run && run->CurrentPhase == PlantV3Phase::Submit && !panel->IsAfkBusy()) {
+      ++settlements;
+      toSettlement();
+    }
+    Step(*panel, ProtocolType::Natural);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    FrameLoop::Get().RunFrame(FrameSeconds);
+    frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    mostDrawCalls = std::max(mostDrawCalls, Renderer::Get().DrawCalls());
+  }
+  state.counters["settlements"] = settlements;
+  state.counters["p99_ms"] = Percentile(frameMs, 0.99);
+  state.counters["max_ms"] = Percentile(frameMs, 1);
+  state.counters["most_draw_calls"] = mostDrawCalls;
+}
+BENCHMARK(RunScreenFinalScoreCinematic)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->Iterations(60 * 40);
+
 }  // namespace
 }  // namespace sprout

@@ -49,17 +49,25 @@ double ResidentMegabytes() {
   return double(residentPages * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-// The one button whose path is, or ends with, `ending`. Endings of whole names go before others.
-Vec2 PixelOfButton(std::string_view ending) {
+// The buttons that can be tapped now whose path ends so: a whole path first, then whole names, then any ending.
+std::vector<SeenButton> ButtonsEndingIn(std::string_view ending) {
   const std::vector<SeenButton> buttons = SeeButtons();
   for (const std::string& wanted : {"//" + std::string(ending), "/" + std::string(ending), std::string(ending)}) {
     std::vector<SeenButton> matches = buttons;
     std::erase_if(matches, [&](const SeenButton& button) { return !("//" + button.Path).ends_with(wanted); });
-    if (matches.size() == 1) return matches[0].At;
-    if (matches.empty()) continue;
-    throw std::runtime_error(fmt::format("\"{}\" fits both {} and {}", ending, matches[0].Path, matches[1].Path));
+    if (!matches.empty()) return matches;
   }
-  throw std::runtime_error(fmt::format("no button that can be tapped now has a path ending in \"{}\"", ending));
+  return {};
+}
+
+// The one button whose path is, or ends with, `ending`.
+Vec2 PixelOfButton(std::string_view ending) {
+  const std::vector<SeenButton> matches = ButtonsEndingIn(ending);
+  if (matches.size() == 1) return matches[0].At;
+  if (matches.empty()) {
+    throw std::runtime_error(fmt::format("no button that can be tapped now has a path ending in \"{}\"", ending));
+  }
+  throw std::runtime_error(fmt::format("\"{}\" fits both {} and {}", ending, matches[0].Path, matches[1].Path));
 }
 
 // No player meets the scene before its first frame has laid it out, but a command can.
@@ -158,10 +166,10 @@ std::string Driver::Execute(std::string_view line) {
 
 Driver::Json Driver::Dispatch(Arguments arguments) {
   static constexpr std::pair<std::string_view, Json (Driver::*)(Arguments&)> Commands[] = {
-      {"run", &Driver::Run},     {"until", &Driver::Until},   {"look", &Driver::Look},    {"tap", &Driver::Tap},
-      {"drag", &Driver::Drag},   {"wheel", &Driver::Wheel},   {"key", &Driver::PressKey}, {"type", &Driver::Type},
-      {"pause", &Driver::Pause}, {"resume", &Driver::Resume}, {"jump", &Driver::Jump},    {"shot", &Driver::Shot},
-      {"docs", &Driver::Docs},   {"stats", &Driver::Stats},   {"quit", &Driver::Quit},
+      {"run", &Driver::Run},   {"until", &Driver::Until}, {"ready", &Driver::Ready},   {"look", &Driver::Look},
+      {"tap", &Driver::Tap},   {"drag", &Driver::Drag},   {"wheel", &Driver::Wheel},   {"key", &Driver::PressKey},
+      {"type", &Driver::Type}, {"pause", &Driver::Pause}, {"resume", &Driver::Resume}, {"jump", &Driver::Jump},
+      {"shot", &Driver::Shot}, {"docs", &Driver::Docs},   {"stats", &Driver::Stats},   {"quit", &Driver::Quit},
   };
   const std::string_view name = arguments.Word("a command");
   for (const auto& [command, function] : Commands) {
@@ -195,6 +203,21 @@ Driver::Json Driver::Until(Arguments& arguments) {
   for (int64_t frame = 0; std::ranges::count(Inspection::OpenPanels(), panel) == 0; ++frame) {
     if (frame == FramesIn(seconds) || Application::Get().IsQuitRequested()) {
       throw std::runtime_error(fmt::format("{} did not open within {} s", panel, seconds));
+    }
+    RunFrame();
+  }
+  return {};
+}
+
+Driver::Json Driver::Ready(Arguments& arguments) {
+  const std::string path(arguments.Word("PATH"));
+  const double seconds = arguments.Seconds();
+  arguments.ExpectEnd();
+  LayOutBeforeFirstFrame();
+  for (int64_t frame = 0; ButtonsEndingIn(path).empty(); ++frame) {
+    if (frame == FramesIn(seconds) || Application::Get().IsQuitRequested()) {
+      throw std::runtime_error(
+          fmt::format("no button with a path ending in \"{}\" could be tapped within {} s", path, seconds));
     }
     RunFrame();
   }

@@ -44,6 +44,7 @@ class Driver {
   Json Dispatch(Arguments arguments);
   Json Run(Arguments& arguments);
   Json Until(Arguments& arguments);
+  Json Ready(Arguments& arguments);
   Json Look(Arguments& arguments);
   Json Tap(Arguments& arguments);
   Json Drag(Arguments& arguments);

@@ -4,6 +4,7 @@
 
 #include "cultivation/engine/host/PlantFlowTransitionGuard.h"
 #include "cultivation/engine/host/PlantV3RouteHelper.h"
+#include "cultivation/screens/archive/ArchivePanel.h"
 #include "engine/flow/Waits.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/audio/AudioManagerExpend.h"
@@ -264,15 +265,20 @@ void HomePanel::OpenCultivateFlow() {
     UIManager::Instance()->OpenView(UIPanel::ArchivePanel);
     return;
   }
-  // A seed draw that was won and then left before Start saved the record without its run.
+  // A seed draw that was won and then left before Start saved the record without its run: this button is its Start.
   // The introductions learn of the new run before its screen opens, or the first one would wait at its seed.
-  if (!PlantV3RouteHelper::HasV3Run(record.get()) && !record->HasFinalStage()) {
+  const bool isNewRun = !PlantV3RouteHelper::HasV3Run(record.get()) && !record->HasFinalStage();
+  if (isNewRun) {
     if (!EnsureRunForRecord()) return;
     TellIntroductionsFocused();
   }
   if (PlantV3RouteHelper::ShouldOpenHost(record.get())) {
     PlantFlowTransitionGuard::Begin();
-    UIManager::Instance()->OpenView(UIPanel::PlantV3HostPanel);
+    if (isNewRun) {
+      ArchivePanel::OpenNewRunScreen();
+    } else {
+      UIManager::Instance()->OpenView(UIPanel::PlantV3HostPanel);
+    }
   } else if (record->HasFinalStage()) {
     UIManager::Instance()->OpenView(UIPanel::SubmintPlantPanel);
   }

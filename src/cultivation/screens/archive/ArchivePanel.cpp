@@ -304,7 +304,11 @@ void ArchivePanel::OnStartBtnClick() {
   EndIntercepts();
   TellFlows([this]<class Flow>() { Flow::OnArchiveStartCultivateClicked(this); });
   CloseView();
-  const auto& guides = account->AccountSystemData->CompleteGuideTable;
+  OpenNewRunScreen();
+}
+
+void ArchivePanel::OpenNewRunScreen() {
+  const auto& guides = Account::Instance()->AccountSystemData->CompleteGuideTable;
   if (std::ranges::find(guides, CardShapeGuideKey) == guides.end()) {
     const Callback<> openRun = [] { UIManager::Instance()->OpenView(UIPanel::PlantV3HostPanel); };
     UIManager::Instance()->OpenView(UIPanel::CardPanel, SW_ViewData(openRun));

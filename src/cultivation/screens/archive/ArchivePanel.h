@@ -25,6 +25,9 @@ class ArchivePanel : public SW_AbstractModule {
   static constexpr std::string_view StartButtonText = "开始培养";
   static constexpr std::string_view CardShapeGuideKey = "PlantV3_CardShapeGuide";
 
+  // Opens the run screen on a run that has just been made; before the first run, the lesson on cards comes first.
+  static void OpenNewRunScreen();
+
   // The steps of the green introduction on the spin and start buttons.
   Ref<GuideNode> GreenSeedSpinGuideNode() const { return GreenSeedSpinGuideNodeRef; }
   Ref<GuideNode> GreenSeedCultivateGuideNode() const { return GreenSeedCultivateGuideNodeRef; }

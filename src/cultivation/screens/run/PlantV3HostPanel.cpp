@@ -190,6 +190,7 @@ void PlantV3HostPanel::OnOpenView(const SW_ViewData&) {
     const bool submitted = runData && runData->CurrentPhase == PlantV3Phase::Submit;
     _hasPlayedSettlementSkillMultiplierFeedback = submitted;
     _hasPlayedSettlementTopInfoAnim = submitted;
+    _hasPlayedSettlementViewEnterAudio = submitted;
     ++_plantVisualTransitionVersion;
     _playDeskRiseAudioOnNextRefresh = true;
 
@@ -241,6 +242,7 @@ void PlantV3HostPanel::OnCloseView() {
   StopPrecisionProtocolGuide();
   // Whatever the run earned is pushed now: a closed screen presents nothing more.
   FlushPendingAchievements();
+  ReleaseUnsentSettlementRewards();
 
   ResetRootAnimationDefaults();
   SetDeskBgFullEvolutionShareOffset(false);

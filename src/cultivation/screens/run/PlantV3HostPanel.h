@@ -263,6 +263,8 @@ class PlantV3HostPanel : public SW_AbstractModule {
   Task<> PlaySettlementDeltaFlowAsync(std::optional<PlantV3Data> beforeData, std::optional<PlantV3Data> afterData);
   Task<> PlaySettlementSkillMultiplierFeedbackIfNeeded();
   static std::string ResolveSettlementSkillMultiplierText(const PlantV3RunData* runData);
+  // Marks the settlement view as entered; its entrance has no sound of its own.
+  void PlaySettlementViewEnterAudioIfNeeded() { _hasPlayedSettlementViewEnterAudio = true; }
   // The stat cap of the configuration, or no cap without one.
   int ResolveSettlementStatCap() const;
 
@@ -299,6 +301,8 @@ class PlantV3HostPanel : public SW_AbstractModule {
   void HoldSettlementRewards(const PlantV3RunData& runData);
   void MarkSettlementRewardsSent(const PlantV3RunData& runData, bool cardBound, int sourceCardId);
   void ReleaseUnsentSettlementRewards();
+  // Records a first global evolution that a resumed settlement shows, as its cinematic would have.
+  void RecordFinalEvolutionInCatalogue(const std::shared_ptr<UserCultivateData>& cultivateData);
   int HeldSettlementGold() const { return _heldSettlementGold; }
   int HeldSettlementResearch() const { return _heldSettlementResearch; }
 
@@ -602,6 +606,7 @@ class PlantV3HostPanel : public SW_AbstractModule {
   int _openVersion = 0;
   bool _hasHostHighlightStarted = false;
   bool _hasPlayedSettlementSkillMultiplierFeedback = false;
+  bool _hasPlayedSettlementViewEnterAudio = false;
   bool _hasPlayedSettlementTopInfoAnim = false;
   bool _playDeskRiseAudioOnNextRefresh = false;
   bool _wasOperationBoardVisible = false;

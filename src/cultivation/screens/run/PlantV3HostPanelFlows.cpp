@@ -340,6 +340,8 @@ Task<> PlantV3HostPanel::RunSettlementResolveFlowAsync() {
       // to a presentation that fails.
       shouldFlushAchievements = true;
       const auto settled = RunData();
+      // The host has paid the gold and research points; the top bar shows them as their fly-ins land.
+      if (settled) HoldSettlementRewards(*settled);
       std::optional<PlantV3Data> afterData;
       if (settled) afterData = settled->CurrentPlantData;
       co_await PlaySettlementFinalFlowAsync(beforeData, afterData);
@@ -347,6 +349,8 @@ Task<> PlantV3HostPanel::RunSettlementResolveFlowAsync() {
   } catch (const std::exception& error) {
     LogPresentationFailure("结算", error);
   }
+  // Ended, failed or closed: what never flew is let go.
+  ReleaseUnsentSettlementRewards();
   if (!IsCurrentOpening(opening)) co_return;
   _isSettlementResolveRunning = false;
   _isPhaseFlowRunning = false;

@@ -6,7 +6,6 @@
 #include "cultivation/engine/feedback/PlantV3ProtocolMultiplierFeedbackResolver.h"
 #include "cultivation/screens/run/PlantV3HostPanel.h"
 #include "cultivation/screens/settlement/PlantV3EvolutionPresenter.h"
-#include "engine/core/NotBuilt.h"
 #include "engine/flow/Waits.h"
 #include "game/startup/audio/AudioManagerExpend.h"
 #include "plants/appearance/PlantAnimController.h"
@@ -198,16 +197,6 @@ bool PlantV3HostPanel::HasFinalEvolutionResult() const {
 bool PlantV3HostPanel::HasFinalGlobalEvolutionResult() const {
   const std::shared_ptr<PlantV3RunData> run = _host->RunData();
   return run && run->FinalGlobalEvolution;
-}
-
-// The final-score cinematic owns the rating effects.
-void PlantV3HostPanel::PlaySingleRatingBurst(const Ref<ParticleEmitter>&) {
-  NotBuilt();
-}
-
-float PlantV3HostPanel::GetRatingFxDuration(const Ref<ParticleEmitter>&) const {
-  NotBuilt();
-  return 0;
 }
 
 // ---- The growth sound ----

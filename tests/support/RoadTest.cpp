@@ -1,0 +1,453 @@
+#include "support/RoadTest.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+namespace sprout {
+namespace {
+
+constexpr double Frame = 1.0 / 60;
+// How often a waiting player looks again.
+constexpr double Glance = 0.1;
+// Characters a first-time reader takes in a second, and the least time a text is looked at.
+constexpr double ReadingSpeed = 8;
+constexpr double LeastReading = 0.8;
+constexpr double Thought = 1.5;
+
+bool Holds(const nlohmann::json& item, std::string_view key, std::string_view part) {
+  return item[key].get<std::string>().find(part) != std::string::npos;
+}
+
+// The whole number at the end of a text such as "根\n17" or "玩家（12 点）"; nothing when there is none.
+std::optional<int> LastNumber(std::string_view text) {
+  size_t end = text.find_last_of("0123456789");
+  if (end == std::string_view::npos) return std::nullopt;
+  size_t begin = end;
+  while (begin > 0 && std::isdigit(static_cast<unsigned char>(text[begin - 1])))
+    --begin;
+  return std::stoi(std::string(text.substr(begin, end - begin + 1)));
+}
+
+// The value of a card's rank as the tables count it for higher or lower.
+int RankValue(std::string_view rank) {
+  if (rank == "A") return 1;
+  if (rank == "J") return 11;
+  if (rank == "Q") return 12;
+  if (rank == "K") return 13;
+  return LastNumber(rank).value_or(7);
+}
+
+std::vector<std::string> TextsUnder(const nlohmann::json& look, std::string_view part) {
+  std::vector<std::string> texts;
+  for (const nlohmann::json& text : look["texts"]) {
+    if (Holds(text, "path", part)) texts.push_back(text["text"].get<std::string>());
+  }
+  return texts;
+}
+
+}  // namespace
+
+void RoadTest::Start() {
+  // Each launch has a seed of its own, as each launch of the game has: with one seed for all, a spin lost before a
+  // restart would be lost again after it.
+  Launch({}, {540, 960}, ++_launches);
+  // The start-up screens are done when the comic or the home takes the player.
+  WaitFor(
+      [](const nlohmann::json& look) {
+        const bool booting = std::ranges::any_of(look["texts"], [](const nlohmann::json& text) {
+          return text["path"].get<std::string>().starts_with("BeginStaticPanel");
+        });
+        return !booting && (IsOpen(look, "CGPlayerPanel") || IsOpen(look, "HomePanel")) && !look["buttons"].empty();
+      },
+      120);
+  // The home's flows wait for it to settle before they go on.
+  Run(2);
+}
+
+void RoadTest::Restart() {
+  Do("quit");
+  Start();
+}
+
+nlohmann::json RoadTest::Look() {
+  return Do("look");
+}
+
+bool RoadTest::IsOpen(const nlohmann::json& look, std::string_view panel) {
+  return std::ranges::any_of(look["panels"], [&](const nlohmann::json& name) { return name == panel; });
+}
+
+const nlohmann::json* RoadTest::Button(const nlohmann::json& look, std::string_view pathEnding) {
+  for (const nlohmann::json& button : look["buttons"]) {
+    if (button["path"].get<std::string>().ends_with(pathEnding)) return &button;
+  }
+  return nullptr;
+}
+
+const nlohmann::json* RoadTest::ButtonLabelled(const nlohmann::json& look, std::string_view label) {
+  for (const nlohmann::json& button : look["buttons"]) {
+    if (Holds(button, "text", label)) return &button;
+  }
+  return nullptr;
+}
+
+std::optional<std::string> RoadTest::Text(const nlohmann::json& look, std::string_view pathEnding) {
+  for (const nlohmann::json& text : look["texts"]) {
+    if (text["path"].get<std::string>().ends_with(pathEnding)) return text["text"].get<std::string>();
+  }
+  return std::nullopt;
+}
+
+int64_t RoadTest::Gold() {
+  const std::string shown = Text(Look(), "UserInfoPanel/Gold/Amount").value_or("");
+  if (shown.empty()) return -1;
+  // Large sums are shown in ten thousands, as "12.99万".
+  if (shown.find("万") != std::string::npos) return std::llround(std::stod(shown) * 10'000);
+  return std::stoll(shown);
+}
+
+RoadTest::Strip RoadTest::ReadStrip() {
+  return ReadStrip(Look());
+}
+
+RoadTest::Strip RoadTest::ReadStrip(const nlohmann::json& look) {
+  const auto number = [&](std::string_view part) {
+    return LastNumber(Text(look, fmt::format("TopInfo/Top/{}/Text", part)).value_or("")).value_or(-1);
+  };
+  return {.Root = number("Root"),
+          .Leaf = number("Leaf"),
+          .Fruit = number("Fruit"),
+          .BaseScore = number("Total"),
+          .Multiplier = Text(look, "TopInfo/Top/Multiplier/Text").value_or("")};
+}
+
+nlohmann::json RoadTest::WaitFor(const std::function<bool(const nlohmann::json&)>& seen, double seconds) {
+  nlohmann::json look = Look();
+  for (double waited = 0; !seen(look); waited += Glance) {
+    if (waited > seconds || HasQuit()) {
+      ADD_FAILURE() << "not seen after " << seconds << " s; the screen shows " << look.dump();
+      return look;
+    }
+    Run(Glance);
+    look = Look();
+  }
+  return look;
+}
+
+std::string RoadTest::TapWhenReady(std::string_view pathEnding, double seconds) {
+  const nlohmann::json look =
+      WaitFor([&](const nlohmann::json& shown) { return Button(shown, pathEnding) != nullptr; }, seconds);
+  const nlohmann::json* button = Button(look, pathEnding);
+  if (!button) return {};
+  Tap(*button);
+  return (*button)["text"].get<std::string>();
+}
+
+void RoadTest::Tap(const nlohmann::json& button) {
+  Do("tap " + button["path"].get<std::string>());
+  _playedSeconds += 2 * Frame;
+}
+
+void RoadTest::Run(double seconds) {
+  Do(fmt::format("run {}", seconds));
+  _playedSeconds += seconds;
+}
+
+void RoadTest::Read(std::string_view text) {
+  if (_pace == Pace::Reading) Run(std::max(LeastReading, double(text.size()) / 3 / ReadingSpeed));
+}
+
+void RoadTest::Think() {
+  if (_pace == Pace::Reading) Run(Thought);
+}
+
+std::vector<std::string> RoadTest::PlayComic() {
+  std::vector<std::string> captions;
+  nlohmann::json look = WaitFor([](const nlohmann::json& shown) { return IsOpen(shown, "CGPlayerPanel"); });
+  while (IsOpen(look, "CGPlayerPanel")) {
+    for (const std::string& caption : TextsUnder(look, "/Caption/Text")) {
+      if (std::ranges::find(captions, caption) == captions.end()) {
+        captions.push_back(caption);
+        Read(caption);
+      }
+    }
+    // A page's tap area goes on; the skip button is not what a curious new player presses.
+    if (const nlohmann::json* next = Button(look, "/Tap")) Tap(*next);
+    Run(0.5);
+    look = Look();
+    if (captions.size() > 40) break;
+  }
+  // The home takes over when the comic closes.
+  WaitFor([](const nlohmann::json& shown) { return IsOpen(shown, "HomePanel") && !shown["buttons"].empty(); });
+  Run(2);
+  return captions;
+}
+
+std::vector<std::string> RoadTest::ReadStory(std::string_view stop) {
+  std::vector<std::string> lines;
+  const auto waiting = [](const nlohmann::json& shown) {
+    return Button(shown, "StoryPanel/Normal/Next") || Button(shown, "StoryPanel/Normal/Menu/Choice") ||
+           !IsOpen(shown, "StoryPanel");
+  };
+  for (int tap = 0; tap < 80; ++tap) {
+    const nlohmann::json look = WaitFor(waiting);
+    const nlohmann::json* next = Button(look, "StoryPanel/Normal/Next");
+    if (!next) break;
+    const std::string line = Text(look, "StoryPanel/Normal/Box/Text").value_or("");
+    if (!stop.empty() && line.find(stop) != std::string::npos) break;
+    lines.push_back(line);
+    Read(line);
+    Tap(*next);
+    Run(0.5);
+  }
+  return lines;
+}
+
+std::string RoadTest::ChooseProtocol(int choice) {
+  ReadStory();
+  const std::string path = choice == 0 ? "Menu/Choice" : fmt::format("Menu/Choice[{}]", choice);
+  const nlohmann::json look =
+      WaitFor([&](const nlohmann::json& shown) { return Button(shown, "Menu/Choice[2]") != nullptr; });
+  const nlohmann::json* button = Button(look, path);
+  if (!button) return {};
+  Think();
+  Tap(*button);
+  Run(1);
+  return (*button)["text"].get<std::string>();
+}
+
+std::string RoadTest::AcceptProtocolCard() {
+  // The story goes on a little after the choice, and then the card is shown.
+  ReadStory();
+  const nlohmann::json look =
+      WaitFor([](const nlohmann::json& shown) { return Button(shown, "StrategyPanel/Close") != nullptr; });
+  const std::string name = Text(look, "StrategyPanel/Card/Name").value_or("");
+  Read(name + Text(look, "StrategyPanel/Card/Desc").value_or(""));
+  TapWhenReady("StrategyPanel/Close");
+  Run(2);
+  return name;
+}
+
+void RoadTest::TapSeedButton() {
+  // A story that the home has started, such as a feature's introduction, comes first.
+  ReadStory();
+  const nlohmann::json look = WaitFor(
+      [](const nlohmann::json& shown) { return Button(shown, "GuidePanel/Seed") || Button(shown, "HomePanel/Seed"); });
+  if (const nlohmann::json* guided = Button(look, "GuidePanel/Seed")) {
+    Read(Text(look, "GuidePanel/Bubble/Text").value_or(""));
+    Tap(*guided);
+  } else if (const nlohmann::json* seed = Button(look, "HomePanel/Seed")) {
+    Tap(*seed);
+  }
+}
+
+void RoadTest::OpenSeedDraw() {
+  TapSeedButton();
+  WaitFor([](const nlohmann::json& shown) { return Button(shown, "/SubBtn") != nullptr; });
+}
+
+RoadTest::Spin RoadTest::SpinSeed() {
+  nlohmann::json look = Look();
+  if (!Button(look, "/SubBtn")) {
+    OpenSeedDraw();
+    look = Look();
+  }
+  Read(Text(look, "GuidePanel/Bubble/Text").value_or(""));
+  TapWhenReady("/SubBtn");
+  WaitFor([](const nlohmann::json& shown) { return Button(shown, "/SubBtn") == nullptr; });
+  // The reels stop on a win, with the start button, or on a loss, with the lever ready again.
+  look = WaitFor([](const nlohmann::json& shown) {
+    return Button(shown, "/StartBtn") || Button(shown, "/SubBtn") || !IsOpen(shown, "ArchivePanel");
+  });
+  Spin spin;
+  spin.Won = Button(look, "/StartBtn") != nullptr;
+  if (spin.Won) spin.Seed = Text(look, "ArchivePanel/Bg/Plate/Name").value_or("");
+  Read(spin.Seed);
+  return spin;
+}
+
+void RoadTest::StartGrowing() {
+  const nlohmann::json look = Look();
+  if (Button(look, "/StartBtn")) {
+    Read(Text(look, "GuidePanel/Bubble/Text").value_or(""));
+    TapWhenReady("/StartBtn");
+  } else {
+    // The game was left after the win: the home's button plants the seed won.
+    TapSeedButton();
+  }
+  WaitFor([](const nlohmann::json& shown) {
+    return IsOpen(shown, "CardPanel") || (IsOpen(shown, "PlantV3HostPanel") && !shown["buttons"].empty());
+  });
+}
+
+std::vector<std::string> RoadTest::LearnCards() {
+  std::vector<std::string> tips;
+  for (int tap = 0; tap < 20; ++tap) {
+    const nlohmann::json look = WaitFor(
+        [](const nlohmann::json& shown) { return Button(shown, "CardPanel/NextBtn") || !IsOpen(shown, "CardPanel"); });
+    const nlohmann::json* next = Button(look, "CardPanel/NextBtn");
+    if (!next) break;
+    const std::string tip = Text(look, "CardPanel/Hint/Tip").value_or("");
+    if (tips.empty() || tips.back() != tip) {
+      tips.push_back(tip);
+      Read(tip);
+    }
+    Tap(*next);
+    Run(0.3);
+  }
+  return tips;
+}
+
+void RoadTest::ReturnToRun() {
+  if (IsOpen(Look(), "PlantV3HostPanel")) return;
+  TapSeedButton();
+  WaitFor([](const nlohmann::json& shown) { return IsOpen(shown, "PlantV3HostPanel") && !shown["buttons"].empty(); });
+  Run(1);
+}
+
+RoadTest::Strip RoadTest::PlaySeedling() {
+  ReturnToRun();
+  if (Button(Look(), "Board/Seedling/Seed")) {
+    Think();
+    TapWhenReady("Board/Seedling/Seed");
+  }
+  // The draw is over when the roulette's lever can be pulled. The strip makes way for the roulette, so it is read
+  // as it last stood.
+  Strip strip = ReadStrip();
+  WaitFor([&](const nlohmann::json& shown) {
+    if (Text(shown, "TopInfo/Top/Total/Text")) strip = ReadStrip(shown);
+    return Button(shown, "Roulette/Machine/Pull") != nullptr;
+  });
+  return strip;
+}
+
+std::string RoadTest::SpinRoulette() {
+  ReturnToRun();
+  if (Button(Look(), "Roulette/Machine/Pull")) {
+    Think();
+    TapWhenReady("Roulette/Machine/Pull");
+  }
+  const nlohmann::json look =
+      WaitFor([](const nlohmann::json& shown) { return Text(shown, "Board/Entry/EntryTitle").has_value(); });
+  const std::string chip = Text(look, "ChipBadge/Badge/Name").value_or("");
+  Read(chip);
+  return chip;
+}
+
+RoadTest::Protocol RoadTest::PlayProtocol(std::string_view name) {
+  ReturnToRun();
+  Protocol protocol{.Name = std::string(name)};
+  nlohmann::json look = Look();
+  // The entry buttons, or the table of a protocol already paid for.
+  if (Text(look, "Board/Entry/EntryTitle")) {
+    look = WaitFor([&](const nlohmann::json& shown) {
+      return std::ranges::any_of(shown["buttons"], [&](const nlohmann::json& button) {
+        return Holds(button, "path", "Board/Entry/") && Holds(button, "text", name);
+      });
+    });
+    for (const nlohmann::json& button : look["buttons"]) {
+      if (Holds(button, "path", "Board/Entry/") && Holds(button, "text", name)) {
+        Think();
+        Tap(button);
+        break;
+      }
+    }
+  }
+  // A move can be made when one of the table's buttons can be tapped; the table is over when it has gone.
+  const auto onTable = [](const nlohmann::json& shown) {
+    return std::ranges::any_of(shown["texts"],
+                               [](const nlohmann::json& text) { return Holds(text, "path", "Board/Stage/"); });
+  };
+  const auto move = [](const nlohmann::json& shown) -> const nlohmann::json* {
+    const nlohmann::json* peek = Button(shown, "Table/PeekLeft");
+    if (!peek) peek = Button(shown, "Table/PeekRight");
+    // Natural: look at each hand while looks are left, then back the bigger one.
+    if (Button(shown, "Predictions/PredictLeft")) {
+      if (peek) return peek;
+      const int left = LastNumber(Text(shown, "Table/LeftStatus/Text").value_or("")).value_or(0);
+      const int right = LastNumber(Text(shown, "Table/RightStatus/Text").value_or("")).value_or(0);
+      return Button(shown, left > right ? "PredictLeft" : left < right ? "PredictRight" : "PredictEqual");
+    }
+    // Precision: draw below seventeen, then show the hand.
+    if (Button(shown, "Actions/Stand")) {
+      const int points = LastNumber(Text(shown, "Table/PlayerStatus/Text").value_or("")).value_or(21);
+      return Button(shown, points < 17 ? "Actions/Hit" : "Actions/Stand");
+    }
+    // Extreme: the last card shown decides higher or lower.
+    if (Button(shown, "Actions/Higher")) {
+      int last = 7;
+      for (const nlohmann::json& text : shown["texts"]) {
+        if (Holds(text, "path", "Extreme/Table/Seat/Row/") && text["path"].get<std::string>().ends_with("/Rank")) {
+          last = RankValue(text["text"].get<std::string>());
+        }
+      }
+      return Button(shown, last >= 7 ? "Actions/Lower" : "Actions/Higher");
+    }
+    return nullptr;
+  };
+  WaitFor(onTable);
+  for (int turn = 0; turn < 40; ++turn) {
+    look = WaitFor([&](const nlohmann::json& shown) { return move(shown) || !onTable(shown); }, 60);
+    const nlohmann::json* button = move(look);
+    if (!button) break;
+    Read(Text(look, "GuidePanel/Bubble/Text").value_or(""));
+    Think();
+    protocol.Moves.push_back((*button)["text"].get<std::string>());
+    Tap(*button);
+    Run(0.5);
+  }
+  protocol.After = ReadStrip();
+  return protocol;
+}
+
+RoadTest::Settlement RoadTest::Settle() {
+  ReturnToRun();
+  // The settled screen offers the way to the assessment.
+  const nlohmann::json look =
+      WaitFor([](const nlohmann::json& shown) { return ButtonLabelled(shown, "评定") != nullptr; }, 120);
+  Settlement settlement;
+  for (const nlohmann::json& text : look["texts"]) {
+    if (Holds(text, "path", "PlantV3HostPanel/")) settlement.Texts.push_back(text["text"].get<std::string>());
+  }
+  for (const nlohmann::json& button : look["buttons"]) {
+    if (Holds(button, "text", "评定") || Holds(button, "text", "收藏")) {
+      settlement.Exits.push_back(button["text"].get<std::string>());
+    }
+  }
+  Read(fmt::format("{}", fmt::join(settlement.Texts, "")));
+  return settlement;
+}
+
+RoadTest::Assessment RoadTest::Assess() {
+  Assessment assessment;
+  assessment.GoldBefore = Gold();
+  nlohmann::json look = Look();
+  if (!IsOpen(look, "EvaluationResultPanel")) {
+    ReturnToRun();
+    look = WaitFor([](const nlohmann::json& shown) { return ButtonLabelled(shown, "评定") != nullptr; }, 120);
+    if (const nlohmann::json* submit = ButtonLabelled(look, "评定")) Tap(*submit);
+  }
+  look = WaitFor([](const nlohmann::json& shown) { return Button(shown, "EvaluationResultPanel/CloseBtn") != nullptr; },
+                 120);
+  assessment.Plant = Text(look, "EvaluationResultPanel/Name").value_or("");
+  assessment.Rank = Text(look, "ELevel").value_or("");
+  assessment.Texts = TextsUnder(look, "EvaluationResultPanel/");
+  Read(fmt::format("{}", fmt::join(assessment.Texts, "")));
+  TapWhenReady("EvaluationResultPanel/CloseBtn");
+  WaitFor([](const nlohmann::json& shown) { return !IsOpen(shown, "EvaluationResultPanel"); });
+  Run(1);
+  assessment.GoldAfter = Gold();
+  return assessment;
+}
+
+RoadTest::Assessment RoadTest::PlayRun(std::string_view name) {
+  PlaySeedling();
+  SpinRoulette();
+  PlayProtocol(name);
+  Settle();
+  return Assess();
+}
+
+}  // namespace sprout

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/PlayTest.h"
+
+namespace sprout {
+
+// Plays the main road of the game by taps alone, as a new player meets it: the comic, the opening stories, the
+// choice of a protocol, the seed draw and its guides, a run, its settlement and assessment, the closing story and the
+// runs after it. It sees only what `look` shows and changes the game only by tapping, so a step works the same on a
+// fresh launch and after a restart: each finds its screen from wherever the game stands, as a player would.
+//
+// Every step answers what it saw. A step that cannot go on fails the test and answers what it had.
+class RoadTest : public PlayTest {
+ protected:
+  // How long the player dwells on what they read before tapping on. `Brisk` taps as soon as a tap can land;
+  // `Reading` gives every text the time a first-time reader takes, and a moment of thought before each choice.
+  enum class Pace { Brisk, Reading };
+
+  struct Spin {
+    bool Won = false;
+    // The seed that the plate shows after a win.
+    std::string Seed;
+  };
+  // The stats strip of the run screen, as shown.
+  struct Strip {
+    int Root = 0;
+    int Leaf = 0;
+    int Fruit = 0;
+    int BaseScore = 0;
+    std::string Multiplier;
+  };
+  struct Protocol {
+    std::string Name;
+    // The labels of the buttons pressed, in order.
+    std::vector<std::string> Moves;
+    Strip After;
+  };
+  // The settled run screen.
+  struct Settlement {
+    // Every text that the settlement shows, in the order of `look`.
+    std::vector<std::string> Texts;
+    // The labels of the buttons that leave it.
+    std::vector<std::string> Exits;
+  };
+  struct Assessment {
+    std::string Plant;
+    std::string Rank;
+    // The gold on the top bar before and after.
+    int64_t GoldBefore = 0;
+    int64_t GoldAfter = 0;
+    std::vector<std::string> Texts;
+  };
+
+  // Launches the game on this test's data folder and runs it until the start-up screens have gone.
+  void Start();
+  // Quits and launches again on the same data folder, as a player who closes the game and comes back.
+  void Restart();
+  void SetPace(Pace pace) { _pace = pace; }
+  // Game time that the player has spent since the first Start, over all launches.
+  double PlayedSeconds() const { return _playedSeconds; }
+
+  // The steps of the road, in the order a new player meets them.
+
+  // Taps through the comic's pages, and gives their captions.
+  std::vector<std::string> PlayComic();
+  // Reads the story shown on, tap by tap, until it offers a choice, has closed, or shows a line holding `stop`.
+  // Gives the lines read.
+  std::vector<std::string> ReadStory(std::string_view stop = {});
+  // Reads on to the choice of the first protocol and takes the `choice`-th (0, 1, 2); gives its caption.
+  std::string ChooseProtocol(int choice);
+  // Reads the card of a protocol that has just been granted and taps past it; gives the protocol's name.
+  std::string AcceptProtocolCard();
+  // From the home, opens the seed draw.
+  void OpenSeedDraw();
+  // Pulls the seed machine once and waits for the reels to stop.
+  Spin SpinSeed();
+  // Plants the won seed; from the home too, when the game was left in between.
+  void StartGrowing();
+  // Taps through the lesson on cards that comes before the first run; gives its tips.
+  std::vector<std::string> LearnCards();
+  // The seedling draw on the run screen.
+  Strip PlaySeedling();
+  // The growth roulette; gives the chip won.
+  std::string SpinRoulette();
+  // Pays for the protocol whose entry shows `name` (自然协议, 精密协议, 极限协议) and plays its table to the end.
+  Protocol PlayProtocol(std::string_view name);
+  // Waits for the settlement to play out, and gives what the settled screen shows.
+  Settlement Settle();
+  // Leaves the settlement for the assessment and waits for the verdict; then closes it.
+  Assessment Assess();
+  // The whole run from the run screen's first tap to the closed assessment, with the protocol of `name`.
+  Assessment PlayRun(std::string_view name);
+
+  // What a player sees and can do.
+
+  nlohmann::json Look();
+  static bool IsOpen(const nlohmann::json& look, std::string_view panel);
+  // The button whose path ends so, or the first whose label holds `label`.
+  static const nlohmann::json* Button(const nlohmann::json& look, std::string_view pathEnding);
+  static const nlohmann::json* ButtonLabelled(const nlohmann::json& look, std::string_view label);
+  static std::optional<std::string> Text(const nlohmann::json& look, std::string_view pathEnding);
+  // The gold on the top bar.
+  int64_t Gold();
+  // Where the strip is not shown, each of its numbers is -1.
+  Strip ReadStrip();
+  static Strip ReadStrip(const nlohmann::json& look);
+  // Runs the game until `seen` holds for what `look` shows, and gives that look. Fails after `seconds`.
+  nlohmann::json WaitFor(const std::function<bool(const nlohmann::json&)>& seen, double seconds = 30);
+  // Waits until the button can be tapped, and taps it. Gives its label.
+  std::string TapWhenReady(std::string_view pathEnding, double seconds = 30);
+  void Tap(const nlohmann::json& button);
+  void Run(double seconds);
+  // Dwells on a text as the pace asks.
+  void Read(std::string_view text);
+  void Think();
+
+ private:
+  // The home's or the masked guide's seed button, whichever can be tapped.
+  void TapSeedButton();
+  // Brings the run screen back when the game was left during a run.
+  void ReturnToRun();
+
+  Pace _pace = Pace::Brisk;
+  double _playedSeconds = 0;
+  uint64_t _launches = 0;
+};
+
+}  // namespace sprout
