@@ -115,14 +115,19 @@ TEST_F(SettlementTest, AForcedRankSetsTheStatsAndTheQualityAndIsScoredWithTheRun
       Run().ForcedFinalQuality = rank;
       ASSERT_TRUE(Host.ExecuteSettlement());
       const EQualityLevel quality = PlantV3ResultUtility::ToLegacyQuality(rank);
-      EXPECT_EQ(Host.CultivateData()->GetQualityLevel(), quality);
       EXPECT_EQ(GameConstConfig::Instance()->GlobalConfig()->GetQualityLevel(Run().FinalFiveDimSnapshot.Sum()),
                 quality);
       EXPECT_EQ(Run().GrowthMultiplier, growth);
       // The score is what the summary shows it to be: the base times the total multiplier.
       EXPECT_FLOAT_EQ(Run().SettlementDisplayFinalScore, growth * float(Run().CurrentPlantData.TotalStats()));
-      // Scored at least at its threshold, a forced S is always an S; the rest are their rank at a multiplier of 1.
-      if (growth == 1 || rank == PlantV3Rank::S) EXPECT_EQ(Run().FinalPlantRank, rank);
+      // The stats sit on the rank's threshold, so a forced S is always an S, and the others are their rank while the
+      // multiplier does not lift them.
+      if (growth == 1 || rank == PlantV3Rank::S) {
+        EXPECT_EQ(Run().FinalPlantRank, rank);
+        EXPECT_EQ(Host.CultivateData()->GetQualityLevel(), quality);
+      } else {
+        EXPECT_GT(Run().FinalPlantRank, rank);
+      }
     }
   }
 }
