@@ -60,6 +60,8 @@ TEST_F(DriverTest, ABadCommandIsAnsweredAndChangesNothing) {
       {"key hyper+x", "no key"},
       {"until Never 0", "not open"},
       {"shot /dev/null/x.png", "/dev/null"},
+      {"ready", "expected PATH"},
+      {"ready Nowhere", "expected SECONDS"},
       {"ready Nowhere 0", "within 0 s"},
   };
   for (const auto& [command, complaint] : cases) {

@@ -3,6 +3,7 @@
 namespace sprout {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -49,8 +50,10 @@ TEST_P(MainRoadTest, ANewPlayerPlaysTheRoadWithARestartAfterEveryStep) {
   Restart();
   // A spin, lost or won, is followed by a restart too.
   Spin spin;
+  int lost = 0;
   for (int spins = 0; spins < 12 && !spin.Won; ++spins) {
     spin = SpinSeed();
+    lost += !spin.Won;
     ExpectSoundScreen();
     Restart();
   }
@@ -80,25 +83,89 @@ TEST_P(MainRoadTest, ANewPlayerPlaysTheRoadWithARestartAfterEveryStep) {
   ExpectSoundScreen();
   Restart();
   EXPECT_EQ(Gold(), goldAfter);
+
+  // The settlement plays out and offers the assessment; a restart finds the settled run, and pays nothing twice.
+  const Settlement settlement = Settle();
+  EXPECT_THAT(settlement.Exits, Contains(HasSubstr("提交评定")));
+  ExpectSoundScreen();
+  const int64_t settledGold = Gold();
+  Restart();
+  EXPECT_EQ(Gold(), settledGold);
+
+  const Assessment assessment = Assess();
+  EXPECT_THAT(assessment.Rank, Not(IsEmpty()));
+  EXPECT_GT(assessment.GoldAfter, assessment.GoldBefore);
+  Restart();
+  EXPECT_EQ(Gold(), assessment.GoldAfter) << "the assessment pays once";
+
+  // The closing story, and the next chapter that it leads into; each plays once.
+  const std::vector<std::string> closing = ReadStory("几天后");
+  EXPECT_THAT(closing, Not(IsEmpty()));
+  Restart();
+  const std::vector<std::string> chapter = ReadStory();
+  ASSERT_THAT(chapter, Not(IsEmpty()));
+  EXPECT_THAT(chapter.front(), HasSubstr("几天后"));
+  Restart();
+  EXPECT_THAT(ReadStory(), IsEmpty());
+
+  // The second run, from the home's button, with no lesson this time.
+  OpenSeedDraw();
+  Restart();
+  for (Spin next; !next.Won;) {
+    next = SpinSeed();
+    lost += !next.Won;
+    ASSERT_LT(lost, 12);
+    Restart();
+  }
+  RecordProperty("LostSpins", lost);
+  EXPECT_GT(lost, 0) << "no spin was lost, so none was followed by a restart";
+  StartGrowing();
+  EXPECT_FALSE(IsOpen(Look(), "CardPanel")) << "the lesson on cards is given once";
+  PlaySeedling();
+  Restart();
+  SpinRoulette();
+  Restart();
+  EXPECT_THAT(PlayProtocol(opening.Protocol).Moves, Not(IsEmpty()));
+  Restart();
+  Settle();
+  Restart();
+  const Assessment second = Assess();
+  EXPECT_THAT(second.Rank, Not(IsEmpty()));
+  Restart();
+  EXPECT_EQ(Gold(), second.GoldAfter);
 }
 
 // The road without restarts, at the pace of a first-time reader who reads every line and thinks before each choice.
-TEST_P(MainRoadTest, AFirstTimeReaderReachesTheFirstAssessmentWithinFiveMinutes) {
+TEST_P(MainRoadTest, AFirstTimeReaderHasTheFirstPlantAssessedWithinFiveMinutes) {
   SetPace(Pace::Reading);
+  // Each step's end is kept with the test's result (--gtest_output), to show where the time goes.
+  const auto step = [&](const std::string& name) { RecordProperty(name, fmt::format("{:.1f}", PlayedSeconds())); };
   Start();
+  step("start");
   PlayComic();
+  step("comic");
   ChooseProtocol(GetParam().Choice);
+  step("stories");
   AcceptProtocolCard();
+  step("card");
   OpenSeedDraw();
   for (int spins = 0; spins < 12 && !SpinSeed().Won; ++spins) {
   }
+  step("seed");
   StartGrowing();
   LearnCards();
+  step("lesson");
   PlaySeedling();
+  step("seedling");
   SpinRoulette();
+  step("roulette");
   PlayProtocol(GetParam().Protocol);
-  RecordProperty("PlayedSeconds", std::to_string(PlayedSeconds()));
-  EXPECT_LT(PlayedSeconds(), 5 * 60);
+  step("protocol");
+  Settle();
+  step("settlement");
+  const Assessment assessment = Assess();
+  RecordProperty("assessed", fmt::format("{:.1f}", assessment.GivenAt));
+  EXPECT_LT(assessment.GivenAt, 5 * 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOpeningChoice, MainRoadTest,

@@ -1,6 +1,7 @@
 #include "support/RoadTest.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -421,21 +422,35 @@ RoadTest::Settlement RoadTest::Settle() {
 }
 
 RoadTest::Assessment RoadTest::Assess() {
+  // The verdict ends with the button that takes the rewards and closes the screen.
+  const auto closer = [](const nlohmann::json& shown) -> const nlohmann::json* {
+    for (const nlohmann::json& button : shown["buttons"]) {
+      const std::string path = button["path"].get<std::string>();
+      if (path.find("EvaluationResultPanel/") != std::string::npos &&
+          (path.ends_with("/Close") || path.ends_with("/CloseBtn"))) {
+        return &button;
+      }
+    }
+    return nullptr;
+  };
   Assessment assessment;
   assessment.GoldBefore = Gold();
   nlohmann::json look = Look();
   if (!IsOpen(look, "EvaluationResultPanel")) {
     ReturnToRun();
     look = WaitFor([](const nlohmann::json& shown) { return ButtonLabelled(shown, "评定") != nullptr; }, 120);
-    if (const nlohmann::json* submit = ButtonLabelled(look, "评定")) Tap(*submit);
+    if (const nlohmann::json* submit = ButtonLabelled(look, "评定")) {
+      Think();
+      Tap(*submit);
+    }
   }
-  look = WaitFor([](const nlohmann::json& shown) { return Button(shown, "EvaluationResultPanel/CloseBtn") != nullptr; },
-                 120);
-  assessment.Plant = Text(look, "EvaluationResultPanel/Name").value_or("");
-  assessment.Rank = Text(look, "ELevel").value_or("");
+  look = WaitFor([&](const nlohmann::json& shown) { return closer(shown) != nullptr; }, 120);
+  assessment.GivenAt = PlayedSeconds();
+  assessment.Plant = Text(look, "Bg/Header/Name").value_or("");
+  assessment.Rank = Text(look, "Bg/Seal/Letter").value_or("");
   assessment.Texts = TextsUnder(look, "EvaluationResultPanel/");
   Read(fmt::format("{}", fmt::join(assessment.Texts, "")));
-  TapWhenReady("EvaluationResultPanel/CloseBtn");
+  if (const nlohmann::json* close = closer(look)) Tap(*close);
   WaitFor([](const nlohmann::json& shown) { return !IsOpen(shown, "EvaluationResultPanel"); });
   Run(1);
   assessment.GoldAfter = Gold();

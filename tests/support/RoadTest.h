@@ -55,6 +55,8 @@ class RoadTest : public PlayTest {
     int64_t GoldBefore = 0;
     int64_t GoldAfter = 0;
     std::vector<std::string> Texts;
+    // The play time at which the verdict had been given in full.
+    double GivenAt = 0;
   };
 
   // Launches the game on this test's data folder and runs it until the start-up screens have gone.

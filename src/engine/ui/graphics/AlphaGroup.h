@@ -23,10 +23,6 @@ class AlphaGroup : public Component {
   void SetBlocksTouches(bool blocks) { _blocksTouches = blocks; }
   bool IgnoresParents() const { return _ignoresParents; }
   void SetIgnoresParents(bool ignores) { _ignoresParents = ignores; }
-  // When true, the groups above may fade it but not grey it: for what lies over a greyed control and answers by
-  // itself, such as a lock with its own buttons.
-  bool KeepsColour() const { return _keepsColour; }
-  void SetKeepsColour(bool keeps) { _keepsColour = keeps; }
 
  private:
   float _alpha = 1;
@@ -34,9 +30,8 @@ class AlphaGroup : public Component {
   bool _interactable = true;
   bool _blocksTouches = true;
   bool _ignoresParents = false;
-  bool _keepsColour = false;
 
-  FIELDS_DERIVED(AlphaGroup, Component, _alpha, _grey, _interactable, _blocksTouches, _ignoresParents, _keepsColour)
+  FIELDS_DERIVED(AlphaGroup, Component, _alpha, _grey, _interactable, _blocksTouches, _ignoresParents)
 };
 
 }  // namespace sprout

@@ -18,7 +18,7 @@ void DrawList::ReadScopes() {
     const AlphaGroup& source = *group.Source;
     const GroupState& parent = group.Parent == None || source.IgnoresParents() ? _noGroup : _groups[group.Parent];
     group.Alpha = parent.Alpha * source.Alpha();
-    group.Grey = source.KeepsColour() ? source.Grey() : std::max(parent.Grey, source.Grey());
+    group.Grey = std::max(parent.Grey, source.Grey());
     group.BlocksTouches = parent.BlocksTouches && source.BlocksTouches();
   }
   for (ClipState& clip : _clips) {

@@ -289,5 +289,25 @@ TEST_F(CatalogueFileTest, EachDeviceLocalIdHasItsOwnFile) {
   EXPECT_EQ(IllustratedSaveGateway::Data()->EntryMap.Count(), 0);
 }
 
+TEST_F(CatalogueFileTest, ANewDeviceLocalIdBringsThatUsersCatalogue) {
+  ASSERT_TRUE(IllustratedSaveGateway::ReplaceData(TwoEntriesAndAMark()));
+  const std::string first = UserId();
+  const std::filesystem::path firstFile = FileOfUser();
+  const std::optional<std::string> firstBytes = Files::Read(firstFile);
+  auto theirs = std::make_shared<IllustratedSaveData>();
+  theirs->EntryMap.Set("5_RED_2", Entry("5_RED_2", 77));
+  ASSERT_TRUE(IllustratedMessagePackStorage::Save("someone-else", theirs.get()));
+
+  Account::Instance()->LocalUserID = "someone-else";
+  EXPECT_EQ(IllustratedSaveGateway::Data()->EntryMap.Keys, std::vector<std::string>{"5_RED_2"});
+  IllustratedSaveGateway::Data()->EntryMap.Set("0_RED_0", Entry("0_RED_0", 9));
+  ASSERT_TRUE(IllustratedSaveGateway::Save());
+  EXPECT_EQ(IllustratedMessagePackStorage::Load("someone-else")->EntryMap.Count(), 2);
+  EXPECT_EQ(Files::Read(firstFile), firstBytes) << "the first user's file is left alone";
+
+  Account::Instance()->LocalUserID = first;
+  EXPECT_EQ(IllustratedSaveGateway::Data()->EntryMap.Keys, (std::vector<std::string>{"3_BLUE_1", "0_GREEN_0"}));
+}
+
 }  // namespace
 }  // namespace sprout

@@ -107,12 +107,6 @@ TEST_F(CanvasTest, GroupsCombineUnlessOneIgnoresItsParents) {
   Shoot();
   EXPECT_THAT(PixelAt({0, 0}), LooksLike({0.147f, 0.147f, 0.147f}));
 
-  // One that keeps its colour is still faded.
-  inner->SetKeepsColour(true);
-  Shoot();
-  EXPECT_THAT(PixelAt({0, 0}), LooksLike({0, 0.25f, 0}));
-
-  inner->SetKeepsColour(false);
   inner->SetIgnoresParents(true);
   box->SetTint({0.5f, 0.5f, 0.5f});
   EXPECT_THAT(Touched({0, 0}), ElementsAre(box));

@@ -1,6 +1,7 @@
 #include "cultivation/strategy/catalogue/screens/DetailedPanel.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "cultivation/strategy/catalogue/IllustratedSaveGateway.h"
 #include "cultivation/strategy/catalogue/screens/IllustratedPanel.h"
@@ -19,7 +20,12 @@ std::string DetailedPanel::ProtocolLine(std::string_view protocolName) {
 }
 
 std::string DetailedPanel::TimeLine(int64_t unixSeconds) {
-  return "首次收录：" + Clock::ToLocal(DateTime::FromUnixSeconds(unixSeconds)).Format("yyyy-MM-dd HH:mm");
+  try {
+    return "首次收录：" + Clock::ToLocal(DateTime::FromUnixSeconds(unixSeconds)).Format("yyyy-MM-dd HH:mm");
+  } catch (const std::out_of_range&) {
+    // Only a damaged file holds a time beyond the calendar.
+    return "首次收录：—";
+  }
 }
 
 void DetailedPanel::OnInitView() {

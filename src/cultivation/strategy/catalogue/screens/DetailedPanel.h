@@ -15,7 +15,7 @@ class DetailedPanel : public SW_AbstractModule {
  public:
   // "来源协议：" and the protocol's name.
   static std::string ProtocolLine(std::string_view protocolName);
-  // "首次收录：" and the local time, to the minute.
+  // "首次收录：" and the local time, to the minute; a dash for a time beyond the calendar.
   static std::string TimeLine(int64_t unixSeconds);
 
   Ref<Button> QuitBtn;

@@ -139,5 +139,28 @@ TEST_F(CatalogueScreensTest, APageWithoutADefinitionKeepsItsTexts) {
   EXPECT_EQ(DetailedPanel::ProtocolLine("RED"), "来源协议：极限协议");
 }
 
+// A damaged file may hold any time, quality and parts: the card and the page still open, with no time where it cannot
+// be told.
+TEST_F(CatalogueScreensTest, ADamagedEntryStillShowsWithoutATime) {
+  ExpectError("has no template");
+  for (const int64_t time : {INT64_MAX, int64_t(1) << 40, INT64_MIN}) {
+    Record("0_BLUE_0", time);
+    auto& entry = *IllustratedSaveGateway::Data()->EntryMap["0_BLUE_0"];
+    entry.QualityAtUnlock = E_PlantQuality(99);
+    entry.SnapshotSkin->Upsert({.Key = 1, .NodeType = PlantNodeType(77), .VariantIndex = 65535, .SpriteIndex = 65535});
+    entry.SnapshotSkin->Upsert({.Key = 2, .ParentKey = 1, .NodeType = PlantNodeType::Fruit, .SpriteIndex = 65535});
+    ASSERT_TRUE(OpenCatalogue());
+    Views().CloseView(UIPanel::IllustratedPanel);
+    Views().OpenView(UIPanel::DetailedPanel, SW_ViewData(std::string("0_BLUE_0")));
+    RunSeconds(MotionSeconds);
+    const Ref<DetailedPanel> detail = Views().GetViewModule<DetailedPanel>(UIPanel::DetailedPanel);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->TimeText->Text(), "首次收录：—") << time;
+    EXPECT_EQ(detail->ProtocolText->Text(), "来源协议：精密协议");
+    Views().CloseView(UIPanel::DetailedPanel);
+    RunSeconds(MotionSeconds);
+  }
+}
+
 }  // namespace
 }  // namespace sprout
