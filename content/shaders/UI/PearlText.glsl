@@ -15,6 +15,9 @@ vec4 Shade() {
   pearl = mix(pearl, _SoftPink.rgb, smoothstep(0.55, 1.0, wave));
   float glint = smoothstep(0.08, 0.0, abs(fract(RectUv.x * 0.6 - RectUv.y * 0.3 - Time * 0.35) - 0.5));
   pearl += vec3(0.35) * glint * strength;
-  colour.rgb = mix(colour.rgb, pearl * colour.a, strength * 0.85);
+  // Only the light fill takes the sheen: the dark outline stays as it is, so the text keeps its edge on any ground.
+  vec3 straight = colour.rgb / max(colour.a, 0.0001);
+  float fill = smoothstep(0.3, 0.7, dot(straight, vec3(0.299, 0.587, 0.114)));
+  colour.rgb = mix(colour.rgb, pearl * colour.a, strength * 0.85 * fill);
   return colour;
 }

@@ -71,8 +71,8 @@ float FixScore(PlantV3RunData& run, const PlantV3ConfigData& config) {
 
   run.SettlementSkillMultiplierBonus = PlantV3RewardResolver::ResolveEmberBonus(run);
   run.SkillSnapshot.RunSkillProtocolMultiplierBonus = run.SettlementSkillMultiplierBonus;
-  // Forced stats make their rank by themselves.
-  const float multiplier = run.HasForcedFinalQuality ? 1 : run.TotalMultiplier() + run.SettlementSkillMultiplierBonus;
+  // Forced stats are scored like grown ones, so the shown score is always the base times the shown multiplier.
+  const float multiplier = run.TotalMultiplier() + run.SettlementSkillMultiplierBonus;
   run.SettlementDisplayFinalScore = multiplier * float(run.CurrentPlantData.TotalStats());
   return multiplier;
 }

@@ -103,18 +103,32 @@ TEST_F(SettlementTest, ItWritesTheRunIntoTheRecordOnce) {
   EXPECT_EQ(ToJson(record) + ToJson(*Saved().SkillTreeData), saved);
 }
 
-TEST_F(SettlementTest, AForcedRankIsTheRankWhateverTheMultiplier) {
-  for (const PlantV3Rank rank : {PlantV3Rank::D, PlantV3Rank::C, PlantV3Rank::B, PlantV3Rank::A, PlantV3Rank::S}) {
-    FinishProtocol(ProtocolType::Natural);
-    Run().GrowthMultiplier = 2.2f;
-    Run().HasForcedFinalQuality = true;
-    Run().ForcedFinalQuality = rank;
-    ASSERT_TRUE(Host.ExecuteSettlement());
-    const EQualityLevel quality = PlantV3ResultUtility::ToLegacyQuality(rank);
-    EXPECT_EQ(Run().FinalPlantRank, rank);
-    EXPECT_EQ(Host.CultivateData()->GetQualityLevel(), quality);
-    EXPECT_EQ(GameConstConfig::Instance()->GlobalConfig()->GetQualityLevel(Run().FinalFiveDimSnapshot.Sum()), quality);
-    EXPECT_EQ(Run().GrowthMultiplier, 2.2f);
+TEST_F(SettlementTest, AForcedRankSetsTheStatsAndTheQualityAndIsScoredWithTheRunsMultiplier) {
+  for (const float growth : {1.0f, 2.2f}) {
+    for (const PlantV3Rank rank : {PlantV3Rank::D, PlantV3Rank::C, PlantV3Rank::B, PlantV3Rank::A, PlantV3Rank::S}) {
+      SCOPED_TRACE(testing::Message() << "growth " << growth << ", rank " << int(rank));
+      FinishProtocol(ProtocolType::Natural);
+      Run().GrowthMultiplier = growth;
+      Run().ProtocolMultiplier = 1;
+      Run().TraitMultiplier = 1;
+      Run().HasForcedFinalQuality = true;
+      Run().ForcedFinalQuality = rank;
+      ASSERT_TRUE(Host.ExecuteSettlement());
+      const EQualityLevel quality = PlantV3ResultUtility::ToLegacyQuality(rank);
+      EXPECT_EQ(GameConstConfig::Instance()->GlobalConfig()->GetQualityLevel(Run().FinalFiveDimSnapshot.Sum()),
+                quality);
+      EXPECT_EQ(Run().GrowthMultiplier, growth);
+      // The score is what the summary shows it to be: the base times the total multiplier.
+      EXPECT_FLOAT_EQ(Run().SettlementDisplayFinalScore, growth * float(Run().CurrentPlantData.TotalStats()));
+      // The stats sit on the rank's threshold, so a forced S is always an S, and the others are their rank while the
+      // multiplier does not lift them.
+      if (growth == 1 || rank == PlantV3Rank::S) {
+        EXPECT_EQ(Run().FinalPlantRank, rank);
+        EXPECT_EQ(Host.CultivateData()->GetQualityLevel(), quality);
+      } else {
+        EXPECT_GT(Run().FinalPlantRank, rank);
+      }
+    }
   }
 }
 
