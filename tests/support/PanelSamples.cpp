@@ -183,6 +183,18 @@ void ShowSeedOffer(int watched) {
   Open(UIPanel::AdvertisementPanel);
 }
 
+void ShowRankChange(int oldRank, int oldLevel, int newRank, int newLevel) {
+  if (!Account::IsLoaded()) LoadAccount();
+  ResearchInstituteMgr::Instance()->PendingUpgrade =
+      UpgradeCacheData{.OldRank = oldRank, .NewRank = newRank, .OldLevel = oldLevel, .NewLevel = newLevel};
+  Open(UIPanel::RankPanel);
+}
+
+void ShowRankings() {
+  if (!Account::IsLoaded()) LoadAccount();
+  Open(UIPanel::RankingPanel);
+}
+
 // A panel gets a row for each state that is worth checking, with the longest texts that it really shows.
 std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
   return {
@@ -224,6 +236,9 @@ std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
       {UIPanel::PropTipPanel, [] { Open(UIPanel::PropTipPanel, SW_ViewData(LongText)); }},
       {UIPanel::PropTipPanel, [] { OpenProp2Tip("金币不足"); }},
       {UIPanel::QuestPanel, [] { Open(UIPanel::QuestPanel); }},
+      {UIPanel::RankPanel, [] { ShowRankChange(6, 0, 7, 12); }},
+      {UIPanel::RankPanel, [] { ShowRankChange(4, 0, 3, 0); }},
+      {UIPanel::RankingPanel, ShowRankings},
       {UIPanel::QuestPanel, ShowQuests},
       {UIPanel::SeedPanel, [] { Open(UIPanel::SeedPanel, SW_ViewData(4)); }},
       {UIPanel::StoryPanel,

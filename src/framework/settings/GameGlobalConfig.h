@@ -51,6 +51,10 @@ class GameGlobalConfig : public GameVersionConfig {
   std::string TapAppUrl;
   // The game's ids in the stores; empty where it is not listed.
   std::string TaptapAppID;
+  // The game's national, monthly and high-score boards on the store's leaderboard service.
+  std::string TapNationalLeaderboardId;
+  std::string TapMonthlyLeaderboardId;
+  std::string TapHighScoreLeaderboardId;
   std::string IOSAppID;
   std::string KuaibaoAppID;
   // The key of the players' QQ group, used when the game server names none; empty where the game has no group.
@@ -76,9 +80,10 @@ class GameGlobalConfig : public GameVersionConfig {
   std::vector<uint8_t> EncryptMaps;
 
   FIELDS_DERIVED(GameGlobalConfig, GameVersionConfig, Channel, IsNativeAssets, IsMandatory, IsCheckNetAsset,
-                 AssetRemotePath, TapClientId, TapToken, TapPublicKey, TapUrl, TapAppUrl, TaptapAppID, IOSAppID,
-                 KuaibaoAppID, QQGroupKey, HomePageUrl, PrivacyAgreementUrl, UserAgreementUrl, NimboBaseUrl,
-                 NimboGameKey, NimboValidateSessionOnInitialize, TargetAPI4, TargetAPI, TargetAPI2, EveryDayAdLimit,
+                 AssetRemotePath, TapClientId, TapToken, TapPublicKey, TapUrl, TapAppUrl, TaptapAppID,
+                 TapNationalLeaderboardId, TapMonthlyLeaderboardId, TapHighScoreLeaderboardId, IOSAppID, KuaibaoAppID,
+                 QQGroupKey, HomePageUrl, PrivacyAgreementUrl, UserAgreementUrl, NimboBaseUrl, NimboGameKey,
+                 NimboValidateSessionOnInitialize, TargetAPI4, TargetAPI, TargetAPI2, EveryDayAdLimit,
                  EveryDayPowerAdLimit, PowerAdCD, EncryptMaps)
 };
 

@@ -35,7 +35,8 @@ class RankingService : public MgrBase<RankingService> {
   void OnCreateMge() override;
 
  private:
-  IRankingBoardProvider& Provider();
+  // Held by each operation to its end, even if another is installed meanwhile.
+  std::shared_ptr<IRankingBoardProvider> Provider() const;
 
   std::shared_ptr<IRankingSelfProfileProvider> _selfProfileProvider;
   std::shared_ptr<LocalRankingBoardProvider> _localProvider;

@@ -47,7 +47,7 @@ class TapTapLeaderboardOnlineProvider : public IRankingBoardProvider {
   static std::shared_ptr<RankingEntryData> BuildEntryFromScore(RankingBoardType boardType,
                                                                const TapTapLeaderboardScore& score,
                                                                const RankingPlayerProfile& selfProfile,
-                                                               int fallbackRank);
+                                                               int fallbackRank, bool isOwnScore = false);
 
  private:
   Task<std::shared_ptr<RankingResult>> FetchAsync(RankingRequest request, RankingPlayerProfile selfProfile,

@@ -39,6 +39,7 @@ class RankPanel : public SW_AbstractModule {
   void OnCloseView() override;
 
  private:
+  void EnsureLevelUpTween();
   void EnsureMaterialInstance();
   void ResetMaterial();
   void ApplyFlash(float value);
