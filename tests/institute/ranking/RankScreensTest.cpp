@@ -39,12 +39,14 @@ class ScriptedBoards : public IRankingBoardProvider {
 
   std::shared_ptr<RankingResult> Answer(const RankingRequest& request) {
     Asked.push_back(request.BoardType);
+    if (Fails) throw std::runtime_error("榜单坏了");
     auto result = std::make_shared<RankingResult>(Result);
     result->Limit = request.Limit;
     return result;
   }
 
   RankingResult Result;
+  bool Fails = false;
   std::vector<RankingBoardType> Asked;
 };
 
@@ -205,6 +207,27 @@ TEST_F(RankScreensTest, TheRankingScreenOpensOnTheNationalBoardAndCachesEachBoar
   RunSeconds(MotionSeconds);
   EXPECT_EQ(boards->Asked.size(), 3);
   EXPECT_THAT(ShownTexts(), testing::IsSupersetOf({"7", "第7名"}));
+}
+
+TEST_F(RankScreensTest, ABoardThatFailsToLoadSaysSoAndIsAskedAgainLater) {
+  const std::shared_ptr<ScriptedBoards> boards = UseBoards();
+  boards->Fails = true;
+  ExpectError("排行榜刷新失败: 榜单坏了");
+  Views().OpenView(UIPanel::RankingPanel);
+  RunSeconds(MotionSeconds);
+  const Ref<RankingPanel> panel = Views().GetViewModule<RankingPanel>(UIPanel::RankingPanel);
+  EXPECT_FALSE(panel->CurrentResult());
+  EXPECT_THAT(ShownTexts(), Contains("排行榜加载失败，请稍后重试"));
+  EXPECT_FALSE(NodeOf(UIPanel::RankingPanel, "Mine").IsActiveSelf());
+
+  boards->Fails = false;
+  boards->Result.TopEntries = {Row("甲", 1)};
+  panel->OnClickMonthlyBoard();
+  panel->OnClickNationalBoard();
+  RunSeconds(0.3);
+  EXPECT_EQ(boards->Asked.size(), 3);
+  EXPECT_THAT(ShownTexts(), Contains("甲"));
+  EXPECT_THAT(ShownTexts(), Not(Contains("排行榜加载失败，请稍后重试")));
 }
 
 TEST_F(RankScreensTest, OffAPhoneTheScreenShowsGeneratedBoardsAndSaysSo) {
