@@ -1,0 +1,1 @@
+#include "institute/expo/ExpoRankingFaceProvider.h"
