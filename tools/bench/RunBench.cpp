@@ -124,29 +124,53 @@ class ExpoTally {
     _entries.emplace_back(entry, rank);
   }
 
-  std::string Describe(EResearchRank expoRank) const {
-    const ResearchInstituteData record;
-    const auto& awards = ResearchInstituteMgr::Instance()->ExpoConfig().AwardList;
-    int any = 0, top = 0, lowest = 0, good = 0, goodAny = 0, poor = 0, poorLowest = 0, betterLowest = 0, better = 0;
+  // The shares at the shipped reference, and at each of `references` in place of it.
+  std::string Describe(EResearchRank expoRank, const std::vector<float>& references) const {
     std::vector<float> averages;
+    for (const auto& [entry, rank] : _entries) averages.push_back(ExpoAwardCalculator::CalculateAverageDimensionScore(entry));
+    std::ranges::sort(averages);
+    auto at = [&](double share) { return averages.empty() ? 0.0f : averages[size_t(share * double(averages.size() - 1))]; };
+    std::string text = fmt::format("stat mean p10 {:.0f} p50 {:.0f} p90 {:.0f} | ", at(0.1), at(0.5), at(0.9));
+    text += Shares(expoRank, ExpoAwardCalculator::GetAwardDimensionReferenceScore()) + " (shipped)";
+    for (const float reference : references) text += " | " + Shares(expoRank, reference);
+    return text;
+  }
+
+ private:
+  // Of all entries, those that win any award but the lowest, the top award and the lowest; of the good ones, those that
+  // win; of the poor ones and the rest, those that take the lowest.
+  std::string Shares(EResearchRank expoRank, float reference) const {
+    const auto& awards = ResearchInstituteMgr::Instance()->ExpoConfig().AwardList;
+    const RankDefine& define = ExpoAwardCalculator::GetRankDefine(expoRank);
+    int any = 0, top = 0, lowest = 0, good = 0, goodAny = 0, poor = 0, poorLowest = 0, better = 0, betterLowest = 0;
     for (const auto& [entry, rank] : _entries) {
-      averages.push_back(ExpoAwardCalculator::CalculateAverageDimensionScore(entry));
       bool wonAny = false, wonTop = false, wonLowest = false;
-      for (const auto& result : ExpoAwardCalculator::EvaluateAwardTracks(awards, entry, expoRank, record)) {
-        if (!result.PlayerWon) continue;
-        const auto condition = result.Award.conditionType;
-        if (condition == EAwardConditionType::LowestTotal) {
-          wonLowest = true;
-        } else {
+      for (const ExpoAwardItem& award : awards) {
+        if (!ExpoAwardCalculator::IsAwardUnlocked(award, expoRank)) continue;
+        ExpoAwardItem judged = award;
+        float total = 0;
+        int count = 0;
+        const PlantBaseData& stats = entry.plantAttributes;
+        const bool specific = award.conditionType == EAwardConditionType::HighestSpecificSum;
+        ExpoAwardCalculator::AddDimension(!specific || award.reqAppearance, stats.Appearance, total, count);
+        ExpoAwardCalculator::AddDimension(!specific || award.reqTaste, stats.Taste, total, count);
+        ExpoAwardCalculator::AddDimension(!specific || award.reqQuality, stats.Quality, total, count);
+        ExpoAwardCalculator::AddDimension(!specific || award.reqStorage, stats.Storage, total, count);
+        ExpoAwardCalculator::AddDimension(!specific || award.reqNutrition, stats.Nutrition, total, count);
+        const float raw = ExpoAwardCalculator::CalculateReferencedTrackScore(
+            count ? total / float(count) : ExpoAwardCalculator::CalculateAverageDimensionScore(entry), reference);
+        if (award.conditionType == EAwardConditionType::LowestTotal) {
+          wonLowest |= raw <= define.lowScoreTriggerScore;
+        } else if (raw >= define.breakthroughScore) {
           wonAny = true;
-          wonTop |= condition == EAwardConditionType::HighestTotal;
+          wonTop |= award.conditionType == EAwardConditionType::HighestTotal;
         }
       }
+      const bool isGood = rank == PlantV3Rank::S;
+      const bool isPoor = rank <= PlantV3Rank::C;
       any += wonAny;
       top += wonTop;
       lowest += wonLowest;
-      const bool isGood = rank == PlantV3Rank::S;
-      const bool isPoor = rank <= PlantV3Rank::C;
       good += isGood;
       goodAny += isGood && wonAny;
       poor += isPoor;
@@ -154,20 +178,13 @@ class ExpoTally {
       better += !isPoor;
       betterLowest += !isPoor && wonLowest;
     }
-    std::ranges::sort(averages);
-    auto at = [&](double share) {
-      return averages.empty() ? 0.0f : averages[size_t(share * double(averages.size() - 1))];
-    };
     auto percent = [](int part, int whole) { return whole ? 100.0 * part / whole : 0.0; };
-    return fmt::format(
-        "{} stat mean p10 {:.0f} p50 {:.0f} p90 {:.0f}  wins {:4.1f}%  top {:4.1f}%  lowest {:4.1f}%  good wins "
-        "{:4.1f}%  lowest of poor {:4.1f}% of the rest {:4.1f}%",
-        EnumName(expoRank), at(0.1), at(0.5), at(0.9), percent(any, int(_entries.size())),
-        percent(top, int(_entries.size())), percent(lowest, int(_entries.size())), percent(goodAny, good),
-        percent(poorLowest, poor), percent(betterLowest, better));
+    const int all = int(_entries.size());
+    return fmt::format("R {:.0f}: wins {:.0f}% top {:.0f}% lowest {:.0f}% good wins {:.0f}% lowest poor {:.0f}% rest {:.0f}%",
+                       reference, percent(any, all), percent(top, all), percent(lowest, all), percent(goodAny, good),
+                       percent(poorLowest, poor), percent(betterLowest, better));
   }
 
- private:
   std::vector<std::pair<CycleBestPlantData, PlantV3Rank>> _entries;
 };
 
@@ -210,7 +227,7 @@ void JudgeEntries(benchmark::State& state, PlayStyle style, int level, int labLe
     tally.Add(*plant, plant->V3RunData->FinalPlantRank);
   }
   state.SetItemsProcessed(state.iterations());
-  state.SetLabel(tally.Describe(expoRank));
+  state.SetLabel(tally.Describe(expoRank, {150, 250}));
 }
 
 void AddRow(std::string_view table, PlayStyle style, int level, int labLevel) {
