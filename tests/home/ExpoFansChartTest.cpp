@@ -17,8 +17,7 @@ TEST(ExpoFansChartTest, EditionsAlwaysRiseAndNamesFallBackToThem) {
   const ExpoHistoryRecord first = Record(3), second = Record(3), third = Record(0);
   const std::vector<const ExpoHistoryRecord*> repeated{&first, &second, &third};
   EXPECT_EQ(ChartAnimationController::BuildDisplayEditions(repeated), (std::vector<int>{3, 4, 5}));
-  EXPECT_EQ(ChartAnimationController::BuildDisplayExpoNames(repeated),
-            (std::vector<std::string>{"3届", "4届", "5届"}));
+  EXPECT_EQ(ChartAnimationController::BuildDisplayExpoNames(repeated), (std::vector<std::string>{"3届", "4届", "5届"}));
 
   const ExpoHistoryRecord named = Record(1, "星穗博览会"), shortened = Record(2, "星穗博览会", "星穗"),
                           twice = Record(9, "博览会·星冠博览会");

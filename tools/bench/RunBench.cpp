@@ -127,12 +127,16 @@ class ExpoTally {
   // The shares at the shipped reference, and at each of `references` in place of it.
   std::string Describe(EResearchRank expoRank, const std::vector<float>& references) const {
     std::vector<float> averages;
-    for (const auto& [entry, rank] : _entries) averages.push_back(ExpoAwardCalculator::CalculateAverageDimensionScore(entry));
+    for (const auto& [entry, rank] : _entries)
+      averages.push_back(ExpoAwardCalculator::CalculateAverageDimensionScore(entry));
     std::ranges::sort(averages);
-    auto at = [&](double share) { return averages.empty() ? 0.0f : averages[size_t(share * double(averages.size() - 1))]; };
+    auto at = [&](double share) {
+      return averages.empty() ? 0.0f : averages[size_t(share * double(averages.size() - 1))];
+    };
     std::string text = fmt::format("stat mean p10 {:.0f} p50 {:.0f} p90 {:.0f} | ", at(0.1), at(0.5), at(0.9));
     text += Shares(expoRank, ExpoAwardCalculator::GetAwardDimensionReferenceScore()) + " (shipped)";
-    for (const float reference : references) text += " | " + Shares(expoRank, reference);
+    for (const float reference : references)
+      text += " | " + Shares(expoRank, reference);
     return text;
   }
 
@@ -180,9 +184,10 @@ class ExpoTally {
     }
     auto percent = [](int part, int whole) { return whole ? 100.0 * part / whole : 0.0; };
     const int all = int(_entries.size());
-    return fmt::format("R {:.0f}: wins {:.0f}% top {:.0f}% lowest {:.0f}% good wins {:.0f}% lowest poor {:.0f}% rest {:.0f}%",
-                       reference, percent(any, all), percent(top, all), percent(lowest, all), percent(goodAny, good),
-                       percent(poorLowest, poor), percent(betterLowest, better));
+    return fmt::format(
+        "R {:.0f}: wins {:.0f}% top {:.0f}% lowest {:.0f}% good wins {:.0f}% lowest poor {:.0f}% rest {:.0f}%",
+        reference, percent(any, all), percent(top, all), percent(lowest, all), percent(goodAny, good),
+        percent(poorLowest, poor), percent(betterLowest, better));
   }
 
   std::vector<std::pair<CycleBestPlantData, PlantV3Rank>> _entries;

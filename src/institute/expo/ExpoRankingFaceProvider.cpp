@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/fields/TypeOf.h"
 #include "game/startup/account/Account.h"
-#include "institute/research/ResearchInstituteData.h"
 #include "institute/ranking/RankingData.h"
+#include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
 
 namespace sprout {
@@ -68,7 +68,8 @@ bool ExpoRankingFaceProvider::IsSelfEntry(const RankingEntryData& entry, const s
 
 std::vector<RankingFaceData> ExpoRankingFaceProvider::BuildFallbackFacePool(int limit) {
   std::vector<RankingFaceData> faces(size_t(std::max(1, limit)));
-  for (RankingFaceData& face : faces) face.PlayerName = FallbackOpponentName;
+  for (RankingFaceData& face : faces)
+    face.PlayerName = FallbackOpponentName;
   return faces;
 }
 

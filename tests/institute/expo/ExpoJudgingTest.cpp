@@ -94,8 +94,8 @@ TEST_F(ExpoJudgingTest, EachTrackQualifiesWinsAndMeasuresTheLine) {
 
   // A record is beaten only by a higher track score.
   record.SetAwardTrackBestScore("award", 70);
-  const auto again = ExpoAwardCalculator::EvaluateSingleAward(
-      Award(EAwardConditionType::LowestTotal), EntryWithRaw(30), ExpoAwardCalculator::GetRankDefine(Silver), record);
+  const auto again = ExpoAwardCalculator::EvaluateSingleAward(Award(EAwardConditionType::LowestTotal), EntryWithRaw(30),
+                                                              ExpoAwardCalculator::GetRankDefine(Silver), record);
   EXPECT_FLOAT_EQ(again.HistoryBestScore, 70);
   EXPECT_FALSE(again.IsNewRecord);
 }
@@ -125,8 +125,8 @@ TEST_F(ExpoJudgingTest, TheShippedAwardsAreUniqueAndCountTheirAchievements) {
     if (award.conditionType == EAwardConditionType::LowestTotal) EXPECT_GT(award.unlockRank, Bronze);
   }
   EXPECT_EQ(codes, (std::set<AchievementCode>{AchievementCode(20), AchievementCode(21), AchievementCode(22),
-                                               AchievementCode(23), AchievementCode(24), AchievementCode(25),
-                                               AchievementCode(63)}));
+                                              AchievementCode(23), AchievementCode(24), AchievementCode(25),
+                                              AchievementCode(63)}));
 }
 
 TEST_F(ExpoJudgingTest, RewardsPayTheFirstWinOnceAndTheLowestAwardCostsFans) {
@@ -175,9 +175,9 @@ TEST_F(ExpoJudgingTest, ConsolationFollowsTheBestScore) {
     std::string Text;
   };
   const std::string below = "本届未能入围正式颁奖环节，感谢参与博览会，参展回馈已为你登记。";
-  for (const Case& row : {Case{65, 280, below}, Case{59, 150, below},
-                          Case{70, 450, "本届暂未获奖，评审团仍记录了这次有潜力的参展表现。"},
-                          Case{80, 650, "虽然本届未能拿到正式奖项，但你的代表作已经接近获奖线，下届继续冲线。"}}) {
+  for (const Case& row :
+       {Case{65, 280, below}, Case{59, 150, below}, Case{70, 450, "本届暂未获奖，评审团仍记录了这次有潜力的参展表现。"},
+        Case{80, 650, "虽然本届未能拿到正式奖项，但你的代表作已经接近获奖线，下届继续冲线。"}}) {
     EXPECT_EQ(ExpoRewardResolver::ResolveConsolationFans(Config(), Platinum, row.Score), row.Fans) << row.Score;
     EXPECT_EQ(ExpoRewardResolver::BuildConsolationText(row.Score), row.Text) << row.Score;
   }
