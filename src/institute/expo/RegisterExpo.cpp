@@ -1,12 +1,13 @@
 #include "institute/expo/RegisterExpo.h"
 
 #include "engine/fields/TypeRegistry.h"
+#include "institute/expo/CompetitionWinnerListItem.h"
 #include "institute/expo/StarExpoConfig.h"
 
 namespace sprout {
 
 void RegisterExpo(TypeRegistry& types) {
-  types.Add<StarExpoConfig>();
+  types.Add<CompetitionWinnerListItem, StarExpoConfig>();
 }
 
 }  // namespace sprout
