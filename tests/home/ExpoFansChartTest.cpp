@@ -46,13 +46,12 @@ class ExpoFansChartPanelTest : public PanelTest {
   }
   static Node& Column(int index) { return NodeOf(UIPanel::UserPanel, "C" + std::to_string(index)); }
   static Ref<Image> Bar(int index) { return Column(index).FindDescendant("Bar")->GetComponent<Image>(); }
-  static std::string Value(int index) {
-    return Column(index).FindDescendant("Value")->GetComponent<Label>()->Text();
-  }
+  static std::string Value(int index) { return Column(index).FindDescendant("Value")->GetComponent<Label>()->Text(); }
 };
 
 TEST_F(ExpoFansChartPanelTest, TheProfileGrowsABarForEachOfTheLatestExpos) {
-  for (const int fans : {100, 400, -100}) AddExpo(fans);
+  for (const int fans : {100, 400, -100})
+    AddExpo(fans);
   Views().OpenView(UIPanel::UserPanel);
   RunSeconds(0.15);
   // Halfway the bars and their numbers are still growing.
@@ -65,11 +64,13 @@ TEST_F(ExpoFansChartPanelTest, TheProfileGrowsABarForEachOfTheLatestExpos) {
   EXPECT_EQ(Value(2), "400");
   EXPECT_EQ(Value(3), "0");
   EXPECT_EQ(Column(1).FindDescendant("Name")->GetComponent<Label>()->Text(), "新芽");
-  for (int index = 4; index <= 7; ++index) EXPECT_FALSE(Bar(index)->GetNode().IsActiveInHierarchy()) << index;
+  for (int index = 4; index <= 7; ++index)
+    EXPECT_FALSE(Bar(index)->GetNode().IsActiveInHierarchy()) << index;
 
   // Nine expos: the last seven, the oldest of them leftmost.
   Views().CloseView(UIPanel::UserPanel);
-  for (int fans = 1; fans <= 6; ++fans) AddExpo(fans * 10);
+  for (int fans = 1; fans <= 6; ++fans)
+    AddExpo(fans * 10);
   RunSeconds(MotionSeconds);
   Views().OpenView(UIPanel::UserPanel);
   RunSeconds(2);

@@ -193,46 +193,45 @@ class ExpoTally {
   std::vector<std::pair<CycleBestPlantData, PlantV3Rank>> _entries;
 };
 
-// Every row plays the same seeds.
-void PlayRuns(benchmark::State& state, PlayStyle style, int level, int labLevel) {
+// Plays the row's runs, every row the same seeds, hands each settled run to `settled` and labels the row with what
+// `describe` says, while the game still runs.
+template <class Settled, class Describe>
+void PlaySeededRuns(benchmark::State& state, PlayStyle style, int level, int labLevel, Settled settled,
+                    Describe describe) {
   const Institute institute(level);
   const auto provider = std::make_shared<PlantV3ConfigProvider>();
   const auto progression = std::make_shared<const PlantV3Host::Progression>(
       PlantV3ProgressionResolver::Resolve(*provider->GetActiveConfig(), labLevel, level, level, level));
   PlantV3Host host(provider);
   RandomStream seeds(1);
-  Tally tally;
   for (auto _ : state) {
     const auto plant = std::make_shared<UserCultivateData>();
     plant->V3RunData = PlantV3RunData::Create(seeds.Range(1, INT_MAX), {});
     host.Init(plant, progression);
     PlaySensibly(host, style);
     if (plant->V3RunData->CurrentPhase != PlantV3Phase::Submit) return state.SkipWithError("a run was not settled");
-    tally.Add(*plant->V3RunData, *host.Config());
+    settled(*plant, *host.Config());
   }
   state.SetItemsProcessed(state.iterations());
-  state.SetLabel(tally.Describe());
+  state.SetLabel(describe());
 }
 
-// The entries that runs of one stage make for an expo of that rank; the label says how they fare.
+void PlayRuns(benchmark::State& state, PlayStyle style, int level, int labLevel) {
+  Tally tally;
+  const auto add = [&](const UserCultivateData& plant, const PlantV3ConfigData& config) {
+    tally.Add(*plant.V3RunData, config);
+  };
+  PlaySeededRuns(state, style, level, labLevel, add, [&] { return tally.Describe(); });
+}
+
+// The entries that runs of one stage make for an expo of that rank; the label says how they fare, at the shipped
+// reference of the judging and at two others.
 void JudgeEntries(benchmark::State& state, PlayStyle style, int level, int labLevel, EResearchRank expoRank) {
-  const Institute institute(level);
-  const auto provider = std::make_shared<PlantV3ConfigProvider>();
-  const auto progression = std::make_shared<const PlantV3Host::Progression>(
-      PlantV3ProgressionResolver::Resolve(*provider->GetActiveConfig(), labLevel, level, level, level));
-  PlantV3Host host(provider);
-  RandomStream seeds(1);
   ExpoTally tally;
-  for (auto _ : state) {
-    const auto plant = std::make_shared<UserCultivateData>();
-    plant->V3RunData = PlantV3RunData::Create(seeds.Range(1, INT_MAX), {});
-    host.Init(plant, progression);
-    PlaySensibly(host, style);
-    if (plant->V3RunData->CurrentPhase != PlantV3Phase::Submit) return state.SkipWithError("a run was not settled");
-    tally.Add(*plant, plant->V3RunData->FinalPlantRank);
-  }
-  state.SetItemsProcessed(state.iterations());
-  state.SetLabel(tally.Describe(expoRank, {150, 250}));
+  const auto add = [&](const UserCultivateData& plant, const PlantV3ConfigData&) {
+    tally.Add(plant, plant.V3RunData->FinalPlantRank);
+  };
+  PlaySeededRuns(state, style, level, labLevel, add, [&] { return tally.Describe(expoRank, {150, 250}); });
 }
 
 void AddRow(std::string_view table, PlayStyle style, int level, int labLevel) {

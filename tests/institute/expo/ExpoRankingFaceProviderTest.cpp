@@ -29,7 +29,8 @@ TEST_F(ExpoRankingFaceProviderTest, TheBoardsLendEveryFaceButThePlayersOwn) {
   account.LocalUserID = "me";
   account.UserName = "我自己";
   RankingResult board;
-  board.TopEntries = {Row("a", "甲"), Row("b", "乙", true), Row("me", "别名"), Row("c", "我自己"), nullptr, Row("d", "丁")};
+  board.TopEntries = {Row("a", "甲"), Row("b", "乙", true), Row("me", "别名"), Row("c", "我自己"),
+                      nullptr,        Row("d", "丁")};
   const std::vector<RankingFaceData> faces = ExpoRankingFaceProvider::BuildFacePool(board);
   ASSERT_EQ(faces.size(), 2U);
   EXPECT_EQ(faces[0].PlayerName, "甲");
