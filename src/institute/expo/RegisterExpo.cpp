@@ -1,13 +1,12 @@
 #include "institute/expo/RegisterExpo.h"
 
 #include "engine/fields/TypeRegistry.h"
-#include "institute/expo/CompetitionWinnerListItem.h"
 #include "institute/expo/StarExpoConfig.h"
 
 namespace sprout {
 
 void RegisterExpo(TypeRegistry& types) {
-  types.Add<CompetitionWinnerListItem, StarExpoConfig>();
+  types.Add<StarExpoConfig>();
 }
 
 }  // namespace sprout
