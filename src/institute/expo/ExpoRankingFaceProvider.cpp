@@ -16,8 +16,8 @@ namespace sprout {
 Task<std::vector<RankingFaceData>> ExpoRankingFaceProvider::LoadFacePoolAsync(int limit) {
   const int safeLimit = std::max(1, limit);
   std::vector<RankingFaceData> pool;
-  co_await AppendBoardFacePoolAsync(pool, RankingBoardType::National, safeLimit);
-  co_await AppendBoardFacePoolAsync(pool, RankingBoardType::Monthly, safeLimit);
+  pool = co_await AppendBoardFacePoolAsync(std::move(pool), RankingBoardType::National, safeLimit);
+  pool = co_await AppendBoardFacePoolAsync(std::move(pool), RankingBoardType::Monthly, safeLimit);
   ResearchInstituteData& data = ResearchInstituteMgr::Data();
   if (pool.empty()) {
     if (!data.CachedExpoRankingFaces.empty()) co_return data.CachedExpoRankingFaces;
@@ -27,8 +27,8 @@ Task<std::vector<RankingFaceData>> ExpoRankingFaceProvider::LoadFacePoolAsync(in
   co_return pool;
 }
 
-Task<> ExpoRankingFaceProvider::AppendBoardFacePoolAsync(std::vector<RankingFaceData>& facePool,
-                                                         RankingBoardType boardType, int limit) {
+Task<std::vector<RankingFaceData>> ExpoRankingFaceProvider::AppendBoardFacePoolAsync(
+    std::vector<RankingFaceData> facePool, RankingBoardType boardType, int limit) {
   RankingRequest request;
   request.BoardType = boardType;
   request.IncludeSelf = true;
@@ -47,6 +47,7 @@ Task<> ExpoRankingFaceProvider::AppendBoardFacePoolAsync(std::vector<RankingFace
     Log::Warning("[ExpoRankingFaceProvider] {0} 榜对手抽样失败，继续使用其他榜单或本地缓存兜底：{1}",
                  EnumName(boardType), *failure);
   }
+  co_return facePool;
 }
 
 std::vector<RankingFaceData> ExpoRankingFaceProvider::BuildFacePool(const RankingResult& result) {
