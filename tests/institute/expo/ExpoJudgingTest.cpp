@@ -220,6 +220,24 @@ TEST_F(ExpoJudgingTest, CompetitorsBeatTheEntryOnHighAwardsAndUndercutItOnTheLow
   EXPECT_EQ(entry.TrunkScale, 1);
 }
 
+TEST_F(ExpoJudgingTest, EveryCropOfTheCompetitorsGrowsUnderEveryProtocolAndTier) {
+  for (const int crop : ExpoCompetitorGenerator::CropId) {
+    for (const std::string_view protocol : ExpoCompetitorGenerator::ProtocolNames) {
+      for (const EPlantMutationTier tier :
+           {EPlantMutationTier::Normal, EPlantMutationTier::Partial, EPlantMutationTier::Global}) {
+        int atlasIndex = -1;
+        const std::shared_ptr<PlantSkinData> skin =
+            PlantDataFactory::CreateCompetitorSkin(crop, tier, 0.9f, protocol, atlasIndex);
+        ASSERT_TRUE(skin) << crop << protocol;
+        if (tier == EPlantMutationTier::Global) EXPECT_GE(atlasIndex, 0) << crop << protocol;
+      }
+    }
+    const CompetitorGrowth growth = ExpoCompetitorGenerator::ResolvePlantGrowth(crop, 0.9f);
+    EXPECT_GT(growth.Scale, 0) << crop;
+    EXPECT_GT(growth.LeafScale, 0) << crop;
+  }
+}
+
 TEST_F(ExpoJudgingTest, NamesComeFromFacesElseFromTheLabs) {
   Random::Seed(3);
   const std::vector<RankingFaceData> faces{{"p1", "星海种植者", "https://a/1.png", Gold}};
