@@ -1,5 +1,6 @@
 #include "bake/StoryChecks.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "engine/assets/Package.h"
 #include "framework/actions/ActionReader.h"
 #include "framework/tables/RofTable.h"
+#include "institute/expo/ExpoEntryFlowService.h"
 #include "story/dialogue/CharacterTable.h"
 #include "story/dialogue/StoryActionManager.h"
 #include "story/dialogue/StoryCMDKeywordExtension.h"
@@ -80,7 +82,13 @@ class RowChecker {
     CheckMenus(row);
   }
 
-  // Every expression names a keyword, or is arithmetic; the player's name stays out of actions and captions.
+  // A value that a caller puts into the story's bag.
+  static bool IsCallerValue(std::string_view name) {
+    return std::ranges::find(ExpoEntryFlowService::StoryValueKeys, name) != ExpoEntryFlowService::StoryValueKeys.end();
+  }
+
+  // Every expression names a keyword, a caller's value, or is arithmetic; the player's name stays out of actions and
+  // captions.
   void CheckExpressions(std::string_view field, std::string_view text, bool isAction = false) {
     for (size_t start = text.find(Opener); start != std::string_view::npos; start = text.find(Opener, start + 1)) {
       size_t end = start;
@@ -99,7 +107,7 @@ class RowChecker {
         if (close == std::string::npos) break;
         inner.replace(nested, close - nested + 1, "0");
       }
-      if (inner.empty() || IsArithmetic(inner)) continue;
+      if (inner.empty() || IsArithmetic(inner) || IsCallerValue(inner)) continue;
       std::optional<ActionParser> keyword;
       try {
         keyword = ActionReader::ReadActionParser("[" + inner + "]");
