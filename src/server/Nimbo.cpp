@@ -2,6 +2,8 @@
 
 #include "engine/core/NotBuilt.h"
 #include "engine/core/Singletons.h"
+#include "server/core/NimboContext.h"
+#include "server/core/NimboErrors.h"
 
 namespace sprout {
 
@@ -17,6 +19,19 @@ Task<> Nimbo::InitializeAsync(NimboOptions /*options*/) {
 
 NimboConfigModule& Nimbo::Config() {
   return Singletons::Get<NimboConfigModule>();
+}
+
+std::shared_ptr<NimboContext> Nimbo::RequireContext() {
+  NotBuilt();
+  throw NimboNotInitializedException();
+}
+
+void Nimbo::NotifyAuthExpired(const NimboAuthExpiredException& /*error*/) {
+  NotBuilt();
+}
+
+void Nimbo::NotifyBlockingError(const NimboBlockingException& /*error*/) {
+  NotBuilt();
 }
 
 Task<NimboConfigCurrent> NimboConfigModule::GetCurrentAsync() {

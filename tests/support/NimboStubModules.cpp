@@ -1,0 +1,7 @@
+#include "support/NimboStub.h"
+
+namespace sprout {
+
+void AddModuleRoutes(NimboStub& /*stub*/) {}
+
+}  // namespace sprout
