@@ -119,6 +119,7 @@ class NimboStub {
   // "http://127.0.0.1:PORT/api".
   std::string BaseUrl() const;
   StubServer& Server() { return _server; }
+  const StubServer& Server() const { return _server; }
 
   // `pattern` is a path under "/api" whose segments may be {name}, as in "/spaces/{player_id}/like". A route of the
   // same method and pattern replaces the earlier one.
