@@ -5,9 +5,8 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Strings.h"
 #include "engine/flow/Waits.h"
-#include "server/NimboContext.h"
+#include "server/core/NimboContext.h"
 #include "server/core/NimboErrors.h"
-#include "server/core/NimboSession.h"
 
 namespace sprout {
 namespace {
@@ -97,7 +96,7 @@ Task<NimboMap> NimboHttpClient::PutMultipartAsync(std::string path, std::vector<
 }
 
 Task<NimboBinaryResponse> NimboHttpClient::GetBytesAsync(std::string path, NimboQuery query, bool auth) const {
-  FetchRequest request = MakeRequest(FetchMethod::Get, BuildUrl(BaseUrl(), path, query));
+  FetchRequest request = MakeRequest(FetchMethod::Get, BuildUrl(_context.Options.BaseUrl, path, query));
   if (auth) AddAuthorizationHeader(request);
   request.SetHeader("Accept", "*/*");
   const FetchReply reply = co_await SendNimboRequest(std::move(request));
@@ -159,7 +158,7 @@ std::exception_ptr NimboHttpClient::CreateExceptionFromResponse(int status, std:
 
 Task<NimboValue> NimboHttpClient::SendRawJsonAsync(FetchMethod method, std::string path, NimboQuery query,
                                                    NimboValue body, bool auth) const {
-  FetchRequest request = MakeRequest(method, BuildUrl(BaseUrl(), path, query));
+  FetchRequest request = MakeRequest(method, BuildUrl(_context.Options.BaseUrl, path, query));
   request.SetHeader("Accept", "application/json");
   if (!body.IsNull()) request.SetBody(NimboJson::Serialize(body), "application/json");
   if (auth) AddAuthorizationHeader(request);
@@ -175,7 +174,7 @@ Task<NimboMap> NimboHttpClient::SendForDictionaryAsync(FetchMethod method, std::
 
 Task<NimboMap> NimboHttpClient::SendMultipartAsync(FetchMethod method, std::string path,
                                                    std::vector<NimboFormSection> sections, bool auth) const {
-  FetchRequest request = MakeRequest(method, BuildUrl(BaseUrl(), path, {}));
+  FetchRequest request = MakeRequest(method, BuildUrl(_context.Options.BaseUrl, path, {}));
   for (const NimboFormSection& section : sections) {
     if (HasLineBreak(section.Name) || HasLineBreak(section.FileName) || HasLineBreak(section.ContentType)) {
       throw NimboArgumentException("A form section's name, file name or content type holds a line break.", "sections");
@@ -188,13 +187,8 @@ Task<NimboMap> NimboHttpClient::SendMultipartAsync(FetchMethod method, std::stri
   co_return ObjectOrEmpty(ParseEnvelope(reply.Status, reply.Body, reply.Error));
 }
 
-const std::string& NimboHttpClient::BaseUrl() const {
-  return (_context ? _context->Options() : *_options).BaseUrl;
-}
-
 void NimboHttpClient::AddAuthorizationHeader(FetchRequest& request) const {
-  const NimboSession& session = _context ? _context->Session() : *_session;
-  const NimboText& token = session.AccessToken();
+  const NimboText& token = _context.Session.AccessToken();
   if (!token || IsBlank(*token)) throw NimboAuthExpiredException("Missing access token.", 0);
   // A line break would end the header and begin another of the server's choosing.
   if (HasLineBreak(*token)) throw NimboAuthExpiredException("Invalid access token.", 0);

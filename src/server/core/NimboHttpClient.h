@@ -11,9 +11,7 @@
 
 namespace sprout {
 
-class NimboContext;
-class NimboSession;
-struct NimboOptions;
+struct NimboContext;
 
 // Pairs in the order they were added; one with a blank value is left out of the address.
 using NimboQuery = OrderedMap<std::string, std::string>;
@@ -37,9 +35,7 @@ class NimboHttpClient {
   static constexpr double StallSeconds = 15;
   static constexpr uint64_t MostAnswerBytes = 32 << 20;
 
-  explicit NimboHttpClient(const NimboContext& context) : _context(&context) {}
-  // Without a context: for a client of its own, as in tests.
-  NimboHttpClient(const NimboOptions& options, const NimboSession& session) : _options(&options), _session(&session) {}
+  explicit NimboHttpClient(const NimboContext& context) : _context(context) {}
 
   // `auth` sends the session's bearer token, and fails with NimboAuthExpiredException when there is none. A body
   // that is null sends none.
@@ -74,11 +70,8 @@ class NimboHttpClient {
   Task<NimboMap> SendMultipartAsync(FetchMethod method, std::string path, std::vector<NimboFormSection> sections,
                                     bool auth) const;
   void AddAuthorizationHeader(FetchRequest& request) const;
-  const std::string& BaseUrl() const;
 
-  const NimboContext* _context = nullptr;
-  const NimboOptions* _options = nullptr;
-  const NimboSession* _session = nullptr;
+  const NimboContext& _context;
 };
 
 // Sends the request and waits for the end of its exchange, failing with NimboNetworkException when no whole answer

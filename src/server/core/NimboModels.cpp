@@ -11,22 +11,9 @@ NimboText Either(const NimboMap& map, std::string_view first, std::string_view s
   return text ? text : R::GetString(map, second);
 }
 
-// A map of the answer as the record holds it: shared, or as a map of its own of either kind of value.
-[[maybe_unused]] void Fill(NimboMap& target, const NimboMap& source) {
-  target = source ? source : std::make_shared<NimboObject>();
-}
-
-template <class Map>
-void Fill(Map& target, const NimboMap& source) {
-  target = {};
-  if (!source) return;
-  for (const auto& [key, value] : *source) {
-    if constexpr (std::is_same_v<typename Map::mapped_type, NimboValue>) {
-      target[key] = value;
-    } else {
-      target[key] = NimboJson::ToJsonValue(value);
-    }
-  }
+NimboMap ObjectOrEmpty(const NimboMap& map, std::string_view key) {
+  NimboMap object = R::GetDictionary(map, key);
+  return object ? object : std::make_shared<NimboObject>();
 }
 
 NimboValue ObjectOnly(const NimboMap& map, std::string_view key) {
@@ -42,6 +29,14 @@ std::vector<Record> MapList(const NimboValue& value, std::shared_ptr<Record> (*s
     if (std::shared_ptr<Record> record = single(map)) records.push_back(std::move(*record));
   }
   return records;
+}
+
+NimboConfigMap ToConfigMap(const NimboMap& map) {
+  NimboConfigMap config;
+  if (!map) return config;
+  for (const auto& [key, value] : *map)
+    config[key] = NimboJson::ToJsonValue(value);
+  return config;
 }
 
 }  // namespace
@@ -114,21 +109,18 @@ std::shared_ptr<NimboArchiveUploadResult> NimboModelMapper::ToArchiveUploadResul
 
 NimboBootstrapResult NimboModelMapper::ToBootstrapResult(const NimboMap& map) {
   NimboBootstrapResult result;
-  result.ProjectName = R::GetString(map, "project_name").value_or("");
-  result.ServerTime = R::GetString(map, "server_time").value_or("");
+  result.ProjectName = R::GetString(map, "project_name");
+  result.ServerTime = R::GetString(map, "server_time");
   result.MaintenanceMode = R::GetBool(map, "maintenance_mode");
-  result.MaintenanceMessage = R::GetString(map, "maintenance_message").value_or("");
-  result.MinClientVersion = R::GetString(map, "min_client_version").value_or("");
-  Fill(result.FeatureFlags, R::GetDictionary(map, "feature_flags"));
-  Fill(result.DynamicConfig, R::GetDictionary(map, "dynamic_config"));
+  result.MaintenanceMessage = R::GetString(map, "maintenance_message");
+  result.MinClientVersion = R::GetString(map, "min_client_version");
+  result.FeatureFlags = ObjectOrEmpty(map, "feature_flags");
+  result.DynamicConfig = ObjectOrEmpty(map, "dynamic_config");
   return result;
 }
 
 NimboConfigCurrent NimboModelMapper::ToConfigCurrent(const NimboMap& map) {
-  NimboConfigCurrent config;
-  Fill(config.FeatureFlags, R::GetDictionary(map, "feature_flags"));
-  Fill(config.DynamicConfig, R::GetDictionary(map, "dynamic_config"));
-  return config;
+  return {ToConfigMap(R::GetDictionary(map, "feature_flags")), ToConfigMap(R::GetDictionary(map, "dynamic_config"))};
 }
 
 NimboLoginResult NimboModelMapper::ToLoginResult(const NimboMap& map) {

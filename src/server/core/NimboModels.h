@@ -8,7 +8,6 @@
 
 #include "engine/fields/Fields.h"
 #include "server/NimboConfigModule.h"
-#include "server/NimboContext.h"
 #include "server/core/NimboJson.h"
 
 // The records of the game server's answers. An absent text is not an empty one: the server may send either.
@@ -58,6 +57,18 @@ struct NimboArchiveDownloadResult {
   int32_t Version = 0;
   NimboText Checksum;
   FIELDS(NimboArchiveDownloadResult, Bytes, Version, Checksum)
+};
+
+struct NimboBootstrapResult {
+  NimboText ProjectName;
+  NimboText ServerTime;
+  bool MaintenanceMode = false;
+  NimboText MaintenanceMessage;
+  NimboText MinClientVersion;
+  NimboMap FeatureFlags = std::make_shared<NimboObject>();
+  NimboMap DynamicConfig = std::make_shared<NimboObject>();
+  FIELDS(NimboBootstrapResult, ProjectName, ServerTime, MaintenanceMode, MaintenanceMessage, MinClientVersion,
+         FeatureFlags, DynamicConfig)
 };
 
 struct NimboProfile {
@@ -236,6 +247,7 @@ class NimboModelMapper {
   static std::shared_ptr<NimboArchiveMeta> ToArchiveMeta(const NimboMap& map);
   static std::shared_ptr<NimboArchiveUploadResult> ToArchiveUploadResult(const NimboMap& map);
   static NimboBootstrapResult ToBootstrapResult(const NimboMap& map);
+  // Its maps hold the values as the game's JSON values, which the game's readers of the configuration take.
   static NimboConfigCurrent ToConfigCurrent(const NimboMap& map);
   static NimboLoginResult ToLoginResult(const NimboMap& map);
   static std::shared_ptr<NimboProfile> ToProfile(const NimboMap& map);

@@ -2,8 +2,6 @@
 
 #include "engine/core/Strings.h"
 #include "server/Nimbo.h"
-#include "server/NimboContext.h"
-#include "server/core/NimboSession.h"
 
 namespace sprout {
 namespace {
@@ -32,9 +30,7 @@ Task<> NimboModuleExecutor::RunPlain(NimboAction<void> action, bool clearSession
 }
 
 NimboContextPtr NimboModuleExecutor::RequireContext() {
-  NimboContextPtr context = Nimbo::GetRequiredContext();
-  if (!context) throw NimboNotInitializedException();
-  return context;
+  return Nimbo::RequireContext();
 }
 
 Task<> NimboModuleExecutor::AfterFailure(NimboContextPtr context, std::exception_ptr failure,
@@ -43,7 +39,7 @@ Task<> NimboModuleExecutor::AfterFailure(NimboContextPtr context, std::exception
     std::rethrow_exception(failure);
   } catch (const NimboAuthExpiredException&) {
     if (!clearSessionOnAuthExpired) co_return;
-    context->Session().Clear();
+    context->Session.Clear();
     // The store is cleared below: a catch block cannot hold a co_await.
   } catch (const NimboBlockingException& blocking) {
     Nimbo::NotifyBlockingError(blocking);
@@ -51,7 +47,7 @@ Task<> NimboModuleExecutor::AfterFailure(NimboContextPtr context, std::exception
   } catch (...) {
     co_return;
   }
-  co_await context->TokenStore().ClearAsync();
+  co_await context->TokenStore->ClearAsync();
   try {
     std::rethrow_exception(failure);
   } catch (const NimboAuthExpiredException& expired) {
@@ -60,7 +56,7 @@ Task<> NimboModuleExecutor::AfterFailure(NimboContextPtr context, std::exception
 }
 
 NimboContextPtr NimboModuleBase::GetContext() {
-  return NimboModuleExecutor::RequireContext();
+  return Nimbo::RequireContext();
 }
 
 const std::string& NimboModuleBase::RequireNotEmpty(const std::string& value, std::string_view paramName) {

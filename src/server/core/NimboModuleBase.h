@@ -8,12 +8,10 @@
 #include <string_view>
 
 #include "engine/flow/Task.h"
+#include "server/core/NimboContext.h"
 #include "server/core/NimboErrors.h"
 
 namespace sprout {
-
-class NimboContext;
-using NimboContextPtr = std::shared_ptr<NimboContext>;
 
 template <class T>
 using NimboAction = std::function<Task<T>(NimboContextPtr)>;
@@ -23,9 +21,6 @@ using NimboAction = std::function<Task<T>(NimboContextPtr)>;
 // The error still reaches the caller, as the same type.
 class NimboModuleExecutor {
  public:
-  // Throws NimboNotInitializedException when the client has none.
-  static NimboContextPtr RequireContext();
-
   template <class T>
   static Task<T> ExecuteAsync(NimboAction<T> action) {
     return Run<T>(std::move(action), true);
@@ -41,6 +36,7 @@ class NimboModuleExecutor {
   template <class T>
   static Task<T> Run(NimboAction<T> action, bool clearSessionOnAuthExpired);
   static Task<> RunPlain(NimboAction<void> action, bool clearSessionOnAuthExpired);
+  static NimboContextPtr RequireContext();
   // What follows a failure before it is thrown again. No co_await may stand in a catch block.
   static Task<> AfterFailure(NimboContextPtr context, std::exception_ptr failure, bool clearSessionOnAuthExpired);
 };

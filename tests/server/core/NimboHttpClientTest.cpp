@@ -1,9 +1,8 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/net/Fetcher.h"
-#include "server/NimboOptions.h"
+#include "server/core/NimboContext.h"
 #include "server/core/NimboErrors.h"
 #include "server/core/NimboHttpClient.h"
-#include "server/core/NimboSession.h"
 #include "support/EngineTest.h"
 #include "support/NimboStub.h"
 
@@ -88,7 +87,7 @@ TEST(NimboUrlTest, KeepsTheQueryInOrderAndLeavesBlankValuesOut) {
 
 class NimboHttpClientTest : public EngineTest {
  protected:
-  NimboHttpClientTest() { _options.BaseUrl = _stub.BaseUrl(); }
+  NimboHttpClientTest() { _context.Options.BaseUrl = _stub.BaseUrl(); }
 
   template <class T>
   static T Await(const Task<T>& task) {
@@ -117,16 +116,14 @@ class NimboHttpClientTest : public EngineTest {
   StubRequest Last() const { return _stub.Server().Requests().back(); }
 
   NimboStub _stub;
-  NimboOptions _options;
-  NimboSession _session;
-  NimboHttpClient _client{_options, _session};
+  NimboContext _context{NimboOptions{}};
 };
 
 TEST_F(NimboHttpClientTest, SendsTheQueryTheBodyAndTheToken) {
   _stub.Add("POST", "/echo", [](NimboStub::Call& call) { return NimboStub::Ok(call.Body); });
-  _session.Update("tok", std::nullopt, "p1", "a1", "taptap", "u1");
-  const NimboValue echoed = Await(_client.PostJsonRawAsync("echo", NimboObject{{"b", 1}, {"a", "芽"}}, true,
-                                                           {{"limit", "5"}, {"empty", ""}, {"scope", "all"}}));
+  _context.Session.Update("tok", std::nullopt, "p1", "a1", "taptap", "u1");
+  const NimboValue echoed = Await(_context.Http.PostJsonRawAsync("echo", NimboObject{{"b", 1}, {"a", "芽"}}, true,
+                                                                 {{"limit", "5"}, {"empty", ""}, {"scope", "all"}}));
   EXPECT_EQ(NimboJson::Serialize(echoed), R"({"b":1,"a":"芽"})");
   const StubRequest seen = Last();
   EXPECT_EQ(seen.Target, "/api/echo?limit=5&scope=all");
@@ -135,21 +132,21 @@ TEST_F(NimboHttpClientTest, SendsTheQueryTheBodyAndTheToken) {
   EXPECT_EQ(seen.Header("Content-Type"), "application/json");
 
   _stub.Add("GET", "/echo", [](NimboStub::Call&) { return NimboStub::Ok(nullptr); });
-  EXPECT_TRUE(Await(_client.GetRawDataAsync("/echo", {}, false)).IsNull());
-  EXPECT_TRUE(Await(_client.GetDataAsync("/echo", {}, false))->empty());
+  EXPECT_TRUE(Await(_context.Http.GetRawDataAsync("/echo", {}, false)).IsNull());
+  EXPECT_TRUE(Await(_context.Http.GetDataAsync("/echo", {}, false))->empty());
   EXPECT_EQ(Last().Header("Authorization"), "");
   EXPECT_EQ(Last().Header("Content-Type"), "");
 }
 
 TEST_F(NimboHttpClientTest, WithoutATokenSendsNothing) {
   for (const NimboText& token : {NimboText(), NimboText(" "), NimboText("t\r\nX-Evil: 1")}) {
-    _session.Update(token, std::nullopt, {}, {}, {}, {});
-    const std::string failure = Failure(_client.GetDataAsync("/any", {}, true));
+    _context.Session.Update(token, std::nullopt, {}, {}, {}, {});
+    const std::string failure = Failure(_context.Http.GetDataAsync("/any", {}, true));
     EXPECT_THAT(failure, HasSubstr("NimboAuthExpiredException")) << failure;
     EXPECT_THAT(failure, HasSubstr("Code=0"));
   }
-  _session.Clear();
-  EXPECT_THAT(Failure(_client.GetDataAsync("/any", {}, true)), HasSubstr("Missing access token."));
+  _context.Session.Clear();
+  EXPECT_THAT(Failure(_context.Http.GetDataAsync("/any", {}, true)), HasSubstr("Missing access token."));
   EXPECT_TRUE(_stub.Server().Requests().empty());
 }
 
@@ -157,14 +154,14 @@ TEST_F(NimboHttpClientTest, UploadsFormsAndRefusesALineBreakInTheirHeaders) {
   _stub.Add("PUT", "/slots/{slot}", [](NimboStub::Call& call) {
     return NimboStub::Ok(NimboObject{{"slot", call.Params.at("slot")}, {"parts", int(call.Request.Parts.size())}});
   });
-  const NimboMap answer = Await(_client.PutMultipartAsync(
+  const NimboMap answer = Await(_context.Http.PutMultipartAsync(
       "/slots/2", {{"meta", "m"}, {"file", "\0bytes"s, "save.bin", "application/octet-stream"}}, false));
   EXPECT_EQ(NimboJson::Serialize(answer), R"({"slot":"2","parts":2})");
   EXPECT_EQ(Last().Method, "PUT");
   EXPECT_THAT(Last().Parts, ElementsAre(testing::FieldsAre("file", "\0bytes"s, "save.bin", "application/octet-stream"),
                                         testing::FieldsAre("meta", "m", "", "")));
 
-  EXPECT_THAT(Failure(_client.PostMultipartAsync("/slots/2", {{"file", "x", "f", "text/plain\r\nX: 1"}}, false)),
+  EXPECT_THAT(Failure(_context.Http.PostMultipartAsync("/slots/2", {{"file", "x", "f", "text/plain\r\nX: 1"}}, false)),
               HasSubstr("NimboArgumentException A form section's name, file name or content type holds a line break."));
   EXPECT_EQ(_stub.Server().Requests().size(), 1u);
 }
@@ -173,39 +170,41 @@ TEST_F(NimboHttpClientTest, DownloadsBytesWithoutAnEnvelope) {
   _stub.Add("GET", "/raw", [](NimboStub::Call&) {
     return StubAnswer{.Body = R"({"code":5})", .Headers = {{"X-Space-Version", "7"}}};
   });
-  const NimboBinaryResponse bytes = Await(_client.GetBytesAsync("/raw", {}, false));
+  const NimboBinaryResponse bytes = Await(_context.Http.GetBytesAsync("/raw", {}, false));
   EXPECT_EQ(bytes.Bytes, R"({"code":5})");
   EXPECT_EQ(bytes.Header("x-space-version"), "7");
   EXPECT_EQ(Last().Header("Accept"), "*/*");
 
   _stub.FailWith("/raw", 404, 10025, "维护中");
-  EXPECT_EQ(Failure(_client.GetBytesAsync("/raw", {}, false)), "NimboMaintenanceException Message=维护中 Code=10025");
+  EXPECT_EQ(Failure(_context.Http.GetBytesAsync("/raw", {}, false)),
+            "NimboMaintenanceException Message=维护中 Code=10025");
   _stub.ClearFaults();
   _stub.Add("GET", "/raw", [](NimboStub::Call&) { return StubAnswer{.Body = "gone", .Status = 410}; });
-  EXPECT_EQ(Failure(_client.GetBytesAsync("/raw", {}, false)),
+  EXPECT_EQ(Failure(_context.Http.GetBytesAsync("/raw", {}, false)),
             "NimboHttpException Message=HTTP status 410 HttpStatus=410");
 }
 
 TEST_F(NimboHttpClientTest, ABrokenExchangeIsANetworkError) {
   _stub.Inject("/cut", NimboStub::Fault::CutShort);
-  EXPECT_THAT(Failure(_client.GetDataAsync("/cut", {}, false)), HasSubstr("NimboNetworkException"));
+  EXPECT_THAT(Failure(_context.Http.GetDataAsync("/cut", {}, false)), HasSubstr("NimboNetworkException"));
 
   _stub.Add("GET", "/huge", [](NimboStub::Call&) {
     return StubAnswer{.Body = std::string(NimboHttpClient::MostAnswerBytes + 1, ' ')};
   });
-  EXPECT_THAT(Failure(_client.GetDataAsync("/huge", {}, false)), HasSubstr("NimboNetworkException"));
+  EXPECT_THAT(Failure(_context.Http.GetDataAsync("/huge", {}, false)), HasSubstr("NimboNetworkException"));
 
   _stub.Inject("/html", NimboStub::Fault::Html);
-  EXPECT_EQ(Failure(_client.GetDataAsync("/html", {}, false)),
+  EXPECT_EQ(Failure(_context.Http.GetDataAsync("/html", {}, false)),
             "NimboHttpException Message=Invalid JSON response. HttpStatus=502");
 
-  _options.BaseUrl = "http://127.0.0.1:1/api";
-  EXPECT_THAT(Failure(_client.GetDataAsync("/x", {}, false)), HasSubstr("NimboNetworkException"));
+  NimboContext absent{NimboOptions{}};
+  absent.Options.BaseUrl = "http://127.0.0.1:1/api";
+  EXPECT_THAT(Failure(absent.Http.GetDataAsync("/x", {}, false)), HasSubstr("NimboNetworkException"));
 }
 
 TEST_F(NimboHttpClientTest, GivesUpOnAServerThatStopsAnsweringWithoutHoldingAFrame) {
   _stub.Inject("/slow", NimboStub::Fault::Stall);
-  const Task<NimboMap> answer = _client.GetDataAsync("/slow", {}, false);
+  const Task<NimboMap> answer = _context.Http.GetDataAsync("/slow", {}, false);
   const int64_t startFrame = FrameLoop::Get().Frame();
   RunLongFrames(NimboHttpClient::StallSeconds - 1);
   EXPECT_FALSE(answer.IsDone());
@@ -224,9 +223,9 @@ TEST_F(NimboHttpClientTest, GivesUpOnAServerThatStopsAnsweringWithoutHoldingAFra
 TEST_F(NimboHttpClientTest, RefusesAnUntrustedCertificate) {
   NimboStub untrusted(StubServer::Untrusted);
   untrusted.Add("GET", "/x", [](NimboStub::Call&) { return NimboStub::Ok(); });
-  _options.BaseUrl = untrusted.BaseUrl();
-  ASSERT_TRUE(_options.BaseUrl.starts_with("https://"));
-  EXPECT_THAT(Failure(_client.GetDataAsync("/x", {}, false)), HasSubstr("NimboNetworkException"));
+  _context.Options.BaseUrl = untrusted.BaseUrl();
+  ASSERT_TRUE(_context.Options.BaseUrl.starts_with("https://"));
+  EXPECT_THAT(Failure(_context.Http.GetDataAsync("/x", {}, false)), HasSubstr("NimboNetworkException"));
 }
 
 TEST_F(NimboHttpClientTest, KeepsTheTokenFromARedirectToAnotherHost) {
@@ -235,8 +234,8 @@ TEST_F(NimboHttpClientTest, KeepsTheTokenFromARedirectToAnotherHost) {
   const std::string landing = other.BaseUrl() + "/landing";
   _stub.Add("GET", "/moved",
             [&](NimboStub::Call&) { return StubAnswer{.Status = 302, .Headers = {{"Location", landing}}}; });
-  _session.Update("secret", std::nullopt, {}, {}, {}, {});
-  EXPECT_EQ(NimboJson::Serialize(Await(_client.GetDataAsync("/moved", {}, true))), R"({"here":true})");
+  _context.Session.Update("secret", std::nullopt, {}, {}, {}, {});
+  EXPECT_EQ(NimboJson::Serialize(Await(_context.Http.GetDataAsync("/moved", {}, true))), R"({"here":true})");
   EXPECT_EQ(Last().Header("Authorization"), "Bearer secret");
   EXPECT_EQ(other.Server().Requests().at(0).Header("Authorization"), "");
 }

@@ -152,17 +152,15 @@ TEST(NimboModelMapperTest, SomeRecordsAlwaysComeAndOthersNeedAnObject) {
   EXPECT_TRUE(withProfile.Profile->ProfileJson.IsNull());
 
   const NimboBootstrapResult bootstrap = NimboModelMapper::ToBootstrapResult(nullptr);
-  EXPECT_TRUE(bootstrap.FeatureFlags.empty());
-  EXPECT_EQ(bootstrap.MaintenanceMessage, "");
+  EXPECT_TRUE(bootstrap.FeatureFlags && bootstrap.FeatureFlags->empty());
   EXPECT_FALSE(bootstrap.MaintenanceMode);
   EXPECT_EQ(NimboModelMapper::ToSpaceView(nullptr), nullptr);
 
-  const NimboBootstrapResult read = NimboModelMapper::ToBootstrapResult(
-      Object(R"({"maintenance_mode":true,"maintenance_message":"m","dynamic_config":{"qq":"k"},"feature_flags":3})"));
-  EXPECT_TRUE(read.MaintenanceMode);
-  EXPECT_EQ(read.MaintenanceMessage, "m");
-  EXPECT_TRUE(read.FeatureFlags.empty());
-  EXPECT_EQ(read.DynamicConfig.size(), 1u);
+  const NimboConfigCurrent config =
+      NimboModelMapper::ToConfigCurrent(Object(R"({"dynamic_config":{"qq":{"key":"k"}},"feature_flags":3})"));
+  EXPECT_TRUE(config.FeatureFlags.empty());
+  ASSERT_TRUE(config.DynamicConfig.contains("qq"));
+  EXPECT_EQ((*config.DynamicConfig.at("qq").AsObject())["key"].ToText(), "k");
 }
 
 TEST(NimboModelMapperTest, ReadsEverySpaceField) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "server/NimboOptions.h"
+#include "server/core/NimboHttpClient.h"
+#include "server/core/NimboSession.h"
+
+namespace sprout {
+
+class INimboErrorPresenter;
+
+// What one initialisation of the client holds. Calls in flight share it, so a shutdown or a new initialisation,
+// which drops it, never pulls it from under them.
+struct NimboContext {
+  explicit NimboContext(NimboOptions options);
+  NimboContext(const NimboContext&) = delete;
+  NimboContext& operator=(const NimboContext&) = delete;
+
+  // BaseUrl trimmed, without a trailing "/", ending in "/api".
+  NimboOptions Options;
+  NimboSession Session;
+  // The options' own, or the usual one.
+  std::shared_ptr<INimboTokenStore> TokenStore;
+  // May be null.
+  std::shared_ptr<INimboErrorPresenter> ErrorPresenter;
+  NimboHttpClient Http{*this};
+};
+
+using NimboContextPtr = std::shared_ptr<NimboContext>;
+
+}  // namespace sprout
