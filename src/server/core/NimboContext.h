@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "engine/core/Callback.h"
 #include "server/NimboOptions.h"
 #include "server/core/NimboHttpClient.h"
+#include "server/core/NimboModels.h"
 #include "server/core/NimboSession.h"
 
 namespace sprout {
@@ -24,6 +27,10 @@ struct NimboContext {
   std::shared_ptr<INimboTokenStore> TokenStore;
   // May be null.
   std::shared_ptr<INimboErrorPresenter> ErrorPresenter;
+  // Run by the blocking dialog's button; when empty, the button quits.
+  Callback<> ExitHandler;
+  // Empty until the start-up answer has been read.
+  std::optional<NimboBootstrapResult> Bootstrap;
   NimboHttpClient Http{*this};
 };
 
