@@ -34,9 +34,12 @@ void Nimbo::NotifyBlockingError(const NimboBlockingException& /*error*/) {
   NotBuilt();
 }
 
-Task<NimboConfigCurrent> NimboConfigModule::GetCurrentAsync() {
+void Nimbo::NotifyLoggedIn() {
   NotBuilt();
-  co_return NimboConfigCurrent{};
+}
+
+void Nimbo::NotifyLoggedOut() {
+  NotBuilt();
 }
 
 }  // namespace sprout

@@ -27,6 +27,8 @@ class Nimbo {
   // Shown by the error presenter when there is one, then raised as OnAuthExpired or OnBlockingError.
   static void NotifyAuthExpired(const NimboAuthExpiredException& error);
   static void NotifyBlockingError(const NimboBlockingException& error);
+  static void NotifyLoggedIn();
+  static void NotifyLoggedOut();
 };
 
 }  // namespace sprout
