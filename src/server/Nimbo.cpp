@@ -7,6 +7,12 @@
 #include "server/NimboVersionComparer.h"
 #include "server/core/NimboContext.h"
 #include "server/core/NimboErrors.h"
+#include "server/modules/NimboAnnouncementsModule.h"
+#include "server/modules/NimboArchiveModule.h"
+#include "server/modules/NimboAuthModule.h"
+#include "server/modules/NimboLeaderboardModule.h"
+#include "server/modules/NimboPlayerModule.h"
+#include "server/modules/NimboSpaceModule.h"
 
 namespace sprout {
 namespace {
@@ -20,6 +26,21 @@ struct NimboState {
   Signal<const NimboAuthExpiredException&> AuthExpired;
 };
 
+// They hold no state, and exist whether or not the client is initialised.
+struct NimboModules {
+  NimboAuthModule Auth;
+  NimboPlayerModule Player;
+  NimboConfigModule Config;
+  NimboAnnouncementsModule Announcements;
+  NimboLeaderboardModule Leaderboard;
+  NimboArchiveModule Archive;
+  NimboSpaceModule Space;
+};
+
+NimboModules& Modules() {
+  return Singletons::Get<NimboModules>();
+}
+
 NimboState& State() {
   return Singletons::Get<NimboState>();
 }
@@ -31,11 +52,11 @@ const NimboContextPtr& Current() {
 // Maintenance first; the version counts only when the server is open.
 Task<> BootstrapAsync(NimboContextPtr context) {
   NimboQuery query;
-  query.Set("game_key", context->Options.GameKey);
-  query.Set("client_version", context->Options.ClientVersion);
-  query.Set("device_id", context->Options.DeviceId);
+  query["game_key"] = context->Options.GameKey;
+  query["client_version"] = context->Options.ClientVersion;
+  query["device_id"] = context->Options.DeviceId;
   const NimboMap data = co_await context->Http.GetDataAsync("/client/bootstrap", std::move(query), false);
-  context->Bootstrap = NimboModelMapper::ToBootstrapResult(data);
+  context->Bootstrap = std::make_shared<NimboBootstrapResult>(NimboModelMapper::ToBootstrapResult(data));
   const NimboBootstrapResult& bootstrap = *context->Bootstrap;
   if (bootstrap.MaintenanceMode) {
     const std::string message = bootstrap.MaintenanceMessage && !IsBlank(*bootstrap.MaintenanceMessage)
@@ -66,7 +87,7 @@ Task<> HandleExpiredStartupSessionAsync(NimboContextPtr context, std::shared_ptr
   Nimbo::NotifyAuthExpired(error, false);
   if (!context->Options.AutoReloginOnInitialize || !HasStoredLoginIdentity(stored.get())) co_return;
   try {
-    co_await NimboStartupLogin(*stored->LoginProvider, *stored->LoginUserId);
+    co_await Nimbo::Auth().LoginWithUserIdAsync(*stored->LoginProvider, *stored->LoginUserId);
   } catch (const NimboBlockingException&) {
     throw;
   } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the client goes on without a session
@@ -125,11 +146,35 @@ const NimboOptions* Nimbo::Options() {
 }
 
 const NimboBootstrapResult* Nimbo::Bootstrap() {
-  return Current() && Current()->Bootstrap ? &*Current()->Bootstrap : nullptr;
+  return Current() ? Current()->Bootstrap.get() : nullptr;
+}
+
+NimboAuthModule& Nimbo::Auth() {
+  return Modules().Auth;
+}
+
+NimboPlayerModule& Nimbo::Player() {
+  return Modules().Player;
 }
 
 NimboConfigModule& Nimbo::Config() {
-  return Singletons::Get<NimboConfigModule>();
+  return Modules().Config;
+}
+
+NimboAnnouncementsModule& Nimbo::Announcements() {
+  return Modules().Announcements;
+}
+
+NimboLeaderboardModule& Nimbo::Leaderboard() {
+  return Modules().Leaderboard;
+}
+
+NimboArchiveModule& Nimbo::Archive() {
+  return Modules().Archive;
+}
+
+NimboSpaceModule& Nimbo::Space() {
+  return Modules().Space;
 }
 
 Task<> Nimbo::InitializeAsync(NimboOptions options) {

@@ -1,17 +1,16 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "engine/core/Callback.h"
 #include "server/NimboOptions.h"
 #include "server/core/NimboHttpClient.h"
-#include "server/core/NimboModels.h"
 #include "server/core/NimboSession.h"
 
 namespace sprout {
 
 class INimboErrorPresenter;
+struct NimboBootstrapResult;
 
 // What one initialisation of the client holds. Calls in flight share it, so a shutdown or a new initialisation,
 // which drops it, never pulls it from under them.
@@ -30,7 +29,7 @@ struct NimboContext {
   // Run by the blocking dialog's button; when empty, the button quits.
   Callback<> ExitHandler;
   // Empty until the start-up answer has been read.
-  std::optional<NimboBootstrapResult> Bootstrap;
+  std::shared_ptr<const NimboBootstrapResult> Bootstrap;
   NimboHttpClient Http{*this};
 };
 
