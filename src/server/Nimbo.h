@@ -1,16 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Callback.h"
 #include "engine/flow/Task.h"
 #include "server/NimboConfigModule.h"
-#include "server/NimboContext.h"
 #include "server/NimboOptions.h"
 
 namespace sprout {
 
+struct NimboBootstrapResult;
+struct NimboContext;
+struct NimboIdentity;
+class INimboErrorPresenter;
 class NimboAnnouncementsModule;
 class NimboArchiveModule;
 class NimboAuthExpiredException;
@@ -19,7 +23,6 @@ class NimboBlockingException;
 class NimboLeaderboardModule;
 class NimboPlayerModule;
 class NimboSpaceModule;
-struct NimboIdentity;
 
 // The client of the game server: at most one current context, seven modules and five events.
 class Nimbo {
@@ -28,9 +31,9 @@ class Nimbo {
   static bool IsInitialized();
   // A context whose session holds a token; the expiry is not consulted.
   static bool IsLoggedIn();
-  // Empty without a context.
-  static std::string AccessToken();
-  static std::string PlayerId();
+  // Absent without a context.
+  static std::optional<std::string> AccessToken();
+  static std::optional<std::string> PlayerId();
   // Null without a context; an empty identity when nobody is logged in.
   static std::shared_ptr<const NimboIdentity> Identity();
   // Null without a context.
@@ -48,7 +51,6 @@ class Nimbo {
 
   // Every failure arrives through the task.
   static Task<> InitializeAsync(NimboOptions options);
-  static Task<> InitializeAsync(std::shared_ptr<NimboOptions> options);
   // Drops the context: no logout, the stored session stays, no event.
   static void Shutdown();
   // Both throw NimboNotInitializedException without a context. A null presenter stands for the default one.
@@ -62,11 +64,13 @@ class Nimbo {
   static Signal<const NimboBlockingException&>& OnBlockingError();
   static Signal<const NimboAuthExpiredException&>& OnAuthExpired();
 
-  // For the client's own modules, executor and transport. The context stays alive while the caller holds it.
-  static std::shared_ptr<NimboContext> GetRequiredContext();
-  static void NotifyBlockingError(const NimboBlockingException& error);
+  // What the modules rely on. The context of the current initialisation, which stays alive while the caller holds it;
+  // throws NimboNotInitializedException when there is none.
+  static std::shared_ptr<NimboContext> RequireContext();
+  // Shown by the error presenter when there is one, then raised as OnAuthExpired or OnBlockingError.
   // `showDefaultPresenter` false raises only the event.
   static void NotifyAuthExpired(const NimboAuthExpiredException& error, bool showDefaultPresenter = true);
+  static void NotifyBlockingError(const NimboBlockingException& error);
   static void NotifyLoggedIn();
   static void NotifyLoggedOut();
 };

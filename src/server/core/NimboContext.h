@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Callback.h"
 #include "server/NimboOptions.h"
 #include "server/core/NimboHttpClient.h"
 #include "server/core/NimboSession.h"
@@ -9,6 +10,7 @@
 namespace sprout {
 
 class INimboErrorPresenter;
+struct NimboBootstrapResult;
 
 // What one initialisation of the client holds. Calls in flight share it, so a shutdown or a new initialisation,
 // which drops it, never pulls it from under them.
@@ -24,6 +26,10 @@ struct NimboContext {
   std::shared_ptr<INimboTokenStore> TokenStore;
   // May be null.
   std::shared_ptr<INimboErrorPresenter> ErrorPresenter;
+  // Run by the blocking dialog's button; when empty, the button quits.
+  Callback<> ExitHandler;
+  // Empty until the start-up answer has been read.
+  std::shared_ptr<const NimboBootstrapResult> Bootstrap;
   NimboHttpClient Http{*this};
 };
 

@@ -31,13 +31,6 @@ std::vector<Record> MapList(const NimboValue& value, std::shared_ptr<Record> (*s
   return records;
 }
 
-NimboConfigMap ToConfigMap(const NimboMap& map) {
-  NimboConfigMap config;
-  if (!map) return config;
-  for (const auto& [key, value] : *map)
-    config[key] = NimboJson::ToJsonValue(value);
-  return config;
-}
 
 }  // namespace
 
@@ -120,7 +113,10 @@ NimboBootstrapResult NimboModelMapper::ToBootstrapResult(const NimboMap& map) {
 }
 
 NimboConfigCurrent NimboModelMapper::ToConfigCurrent(const NimboMap& map) {
-  return {ToConfigMap(R::GetDictionary(map, "feature_flags")), ToConfigMap(R::GetDictionary(map, "dynamic_config"))};
+  NimboConfigCurrent result;
+  result.FeatureFlags = ObjectOrEmpty(map, "feature_flags");
+  result.DynamicConfig = ObjectOrEmpty(map, "dynamic_config");
+  return result;
 }
 
 NimboLoginResult NimboModelMapper::ToLoginResult(const NimboMap& map) {

@@ -158,9 +158,9 @@ TEST(NimboModelMapperTest, SomeRecordsAlwaysComeAndOthersNeedAnObject) {
 
   const NimboConfigCurrent config =
       NimboModelMapper::ToConfigCurrent(Object(R"({"dynamic_config":{"qq":{"key":"k"}},"feature_flags":3})"));
-  EXPECT_TRUE(config.FeatureFlags.empty());
-  ASSERT_TRUE(config.DynamicConfig.contains("qq"));
-  EXPECT_EQ((*config.DynamicConfig.at("qq").AsObject())["key"].ToText(), "k");
+  EXPECT_TRUE(config.FeatureFlags->empty());
+  ASSERT_TRUE(config.DynamicConfig->contains("qq"));
+  EXPECT_EQ(NimboValueReader::ToText((*config.DynamicConfig->at("qq").AsObject())["key"]), "k");
 }
 
 TEST(NimboModelMapperTest, ReadsEverySpaceField) {
