@@ -4,6 +4,7 @@
 #include "devtools/effects/RegisterEffectPages.h"
 #include "devtools/gallery/RegisterGallery.h"
 #include "devtools/lists/RegisterListsScene.h"
+#include "devtools/nimbo/RegisterNimboScene.h"
 #include "devtools/panels/RegisterPanelsScene.h"
 #include "devtools/plants/RegisterPlantsScene.h"
 #include "devtools/quests/RegisterQuestsScene.h"
@@ -18,6 +19,7 @@ void RegisterDevtools(TypeRegistry& types) {
   RegisterEffectPages(types);
   RegisterGallery(types);
   RegisterListsScene(types);
+  RegisterNimboScene(types);
   RegisterPanelsScene(types);
   RegisterSkillsScene(types);
   RegisterPlantsScene(types);

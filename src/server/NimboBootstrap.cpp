@@ -4,6 +4,11 @@
 
 namespace sprout {
 
+bool NimboBootstrap::IsConfigured() {
+  NotBuilt();
+  return false;
+}
+
 Task<bool> NimboBootstrap::EnsureInitializedAsync() {
   NotBuilt();
   co_return false;

@@ -44,13 +44,29 @@ struct StubServer::State {
     std::unique_lock lock(Mutex);
     Requests.push_back(Describe(request));
     const auto handler = Handlers.find(request.path);
-    const StubAnswer answer = handler == Handlers.end() ? StubAnswer{.Status = 404} : handler->second(Requests.back());
+    StubAnswer answer;
+    if (handler != Handlers.end()) {
+      answer = handler->second(Requests.back());
+    } else {
+      answer = Others ? Others(Requests.back()) : StubAnswer{.Status = 404};
+    }
     if (answer.Held) Releasing.wait(lock, [this] { return Released; });
     response.status = answer.Status;
-    response.body = answer.Body;
     response.headers.insert(answer.Headers.begin(), answer.Headers.end());
     // The library would compress what it takes for text.
     if (!response.has_header("Content-Type")) response.set_header("Content-Type", "application/octet-stream");
+    const std::string type = response.get_header_value("Content-Type");
+    if (!answer.CutAfter) {
+      response.body = answer.Body;
+      return;
+    }
+    const auto body = std::make_shared<std::string>(answer.Body);
+    const size_t cut = std::min(*answer.CutAfter, body->size());
+    response.set_content_provider(body->size(), type, [body, cut](size_t offset, size_t, httplib::DataSink& sink) {
+      if (offset < cut) sink.write(body->data() + offset, cut - offset);
+      // Breaks the connection off with the rest unsent.
+      return false;
+    });
   }
 
   std::unique_ptr<httplib::Server> Server;
@@ -61,6 +77,7 @@ struct StubServer::State {
   std::condition_variable Releasing;
   bool Released = false;
   std::map<std::string, Handler> Handlers;
+  Handler Others;
   std::vector<StubRequest> Requests;
 };
 
@@ -102,6 +119,11 @@ void StubServer::Answer(std::string path, StubAnswer answer) {
 void StubServer::Handle(std::string path, Handler handler) {
   const std::lock_guard lock(_state->Mutex);
   _state->Handlers[std::move(path)] = std::move(handler);
+}
+
+void StubServer::HandleOthers(Handler handler) {
+  const std::lock_guard lock(_state->Mutex);
+  _state->Others = std::move(handler);
 }
 
 void StubServer::Release() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct StubAnswer {
   TextPairs Headers;
   // Says nothing until Release, or until the server goes.
   bool Held = false;
+  // Announces the whole body, sends only this many bytes of it, and closes.
+  std::optional<size_t> CutAfter;
 };
 
 // A web server on a free loopback port, for as long as it lives. A path that has no answer gives 404.
@@ -50,6 +53,8 @@ class StubServer {
   // For every method.
   void Answer(std::string path, StubAnswer answer);
   void Handle(std::string path, Handler handler);
+  // For every path that has no answer of its own.
+  void HandleOthers(Handler handler);
   // Lets held answers go, now and from now on.
   void Release();
   std::vector<StubRequest> Requests() const;

@@ -40,6 +40,8 @@ struct FetchRequest {
   uint64_t SizeLimit = UsualSizeLimit;
   // Told, at most once a frame, how many bytes have arrived and how many are expected (0 while unknown).
   Callback<uint64_t, uint64_t> Progress;
+  // Told, at most once a frame, that bytes went out or came in: for a caller that gives up on a stalled exchange.
+  Callback<> Activity;
 
   // Replaces a header of the same name in any letter case.
   void SetHeader(std::string name, std::string value);

@@ -89,6 +89,12 @@ void Transfer::End(CURLcode result) {
 }
 
 void Transfer::ReportProgress() {
+  curl_off_t sent = 0;
+  curl_easy_getinfo(_handle, CURLINFO_SIZE_UPLOAD_T, &sent);
+  if (std::cmp_greater(sent, _reportedSent) || _reply.Body.size() > _reportedSize) {
+    _reportedSent = uint64_t(std::max<curl_off_t>(sent, 0));
+    Guarded("a request's activity", [&] { _request.Activity(); });
+  }
   if (_reply.Body.size() <= _reportedSize) return;
   _reportedSize = _reply.Body.size();
   curl_off_t expected = 0;

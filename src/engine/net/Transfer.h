@@ -42,6 +42,7 @@ class Transfer {
   FetchReply _reply;
   char _errorText[CURL_ERROR_SIZE] = {};
   uint64_t _reportedSize = 0;
+  uint64_t _reportedSent = 0;
   bool _ended = false;
 };
 

@@ -41,13 +41,28 @@ std::string PercentDecoded(std::string_view text) {
   return decoded;
 }
 
-std::string TypeNameOf(const JsonValue& value) {
-  const JsonValue::Variant& stored = value.Stored();
-  if (std::holds_alternative<std::string>(stored)) return "String";
-  if (std::holds_alternative<bool>(stored)) return "Boolean";
-  if (std::holds_alternative<std::shared_ptr<JsonObject>>(stored)) return "JsonObject";
-  if (std::holds_alternative<std::shared_ptr<JsonArray>>(stored)) return "JsonArray";
-  return value.IsNumber() ? "Number" : "Null";
+std::string TypeNameOf(const NimboValue& value) {
+  if (value.IsString()) return "String";
+  if (value.IsBool()) return "Boolean";
+  if (value.IsInteger()) return "Int64";
+  if (value.IsFloat()) return "Double";
+  if (value.IsObject()) return "Dictionary";
+  return value.IsList() ? "List" : "Null";
+}
+
+// Blank text is no target; text that looks like a JSON object is looked into, and taken as it stands if that fails.
+std::optional<std::string> ResolveText(std::string_view text) {
+  const std::string trimmed(Trim(text));
+  if (trimmed.empty()) return std::nullopt;
+  if (trimmed.starts_with('{') && trimmed.ends_with('}')) {
+    if (std::optional<std::string> resolved = QQGroupJumpHelper::TryResolveJsonString(trimmed)) return resolved;
+  }
+  return trimmed;
+}
+
+std::string TextOf(const NimboValue& value) {
+  if (value.IsObject() || value.IsList()) return NimboJson::Serialize(value);
+  return NimboValueReader::ToText(value).value_or("");
 }
 
 }  // namespace
@@ -63,13 +78,13 @@ Task<> QQGroupJumpHelper::OpenAsync(std::string logTag, std::string fallbackGrou
       Log::Warning("{} Nimbo 未初始化，使用本地QQ群兜底。", logTag);
     } else {
       const NimboConfigCurrent current = co_await Nimbo::Config().GetCurrentAsync();
-      std::optional<std::string> resolved = TryResolveGroupTarget(&current.DynamicConfig);
-      if (!resolved) resolved = TryResolveGroupTarget(&current.FeatureFlags);
+      std::optional<std::string> resolved = TryResolveGroupTarget(current.DynamicConfig.get());
+      if (!resolved) resolved = TryResolveGroupTarget(current.FeatureFlags.get());
       if (resolved) {
         target = *resolved;
       } else {
         Log::Warning("{} 动态QQ群配置未解析成功，使用本地兜底。DynamicConfig: {} FeatureFlags: {}", logTag,
-                     DescribeConfig(&current.DynamicConfig), DescribeConfig(&current.FeatureFlags));
+                     DescribeConfig(current.DynamicConfig.get()), DescribeConfig(current.FeatureFlags.get()));
       }
     }
   } catch (const std::exception& failure) {
@@ -89,16 +104,18 @@ std::optional<std::string> QQGroupJumpHelper::TryResolveGroupTarget(const NimboC
   return TryResolveValue(found->second);
 }
 
+std::optional<std::string> QQGroupJumpHelper::TryResolveValue(const NimboValue& value) {
+  if (value.IsNull()) return std::nullopt;
+  if (const std::string* text = value.AsString()) return ResolveText(*text);
+  if (const NimboMap object = value.AsObject()) return TryResolveDictionary(*object);
+  std::string text = TextOf(value);
+  if (IsBlank(text)) return std::nullopt;
+  return text;
+}
+
 std::optional<std::string> QQGroupJumpHelper::TryResolveValue(const JsonValue& value) {
   if (value.IsNull()) return std::nullopt;
-  if (const std::string* text = value.GetIf<std::string>()) {
-    const std::string trimmed(Trim(*text));
-    if (trimmed.empty()) return std::nullopt;
-    if (trimmed.starts_with('{') && trimmed.ends_with('}')) {
-      if (std::optional<std::string> resolved = TryResolveJsonString(trimmed)) return resolved;
-    }
-    return trimmed;
-  }
+  if (const std::string* text = value.GetIf<std::string>()) return ResolveText(*text);
   if (const std::shared_ptr<JsonObject> object = value.AsObject()) return TryResolveJsonObject(*object);
   std::string text = value.ToText();
   if (IsBlank(text)) return std::nullopt;
@@ -132,7 +149,7 @@ std::optional<std::string> ResolveMembers(const Map& members, Resolve resolve) {
 }  // namespace
 
 std::optional<std::string> QQGroupJumpHelper::TryResolveDictionary(const NimboConfigMap& dictionary) {
-  return ResolveMembers(dictionary, [](const JsonValue& value) { return TryResolveValue(value); });
+  return ResolveMembers(dictionary, [](const NimboValue& value) { return TryResolveValue(value); });
 }
 
 std::optional<std::string> QQGroupJumpHelper::TryResolveJsonObject(const JsonObject& jsonObject) {
@@ -195,7 +212,7 @@ std::string QQGroupJumpHelper::DescribeConfig(const NimboConfigMap* config) {
   const auto found = config->find(std::string(DynamicConfigKey));
   if (found == config->end()) return "缺少字段 qqGroup_android";
   if (found->second.IsNull()) return "qqGroup_android=null";
-  return fmt::format("{} 类型={} 值={}", DynamicConfigKey, TypeNameOf(found->second), found->second.ToText());
+  return fmt::format("{} 类型={} 值={}", DynamicConfigKey, TypeNameOf(found->second), TextOf(found->second));
 }
 
 }  // namespace sprout

@@ -29,6 +29,8 @@ class QQGroupJumpHelper {
   static Task<> OpenAsync(std::string logTag, std::string fallbackGroupKey);
 
   static std::optional<std::string> TryResolveGroupTarget(const NimboConfigMap* config);
+  // A value of the server's configuration, or of JSON text that one held.
+  static std::optional<std::string> TryResolveValue(const NimboValue& value);
   static std::optional<std::string> TryResolveValue(const JsonValue& value);
   static std::optional<std::string> TryResolveJsonString(std::string_view json);
   static std::optional<std::string> TryResolveDictionary(const NimboConfigMap& dictionary);

@@ -20,33 +20,33 @@ using Helper = QQGroupJumpHelper;
 
 const std::string Key = "Ab3_dEf9Ab3_dEf9Ab3_dEf9Ab3_dEf9";
 
-NimboConfigMap ConfigOf(JsonValue value) {
+NimboConfigMap ConfigOf(NimboValue value) {
   NimboConfigMap config;
   config[std::string(Helper::DynamicConfigKey)] = std::move(value);
   return config;
 }
 
-JsonValue ObjectOf(std::string_view json) {
-  return JsonValue(QJsonUtility::ToObject(json));
+NimboValue ObjectOf(std::string_view json) {
+  return NimboJson::Deserialize(json);
 }
 
 TEST(QQGroupJumpHelperTest, TheGroupIsFoundInEachFormTheServerMayGive) {
   const std::string webLink = std::string(Helper::WebPrefix) + Key;
   const struct {
     std::string Name;
-    JsonValue Value;
+    NimboValue Value;
     std::optional<std::string> Target;
   } cases[] = {
-      {"a bare key", JsonValue("  " + Key + " "), Key},
-      {"a web link", JsonValue(webLink), webLink},
-      {"JSON text with a link", JsonValue(R"({"url": ")" + webLink + R"("})"), webLink},
+      {"a bare key", NimboValue("  " + Key + " "), Key},
+      {"a web link", NimboValue(webLink), webLink},
+      {"JSON text with a link", NimboValue(R"({"url": ")" + webLink + R"("})"), webLink},
       {"an object of one member", ObjectOf(R"({"anything": ")" + Key + R"("})"), Key},
       {"a member that comes first", ObjectOf(R"({"id": "second", "groupKey": ")" + Key + R"("})"), Key},
       {"a nested object", ObjectOf(R"({"key": {"inner": ")" + Key + R"("}})"), Key},
       {"an object of two other members", ObjectOf(R"({"a": "1", "b": "2"})"), std::nullopt},
-      {"blank text", JsonValue("   "), std::nullopt},
-      {"a number", JsonValue(12345), "12345"},
-      {"null", JsonValue(), std::nullopt},
+      {"blank text", NimboValue("   "), std::nullopt},
+      {"a number", NimboValue(12345), "12345"},
+      {"null", NimboValue(), std::nullopt},
   };
   for (const auto& item : cases) {
     const NimboConfigMap config = ConfigOf(item.Value);
@@ -59,7 +59,7 @@ TEST(QQGroupJumpHelperTest, TheGroupIsFoundInEachFormTheServerMayGive) {
 
 TEST(QQGroupJumpHelperTest, BadJsonIsWarnedOfAndTakenAsItStands) {
   ExpectWarning("解析 qqGroup_android JSON 失败");
-  const NimboConfigMap config = ConfigOf(JsonValue("{bad json}"));
+  const NimboConfigMap config = ConfigOf(NimboValue("{bad json}"));
   EXPECT_EQ(Helper::TryResolveGroupTarget(&config), "{bad json}");
 }
 
@@ -85,9 +85,9 @@ TEST(QQGroupJumpHelperTest, TheDescriptionSaysWhatTheConfigurationHolds) {
   EXPECT_EQ(Helper::DescribeConfig(nullptr), "null");
   const NimboConfigMap empty;
   EXPECT_EQ(Helper::DescribeConfig(&empty), "缺少字段 qqGroup_android");
-  const NimboConfigMap none = ConfigOf(JsonValue());
+  const NimboConfigMap none = ConfigOf(NimboValue());
   EXPECT_EQ(Helper::DescribeConfig(&none), "qqGroup_android=null");
-  const NimboConfigMap text = ConfigOf(JsonValue("abc"));
+  const NimboConfigMap text = ConfigOf(NimboValue("abc"));
   EXPECT_EQ(Helper::DescribeConfig(&text), "qqGroup_android 类型=String 值=abc");
 }
 

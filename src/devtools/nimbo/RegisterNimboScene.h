@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sprout {
+
+class TypeRegistry;
+
+void RegisterNimboScene(TypeRegistry& types);
+
+}  // namespace sprout

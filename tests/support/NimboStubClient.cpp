@@ -1,0 +1,7 @@
+#include "support/NimboStub.h"
+
+namespace sprout {
+
+void AddClientRoutes(NimboStub& /*stub*/) {}
+
+}  // namespace sprout
