@@ -1,9 +1,9 @@
 #include "server/NimboDefaultErrorDialog.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <imgui.h>
 
 #include "engine/core/Screen.h"
 #include "engine/core/Singletons.h"
@@ -130,7 +130,8 @@ NimboDefaultErrorDialog::Metrics NimboDefaultErrorDialog::Metrics::For(Vec2 scre
   const float wanted = 0.24f * height < 360 * metrics.Scale ? 360 * metrics.Scale : std::min(0.24f * height, 620.0f);
   metrics.MinHeight = std::min(std::max(320.0f, height - 2 * metrics.Margin), wanted);
   metrics.MaxWidth = std::min(900.0f, std::max(320.0f, width - 2 * metrics.Margin));
-  metrics.OverlayWidth = std::clamp(0.82f * width, 320.0f, std::max(320.0f, std::min(900.0f, width - 2 * metrics.Margin)));
+  metrics.OverlayWidth =
+      std::clamp(0.82f * width, 320.0f, std::max(320.0f, std::min(900.0f, width - 2 * metrics.Margin)));
   // The whole screen is safe here: the host reports no cut-outs.
   const float base = std::max(20.0f, 0.04f * smaller);
   metrics.SafeLeft = metrics.SafeRight = metrics.SafeTop = metrics.SafeBottom = base;
@@ -376,7 +377,8 @@ void NimboDefaultErrorDialog::DrawOverlay() {
   };
   const float titleHeight = std::max(34.0f, measure(title, fontSize(28)));
   const float messageHeight = std::max(48.0f, measure(message, fontSize(20)));
-  const float wanted = 2 * padding + 18 * s + 12 * s + titleHeight + 16 * s + messageHeight + 24 * s + 1 + 22 * s + 56 * s;
+  const float wanted =
+      2 * padding + 18 * s + 12 * s + titleHeight + 16 * s + messageHeight + 24 * s + 1 + 22 * s + 56 * s;
   const float height =
       std::clamp(wanted, metrics.MinHeight, std::max(metrics.MinHeight, screen.y - 2 * metrics.Margin));
   const ImVec2 corner{(screen.x - width) / 2, (screen.y - height) / 2};
@@ -407,8 +409,8 @@ void NimboDefaultErrorDialog::DrawOverlay() {
     const float titleTop = top + 30 * s;
     draw->AddText(font, fontSize(28), {left, titleTop}, ToImGui(Ink), title.c_str(), nullptr, inner);
     draw->AddText(font, fontSize(28), {left + 0.6f, titleTop}, ToImGui(Ink), title.c_str(), nullptr, inner);
-    draw->AddText(font, fontSize(20), {left, titleTop + titleHeight + 16 * s}, ToImGui(Muted), message.c_str(),
-                  nullptr, inner);
+    draw->AddText(font, fontSize(20), {left, titleTop + titleHeight + 16 * s}, ToImGui(Muted), message.c_str(), nullptr,
+                  inner);
 
     const ImVec2 buttonCorner{left, far.y - padding - 56 * s};
     draw->AddRectFilled({left, buttonCorner.y - 22 * s - 1}, {left + inner, buttonCorner.y - 22 * s}, ToImGui(Line));
