@@ -99,10 +99,15 @@ Task<NimboBinaryResponse> NimboHttpClient::GetBytesAsync(std::string path, Nimbo
   FetchRequest request = MakeRequest(FetchMethod::Get, BuildUrl(_context.Options.BaseUrl, path, query));
   if (auth) AddAuthorizationHeader(request);
   request.SetHeader("Accept", "*/*");
-  const FetchReply reply = co_await SendNimboRequest(std::move(request));
+  const FetchReply reply = co_await SendRequestAsync(std::move(request));
   if (!IsSuccess(reply.Status))
     std::rethrow_exception(CreateExceptionFromResponse(reply.Status, reply.Body, reply.Error));
   co_return NimboBinaryResponse{reply.Body, reply.Headers};
+}
+
+void NimboHttpClient::EnsureSuccessOrThrow(const FetchReply& reply) {
+  if (!IsSuccess(reply.Status))
+    std::rethrow_exception(CreateExceptionFromResponse(reply.Status, reply.Body, reply.Error));
 }
 
 std::string NimboHttpClient::EscapePathSegment(std::string_view value, std::string_view paramName) {
@@ -162,7 +167,7 @@ Task<NimboValue> NimboHttpClient::SendRawJsonAsync(FetchMethod method, std::stri
   request.SetHeader("Accept", "application/json");
   if (!body.IsNull()) request.SetBody(NimboJson::Serialize(body), "application/json");
   if (auth) AddAuthorizationHeader(request);
-  const FetchReply reply = co_await SendNimboRequest(std::move(request));
+  const FetchReply reply = co_await SendRequestAsync(std::move(request));
   co_return ParseEnvelope(reply.Status, reply.Body, reply.Error);
 }
 
@@ -183,7 +188,7 @@ Task<NimboMap> NimboHttpClient::SendMultipartAsync(FetchMethod method, std::stri
   request.Parts = std::move(sections);
   if (auth) AddAuthorizationHeader(request);
   request.SetHeader("Accept", "application/json");
-  const FetchReply reply = co_await SendNimboRequest(std::move(request));
+  const FetchReply reply = co_await SendRequestAsync(std::move(request));
   co_return ObjectOrEmpty(ParseEnvelope(reply.Status, reply.Body, reply.Error));
 }
 
@@ -195,7 +200,7 @@ void NimboHttpClient::AddAuthorizationHeader(FetchRequest& request) const {
   request.SetHeader("Authorization", "Bearer " + *token);
 }
 
-Task<FetchReply> SendNimboRequest(FetchRequest request) {
+Task<FetchReply> NimboHttpClient::SendRequestAsync(FetchRequest request) {
   FrameLoop& frames = FrameLoop::Get();
   const auto lastActivity = std::make_shared<double>(frames.Unscaled());
   request.Activity = [lastActivity] { *lastActivity = FrameLoop::Get().Unscaled(); };

@@ -70,12 +70,13 @@ class NimboHttpClient {
   Task<NimboMap> SendMultipartAsync(FetchMethod method, std::string path, std::vector<NimboFormSection> sections,
                                     bool auth) const;
   void AddAuthorizationHeader(FetchRequest& request) const;
+  // Sends the request and waits for the end of its exchange, failing with NimboNetworkException when no whole answer
+  // came or nothing moved for StallSeconds of unscaled time.
+  static Task<FetchReply> SendRequestAsync(FetchRequest request);
+  // A raw download's failing status as its error.
+  static void EnsureSuccessOrThrow(const FetchReply& reply);
 
   const NimboContext& _context;
 };
-
-// Sends the request and waits for the end of its exchange, failing with NimboNetworkException when no whole answer
-// came or none moved for StallSeconds of unscaled time.
-Task<FetchReply> SendNimboRequest(FetchRequest request);
 
 }  // namespace sprout
