@@ -108,8 +108,8 @@ Task<> RestoreSessionAsync(NimboContextPtr context) {
   std::optional<NimboAuthExpiredException> expired;
   try {
     const NimboPlayerMe me = NimboModelMapper::ToPlayerMe(co_await context->Http.GetDataAsync("/player/me", {}, true));
-    context->Session.Update(stored->AccessToken, stored->ExpiresAt, me.PlayerId, me.ProjectAccountId,
-                            me.LoginProvider, me.LoginUserId);
+    context->Session.Update(stored->AccessToken, stored->ExpiresAt, me.PlayerId, me.ProjectAccountId, me.LoginProvider,
+                            me.LoginUserId);
   } catch (const NimboAuthExpiredException& error) {
     expired = error;
   } catch (const NimboBlockingException& error) {

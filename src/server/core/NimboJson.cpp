@@ -7,7 +7,6 @@
 
 #include "engine/core/Strings.h"
 #include "engine/core/Utf.h"
-#include "framework/json/JsonNodes.h"
 
 namespace sprout {
 namespace {
@@ -480,29 +479,6 @@ NimboValue NimboJson::FromFields(const TypeInfo& type, const void* value) {
       return {};
   }
   return {};
-}
-
-JsonValue NimboJson::ToJsonValue(const NimboValue& value) {
-  return std::visit(
-      [](const auto& held) -> JsonValue {
-        using Held = std::decay_t<decltype(held)>;
-        if constexpr (std::is_same_v<Held, std::monostate>) {
-          return {};
-        } else if constexpr (std::is_same_v<Held, NimboListPtr>) {
-          auto array = std::make_shared<JsonArray>();
-          for (const NimboValue& element : *held)
-            array->Add(ToJsonValue(element));
-          return array;
-        } else if constexpr (std::is_same_v<Held, NimboMap>) {
-          auto object = std::make_shared<JsonObject>();
-          for (const auto& [key, member] : *held)
-            object->Put(key, ToJsonValue(member));
-          return object;
-        } else {
-          return held;
-        }
-      },
-      value.Get());
 }
 
 bool NimboValueReader::TryGetValue(const NimboMap& map, std::string_view key, NimboValue& value) {

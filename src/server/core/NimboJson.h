@@ -10,7 +10,6 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/fields/Fields.h"
-#include "framework/json/JsonValue.h"
 
 namespace sprout {
 
@@ -104,8 +103,6 @@ class NimboJson {
 
   // A value with a field table, as an object of its fields in their order; nested records, lists and maps alike.
   static NimboValue FromFields(const TypeInfo& type, const void* value);
-  // The same value in the form of the game's own JSON library, for the game's readers of the configuration.
-  static JsonValue ToJsonValue(const NimboValue& value);
   template <class Record>
   static NimboValue FromRecord(const Record& record) {
     return FromFields(TypeOf<Record>(), &record);

@@ -31,7 +31,6 @@ std::vector<Record> MapList(const NimboValue& value, std::shared_ptr<Record> (*s
   return records;
 }
 
-
 }  // namespace
 
 NimboListPtr NimboModelMapper::ExtractList(const NimboValue& value) {
