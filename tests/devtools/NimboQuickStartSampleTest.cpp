@@ -80,9 +80,8 @@ TEST_F(NimboQuickStartSampleTest, WalksThroughEveryModule) {
   Press(console, "返回主页");
 
   // Another player's space gets a like.
-  const std::string other = Stub.Inspect([&](NimboStub::State& state) {
-    return Stub.FindOrAddPlayer(state, "tap", "tap_user_20002").PlayerId;
-  });
+  const std::string other = Stub.Inspect(
+      [&](NimboStub::State& state) { return Stub.FindOrAddPlayer(state, "tap", "tap_user_20002").PlayerId; });
   Press(console, "空间");
   console->SpacePlayerId = other;
   Press(console, "前往该用户空间");
@@ -156,7 +155,8 @@ TEST(NimboSampleTextTest, PrintsErrorsAndRecordsByName) {
   EXPECT_EQ(NimboQuickStartSample::FormatRecord<NimboArchiveMeta>(nullptr), "null");
   EXPECT_EQ(NimboQuickStartSample::FormatValue(NimboValue(NimboObject{})), "-");
   NimboValue deep = "bottom";
-  for (int level = 0; level < 8; ++level) deep = NimboValue(NimboList{deep});
+  for (int level = 0; level < 8; ++level)
+    deep = NimboValue(NimboList{deep});
   EXPECT_THAT(NimboQuickStartSample::FormatValue(deep), EndsWith("          ..."));
 }
 
