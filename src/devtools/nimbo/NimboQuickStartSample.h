@@ -191,6 +191,8 @@ class NimboQuickStartSample : public Component {
   std::vector<ButtonSpec> _drawn;
   std::vector<std::pair<std::string, std::function<void()>>> _drawnPlain;
   float _scale = 1;
+  // Of the card being drawn.
+  float _cardWidth = 0;
   float _originX = 0;
   float _originY = 0;
 
