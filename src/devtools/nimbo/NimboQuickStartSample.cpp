@@ -776,9 +776,8 @@ void NimboQuickStartSample::DrawLoginPage() {
 }
 
 void NimboQuickStartSample::DrawHomePage() {
-  DrawPageFrame("主页", "退出登录", {}, "", {});
   // The left header button runs through the runner, unlike the back buttons.
-  _drawnPlain.clear();
+  DrawPageFrame("主页", "", {}, "", {});
   ImGui::SetCursorPos({Scaled(40), Scaled(36)});
   ImGui::PushID("logout");
   if (DrawButton("退出登录", false, !_isBusy, Scaled(HeaderButtonWidth), 42)) {
