@@ -576,15 +576,16 @@ void NimboQuickStartSample::DrawPageFrame(const std::string& title, const std::s
   }
 
   draw->AddRectFilled(at(40, 112), at(680, 186), Packed(Im(CardColour)), Scaled(10));
+  // The whole error shows, as far as the card reaches.
+  ImGui::PushClipRect(at(52, 122), at(668, 180), true);
   ImGui::SetCursorPos({Scaled(52), Scaled(122)});
   ImGui::BeginGroup();
   DrawBody("状态: " + _statusText, 16);
   ImGui::PushStyleColor(ImGuiCol_Text, Im(HintColour));
-  const std::string error = IsBlank(_errorText) ? "无" : _errorText;
-  const std::string firstLine = error.substr(0, error.find('\n'));
-  DrawBody("错误: " + firstLine, 14);
+  DrawBody("错误: " + (IsBlank(_errorText) ? std::string("无") : _errorText), 14);
   ImGui::PopStyleColor();
   ImGui::EndGroup();
+  ImGui::PopClipRect();
 }
 
 void NimboQuickStartSample::BeginScroll(const char* id) {
