@@ -15,7 +15,7 @@ namespace {
 
 struct BootstrapSlot {
   // The start under way, or the last one.
-  std::optional<Task<bool>> Initialize;
+  std::optional<Task<bool>> InitializeTask;
 };
 
 Task<bool> InitializeInternalAsync() {
@@ -51,14 +51,14 @@ Task<bool> NimboBootstrap::EnsureInitializedAsync() {
   BootstrapSlot& slot = Singletons::Get<BootstrapSlot>();
   // The client counts as initialised from the moment a start begins, so a caller during that start waits for its
   // answer instead of taking a client that may yet fail.
-  if (slot.Initialize && slot.Initialize->IsPending()) {
-    const Task<bool> running = *slot.Initialize;
+  if (slot.InitializeTask && slot.InitializeTask->IsPending()) {
+    const Task<bool> running = *slot.InitializeTask;
     co_return co_await running;
   }
   if (Nimbo::IsInitialized()) co_return true;
-  slot.Initialize = InitializeInternalAsync();
+  slot.InitializeTask = InitializeInternalAsync();
   // A copy: a later start may replace the slot's while this one is awaited.
-  const Task<bool> initialize = *slot.Initialize;
+  const Task<bool> initialize = *slot.InitializeTask;
   co_return co_await initialize;
 }
 

@@ -507,6 +507,9 @@ void NimboQuickStartSample::DrawGui() {
   ImGui::PushStyleColor(ImGuiCol_Text, Im(InkColour));
   ImGui::PushStyleColor(ImGuiCol_FrameBg, ImVec4(0.93f, 0.95f, 0.94f, 1));
   ImGui::PushStyleColor(ImGuiCol_Border, ImVec4(0.8f, 0.84f, 0.82f, 1));
+  ImGui::PushStyleColor(ImGuiCol_ScrollbarBg, ImVec4(0, 0, 0, 0));
+  ImGui::PushStyleColor(ImGuiCol_ScrollbarGrab, ImVec4(0.75f, 0.8f, 0.77f, 1));
+  ImGui::PushStyleVar(ImGuiStyleVar_ScrollbarSize, Scaled(8));
   constexpr ImGuiWindowFlags Flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus;
   if (ImGui::Begin("##NimboQuickStartSample", nullptr, Flags)) {
@@ -515,8 +518,8 @@ void NimboQuickStartSample::DrawGui() {
     if (_isBusy) DrawBusyOverlay();
   }
   ImGui::End();
-  ImGui::PopStyleColor(5);
-  ImGui::PopStyleVar(5);
+  ImGui::PopStyleColor(7);
+  ImGui::PopStyleVar(6);
 }
 
 void NimboQuickStartSample::DrawBody(const std::string& text, float size) {
@@ -573,18 +576,21 @@ void NimboQuickStartSample::DrawPageFrame(const std::string& title, const std::s
   }
 
   draw->AddRectFilled(at(40, 112), at(680, 186), Packed(Im(CardColour)), Scaled(10));
+  // The whole error shows, as far as the card reaches.
+  ImGui::PushClipRect(at(52, 122), at(668, 180), true);
   ImGui::SetCursorPos({Scaled(52), Scaled(122)});
   ImGui::BeginGroup();
   DrawBody("状态: " + _statusText, 16);
   ImGui::PushStyleColor(ImGuiCol_Text, Im(HintColour));
-  const std::string error = IsBlank(_errorText) ? "无" : _errorText;
-  const std::string firstLine = error.substr(0, error.find('\n'));
-  DrawBody("错误: " + firstLine, 14);
+  DrawBody("错误: " + (IsBlank(_errorText) ? std::string("无") : _errorText), 14);
   ImGui::PopStyleColor();
   ImGui::EndGroup();
+  ImGui::PopClipRect();
 }
 
 void NimboQuickStartSample::BeginScroll(const char* id) {
+  // A child window's text scale is multiplied by its parent's.
+  ImGui::SetWindowFontScale(1);
   ImGui::SetCursorPos({Scaled(40), Scaled(198)});
   ImGui::BeginChild(id, {Scaled(640), Scaled(900)}, false);
 }
@@ -600,7 +606,8 @@ bool NimboQuickStartSample::BeginCard(const std::string& title) {
   const ImVec2 corner = ImGui::GetCursorScreenPos();
   ImGui::SetCursorScreenPos({corner.x + Scaled(16), corner.y + Scaled(14)});
   ImGui::BeginGroup();
-  ImGui::PushItemWidth(Scaled(640 - 32));
+  _cardWidth = ImGui::GetContentRegionAvail().x;
+  ImGui::PushItemWidth(_cardWidth - Scaled(32));
   ImGui::PushID(title.c_str());
   DrawSectionTitle(title);
   ImGui::Dummy({0, Scaled(6)});
@@ -615,7 +622,7 @@ void NimboQuickStartSample::EndCard() {
   const ImVec2 low = ImGui::GetItemRectMin();
   const ImVec2 high = ImGui::GetItemRectMax();
   const ImVec2 corner{low.x - Scaled(16), low.y - Scaled(14)};
-  const ImVec2 far{corner.x + Scaled(640), high.y + Scaled(14)};
+  const ImVec2 far{corner.x + _cardWidth, high.y + Scaled(14)};
   draw->ChannelsSetCurrent(0);
   draw->AddRectFilled(corner, far, Packed(Im(CardColour)), Scaled(10));
   draw->ChannelsMerge();
@@ -628,7 +635,9 @@ void NimboQuickStartSample::DrawInputRow(const std::string& label, std::string& 
   DrawBody(label, 14);
   ImGui::PopStyleColor();
   ImGui::SetWindowFontScale(Scaled(16) / DeveloperGui::FontSize);
-  EditText(("##" + label).c_str(), value, {Scaled(608), Scaled(48)}, false, true);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {Scaled(10), (Scaled(48) - ImGui::GetFontSize()) / 2});
+  EditText(("##" + label).c_str(), value, {ImGui::CalcItemWidth(), Scaled(48)}, false, true);
+  ImGui::PopStyleVar();
 }
 
 void NimboQuickStartSample::DrawToggleRow(const std::string& label, bool& value) {
@@ -650,12 +659,12 @@ void NimboQuickStartSample::DrawValueRow(const std::string& label, const std::st
 
 void NimboQuickStartSample::DrawTextArea(const std::string& id, std::string& value, float height, bool editable) {
   ImGui::SetWindowFontScale(Scaled(15) / DeveloperGui::FontSize);
-  EditText(("##" + id).c_str(), value, {Scaled(608), Scaled(height)}, true, editable);
+  EditText(("##" + id).c_str(), value, {ImGui::CalcItemWidth(), Scaled(height)}, true, editable);
 }
 
 void NimboQuickStartSample::DrawInlineButtons(std::vector<ButtonSpec> buttons) {
   const float gap = Scaled(8);
-  const float width = (ImGui::GetContentRegionAvail().x - gap * float(buttons.size() - 1)) / float(buttons.size());
+  const float width = (ImGui::CalcItemWidth() - gap * float(buttons.size() - 1)) / float(buttons.size());
   for (size_t index = 0; index < buttons.size(); ++index) {
     const ButtonSpec& button = buttons[index];
     if (index > 0) ImGui::SameLine(0, gap);
@@ -671,11 +680,12 @@ void NimboQuickStartSample::DrawInlineButtons(std::vector<ButtonSpec> buttons) {
 void NimboQuickStartSample::DrawBottomButtons(std::vector<ButtonSpec> buttons) {
   ImGui::SetCursorPos({Scaled(40), Scaled(1110 + 27)});
   ImGui::BeginGroup();
-  ImGui::PushItemWidth(Scaled(640));
+  ImGui::SetWindowFontScale(1);
   ImGui::BeginChild("##bottom", {Scaled(640), Scaled(56)}, false);
+  ImGui::PushItemWidth(Scaled(640));
   DrawInlineButtons(std::move(buttons));
-  ImGui::EndChild();
   ImGui::PopItemWidth();
+  ImGui::EndChild();
   ImGui::EndGroup();
 }
 
@@ -767,9 +777,8 @@ void NimboQuickStartSample::DrawLoginPage() {
 }
 
 void NimboQuickStartSample::DrawHomePage() {
-  DrawPageFrame("主页", "退出登录", {}, "", {});
   // The left header button runs through the runner, unlike the back buttons.
-  _drawnPlain.clear();
+  DrawPageFrame("主页", "", {}, "", {});
   ImGui::SetCursorPos({Scaled(40), Scaled(36)});
   ImGui::PushID("logout");
   if (DrawButton("退出登录", false, !_isBusy, Scaled(HeaderButtonWidth), 42)) {
@@ -817,7 +826,7 @@ void NimboQuickStartSample::DrawAnnouncementsPage() {
     for (const NimboAnnouncementItem& item : _announcements) {
       ImGui::PushID(int(item.Id));
       const std::string label = std::string(item.IsRead ? "[已读] " : "[未读] ") + NullToDash(item.Title);
-      if (DrawButton(label, false, true, Scaled(608), 58)) {
+      if (DrawButton(label, false, true, ImGui::CalcItemWidth(), 58)) {
         _selectedAnnouncement = item;
         _showAnnouncementModal = true;
       }
@@ -952,6 +961,7 @@ void NimboQuickStartSample::DrawAnnouncementModal() {
   draw->AddRectFilled(at(48, 180), at(672, 1100), Packed(Im(CardColour)), Scaled(12));
   const NimboAnnouncementItem& item = *_selectedAnnouncement;
   ImGui::SetCursorPos({Scaled(64), Scaled(196)});
+  ImGui::SetWindowFontScale(1);
   ImGui::BeginChild("##modal", {Scaled(592), Scaled(890)}, false);
   ImGui::PushItemWidth(Scaled(592));
   DrawBody(NullToDash(item.Title), 28);

@@ -27,36 +27,36 @@ class NimboQuickStartSample : public Component {
   static constexpr float DesignWidth = 720;
   static constexpr float DesignHeight = 1280;
 
-  // Initialisation. Blank ones are taken from the global settings, or else from placeholders of a demo project.
+  // 初始化. Blank ones are taken from the global settings, or else from placeholders of a demo project.
   std::string BaseUrl;
   std::string GameKey;
   std::string ClientVersion = "1.0.0";
   std::string DeviceId = "editor-device";
   bool ValidateSessionOnInitialize = true;
-  // Login.
+  // 登录.
   std::string LoginProvider = "tap";
   std::string LoginUserId = "tap_user_10001";
   std::string LoginCode;
   std::string Nickname = "萌芽研究员";
   std::string AvatarUrl;
-  // Leaderboard.
+  // 排行榜.
   std::string RankKey = "season-score";
   std::string SubmitScoreValue = "0";
   std::string LeaderboardLimit = "10";
   std::string AroundMeRange = "5";
-  // Cloud save slots.
+  // 云存档.
   std::string ArchiveSlotNo = "1";
   std::string ArchiveBaseVersion;
   std::string ArchiveContent =
       "{\n  \"save\": 1,\n  \"coins\": 128,\n  \"hero\": \"mage\",\n  \"title\": \"中文测试存档\"\n}";
-  // Announcements.
+  // 公告.
   std::string AnnouncementId;
-  // Player spaces.
+  // 玩家空间.
   std::string SpacePlayerId;
   std::string SpaceLoginProvider = "tap";
   std::string SpaceLoginUserId = "tap_user_10001";
   std::string SpacePayloadText = "这里是我的实验室空间。\n\n今天培育了一株会发光的向日葵，欢迎来点赞。";
-  // Demonstration.
+  // 演示: the smoke run.
   bool AutoRunOnStart = false;
 
  public:
@@ -191,6 +191,8 @@ class NimboQuickStartSample : public Component {
   std::vector<ButtonSpec> _drawn;
   std::vector<std::pair<std::string, std::function<void()>>> _drawnPlain;
   float _scale = 1;
+  // Of the card being drawn.
+  float _cardWidth = 0;
   float _originX = 0;
   float _originY = 0;
 
