@@ -95,6 +95,11 @@ TEST_F(NimboSpaceModuleTest, TheUploadFormFollowsWhatTheCallerGave) {
   const auto json = Await(Space().UpdateMyAsync(NimboValue(NimboObject{{"a", 1}}), 3));
   EXPECT_EQ(json->ContentType, "application/json");
   EXPECT_THAT(SentParts(), testing::Contains(FieldsAre("file", R"({"a":1})", "space-content.bin", "application/json")));
+  // A checksum of the prefix alone is left out.
+  Await(Space().UploadMyContentAsync(4, "text/plain", " sha256: ", std::string("z")));
+  EXPECT_THAT(SentParts(), UnorderedElementsAre(FieldsAre("base_version", "4", "", ""),
+                                                FieldsAre("content_type", "text/plain", "", ""),
+                                                FieldsAre("file", "z", "space-content.bin", "text/plain")));
 }
 
 TEST_F(NimboSpaceModuleTest, AStaleBaseVersionIsRefusedByTheServer) {
