@@ -1,17 +1,65 @@
 #include "server/NimboBootstrap.h"
 
-#include "engine/core/NotBuilt.h"
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Singletons.h"
+#include "engine/host/Application.h"
+#include "framework/settings/GameGlobalConfig.h"
+#include "game/startup/account/Account.h"
+#include "server/Nimbo.h"
 
 namespace sprout {
+namespace {
+
+struct BootstrapSlot {
+  // The start under way, or the last one.
+  std::optional<Task<bool>> InitializeTask;
+};
+
+Task<bool> InitializeInternalAsync() {
+  try {
+    co_await Nimbo::InitializeAsync(NimboBootstrap::CreateOptions(*GameGlobalConfig::Instance()));
+    co_return Nimbo::IsInitialized();
+  } catch (const std::exception& error) {
+    Log::Warning("[NimboBootstrap] Nimbo 初始化失败：{}", error.what());
+  }
+  co_return false;
+}
+
+}  // namespace
 
 bool NimboBootstrap::IsConfigured() {
-  NotBuilt();
-  return false;
+  const std::shared_ptr<GameGlobalConfig> settings = GameGlobalConfig::Instance();
+  return settings && settings->HasNimboConfig();
+}
+
+NimboOptions NimboBootstrap::CreateOptions(const GameGlobalConfig& settings) {
+  NimboOptions options;
+  options.BaseUrl = settings.NimboBaseUrl;
+  options.GameKey = settings.NimboGameKey;
+  options.ClientVersion = std::to_string(settings.ClientBuildID);
+  options.DeviceId = Account::Instance()->LocalId();
+  options.EnableLog = Application::IsDevelopmentBuild;
+  options.ValidateSessionOnInitialize = settings.NimboValidateSessionOnInitialize;
+  return options;
 }
 
 Task<bool> NimboBootstrap::EnsureInitializedAsync() {
-  NotBuilt();
-  co_return false;
+  if (!IsConfigured()) co_return false;
+  BootstrapSlot& slot = Singletons::Get<BootstrapSlot>();
+  // The client counts as initialised from the moment a start begins, so a caller during that start waits for its
+  // answer instead of taking a client that may yet fail.
+  if (slot.InitializeTask && slot.InitializeTask->IsPending()) {
+    const Task<bool> running = *slot.InitializeTask;
+    co_return co_await running;
+  }
+  if (Nimbo::IsInitialized()) co_return true;
+  slot.InitializeTask = InitializeInternalAsync();
+  // A copy: a later start may replace the slot's while this one is awaited.
+  const Task<bool> initialize = *slot.InitializeTask;
+  co_return co_await initialize;
 }
 
 }  // namespace sprout

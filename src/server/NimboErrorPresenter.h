@@ -20,6 +20,7 @@ class INimboErrorPresenter {
 class NimboDefaultErrorPresenter final : public INimboErrorPresenter {
  public:
   static std::shared_ptr<INimboErrorPresenter> Instance();
+  NimboDefaultErrorPresenter() = default;
 
   void ShowBlockingError(const NimboBlockingException* error) override;
   void ShowAuthExpired(const NimboAuthExpiredException* error) override;

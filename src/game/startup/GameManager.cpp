@@ -19,6 +19,7 @@
 #include "platform/analytics/AnalysisEventMgr.h"
 #include "platform/device/VibratorImp.h"
 #include "server/Nimbo.h"
+#include "server/NimboBootstrap.h"
 #include "ui/view/UIManager.h"
 
 namespace sprout {
@@ -30,17 +31,6 @@ constexpr int VibrationAmplitude = 20;
 
 std::string StampToText(int64_t stamp) {
   return TimeDateExp::GetDateTime13(stamp).Format(TimeDateExp::DefaultFormat);
-}
-
-NimboOptions ServerOptions(const GameGlobalConfig& settings) {
-  NimboOptions options;
-  options.BaseUrl = settings.NimboBaseUrl;
-  options.GameKey = settings.NimboGameKey;
-  options.ClientVersion = std::to_string(settings.ClientBuildID);
-  options.DeviceId = Account::Instance()->LocalId();
-  options.EnableLog = Application::IsDevelopmentBuild;
-  options.ValidateSessionOnInitialize = settings.NimboValidateSessionOnInitialize;
-  return options;
 }
 
 }  // namespace
@@ -128,7 +118,7 @@ Task<> GameManager::InitializeNimbo(Callback<> callback) {
     Log::Info("[GameManager] 未配置 Nimbo 参数，跳过初始化。");
   } else if (!Nimbo::IsInitialized()) {
     try {
-      co_await Nimbo::InitializeAsync(ServerOptions(*settings));
+      co_await Nimbo::InitializeAsync(NimboBootstrap::CreateOptions(*settings));
       Log::Info("[GameManager] Nimbo 初始化完成。");
     } catch (const std::exception& error) {
       Log::Warning("[GameManager] Nimbo 初始化失败，后续流程继续：{}", error.what());

@@ -1,0 +1,343 @@
+#include "engine/core/Time.h"
+#include "engine/host/Application.h"
+#include "engine/system/Clock.h"
+#include "framework/settings/GameGlobalConfig.h"
+#include "server/Nimbo.h"
+#include "server/NimboBootstrap.h"
+#include "server/NimboDefaultErrorDialog.h"
+#include "server/NimboErrorPresenter.h"
+#include "server/NimboVersionComparer.h"
+#include "server/core/NimboContext.h"
+#include "server/core/NimboErrors.h"
+#include "server/core/NimboModels.h"
+#include "support/Accounts.h"
+#include "support/EngineTest.h"
+#include "support/NimboStub.h"
+
+namespace sprout {
+namespace {
+
+using testing::ElementsAre;
+
+// Keeps the session in memory, and counts what it was asked.
+class MemoryTokenStore final : public INimboTokenStore {
+ public:
+  Task<> SaveAsync(std::shared_ptr<const NimboStoredSession> session) override {
+    Stored = session ? std::make_shared<NimboStoredSession>(*session) : nullptr;
+    co_return;
+  }
+  Task<std::shared_ptr<NimboStoredSession>> LoadAsync() override {
+    ++Loads;
+    co_return Stored && Stored->AccessToken ? std::make_shared<NimboStoredSession>(*Stored) : nullptr;
+  }
+  Task<> ClearAsync() override {
+    Stored = nullptr;
+    ++Clears;
+    co_return;
+  }
+
+  std::shared_ptr<NimboStoredSession> Stored;
+  int Loads = 0;
+  int Clears = 0;
+};
+
+// Remembers what it was asked to show, in order.
+class RecordingPresenter final : public INimboErrorPresenter {
+ public:
+  void ShowBlockingError(const NimboBlockingException* error) override {
+    Shown.push_back(fmt::format("blocking {}", error ? error->what() : "-"));
+  }
+  void ShowAuthExpired(const NimboAuthExpiredException* error) override {
+    Shown.push_back(fmt::format("expired {}", error ? error->what() : "-"));
+  }
+  std::vector<std::string> Shown;
+};
+
+std::string Failure(const Task<>& task) {
+  try {
+    task.Result();
+    return "none";
+  } catch (const NimboException& error) {
+    return fmt::format("{}: {}", error.ClassName(), error.what());
+  } catch (const NimboArgumentException& error) {
+    return fmt::format("{}: {}", error.ClassName(), error.what());
+  }
+}
+
+TEST(NimboOptionsTest, NormalisesTheAddressToItsApiRoot) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"  http://h:1//  ", "http://h:1/api"},
+      {"http://h/API", "http://h/API"},
+      {"http://h/api/", "http://h/api"},
+      {"http://h/base", "http://h/base/api"},
+  };
+  for (const auto& [given, expected] : cases)
+    EXPECT_EQ(NimboOptions::NormalizeBaseUrl(given), expected) << given;
+
+  NimboOptions blank;
+  EXPECT_THROW(
+      {
+        try {
+          blank.Validate();
+        } catch (const std::invalid_argument& error) {
+          EXPECT_STREQ(error.what(), "NimboOptions.BaseUrl is required.");
+          throw;
+        }
+      },
+      std::invalid_argument);
+  blank.BaseUrl = "http://h";
+  blank.GameKey = " ";
+  EXPECT_THROW(blank.Validate(), std::invalid_argument);
+  blank.GameKey = "k";
+  blank.Validate();
+  EXPECT_EQ(blank.BaseUrl, "http://h/api");
+}
+
+TEST(NimboVersionComparerTest, OnlyAReadableLowerVersionCountsAsLower) {
+  struct Case {
+    const char* Current;
+    const char* Minimum;
+    bool Lower;
+  };
+  const Case cases[] = {
+      {"1.2", "1.10", true},    {"v1.2.0", "1.2.0", false}, {"1.2", "1.2.0", true},       {"V2.0", "1.9.9", false},
+      {"57", "99.0", false},    {"1.0", "", false},         {"1.0.0.0.0", "2.0", false},  {"1.-1", "2.0", false},
+      {" 1 . 2 ", "1.3", true}, {"1..2", "3.0", false},     {"1.2.3.4", "1.2.3.5", true}, {"x.1", "2.0", false},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(NimboVersionComparer::IsLessThan(test.Current, test.Minimum), test.Lower)
+        << test.Current << " < " << test.Minimum;
+  }
+}
+
+class NimboFacadeTest : public EngineTest {
+ protected:
+  NimboFacadeTest() {
+    Nimbo::OnInitialized().Add(Callback<>([this] { Events.push_back("initialized"); }));
+    Nimbo::OnLoggedIn().Add(Callback<>([this] { Events.push_back("logged in"); }));
+    Nimbo::OnBlockingError().Add(Callback<const NimboBlockingException&>(
+        [this](const NimboBlockingException& error) { Events.push_back(fmt::format("blocking {}", error.what())); }));
+    Nimbo::OnAuthExpired().Add(Callback<const NimboAuthExpiredException&>(
+        [this](const NimboAuthExpiredException& error) { Events.push_back(fmt::format("expired {}", error.what())); }));
+  }
+
+  NimboOptions Options() const {
+    NimboOptions options;
+    options.BaseUrl = Stub.BaseUrl();
+    options.GameKey = "stub-game-key";
+    options.ClientVersion = "1.0.0";
+    options.DeviceId = "device-1";
+    options.TokenStore = Store;
+    options.ErrorPresenter = Presenter;
+    return options;
+  }
+
+  std::string Initialize(NimboOptions options) {
+    const Task<> task = Nimbo::InitializeAsync(std::move(options));
+    RunNetworkUntil([&] { return task.IsDone(); });
+    return Failure(task);
+  }
+  std::string Initialize() { return Initialize(Options()); }
+
+  std::vector<std::string> Paths() const {
+    std::vector<std::string> paths;
+    for (const StubRequest& request : Stub.Server().Requests())
+      paths.push_back(request.Path);
+    return paths;
+  }
+
+  void StoreSession(std::optional<DateTime> expiresAt, std::string provider = "tap") {
+    Store->Stored = std::make_shared<NimboStoredSession>(
+        NimboStoredSession{"token-9", expiresAt, "p-stored", "acct-stored", std::move(provider), "user-9"});
+  }
+
+  NimboStub Stub;
+  std::shared_ptr<MemoryTokenStore> Store = std::make_shared<MemoryTokenStore>();
+  std::shared_ptr<RecordingPresenter> Presenter = std::make_shared<RecordingPresenter>();
+  std::vector<std::string> Events;
+};
+
+TEST_F(NimboFacadeTest, AsksTheServerAndBecomesReady) {
+  Stub.Inspect([](NimboStub::State& state) { state.DynamicConfig["qq"] = "123"; });
+  EXPECT_EQ(Initialize(), "none");
+  EXPECT_TRUE(Nimbo::IsInitialized());
+  EXPECT_FALSE(Nimbo::IsLoggedIn());
+  ASSERT_NE(Nimbo::Bootstrap(), nullptr);
+  EXPECT_EQ(NimboJson::Serialize(*Nimbo::Bootstrap()->DynamicConfig), R"({"qq":"123"})");
+  EXPECT_EQ(Nimbo::Options()->BaseUrl, Stub.BaseUrl());
+  EXPECT_THAT(Events, ElementsAre("initialized"));
+  const StubRequest request = Stub.Server().Requests().at(0);
+  EXPECT_EQ(request.Target, "/api/client/bootstrap?game_key=stub-game-key&client_version=1.0.0&device_id=device-1");
+  EXPECT_EQ(request.Header("Authorization"), "");
+}
+
+TEST_F(NimboFacadeTest, MaintenanceBlocksButKeepsTheClient) {
+  Stub.Inspect([](NimboStub::State& state) {
+    state.MaintenanceMode = true;
+    state.MinClientVersion = "9.0";
+  });
+  EXPECT_EQ(Initialize(), "NimboMaintenanceException: Server is under maintenance.");
+  EXPECT_THAT(Presenter->Shown, ElementsAre("blocking Server is under maintenance."));
+  EXPECT_THAT(Events, ElementsAre("blocking Server is under maintenance."));
+  EXPECT_TRUE(Nimbo::IsInitialized());
+  ASSERT_NE(Nimbo::Bootstrap(), nullptr);
+  EXPECT_TRUE(Nimbo::Bootstrap()->MaintenanceMode);
+  EXPECT_EQ(Store->Loads, 0);
+
+  Stub.Inspect([](NimboStub::State& state) { state.MaintenanceMode = false; });
+  EXPECT_EQ(Initialize(),
+            "NimboClientUpdateRequiredException: Client version is lower than the minimum supported version.");
+}
+
+TEST_F(NimboFacadeTest, AFailedBootstrapLeavesNoClient) {
+  EXPECT_EQ(Initialize(), "none");
+  Stub.Inject("/client/bootstrap", NimboStub::Fault::Html, 1);
+  EXPECT_EQ(Initialize(), "NimboHttpException: Invalid JSON response.");
+  EXPECT_FALSE(Nimbo::IsInitialized());
+  EXPECT_TRUE(Presenter->Shown.empty());
+}
+
+TEST_F(NimboFacadeTest, BadOptionsLeaveTheClientAsItWas) {
+  EXPECT_EQ(Initialize(), "none");
+  NimboOptions options = Options();
+  options.BaseUrl = " ";
+  const Task<> task = Nimbo::InitializeAsync(options);
+  EXPECT_THROW(task.Result(), std::invalid_argument);
+  EXPECT_TRUE(Nimbo::IsInitialized());
+  EXPECT_EQ(Stub.Server().Requests().size(), 1u);
+}
+
+TEST_F(NimboFacadeTest, RestoresAndChecksTheStoredSession) {
+  StoreSession(std::nullopt);
+  Stub.Add("GET", "/player/me", [](NimboStub::Call& call) {
+    EXPECT_EQ(call.Request.Header("Authorization"), "Bearer token-9");
+    return NimboStub::Ok(NimboObject{{"player_id", "p-server"}, {"login_provider", "tap"}, {"login_user_id", "u"}});
+  });
+  EXPECT_EQ(Initialize(), "none");
+  EXPECT_TRUE(Nimbo::IsLoggedIn());
+  EXPECT_EQ(Nimbo::PlayerId(), "p-server");
+  EXPECT_EQ(Nimbo::Identity()->ProjectAccountId, std::nullopt);
+  EXPECT_EQ(Store->Stored->PlayerId, "p-stored");
+
+  // Without the check the stored ids stand, and nothing follows the bootstrap.
+  NimboOptions options = Options();
+  options.ValidateSessionOnInitialize = false;
+  EXPECT_EQ(Initialize(options), "none");
+  EXPECT_EQ(Nimbo::PlayerId(), "p-stored");
+  EXPECT_THAT(Paths(), ElementsAre("/api/client/bootstrap", "/api/player/me", "/api/client/bootstrap"));
+
+  // A shutdown forgets the session in memory only.
+  Nimbo::Shutdown();
+  EXPECT_FALSE(Nimbo::IsLoggedIn());
+  EXPECT_EQ(Nimbo::PlayerId(), std::nullopt);
+  EXPECT_TRUE(Store->Stored);
+  EXPECT_EQ(Initialize(options), "none");
+  EXPECT_TRUE(Nimbo::IsLoggedIn());
+}
+
+TEST_F(NimboFacadeTest, AnExpiredStoredSessionIsForgottenQuietly) {
+  StoreSession(Clock::UtcNow(), "");
+  EXPECT_EQ(Initialize(), "none");
+  EXPECT_FALSE(Nimbo::IsLoggedIn());
+  EXPECT_EQ(Store->Stored, nullptr);
+  EXPECT_TRUE(Presenter->Shown.empty());
+  EXPECT_THAT(Events, ElementsAre("expired Stored session expired before initialization.", "initialized"));
+  EXPECT_THAT(Paths(), ElementsAre("/api/client/bootstrap"));
+}
+
+TEST_F(NimboFacadeTest, AServerThatRejectsTheStoredTokenIsNoFailure) {
+  StoreSession(std::nullopt, "");
+  Stub.Add("GET", "/player/me", [](NimboStub::Call&) { return NimboStub::Error(401, 10001, "token expired"); });
+  EXPECT_EQ(Initialize(), "none");
+  EXPECT_FALSE(Nimbo::IsLoggedIn());
+  EXPECT_EQ(Store->Clears, 1);
+  EXPECT_THAT(Events, ElementsAre("expired token expired", "initialized"));
+
+  // A blocking answer is shown and fails the start, but keeps the restored session.
+  StoreSession(std::nullopt);
+  Stub.Add("GET", "/player/me", [](NimboStub::Call&) { return NimboStub::Error(403, 10026, "banned"); });
+  Events.clear();
+  EXPECT_EQ(Initialize(), "NimboAccountBannedException: banned");
+  EXPECT_THAT(Presenter->Shown, ElementsAre("blocking banned"));
+  EXPECT_THAT(Events, ElementsAre("blocking banned"));
+  EXPECT_TRUE(Nimbo::IsLoggedIn());
+}
+
+TEST_F(NimboFacadeTest, CallsInFlightKeepTheirContext) {
+  EXPECT_EQ(Initialize(), "none");
+  const NimboContextPtr held = Nimbo::RequireContext();
+  Nimbo::Shutdown();
+  EXPECT_THROW(Nimbo::RequireContext(), NimboNotInitializedException);
+  EXPECT_THROW(Nimbo::SetExitHandler({}), NimboNotInitializedException);
+  EXPECT_EQ(held->Options.GameKey, "stub-game-key");
+  EXPECT_EQ(held.use_count(), 1);
+}
+
+// The game's shared start, from the global settings.
+class NimboBootstrapTest : public NimboFacadeTest {
+ protected:
+  NimboBootstrapTest() {
+    LoadAccount();
+    const std::shared_ptr<GameGlobalConfig> settings = GameGlobalConfig::Instance();
+    settings->NimboBaseUrl = Stub.BaseUrl();
+    settings->NimboGameKey = "stub-game-key";
+    settings->ClientBuildID = 57;
+    settings->NimboValidateSessionOnInitialize = true;
+  }
+
+  static bool Await(const Task<bool>& task) {
+    RunNetworkUntil([&] { return task.IsDone(); });
+    return task.Result();
+  }
+};
+
+TEST_F(NimboBootstrapTest, CallersThatMeetAStartShareIt) {
+  const Task<bool> first = NimboBootstrap::EnsureInitializedAsync();
+  const Task<bool> second = NimboBootstrap::EnsureInitializedAsync();
+  const Task<bool> third = NimboBootstrap::EnsureInitializedAsync();
+  EXPECT_TRUE(Await(first));
+  EXPECT_TRUE(Await(second));
+  EXPECT_TRUE(Await(third));
+  ASSERT_THAT(Paths(), ElementsAre("/api/client/bootstrap"));
+  EXPECT_THAT(Stub.Server().Requests()[0].Target, testing::HasSubstr("client_version=57&device_id="));
+  EXPECT_TRUE(Await(NimboBootstrap::EnsureInitializedAsync()));
+  EXPECT_EQ(Stub.Server().Requests().size(), 1u);
+}
+
+TEST_F(NimboBootstrapTest, ACallerDuringAFailingStartHearsTheFailure) {
+  ExpectWarning("[NimboBootstrap] Nimbo 初始化失败：Invalid JSON response.");
+  Stub.Inject("/client/bootstrap", NimboStub::Fault::Html, 1);
+  const Task<bool> first = NimboBootstrap::EnsureInitializedAsync();
+  // The client is installed while its start runs, but the second caller waits for the answer.
+  EXPECT_TRUE(Nimbo::IsInitialized());
+  const Task<bool> second = NimboBootstrap::EnsureInitializedAsync();
+  EXPECT_FALSE(Await(first));
+  EXPECT_FALSE(Await(second));
+  EXPECT_EQ(Stub.Server().Requests().size(), 1u);
+  // A later call tries again.
+  EXPECT_TRUE(Await(NimboBootstrap::EnsureInitializedAsync()));
+  EXPECT_EQ(Stub.Server().Requests().size(), 2u);
+}
+
+TEST_F(NimboBootstrapTest, MaintenanceAnswersFalseOnceAndShowsTheDialog) {
+  ExpectError("[Nimbo] Blocking error: 服务正在维护，请稍后再试。");
+  ExpectWarning("[NimboBootstrap] Nimbo 初始化失败：停服维护");
+  Stub.Inspect([](NimboStub::State& state) {
+    state.MaintenanceMode = true;
+    state.MaintenanceMessage = "停服维护";
+  });
+  EXPECT_FALSE(Await(NimboBootstrap::EnsureInitializedAsync()));
+  EXPECT_TRUE(NimboDefaultErrorDialog::IsVisible());
+  EXPECT_TRUE(Await(NimboBootstrap::EnsureInitializedAsync()));
+  EXPECT_EQ(Stub.Server().Requests().size(), 1u);
+}
+
+TEST_F(NimboBootstrapTest, WithoutAGameKeyNothingIsAsked) {
+  GameGlobalConfig::Instance()->NimboGameKey = " ";
+  EXPECT_FALSE(NimboBootstrap::IsConfigured());
+  EXPECT_FALSE(Await(NimboBootstrap::EnsureInitializedAsync()));
+  EXPECT_TRUE(Stub.Server().Requests().empty());
+}
+
+}  // namespace
+}  // namespace sprout
