@@ -23,7 +23,8 @@ NimboValue ObjectOnly(const NimboMap& map, std::string_view key) {
 template <class Record>
 std::vector<Record> MapList(const NimboValue& value, std::shared_ptr<Record> (*single)(const NimboMap&)) {
   std::vector<Record> records;
-  for (const NimboValue& element : *NimboModelMapper::ExtractList(value)) {
+  const NimboListPtr list = NimboModelMapper::ExtractList(value);
+  for (const NimboValue& element : *list) {
     const NimboMap map = element.AsObject();
     if (!map) continue;
     if (std::shared_ptr<Record> record = single(map)) records.push_back(std::move(*record));

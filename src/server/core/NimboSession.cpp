@@ -96,10 +96,12 @@ Task<> NimboPrefsTokenStore::SaveAsync(std::shared_ptr<const NimboStoredSession>
 Task<std::shared_ptr<NimboStoredSession>> NimboPrefsTokenStore::LoadAsync() {
   std::optional<std::string> token = CredentialStore::Read(TokenKey);
   Preferences& preferences = Preferences::Get();
-  if ((!token || IsBlank(*token)) && preferences.Has(TokenKey)) {
-    // Moves a token that an older build kept in the clear.
-    token = preferences.GetString(TokenKey);
-    if (!IsBlank(*token)) CredentialStore::Write(TokenKey, *token);
+  if (preferences.Has(TokenKey)) {
+    // Moves a token that an older build kept in the clear, and never leaves one there.
+    if (!token || IsBlank(*token)) {
+      token = preferences.GetString(TokenKey);
+      if (!IsBlank(*token)) CredentialStore::Write(TokenKey, *token);
+    }
     preferences.Remove(TokenKey);
     preferences.Flush();
   }

@@ -37,8 +37,6 @@ class RecordingPresenter final : public INimboErrorPresenter {
 class NimboModuleTest : public EngineTest {
  protected:
   NimboModuleTest() {
-    // A plain start-up answer: these tests are about the modules.
-    _stub.Add("GET", "/client/bootstrap", [](NimboStub::Call&) { return NimboStub::Ok(NimboObject{}); });
     Nimbo::OnLoggedIn().Add(_loggedIn);
     Nimbo::OnLoggedOut().Add(_loggedOut);
     Nimbo::OnAuthExpired().Add(_authExpired);
