@@ -257,6 +257,8 @@ void NimboDefaultErrorDialog::ApplyResponsiveLayout() {
   const float messageHeight = std::max(64 * s, _message->Measure(_message->Text(), inner).y);
 
   float top = padding;
+  // The accent bar leaves room for the corners that the developer-GUI copy rounds.
+  PlaceFromTop(*_panel->Find("Accent"), 0, 2, 12 * s);
   PlaceFromTop(_eyebrow->GetNode(), top, 18 * s, padding);
   top += 18 * s + 12 * s;
   PlaceFromTop(_title->GetNode(), top, titleHeight, padding);
@@ -395,31 +397,37 @@ void NimboDefaultErrorDialog::DrawOverlay() {
     ImDrawList* draw = ImGui::GetWindowDrawList();
     draw->AddRectFilled({0, 0}, {screen.x, screen.y}, ToImGui(Backdrop));
     const ImVec2 far{corner.x + width, corner.y + height};
-    draw->AddRectFilled({corner.x, corner.y + 12}, {far.x, far.y + 12}, ToImGui(Color::Black().WithAlpha(0.08f)));
-    draw->AddRectFilled(corner, far, ToImGui(Paper));
-    draw->AddRect(corner, far, ToImGui(Line));
-    const float third = std::floor(width / 3);
-    draw->AddRectFilled(corner, {corner.x + third, corner.y + 2}, ToImGui(Blue));
-    draw->AddRectFilled({corner.x + third, corner.y}, {corner.x + 2 * third, corner.y + 2}, ToImGui(Teal));
-    draw->AddRectFilled({corner.x + 2 * third, corner.y}, {far.x, corner.y + 2}, ToImGui(Violet));
+    const float rounding = 20 * s;
+    draw->AddRectFilled({corner.x, corner.y + 12}, {far.x, far.y + 12}, ToImGui(Color::Black().WithAlpha(0.08f)),
+                        rounding);
+    draw->AddRectFilled(corner, far, ToImGui(Paper), rounding);
+    draw->AddRect(corner, far, ToImGui(Line), rounding);
+    // The accent bar along the top edge, where the rounded corners leave room for it.
+    const float inset = rounding * 0.6f;
+    const float third = std::floor((width - 2 * inset) / 3);
+    const float left = corner.x + inset;
+    draw->AddRectFilled({left, corner.y}, {left + third, corner.y + 2}, ToImGui(Blue));
+    draw->AddRectFilled({left + third, corner.y}, {left + 2 * third, corner.y + 2}, ToImGui(Teal));
+    draw->AddRectFilled({left + 2 * third, corner.y}, {far.x - inset, corner.y + 2}, ToImGui(Violet));
 
-    const float left = corner.x + padding;
+    const float textLeft = corner.x + padding;
     const float top = corner.y + padding;
-    draw->AddText(font, fontSize(12), {left, top}, ToImGui(Muted), Eyebrow.data(), Eyebrow.data() + Eyebrow.size());
+    draw->AddText(font, fontSize(12), {textLeft, top}, ToImGui(Muted), Eyebrow.data(), Eyebrow.data() + Eyebrow.size());
     const float titleTop = top + 30 * s;
-    draw->AddText(font, fontSize(28), {left, titleTop}, ToImGui(Ink), title.c_str(), nullptr, inner);
-    draw->AddText(font, fontSize(28), {left + 0.6f, titleTop}, ToImGui(Ink), title.c_str(), nullptr, inner);
-    draw->AddText(font, fontSize(20), {left, titleTop + titleHeight + 16 * s}, ToImGui(Muted), message.c_str(), nullptr,
-                  inner);
+    draw->AddText(font, fontSize(28), {textLeft, titleTop}, ToImGui(Ink), title.c_str(), nullptr, inner);
+    draw->AddText(font, fontSize(28), {textLeft + 0.6f, titleTop}, ToImGui(Ink), title.c_str(), nullptr, inner);
+    draw->AddText(font, fontSize(20), {textLeft, titleTop + titleHeight + 16 * s}, ToImGui(Muted), message.c_str(),
+                  nullptr, inner);
 
-    const ImVec2 buttonCorner{left, far.y - padding - 56 * s};
-    draw->AddRectFilled({left, buttonCorner.y - 22 * s - 1}, {left + inner, buttonCorner.y - 22 * s}, ToImGui(Line));
+    const ImVec2 buttonCorner{textLeft, far.y - padding - 56 * s};
+    draw->AddRectFilled({textLeft, buttonCorner.y - 22 * s - 1}, {textLeft + inner, buttonCorner.y - 22 * s},
+                        ToImGui(Line));
     ImGui::SetCursorScreenPos(buttonCorner);
     const bool pressed = ImGui::InvisibleButton("##NimboConfirm", {inner, 56 * s});
     const bool lit = ImGui::IsItemHovered() || ImGui::IsItemActive();
-    draw->AddRectFilled(buttonCorner, {left + inner, buttonCorner.y + 56 * s}, ToImGui(lit ? InkSoft : Dark), 24);
+    draw->AddRectFilled(buttonCorner, {textLeft + inner, buttonCorner.y + 56 * s}, ToImGui(lit ? InkSoft : Dark), 24);
     const ImVec2 textSize = font->CalcTextSizeA(fontSize(17), FLT_MAX, 0, confirm.c_str());
-    const ImVec2 textCorner{left + (inner - textSize.x) / 2, buttonCorner.y + (56 * s - textSize.y) / 2};
+    const ImVec2 textCorner{textLeft + (inner - textSize.x) / 2, buttonCorner.y + (56 * s - textSize.y) / 2};
     draw->AddText(font, fontSize(17), textCorner, ToImGui(Color::White()), confirm.c_str());
     draw->AddText(font, fontSize(17), {textCorner.x + 0.5f, textCorner.y}, ToImGui(Color::White()), confirm.c_str());
     if (pressed) BeginClose();
