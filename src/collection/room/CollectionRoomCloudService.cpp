@@ -18,4 +18,10 @@ void CollectionRoomCloudService::ClearCurrentPlayerBinding() {
   NotBuilt();
 }
 
+Task<std::shared_ptr<CollectionRoomCloudLoadResult>> CollectionRoomCloudService::LoadVisitorCollectionAsync(
+    std::string /*targetLoginUserId*/) {
+  NotBuilt();
+  co_return CollectionRoomCloudLoadResult::Create(CollectionRoomCloudLoadStatus::Failed, {});
+}
+
 }  // namespace sprout

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "collection/room/CollectionRoomCloudTypes.h"
 #include "engine/flow/Task.h"
 #include "framework/singletons/MgrBase.h"
 
@@ -14,6 +16,8 @@ class CollectionRoomCloudService : public MgrBase<CollectionRoomCloudService> {
   Task<bool> EnsureNimboLoggedInAsync(std::string loginUserId, std::string playerName, std::string avatarUrl);
   void PublishMyPublicSnapshotInBackground();
   void ClearCurrentPlayerBinding();
+  // Another player's public room, by their login id. Reports its own failures as a status, and never throws.
+  Task<std::shared_ptr<CollectionRoomCloudLoadResult>> LoadVisitorCollectionAsync(std::string targetLoginUserId);
 
  protected:
   void OnCreateMge() override {}
