@@ -2,6 +2,7 @@
 
 #include "institute/assessment/RegisterAssessment.h"
 #include "institute/expo/RegisterExpo.h"
+#include "institute/expo/screens/RegisterExpoScreens.h"
 #include "institute/research/RegisterResearch.h"
 
 namespace sprout {
@@ -9,6 +10,7 @@ namespace sprout {
 void RegisterInstitute(TypeRegistry& types) {
   RegisterAssessment(types);
   RegisterExpo(types);
+  RegisterExpoScreens(types);
   RegisterResearch(types);
 }
 

@@ -109,6 +109,18 @@ int64_t RoadTest::Gold() {
   return std::stoll(shown);
 }
 
+int64_t RoadTest::SettledGold() {
+  // The coins fly to the top bar for a while after a reward: the counter is read once it has stopped.
+  int64_t shown = Gold();
+  for (int glance = 0; glance < 20; ++glance) {
+    Run(0.5);
+    const int64_t now = Gold();
+    if (now == shown) break;
+    shown = now;
+  }
+  return shown;
+}
+
 RoadTest::Strip RoadTest::ReadStrip() {
   return ReadStrip(Look());
 }
@@ -453,7 +465,7 @@ RoadTest::Assessment RoadTest::Assess() {
   if (const nlohmann::json* close = closer(look)) Tap(*close);
   WaitFor([](const nlohmann::json& shown) { return !IsOpen(shown, "EvaluationResultPanel"); });
   Run(1);
-  assessment.GoldAfter = Gold();
+  assessment.GoldAfter = SettledGold();
   return assessment;
 }
 

@@ -109,6 +109,8 @@ class RoadTest : public PlayTest {
   static std::optional<std::string> Text(const nlohmann::json& look, std::string_view pathEnding);
   // The gold on the top bar.
   int64_t Gold();
+  // The same, once the coins of a reward have landed.
+  int64_t SettledGold();
   // Where the strip is not shown, each of its numbers is -1.
   Strip ReadStrip();
   static Strip ReadStrip(const nlohmann::json& look);

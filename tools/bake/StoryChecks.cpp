@@ -24,6 +24,14 @@ constexpr std::string_view TableSource = "content/tables/Config/Rof/RofStory.csv
 const std::set<std::string, std::less<>> FlowStepKeys = {"InitStory_GreenStep", "InitStory_BlueStep",
                                                          "InitStory_RedStep"};
 
+// The values that the game's callers put into a story's bag, which expressions may read besides the keywords: those
+// of the expo's entry and ceremony stories.
+const std::set<std::string, std::less<>> CallerValues = {
+    "ExpoTicketFee",   "ExpoTicketFeeText", "ExpoEdition",      "ExpoDisplayName",       "ExpoShortName",
+    "ExpoTypeKey",     "ExpoRankName",      "ExpoCanAfford",    "ExpoCurrentGold",       "WonAnyAward",
+    "WonAwardCount",   "PrimaryAwardName",  "RewardGold",       "PrimaryAwardGradeName", "RewardRp",
+    "RewardFans",      "ResultSummary",     "ConsolationText",  "IsNewRecord",           "IsBreakthrough"};
+
 bool IsArithmetic(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789 ()*+-./") == std::string_view::npos;
 }
@@ -99,7 +107,7 @@ class RowChecker {
         if (close == std::string::npos) break;
         inner.replace(nested, close - nested + 1, "0");
       }
-      if (inner.empty() || IsArithmetic(inner)) continue;
+      if (inner.empty() || IsArithmetic(inner) || CallerValues.contains(inner)) continue;
       std::optional<ActionParser> keyword;
       try {
         keyword = ActionReader::ReadActionParser("[" + inner + "]");
