@@ -195,7 +195,10 @@ TEST_F(HubTest, AnUnfinishedExpoPreparationKeepsItsFlagAndComesBackAtTheNextFocu
     refocusHome();
     EXPECT_TRUE(HomePanel::SharedAutoEventRunner()->HasPendingEvents()) << "focus " << focus;
     Do("run 0.5");
-    // Its story has not been played to the end, so the flag stays for another try.
+    // The story holds the queue until it ends; broken off, it keeps the flag for another try.
+    EXPECT_TRUE(StoryManager::Instance()->IsPlaying()) << "focus " << focus;
+    StoryManager::Instance()->StopStory();
+    Do("run 0.5");
     EXPECT_FALSE(HomePanel::SharedAutoEventRunner()->HasPendingEvents()) << "focus " << focus;
     EXPECT_TRUE(ResearchInstituteMgr::Data().PendingExpoPrepareStory);
   }

@@ -1,5 +1,6 @@
 #include "bake/StoryChecks.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "engine/assets/Package.h"
 #include "framework/actions/ActionReader.h"
 #include "framework/tables/RofTable.h"
+#include "institute/expo/ExpoEntryFlowService.h"
 #include "story/dialogue/CharacterTable.h"
 #include "story/dialogue/StoryActionManager.h"
 #include "story/dialogue/StoryCMDKeywordExtension.h"
@@ -23,14 +25,6 @@ constexpr std::string_view TableSource = "content/tables/Config/Rof/RofStory.csv
 // A flow that finds its step changed under it never reaches its end.
 const std::set<std::string, std::less<>> FlowStepKeys = {"InitStory_GreenStep", "InitStory_BlueStep",
                                                          "InitStory_RedStep"};
-
-// The values that the game's callers put into a story's bag, which expressions may read besides the keywords: those
-// of the expo's entry and ceremony stories.
-const std::set<std::string, std::less<>> CallerValues = {
-    "ExpoTicketFee",   "ExpoTicketFeeText", "ExpoEdition",      "ExpoDisplayName",       "ExpoShortName",
-    "ExpoTypeKey",     "ExpoRankName",      "ExpoCanAfford",    "ExpoCurrentGold",       "WonAnyAward",
-    "WonAwardCount",   "PrimaryAwardName",  "RewardGold",       "PrimaryAwardGradeName", "RewardRp",
-    "RewardFans",      "ResultSummary",     "ConsolationText",  "IsNewRecord",           "IsBreakthrough"};
 
 bool IsArithmetic(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789 ()*+-./") == std::string_view::npos;
@@ -88,7 +82,13 @@ class RowChecker {
     CheckMenus(row);
   }
 
-  // Every expression names a keyword, or is arithmetic; the player's name stays out of actions and captions.
+  // A value that a caller puts into the story's bag.
+  static bool IsCallerValue(std::string_view name) {
+    return std::ranges::find(ExpoEntryFlowService::StoryValueKeys, name) != ExpoEntryFlowService::StoryValueKeys.end();
+  }
+
+  // Every expression names a keyword, a caller's value, or is arithmetic; the player's name stays out of actions and
+  // captions.
   void CheckExpressions(std::string_view field, std::string_view text, bool isAction = false) {
     for (size_t start = text.find(Opener); start != std::string_view::npos; start = text.find(Opener, start + 1)) {
       size_t end = start;
@@ -107,7 +107,7 @@ class RowChecker {
         if (close == std::string::npos) break;
         inner.replace(nested, close - nested + 1, "0");
       }
-      if (inner.empty() || IsArithmetic(inner) || CallerValues.contains(inner)) continue;
+      if (inner.empty() || IsArithmetic(inner) || IsCallerValue(inner)) continue;
       std::optional<ActionParser> keyword;
       try {
         keyword = ActionReader::ReadActionParser("[" + inner + "]");

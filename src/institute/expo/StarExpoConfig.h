@@ -20,10 +20,6 @@ std::string AwardGradeName(EAwardConditionType conditionType);
 enum class EAwardLevel { A, B, D };
 ENUM_NAMES(EAwardLevel, A, B, D)
 
-// How far a competitor's plant has evolved.
-enum class EPlantMutationTier { Normal, Partial, Global };
-ENUM_NAMES(EPlantMutationTier, Normal, Partial, Global)
-
 // Everything that depends on one rank. The scores are on the expo's scale of 0 to 100.
 struct RankDefine {
   std::string rankName;
