@@ -76,7 +76,8 @@ EResearchRank CompetitionCeremony::ResolveExpoRankSnapshot(const ResearchInstitu
 int CompetitionCeremony::ResolveExpoEdition(const ResearchInstituteData& data) {
   if (data.HasValidPendingExpoTicketSnapshot()) return data.PendingExpoEdition;
   const EResearchRank rank = data.GetExpoCycleRankSnapshot();
-  const int rounds = ResearchInstituteMgr::HasInstance() ? ResearchInstituteMgr::Instance()->GetExpoRoundsPerExpo(rank) : 0;
+  const int rounds =
+      ResearchInstituteMgr::HasInstance() ? ResearchInstituteMgr::Instance()->GetExpoRoundsPerExpo(rank) : 0;
   return data.GetNextExpoEdition(rounds);
 }
 
@@ -84,8 +85,7 @@ std::string CompetitionCeremony::GetExpoRankName(const StarExpoConfig& config, E
   return config.GetRankDefine(rank).rankName;
 }
 
-std::string CompetitionCeremony::ResolveExpoDisplayName(const StarExpoConfig& config,
-                                                        const ExpoHistoryRecord& record) {
+std::string CompetitionCeremony::ResolveExpoDisplayName(const StarExpoConfig& config, const ExpoHistoryRecord& record) {
   return OrElse(record.ExpoDisplayName, config.GetExpoTypeDisplay(record.ExpoRankSnapshot).displayName);
 }
 
@@ -252,10 +252,9 @@ void CompetitionCeremony::BuildUnqualifiedFinalAwardList(const std::vector<ExpoA
   const CycleBestPlantData& plant = data.BestPlantInCycle ? *data.BestPlantInCycle : noPlant;
   for (const ExpoAwardEvaluationResult& result : awards) {
     RecordAwardTrackResult(result);
-    const ExpoEntry winner =
-        ExpoCompetitorGenerator::GenerateWinnerForAward(result.Award, plant, EPlantMutationTier::Normal,
-                                                        _currentSessionRecord->ExpoRankSnapshot, usedLabNames,
-                                                        facePool);
+    const ExpoEntry winner = ExpoCompetitorGenerator::GenerateWinnerForAward(
+        result.Award, plant, EPlantMutationTier::Normal, _currentSessionRecord->ExpoRankSnapshot, usedLabNames,
+        facePool);
     RecordAwardWinner(result.Award, winner, false);
   }
 }

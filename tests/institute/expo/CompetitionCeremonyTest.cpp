@@ -162,7 +162,7 @@ TEST_F(CompetitionCeremonyTest, AQuitAtAnyAwardWritesNothingAndTheHeldCeremonyPa
   EXPECT_EQ(paid.Joined, before.Joined + 1);
   EXPECT_TRUE(paid.FirstClaimed);
   EXPECT_FLOAT_EQ(paid.TrackBest, ceremony.Record()->BestAwardTrackId == "Top" ? ceremony.Record()->BestAwardTrackScore
-                                                                                : paid.TrackBest);
+                                                                               : paid.TrackBest);
   ASSERT_EQ(paid.Expos, 1u);
   const ExpoHistoryRecord& record = *ResearchInstituteMgr::Data().ExpoHistoryList.back();
   EXPECT_EQ(record.TicketFeePaid, 3000);
@@ -242,9 +242,8 @@ TEST_F(CompetitionCeremonyTest, WithoutAWinTheConsolationIsPaidAndNamesTheNeares
     std::string Summary;
     int Fans;
   };
-  for (const Case& test :
-       {Case{0.625f, false, "本届未能入围正式颁奖环节，参展回馈已结算。", 80},
-        Case{0.375f, true, "本届已入围 Near奖，距离正式获奖线还差 6 分，参展回馈已结算。", 40}}) {
+  for (const Case& test : {Case{0.625f, false, "本届未能入围正式颁奖环节，参展回馈已结算。", 80},
+                           Case{0.375f, true, "本届已入围 Near奖，距离正式获奖线还差 6 分，参展回馈已结算。", 40}}) {
     SCOPED_TRACE(test.NormalizedAvg);
     ResearchInstituteMgr::Data().BestPlantInCycle->NormalizedAvg = test.NormalizedAvg;
     CompetitionCeremony ceremony;

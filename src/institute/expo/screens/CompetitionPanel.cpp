@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/flow/Waits.h"
 #include "engine/render/Texture.h"
-#include "engine/text/RichText.h"
 #include "engine/system/Random.h"
+#include "engine/text/RichText.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/assets/GameConstConfig.h"
 #include "game/startup/assets/SpriteCacheManager.h"
@@ -197,7 +197,8 @@ Routine CompetitionPanel::StartCompetitionFlow() {
   co_await NextFrame();
   co_await PlayFirstExpoStoryIfNeeded();
 
-  std::vector<ExpoAwardEvaluationResult> awardsToPresent = CompetitionCeremony::BuildAwardList(_ceremony.AwardResults());
+  std::vector<ExpoAwardEvaluationResult> awardsToPresent =
+      CompetitionCeremony::BuildAwardList(_ceremony.AwardResults());
   const EResearchRank rank = _ceremony.Record() ? _ceremony.Record()->ExpoRankSnapshot : EResearchRank::Bronze;
   _ceremony.CachePaidFanAwardIndexes(awardsToPresent, rank);
   if (CompetitionCeremony::HasPlayerWonAward(awardsToPresent)) {
@@ -307,8 +308,8 @@ Routine CompetitionPanel::PlayAwardPresentation(ExpoAwardItem award, ExpoEntry w
   SetSlotFrameActive(false);
   if (winner.SkinData) {
     RenderSystem::Instance()->RenderSnapshotToUI(*winner.SkinData, winner.CropId, PlantPoint, winner.Quality,
-                                                 PlantSnapshotScale, winner.Scale, winner.TrunkScale,
-                                                 winner.LeafScale, winner.FlowerFruitScale);
+                                                 PlantSnapshotScale, winner.Scale, winner.TrunkScale, winner.LeafScale,
+                                                 winner.FlowerFruitScale);
   }
   PlantScale->StartAnim();
   co_await Delay(PlantShowWait);
@@ -466,14 +467,14 @@ void CompetitionPanel::PreloadAvatar(const std::string& url) {
   _avatarUrlsLoading.insert(url);
   auto loader = std::make_shared<WebImgLoader>();
   _avatarLoaders.push_back(loader);
-  loader->LoadTexture(
-      url,
-      WebImgLoader::TextureCallback(this,
-                                    [this, url](std::shared_ptr<Texture> texture) {
-                                      _avatarUrlsLoading.erase(url);
-                                      if (texture) _avatarSpriteCache[url] = Sprite::Create(std::move(texture));
-                                    }),
-      true);
+  loader->LoadTexture(url,
+                      WebImgLoader::TextureCallback(this,
+                                                    [this, url](std::shared_ptr<Texture> texture) {
+                                                      _avatarUrlsLoading.erase(url);
+                                                      if (texture)
+                                                        _avatarSpriteCache[url] = Sprite::Create(std::move(texture));
+                                                    }),
+                      true);
 }
 
 void CompetitionPanel::RefreshCeremonyAvatar(Ref<Image> image, const std::shared_ptr<Sprite>& defaultSprite,

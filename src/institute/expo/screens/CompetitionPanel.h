@@ -94,8 +94,7 @@ class CompetitionPanel : public SW_AbstractModule {
   Routine PlayResultStoryBeforeOpenPanel();
   // Plays a story and calls `onFinished` when it has ended, or failed: a story that fails is logged and the ceremony
   // goes on.
-  Task<> PlayStoryAndMarkFinishedAsync(int storyId, std::shared_ptr<StoryCommonData> commonData,
-                                       Callback<> onFinished);
+  Task<> PlayStoryAndMarkFinishedAsync(int storyId, std::shared_ptr<StoryCommonData> commonData, Callback<> onFinished);
   Task<> PlayStoryAndMarkFinishedAsync(std::string storyTable, std::shared_ptr<StoryCommonData> commonData,
                                        Callback<> onFinished);
   Routine WaitStoryFinished(std::shared_ptr<bool> finished);

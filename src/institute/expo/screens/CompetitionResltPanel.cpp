@@ -56,7 +56,8 @@ ExpoResultPanelDisplayData CompetitionResltPanel::BuildDisplayData(const StarExp
   display.DistanceToAwardLine = record.BestAwardDistanceToLine;
   display.RewardGold = record.RewardGold;
   display.RewardRp = record.RewardRp;
-  display.ConsolationText = record.ConsolationText.empty() ? std::string(DefaultConsolationText) : record.ConsolationText;
+  display.ConsolationText =
+      record.ConsolationText.empty() ? std::string(DefaultConsolationText) : record.ConsolationText;
   return display;
 }
 
@@ -134,9 +135,8 @@ void CompetitionResltPanel::PrepareData() {
                                                    : std::make_shared<StarExpoConfig>();
   const ResearchInstituteData& data = ResearchInstituteMgr::Data();
   // Opened only after a settlement; with no history it shows an empty expo rather than nothing.
-  _latestRecord = data.ExpoHistoryList.empty() || !data.ExpoHistoryList.back()
-                      ? std::make_shared<ExpoHistoryRecord>()
-                      : data.ExpoHistoryList.back();
+  _latestRecord = data.ExpoHistoryList.empty() || !data.ExpoHistoryList.back() ? std::make_shared<ExpoHistoryRecord>()
+                                                                               : data.ExpoHistoryList.back();
   _currentFans = data.FansData;
   _currentTotalFans = _currentFans.TotalFans();
   _prevFans = PreviousFans(_currentFans, *_latestRecord);
@@ -252,8 +252,8 @@ Task<> CompetitionResltPanel::PlayFanRewardAnimation(int openVersion) {
     SetText(TotalFan, fmt::format("本次{0}共流失 <color=#FF6666>{1}</color> 个粉丝", _displayData.ExpoDisplayName,
                                   std::abs(total)));
   } else {
-    SetText(TotalFan, fmt::format("本次{0}共增加 <color=#66FF66>{1}</color> 个粉丝", _displayData.ExpoDisplayName,
-                                  total));
+    SetText(TotalFan,
+            fmt::format("本次{0}共增加 <color=#66FF66>{1}</color> 个粉丝", _displayData.ExpoDisplayName, total));
   }
 }
 
