@@ -13,6 +13,7 @@
 #include "game/startup/assets/GameConstConfig.h"
 #include "game/startup/assets/SpriteCacheManager.h"
 #include "game/startup/audio/AudioManagerExpend.h"
+#include "home/achievements/AchievementMgr.h"
 #include "institute/expo/ExpoRankingFaceProvider.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
@@ -174,7 +175,19 @@ void CompetitionPanel::OnOpenView(const SW_ViewData&) {
   StartRoutine(StartCompetitionFlow());
 }
 
+void CompetitionPanel::FinalizeHoldingToasts() {
+  // The achievements that the settlement counts wait for the result screen to have shown its rewards.
+  AchievementMgr::Instance()->HoldToasts();
+  _holdsToasts = true;
+  _ceremony.FinalizeCompetitionData();
+}
+
 void CompetitionPanel::OnCloseView() {
+  // Left before the result screen took them over.
+  if (_holdsToasts && !UIManager::Instance()->IsOpenedView(UIPanel::CompetitionResltPanel)) {
+    AchievementMgr::Instance()->ReleaseToasts(false);
+  }
+  _holdsToasts = false;
   _rankingFacePoolRoutine.Stop();
   _rankingFacePoolRoutine = {};
   StopAllRoutines();
@@ -238,7 +251,7 @@ Routine CompetitionPanel::PlayQualifiedCompetitionFlow(std::vector<ExpoAwardEval
     co_await ProcessSingleAward(std::move(award));
   }
   co_await PlayStoryAndContinue(AwardEndStoryId, nullptr);
-  _ceremony.FinalizeCompetitionData();
+  FinalizeHoldingToasts();
   co_await PlayResultStoryBeforeOpenPanel();
   OpenCompetitionResultPanel();
 }
@@ -252,7 +265,7 @@ Routine CompetitionPanel::PlayUnqualifiedCompetitionFlow(std::vector<ExpoAwardEv
   Show(FinalAwardListRoot, true);
   co_await WaitForContinueButton();
   Show(FinalAwardListRoot, false);
-  _ceremony.FinalizeCompetitionData();
+  FinalizeHoldingToasts();
   co_await PlayResultStoryBeforeOpenPanel();
   OpenCompetitionResultPanel();
 }

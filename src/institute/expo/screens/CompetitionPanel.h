@@ -100,6 +100,7 @@ class CompetitionPanel : public SW_AbstractModule {
   Routine WaitStoryFinished(std::shared_ptr<bool> finished);
 
   void PrepareCompetitionData();
+  void FinalizeHoldingToasts();
   void PreloadCeremonyAvatars();
   void PreloadAvatar(const std::string& url);
   void RefreshCeremonyAvatar(Ref<Image> image, const std::shared_ptr<Sprite>& defaultSprite, const std::string& url);
@@ -149,6 +150,7 @@ class CompetitionPanel : public SW_AbstractModule {
   std::shared_ptr<Sprite> _defaultSummaryAvatarSprite;
   RoutineHandle _rankingFacePoolRoutine;
   bool _rankingFacePoolReady = false;
+  bool _holdsToasts = false;
 
   FIELDS_DERIVED(CompetitionPanel, SW_AbstractModule, (LabName, Required), (AwardName, Required), (Summary, Required),
                  (TitleName, Required), (ExpoTypeImage, Required), (ExpoTypeTitleImage, Required),

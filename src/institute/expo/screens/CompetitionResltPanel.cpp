@@ -11,6 +11,7 @@
 #include "engine/flow/Waits.h"
 #include "game/startup/assets/GameConstConfig.h"
 #include "game/startup/audio/AudioManagerExpend.h"
+#include "home/achievements/AchievementMgr.h"
 #include "institute/expo/CompetitionCeremony.h"
 #include "institute/ranking/RankingService.h"
 #include "institute/research/ResearchInstituteData.h"
@@ -116,6 +117,7 @@ void CompetitionResltPanel::OnOpenView(const SW_ViewData&) {
 
 void CompetitionResltPanel::OnCloseView() {
   InvalidateOpenViewRequest();
+  AchievementMgr::Instance()->ReleaseToasts();
 }
 
 void CompetitionResltPanel::OnDestroyView() {
@@ -126,7 +128,10 @@ Task<> CompetitionResltPanel::OpenViewAsync(int openVersion) {
   co_await Delay(EnterDuration);
   if (!IsOpenViewRequestValid(openVersion)) co_return;
   co_await PlayResultAnimationFlow(openVersion);
-  if (IsOpenViewRequestValid(openVersion)) CloseButton->GetNode().SetActive(true);
+  if (!IsOpenViewRequestValid(openVersion)) co_return;
+  CloseButton->GetNode().SetActive(true);
+  // The ceremony's achievements, held back until the rewards have been shown.
+  AchievementMgr::Instance()->ReleaseToasts();
 }
 
 void CompetitionResltPanel::PrepareData() {
