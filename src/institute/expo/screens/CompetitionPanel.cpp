@@ -112,14 +112,13 @@ std::vector<RankingFaceData> CompetitionPanel::BuildCeremonyFacePool(const std::
   return pool;
 }
 
-std::vector<RankingFaceData> CompetitionPanel::BuildSlotShuffleFacePool(
-    const std::vector<RankingFaceData>& opponentFacePool) {
+std::vector<RankingFaceData> CompetitionPanel::BuildSlotShuffleFacePool(const std::vector<RankingFaceData>& opponents) {
   std::vector<RankingFaceData> pool;
   std::set<std::string> seen;
   const auto add = [&](const RankingFaceData& face) {
     if (seen.insert(GetFaceKey(&face)).second) pool.push_back(face);
   };
-  for (const RankingFaceData& face : opponentFacePool) {
+  for (const RankingFaceData& face : opponents) {
     add(face);
   }
   add(CreateSelfFaceData());

@@ -270,11 +270,12 @@ Task<> CompetitionResltPanel::AnimateRankProgressBar(int startFans, int endFans,
     t += Time::Delta();
     const float p = std::clamp(t / duration, 0.0f, 1.0f);
     const int fans = int(float(startFans) + float(endFans - startFans) * p);
-    const int index = GetRankIndexByFans(*_config, fans);
-    UpdateRankUIStatic(index, fans);
-    if (index > last) AudioManagerExpend::PlaySoundEffect(SeAudio::Gameplay_CommonWin, 1);
-    if (index < last) AudioManagerExpend::PlaySoundEffect(SeAudio::Gameplay_CommonFail, 1);
-    last = index;
+    const int idx = GetRankIndexByFans(*_config, fans);
+    UpdateRankUIStatic(idx, fans);
+    // Several ranks crossed in one frame sound once.
+    if (idx > last) AudioManagerExpend::PlaySoundEffect(SeAudio::Gameplay_CommonWin, 1);
+    if (idx < last) AudioManagerExpend::PlaySoundEffect(SeAudio::Gameplay_CommonFail, 1);
+    last = idx;
     co_await NextFrame();
     if (!IsOpenViewRequestValid(openVersion)) co_return;
   }
