@@ -127,12 +127,16 @@ class ExpoTally {
   // The shares at the shipped reference, and at each of `references` in place of it.
   std::string Describe(EResearchRank expoRank, const std::vector<float>& references) const {
     std::vector<float> averages;
-    for (const auto& [entry, rank] : _entries) averages.push_back(ExpoAwardCalculator::CalculateAverageDimensionScore(entry));
+    for (const auto& [entry, rank] : _entries)
+      averages.push_back(ExpoAwardCalculator::CalculateAverageDimensionScore(entry));
     std::ranges::sort(averages);
-    auto at = [&](double share) { return averages.empty() ? 0.0f : averages[size_t(share * double(averages.size() - 1))]; };
+    auto at = [&](double share) {
+      return averages.empty() ? 0.0f : averages[size_t(share * double(averages.size() - 1))];
+    };
     std::string text = fmt::format("stat mean p10 {:.0f} p50 {:.0f} p90 {:.0f} | ", at(0.1), at(0.5), at(0.9));
     text += Shares(expoRank, ExpoAwardCalculator::GetAwardDimensionReferenceScore()) + " (shipped)";
-    for (const float reference : references) text += " | " + Shares(expoRank, reference);
+    for (const float reference : references)
+      text += " | " + Shares(expoRank, reference);
     return text;
   }
 
@@ -180,54 +184,54 @@ class ExpoTally {
     }
     auto percent = [](int part, int whole) { return whole ? 100.0 * part / whole : 0.0; };
     const int all = int(_entries.size());
-    return fmt::format("R {:.0f}: wins {:.0f}% top {:.0f}% lowest {:.0f}% good wins {:.0f}% lowest poor {:.0f}% rest {:.0f}%",
-                       reference, percent(any, all), percent(top, all), percent(lowest, all), percent(goodAny, good),
-                       percent(poorLowest, poor), percent(betterLowest, better));
+    return fmt::format(
+        "R {:.0f}: wins {:.0f}% top {:.0f}% lowest {:.0f}% good wins {:.0f}% lowest poor {:.0f}% rest {:.0f}%",
+        reference, percent(any, all), percent(top, all), percent(lowest, all), percent(goodAny, good),
+        percent(poorLowest, poor), percent(betterLowest, better));
   }
 
   std::vector<std::pair<CycleBestPlantData, PlantV3Rank>> _entries;
 };
 
-// Every row plays the same seeds.
-void PlayRuns(benchmark::State& state, PlayStyle style, int level, int labLevel) {
+// Plays the row's runs, every row the same seeds, hands each settled run to `settled` and labels the row with what
+// `describe` says, while the game still runs.
+template <class Settled, class Describe>
+void PlaySeededRuns(benchmark::State& state, PlayStyle style, int level, int labLevel, Settled settled,
+                    Describe describe) {
   const Institute institute(level);
   const auto provider = std::make_shared<PlantV3ConfigProvider>();
   const auto progression = std::make_shared<const PlantV3Host::Progression>(
       PlantV3ProgressionResolver::Resolve(*provider->GetActiveConfig(), labLevel, level, level, level));
   PlantV3Host host(provider);
   RandomStream seeds(1);
-  Tally tally;
   for (auto _ : state) {
     const auto plant = std::make_shared<UserCultivateData>();
     plant->V3RunData = PlantV3RunData::Create(seeds.Range(1, INT_MAX), {});
     host.Init(plant, progression);
     PlaySensibly(host, style);
     if (plant->V3RunData->CurrentPhase != PlantV3Phase::Submit) return state.SkipWithError("a run was not settled");
-    tally.Add(*plant->V3RunData, *host.Config());
+    settled(*plant, *host.Config());
   }
   state.SetItemsProcessed(state.iterations());
-  state.SetLabel(tally.Describe());
+  state.SetLabel(describe());
 }
 
-// The entries that runs of one stage make for an expo of that rank; the label says how they fare.
+void PlayRuns(benchmark::State& state, PlayStyle style, int level, int labLevel) {
+  Tally tally;
+  const auto add = [&](const UserCultivateData& plant, const PlantV3ConfigData& config) {
+    tally.Add(*plant.V3RunData, config);
+  };
+  PlaySeededRuns(state, style, level, labLevel, add, [&] { return tally.Describe(); });
+}
+
+// The entries that runs of one stage make for an expo of that rank; the label says how they fare, at the shipped
+// reference of the judging and at two others.
 void JudgeEntries(benchmark::State& state, PlayStyle style, int level, int labLevel, EResearchRank expoRank) {
-  const Institute institute(level);
-  const auto provider = std::make_shared<PlantV3ConfigProvider>();
-  const auto progression = std::make_shared<const PlantV3Host::Progression>(
-      PlantV3ProgressionResolver::Resolve(*provider->GetActiveConfig(), labLevel, level, level, level));
-  PlantV3Host host(provider);
-  RandomStream seeds(1);
   ExpoTally tally;
-  for (auto _ : state) {
-    const auto plant = std::make_shared<UserCultivateData>();
-    plant->V3RunData = PlantV3RunData::Create(seeds.Range(1, INT_MAX), {});
-    host.Init(plant, progression);
-    PlaySensibly(host, style);
-    if (plant->V3RunData->CurrentPhase != PlantV3Phase::Submit) return state.SkipWithError("a run was not settled");
-    tally.Add(*plant, plant->V3RunData->FinalPlantRank);
-  }
-  state.SetItemsProcessed(state.iterations());
-  state.SetLabel(tally.Describe(expoRank, {150, 250}));
+  const auto add = [&](const UserCultivateData& plant, const PlantV3ConfigData&) {
+    tally.Add(plant, plant.V3RunData->FinalPlantRank);
+  };
+  PlaySeededRuns(state, style, level, labLevel, add, [&] { return tally.Describe(expoRank, {150, 250}); });
 }
 
 void AddRow(std::string_view table, PlayStyle style, int level, int labLevel) {

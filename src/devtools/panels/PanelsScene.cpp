@@ -1,5 +1,7 @@
 #include "devtools/panels/PanelsScene.h"
 
+#include <tuple>
+
 #include "engine/assets/Packages.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Singletons.h"
@@ -8,11 +10,15 @@
 #include "framework/loop/GameUpdateMgr.h"
 #include "framework/tables/RofManagerConfig.h"
 #include "home/achievements/AchievementMgr.h"
+#include "institute/expo/ExpoRecords.h"
+#include "institute/research/ResearchInstituteData.h"
+#include "institute/research/ResearchInstituteMgr.h"
 #include "platform/ads/ADManager.h"
 #include "platform/ads/ToponAdController.h"
 #include "platform/analytics/AnalysisEventMgr.h"
 #include "platform/device/AndroidUtils.h"
 #include "platform/taptap/TapTapMomentUtil.h"
+#include "story/quests/FeatureUnlockFlow.h"
 #include "ui/panels/TipWindowPanel.h"
 #include "ui/panels/floating/TextHudData.h"
 #include "ui/view/UIManager.h"
@@ -29,6 +35,12 @@ constexpr float MaskSeconds = 2;
 constexpr int ManyTexts = 200;
 constexpr Vec2 TipOffset{0, 300};
 constexpr size_t ToastSamples = 3;
+// Editions, names and fans of the past expos that the profile sample charts; one lost fans.
+constexpr std::tuple<int, const char*, int> ProfileExpoSamples[] = {{1, "新芽博览会", 120},
+                                                                    {2, "新芽博览会", 0},
+                                                                    {3, "新芽博览会", 450},
+                                                                    {4, "星穗博览会", 260},
+                                                                    {5, "星穗博览会", 1200}};
 
 std::vector<TextHudData> SampleTexts(Vec2 point) {
   using enum TextHudType;
@@ -153,7 +165,21 @@ void PanelsScene::WireReveals() {
   OnTap("Strategy", open(UIPanel::StrategyPanel, SW_ViewData(std::string("BLUE"))));
   OnTap("Chip", open(UIPanel::Chipsanel, SW_ViewData(std::string("chip_natural_laser"))));
   OnTap("LevelUp", open(UIPanel::LevelPanel, SW_ViewData(4, 5, std::string("Lab"))));
-  OnTap("Profile", open(UIPanel::UserPanel, {}));
+  OnTap("Profile", [] {
+    // With the expo open and a few past expos, so that the profile shows its chart.
+    FeatureUnlockFlow::CompleteFeatureIntro(FeatureUnlockFlow::Expo);
+    auto& history = ResearchInstituteMgr::Data().ExpoHistoryList;
+    if (history.empty()) {
+      for (const auto& [edition, name, fans] : ProfileExpoSamples) {
+        auto record = std::make_shared<ExpoHistoryRecord>();
+        record->ExpoEdition = edition;
+        record->ExpoDisplayName = name;
+        record->FansGained.JIuJiuCount = fans;
+        history.push_back(std::move(record));
+      }
+    }
+    UIManager::Instance()->OpenView(UIPanel::UserPanel);
+  });
   OnTap("Survey", open(UIPanel::SurveyPanel, {}));
   OnTap("Achievements", open(UIPanel::AchievementPanel, {}));
   OnTap("Toasts", [] {

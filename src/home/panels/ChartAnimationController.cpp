@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Numbers.h"
-#include "engine/core/Strings.h"
-#include "game/startup/account/Account.h"
-#include "game/startup/account/AccountGameData.h"
 #include "institute/expo/ExpoRecords.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"

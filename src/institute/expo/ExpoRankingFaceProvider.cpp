@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/fields/TypeOf.h"
 #include "game/startup/account/Account.h"
-#include "institute/research/ResearchInstituteData.h"
 #include "institute/ranking/RankingData.h"
+#include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
 
 namespace sprout {
@@ -16,8 +16,8 @@ namespace sprout {
 Task<std::vector<RankingFaceData>> ExpoRankingFaceProvider::LoadFacePoolAsync(int limit) {
   const int safeLimit = std::max(1, limit);
   std::vector<RankingFaceData> pool;
-  co_await AppendBoardFacePoolAsync(pool, RankingBoardType::National, safeLimit);
-  co_await AppendBoardFacePoolAsync(pool, RankingBoardType::Monthly, safeLimit);
+  pool = co_await AppendBoardFacePoolAsync(std::move(pool), RankingBoardType::National, safeLimit);
+  pool = co_await AppendBoardFacePoolAsync(std::move(pool), RankingBoardType::Monthly, safeLimit);
   ResearchInstituteData& data = ResearchInstituteMgr::Data();
   if (pool.empty()) {
     if (!data.CachedExpoRankingFaces.empty()) co_return data.CachedExpoRankingFaces;
@@ -27,8 +27,8 @@ Task<std::vector<RankingFaceData>> ExpoRankingFaceProvider::LoadFacePoolAsync(in
   co_return pool;
 }
 
-Task<> ExpoRankingFaceProvider::AppendBoardFacePoolAsync(std::vector<RankingFaceData>& facePool,
-                                                         RankingBoardType boardType, int limit) {
+Task<std::vector<RankingFaceData>> ExpoRankingFaceProvider::AppendBoardFacePoolAsync(
+    std::vector<RankingFaceData> facePool, RankingBoardType boardType, int limit) {
   RankingRequest request;
   request.BoardType = boardType;
   request.IncludeSelf = true;
@@ -47,6 +47,7 @@ Task<> ExpoRankingFaceProvider::AppendBoardFacePoolAsync(std::vector<RankingFace
     Log::Warning("[ExpoRankingFaceProvider] {0} 榜对手抽样失败，继续使用其他榜单或本地缓存兜底：{1}",
                  EnumName(boardType), *failure);
   }
+  co_return facePool;
 }
 
 std::vector<RankingFaceData> ExpoRankingFaceProvider::BuildFacePool(const RankingResult& result) {
@@ -68,7 +69,8 @@ bool ExpoRankingFaceProvider::IsSelfEntry(const RankingEntryData& entry, const s
 
 std::vector<RankingFaceData> ExpoRankingFaceProvider::BuildFallbackFacePool(int limit) {
   std::vector<RankingFaceData> faces(size_t(std::max(1, limit)));
-  for (RankingFaceData& face : faces) face.PlayerName = FallbackOpponentName;
+  for (RankingFaceData& face : faces)
+    face.PlayerName = FallbackOpponentName;
   return faces;
 }
 

@@ -20,8 +20,9 @@ class ExpoRankingFaceProvider {
   // The national board's players, then the monthly board's, without the player; else the faces kept from last time;
   // else `limit` faceless "XX玩家".
   static Task<std::vector<RankingFaceData>> LoadFacePoolAsync(int limit);
-  // A board that fails is logged and adds nothing.
-  static Task<> AppendBoardFacePoolAsync(std::vector<RankingFaceData>& facePool, RankingBoardType boardType, int limit);
+  // The pool with the board's faces after it; a board that fails is logged and adds nothing.
+  static Task<std::vector<RankingFaceData>> AppendBoardFacePoolAsync(std::vector<RankingFaceData> facePool,
+                                                                     RankingBoardType boardType, int limit);
   static std::vector<RankingFaceData> BuildFacePool(const RankingResult& result);
   static bool IsSelfEntry(const RankingEntryData& entry, const std::string& selfPlayerId, const std::string& selfName);
   static std::vector<RankingFaceData> BuildFallbackFacePool(int limit);

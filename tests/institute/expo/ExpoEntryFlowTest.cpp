@@ -5,9 +5,11 @@
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
 #include "story/dialogue/StoryManager.h"
+#include "story/dialogue/StorySystemAdapter.h"
 #include "story/dialogue/StoryTypes.h"
 #include "story/quests/FeatureUnlockFlow.h"
 #include "support/Accounts.h"
+#include "support/Finger.h"
 #include "support/PanelTest.h"
 
 namespace sprout {
@@ -131,6 +133,40 @@ TEST_F(ExpoEntryFlowTest, AnEntryConfirmedBeforeARestartGoesStraightToTheScreens
   Views().CloseView(UIPanel::AssessmentLoadingPanel);
   RunSeconds(3);
   // No result screen has come and gone, so it still waits: there is no time-out.
+  EXPECT_FALSE(flow.IsDone());
+}
+
+TEST_F(ExpoEntryFlowTest, TheConfirmationStoryNamesTheTicketAndItsFirstChoiceEnters) {
+  StorySystemAdapter::InitializeStorySystem();
+  MakeDue(Bronze);
+  SetGold(3500);
+  const Task<bool> flow = ExpoEntryFlowService::PlayEntryConfirmAsync();
+  std::vector<std::string> seen;
+  Ref<Node> menu;
+  for (int tap = 0; tap < 30; ++tap) {
+    RunSeconds(1);
+    for (const std::string& text : ShownTexts())
+      seen.push_back(text);
+    menu = NodeOf(UIPanel::StoryPanel, "Normal").FindDescendant("Menu");
+    if (menu && menu->IsActiveInHierarchy()) break;
+    Finger::Tap({540, 1300});
+  }
+  ASSERT_TRUE(menu && menu->IsActiveInHierarchy());
+  const auto said = [&](std::string_view part) {
+    return std::ranges::any_of(seen, [&](const std::string& text) { return text.find(part) != std::string::npos; });
+  };
+  EXPECT_TRUE(said("第1届新芽博览会"));
+  EXPECT_TRUE(said("青铜段位收门票：3000 金币"));
+  EXPECT_FALSE(said("[@"));
+
+  Finger::Tap(*menu->FindDescendant("Caption"));
+  RunFrames(2);
+  EXPECT_EQ(Game().GoldCurrency(), 500);
+  EXPECT_TRUE(IsOpen(UIPanel::AssessmentLoadingPanel));
+  Views().CloseView(UIPanel::AssessmentLoadingPanel);
+  RunSeconds(1);
+  // The entry is paid, and the flow waits for the expo's screens.
+  EXPECT_FALSE(Data().PendingExpoNeedEnterConfirm);
   EXPECT_FALSE(flow.IsDone());
 }
 

@@ -94,8 +94,8 @@ TEST_F(ExpoJudgingTest, EachTrackQualifiesWinsAndMeasuresTheLine) {
 
   // A record is beaten only by a higher track score.
   record.SetAwardTrackBestScore("award", 70);
-  const auto again = ExpoAwardCalculator::EvaluateSingleAward(
-      Award(EAwardConditionType::LowestTotal), EntryWithRaw(30), ExpoAwardCalculator::GetRankDefine(Silver), record);
+  const auto again = ExpoAwardCalculator::EvaluateSingleAward(Award(EAwardConditionType::LowestTotal), EntryWithRaw(30),
+                                                              ExpoAwardCalculator::GetRankDefine(Silver), record);
   EXPECT_FLOAT_EQ(again.HistoryBestScore, 70);
   EXPECT_FALSE(again.IsNewRecord);
 }
@@ -125,8 +125,8 @@ TEST_F(ExpoJudgingTest, TheShippedAwardsAreUniqueAndCountTheirAchievements) {
     if (award.conditionType == EAwardConditionType::LowestTotal) EXPECT_GT(award.unlockRank, Bronze);
   }
   EXPECT_EQ(codes, (std::set<AchievementCode>{AchievementCode(20), AchievementCode(21), AchievementCode(22),
-                                               AchievementCode(23), AchievementCode(24), AchievementCode(25),
-                                               AchievementCode(63)}));
+                                              AchievementCode(23), AchievementCode(24), AchievementCode(25),
+                                              AchievementCode(63)}));
 }
 
 TEST_F(ExpoJudgingTest, RewardsPayTheFirstWinOnceAndTheLowestAwardCostsFans) {
@@ -175,9 +175,9 @@ TEST_F(ExpoJudgingTest, ConsolationFollowsTheBestScore) {
     std::string Text;
   };
   const std::string below = "本届未能入围正式颁奖环节，感谢参与博览会，参展回馈已为你登记。";
-  for (const Case& row : {Case{65, 280, below}, Case{59, 150, below},
-                          Case{70, 450, "本届暂未获奖，评审团仍记录了这次有潜力的参展表现。"},
-                          Case{80, 650, "虽然本届未能拿到正式奖项，但你的代表作已经接近获奖线，下届继续冲线。"}}) {
+  for (const Case& row :
+       {Case{65, 280, below}, Case{59, 150, below}, Case{70, 450, "本届暂未获奖，评审团仍记录了这次有潜力的参展表现。"},
+        Case{80, 650, "虽然本届未能拿到正式奖项，但你的代表作已经接近获奖线，下届继续冲线。"}}) {
     EXPECT_EQ(ExpoRewardResolver::ResolveConsolationFans(Config(), Platinum, row.Score), row.Fans) << row.Score;
     EXPECT_EQ(ExpoRewardResolver::BuildConsolationText(row.Score), row.Text) << row.Score;
   }
@@ -218,6 +218,24 @@ TEST_F(ExpoJudgingTest, CompetitorsBeatTheEntryOnHighAwardsAndUndercutItOnTheLow
   EXPECT_TRUE(entry.PlayerId.empty());
   EXPECT_GT(entry.Scale, 0);
   EXPECT_EQ(entry.TrunkScale, 1);
+}
+
+TEST_F(ExpoJudgingTest, EveryCropOfTheCompetitorsGrowsUnderEveryProtocolAndTier) {
+  for (const int crop : ExpoCompetitorGenerator::CropId) {
+    for (const std::string_view protocol : ExpoCompetitorGenerator::ProtocolNames) {
+      for (const EPlantMutationTier tier :
+           {EPlantMutationTier::Normal, EPlantMutationTier::Partial, EPlantMutationTier::Global}) {
+        int atlasIndex = -1;
+        const std::shared_ptr<PlantSkinData> skin =
+            PlantDataFactory::CreateCompetitorSkin(crop, tier, 0.9f, protocol, atlasIndex);
+        ASSERT_TRUE(skin) << crop << protocol;
+        if (tier == EPlantMutationTier::Global) EXPECT_GE(atlasIndex, 0) << crop << protocol;
+      }
+    }
+    const CompetitorGrowth growth = ExpoCompetitorGenerator::ResolvePlantGrowth(crop, 0.9f);
+    EXPECT_GT(growth.Scale, 0) << crop;
+    EXPECT_GT(growth.LeafScale, 0) << crop;
+  }
 }
 
 TEST_F(ExpoJudgingTest, NamesComeFromFacesElseFromTheLabs) {

@@ -66,6 +66,14 @@ TEST(StoryChecksTest, EachFaultIsNamedWithItsLine) {
   }
 }
 
+TEST(StoryChecksTest, TheValuesThatTheExpoPutsInTheBagPass) {
+  std::vector<RofStoryRow> rows = SoundStory();
+  rows[0].Content = "第[@ExpoEdition]届[@ExpoDisplayName]，门票[@ExpoTicketFeeText]。";
+  EXPECT_THAT(Check(rows), IsEmpty());
+  rows[0].Content = "[@ExpoEditon]";
+  EXPECT_THAT(Check(rows), ElementsAre(HasSubstr("there is no keyword \"ExpoEditon\"")));
+}
+
 TEST(StoryChecksTest, OnlyWhatATagOrAJumpReachesCounts) {
   std::vector<RofStoryRow> rows = SoundStory();
   rows[2].CloseAction.clear();
