@@ -114,6 +114,21 @@ TEST_F(CompetitionScreensTest, TheShuffleRarelyShowsOneFaceTwiceAndSlowsDownTowa
   EXPECT_LT(CompetitionPanel::ShuffleInterval(0.9f, 1.8f, 0.02f, 0.45f, 2.6f), 0.1f);
 }
 
+TEST_F(CompetitionScreensTest, AStoryThatFailsIsLoggedAndTheCeremonyGoesOn) {
+  // No story table is installed, so every story of the ceremony fails.
+  ExpectWarning("剧情 Story_First_Expo 播放失败，典礼继续");
+  ExpectWarning("剧情 14301 播放失败，典礼继续");
+  ResearchInstituteData& data = ResearchInstituteMgr::Data();
+  data.DaysToExpo = 0;
+  data.CachePendingExpoTicket(3000, "3000 金币", EResearchRank::Bronze, 0);
+  data.ConfirmPendingExpoTicket();
+  Views().OpenView(UIPanel::CompetitionPanel);
+  RunSeconds(1);
+  EXPECT_TRUE(NodeOf(UIPanel::CompetitionPanel, "Awards").IsActiveInHierarchy()) << "the list of winners is shown";
+  EXPECT_TRUE(NodeOf(UIPanel::CompetitionPanel, "Continue").IsActiveInHierarchy());
+  EXPECT_TRUE(data.ExpoHistoryList.empty()) << "nothing is settled before the player goes on";
+}
+
 TEST_F(CompetitionScreensTest, TheResultCountsTheFansAndRunsTheRankBarAcrossOneThreshold) {
   FanDemographics gained;
   gained.WangWangCount = 330;
