@@ -53,8 +53,7 @@ void CompetitionCeremony::Prepare(const ResearchInstituteData& data, std::shared
   _typeDisplay = Config().GetExpoTypeDisplay(rank);
   _expoStoryCommonData = BuildExpoStoryCommonData(Config(), data, _typeDisplay, rank, edition);
 
-  static const CycleBestPlantData noPlant;
-  const CycleBestPlantData& plant = data.BestPlantInCycle ? *data.BestPlantInCycle : noPlant;
+  const CycleBestPlantData& plant = EntryPlant(data);
   _awardEvaluationResults = ExpoAwardCalculator::EvaluateAwardTracks(Config().AwardList, plant, rank, data);
 
   _currentSessionRecord = std::make_shared<ExpoHistoryRecord>();
@@ -67,6 +66,11 @@ void CompetitionCeremony::Prepare(const ResearchInstituteData& data, std::shared
   record.PlantName = plant.finalName;
   record.PlantTotalScore = plant.totalScore;
   record.TicketFeePaid = data.PendingExpoTicketFee;
+}
+
+const CycleBestPlantData& CompetitionCeremony::EntryPlant(const ResearchInstituteData& data) {
+  static const CycleBestPlantData none;
+  return data.BestPlantInCycle ? *data.BestPlantInCycle : none;
 }
 
 EResearchRank CompetitionCeremony::ResolveExpoRankSnapshot(const ResearchInstituteData& data) {
@@ -247,9 +251,7 @@ void CompetitionCeremony::BuildUnqualifiedFinalAwardList(const std::vector<ExpoA
                                                          std::set<std::string>* usedLabNames,
                                                          const std::vector<RankingFaceData>* facePool) {
   if (!_currentSessionRecord) return;
-  static const CycleBestPlantData noPlant;
-  const ResearchInstituteData& data = ResearchInstituteMgr::Data();
-  const CycleBestPlantData& plant = data.BestPlantInCycle ? *data.BestPlantInCycle : noPlant;
+  const CycleBestPlantData& plant = EntryPlant(ResearchInstituteMgr::Data());
   for (const ExpoAwardEvaluationResult& result : awards) {
     RecordAwardTrackResult(result);
     const ExpoEntry winner = ExpoCompetitorGenerator::GenerateWinnerForAward(
@@ -261,9 +263,7 @@ void CompetitionCeremony::BuildUnqualifiedFinalAwardList(const std::vector<ExpoA
 
 ExpoEntry CompetitionCeremony::CreatePlayerWinner(const ExpoAwardItem& award) {
   const Ref<Account> account = Account::Instance();
-  static const CycleBestPlantData noPlant;
-  const ResearchInstituteData& data = ResearchInstituteMgr::Data();
-  const CycleBestPlantData& plant = data.BestPlantInCycle ? *data.BestPlantInCycle : noPlant;
+  const CycleBestPlantData& plant = EntryPlant(ResearchInstituteMgr::Data());
   ExpoEntry entry;
   entry.PlayerId = account->UserID();
   entry.AvatarUrl = account->UserAvatar;

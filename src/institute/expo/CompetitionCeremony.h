@@ -44,6 +44,8 @@ class CompetitionCeremony {
   // Everything built at the opening: the rank, the edition, the story values, the judged tracks and the new record.
   void Prepare(const ResearchInstituteData& data, std::shared_ptr<const StarExpoConfig> config);
 
+  // The plant entered in the expo; an empty one when the record has none.
+  static const CycleBestPlantData& EntryPlant(const ResearchInstituteData& data);
   // The rank of the paid ticket while it is valid, otherwise that of the cycle.
   static EResearchRank ResolveExpoRankSnapshot(const ResearchInstituteData& data);
   static int ResolveExpoEdition(const ResearchInstituteData& data);

@@ -297,10 +297,8 @@ Routine CompetitionPanel::ProcessSingleAward(ExpoAwardEvaluationResult awardResu
   if (awardResult.PlayerWon) {
     winner = _ceremony.CreatePlayerWinner(awardResult.Award);
   } else {
-    static const CycleBestPlantData noPlant;
-    const ResearchInstituteData& data = ResearchInstituteMgr::Data();
     winner = ExpoCompetitorGenerator::GenerateWinnerForAward(
-        awardResult.Award, data.BestPlantInCycle ? *data.BestPlantInCycle : noPlant, EPlantMutationTier::Normal,
+        awardResult.Award, CompetitionCeremony::EntryPlant(ResearchInstituteMgr::Data()), EPlantMutationTier::Normal,
         _ceremony.Record()->ExpoRankSnapshot, &_usedLabNames, &_rankingFacePool);
   }
   PlayAwardSound(awardResult.Award);
