@@ -177,6 +177,30 @@ void ShowAssessment(std::string_view table) {
   game.CultivateData = record;
 }
 
+// An expo due, with its ticket paid and an entry that wins, or the result of one just settled with the longest texts.
+void ShowExpo(std::string_view table) {
+  if (!Account::IsLoaded()) LoadAccount();
+  // The ceremony's announcements, with the longest line of the table.
+  InstallStoryFixture({StoryLine(14300, -1, 4, std::string(LongText)), StoryLine(14301, -1, 4, std::string(LongText))});
+  ResearchInstituteData& data = ResearchInstituteMgr::Data();
+  data.HasPlayedFirstExpoStory = true;
+  data.DaysToExpo = 0;
+  data.CachePendingExpoTicket(70000, "70000 金币", EResearchRank::UniverseKing, 0);
+  data.ConfirmPendingExpoTicket();
+  if (table == UIPanel::CompetitionResltPanel) {
+    auto record = std::make_shared<ExpoHistoryRecord>();
+    record->ExpoEdition = 1;
+    record->WonAnyAward = true;
+    record->WonAwards = {"全能新星奖", "米其林之味奖", "耐储冠军奖"};
+    record->RewardGold = 189000;
+    record->RewardRp = 150;
+    record->FansGained.AddRandomDistribution(-1300);
+    data.ExpoHistoryList.push_back(record);
+    data.FansData.WangWangCount = 99999;
+  }
+  Open(table);
+}
+
 void ShowSeedOffer(int watched) {
   if (!Account::IsLoaded()) LoadAccount();
   AchievementMgr::Instance()->UpdateCode(AchievementCode::WatchAd, watched);
@@ -231,6 +255,8 @@ std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
       {UIPanel::AssessmentLoadingPanel, [] { ShowAssessment(UIPanel::AssessmentLoadingPanel); }},
       {UIPanel::EvaluationPendingPanel, [] { ShowAssessment(UIPanel::EvaluationPendingPanel); }},
       {UIPanel::EvaluationResultPanel, [] { ShowAssessment(UIPanel::EvaluationResultPanel); }},
+      {UIPanel::CompetitionPanel, [] { ShowExpo(UIPanel::CompetitionPanel); }},
+      {UIPanel::CompetitionResltPanel, [] { ShowExpo(UIPanel::CompetitionResltPanel); }},
       {UIPanel::AdvertisementPanel, [] { ShowSeedOffer(3); }},
       {UIPanel::AdvertisementPanel, [] { ShowSeedOffer(6); }},
       {UIPanel::PropTipPanel, [] { Open(UIPanel::PropTipPanel, SW_ViewData(LongText)); }},

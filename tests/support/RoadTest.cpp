@@ -109,6 +109,18 @@ int64_t RoadTest::Gold() {
   return std::stoll(shown);
 }
 
+int64_t RoadTest::SettledGold() {
+  // The coins fly to the top bar for a while after a reward: the counter is read once it has stopped.
+  int64_t shown = Gold();
+  for (int glance = 0; glance < 20; ++glance) {
+    Run(0.5);
+    const int64_t now = Gold();
+    if (now == shown) break;
+    shown = now;
+  }
+  return shown;
+}
+
 RoadTest::Strip RoadTest::ReadStrip() {
   return ReadStrip(Look());
 }
@@ -453,7 +465,7 @@ RoadTest::Assessment RoadTest::Assess() {
   if (const nlohmann::json* close = closer(look)) Tap(*close);
   WaitFor([](const nlohmann::json& shown) { return !IsOpen(shown, "EvaluationResultPanel"); });
   Run(1);
-  assessment.GoldAfter = Gold();
+  assessment.GoldAfter = SettledGold();
   return assessment;
 }
 
@@ -463,6 +475,101 @@ RoadTest::Assessment RoadTest::PlayRun(std::string_view name) {
   PlayProtocol(name);
   Settle();
   return Assess();
+}
+
+RoadTest::Assessment RoadTest::PlayRunFromHome(std::string_view name) {
+  SettleHome();
+  OpenSeedDraw();
+  for (int spins = 0; spins < 20 && !SpinSeed().Won; ++spins) {
+  }
+  StartGrowing();
+  return PlayRun(name);
+}
+
+std::vector<std::string> RoadTest::SettleHome() {
+  std::vector<std::string> lines;
+  // The home rests when it has had the focus for a few seconds with nothing to tap.
+  int quiet = 0;
+  for (int glance = 0; glance < 1200 && quiet < 25; ++glance) {
+    const nlohmann::json look = Look();
+    if (Button(look, "StoryPanel/Normal/Menu/Choice")) break;
+    const nlohmann::json* next = Button(look, "StoryPanel/Normal/Next");
+    const nlohmann::json* guided = nullptr;
+    const nlohmann::json* close = nullptr;
+    for (const nlohmann::json& button : look["buttons"]) {
+      const std::string path = button["path"].get<std::string>();
+      if (path.starts_with("GuidePanel/")) guided = &button;
+      const bool ownBar =
+          path.starts_with("HomePanel/") || path.starts_with("UserInfoPanel/") || path.starts_with("SwitchPanel/");
+      if (!ownBar && (path.ends_with("/Close") || path.ends_with("/CloseBtn"))) close = &button;
+    }
+    if (next) {
+      lines.push_back(Text(look, "StoryPanel/Normal/Box/Text").value_or(""));
+      Read(lines.back());
+      Tap(*next);
+    } else if (guided) {
+      Tap(*guided);
+    } else if (close) {
+      Tap(*close);
+    }
+    const bool resting = look["focus"] == "HomePanel" && !(next || guided || close);
+    quiet = resting ? quiet + 1 : 0;
+    Run(0.2);
+  }
+  return lines;
+}
+
+RoadTest::Expo RoadTest::PlayExpo(bool restartAtEachAward) {
+  Expo expo;
+  expo.GoldBefore = SettledGold();
+  // The entry's question: the ticket is paid with the first choice.
+  SettleHome();
+  const nlohmann::json question =
+      WaitFor([](const nlohmann::json& shown) { return Button(shown, "Menu/Choice") != nullptr; });
+  if (const nlohmann::json* enter = Button(question, "Menu/Choice")) {
+    Think();
+    Tap(*enter);
+  }
+  for (int attempt = 1;; ++attempt) {
+    expo.Awards.clear();
+    int steps = 0;
+    bool restarted = false;
+    for (int glance = 0; glance < 3000; ++glance) {
+      const nlohmann::json look = Look();
+      if (const nlohmann::json* next = Button(look, "StoryPanel/Normal/Next")) {
+        Read(Text(look, "StoryPanel/Normal/Box/Text").value_or(""));
+        Tap(*next);
+      } else if (const nlohmann::json* onward = Button(look, "CompetitionPanel/Continue")) {
+        const std::optional<std::string> summary = Text(look, "Board/Summary/Text");
+        if (summary) expo.Awards.push_back(*summary);
+        // Each award, or the list of them all, waits for this button.
+        if (restartAtEachAward && ++steps == attempt) {
+          ++expo.Restarts;
+          Restart();
+          restarted = true;
+          break;
+        }
+        Read(summary.value_or(""));
+        Tap(*onward);
+      } else if (const nlohmann::json* leave = Button(look, "CompetitionResltPanel/Close")) {
+        for (const nlohmann::json& text : look["texts"]) {
+          if (Holds(text, "path", "CompetitionResltPanel/")) expo.Result.push_back(text["text"].get<std::string>());
+        }
+        Read(fmt::format("{}", fmt::join(expo.Result, "")));
+        Tap(*leave);
+        break;
+      }
+      Run(Glance);
+    }
+    if (!restarted) break;
+    // The game leads back into the expo whose ticket was paid.
+    WaitFor([](const nlohmann::json& shown) { return IsOpen(shown, "CompetitionPanel"); }, 60);
+  }
+  WaitFor([](const nlohmann::json& shown) {
+    return !IsOpen(shown, "CompetitionResltPanel") && !IsOpen(shown, "CompetitionPanel");
+  });
+  expo.GoldAfter = SettledGold();
+  return expo;
 }
 
 }  // namespace sprout

@@ -98,6 +98,26 @@ class RoadTest : public PlayTest {
   Assessment Assess();
   // The whole run from the run screen's first tap to the closed assessment, with the protocol of `name`.
   Assessment PlayRun(std::string_view name);
+  // From the home: a seed drawn and planted, and its run played and assessed.
+  Assessment PlayRunFromHome(std::string_view name);
+  // Taps through what the home offers by itself (stories, reveals, windows and guides) until it rests, or until a
+  // story offers a choice. Gives the lines read.
+  std::vector<std::string> SettleHome();
+
+  // An expo as the player sees it.
+  struct Expo {
+    int64_t GoldBefore = 0;
+    int64_t GoldAfter = 0;
+    // The congratulation of each award presented, in order.
+    std::vector<std::string> Awards;
+    // Every text of the result screen, and how often the ceremony was left and found again.
+    std::vector<std::string> Result;
+    int Restarts = 0;
+  };
+  // From the entry's question on the home: enters, watches the ceremony and reads the result, then back to the home.
+  // With `restartAtEachAward`, the game is closed and opened again at the n-th award (or the list of them all) of the
+  // n-th attempt, until an attempt has seen them all.
+  Expo PlayExpo(bool restartAtEachAward = false);
 
   // What a player sees and can do.
 
@@ -109,6 +129,8 @@ class RoadTest : public PlayTest {
   static std::optional<std::string> Text(const nlohmann::json& look, std::string_view pathEnding);
   // The gold on the top bar.
   int64_t Gold();
+  // The same, once the coins of a reward have landed.
+  int64_t SettledGold();
   // Where the strip is not shown, each of its numbers is -1.
   Strip ReadStrip();
   static Strip ReadStrip(const nlohmann::json& look);

@@ -5,6 +5,7 @@
 #include "cultivation/engine/host/PlantFlowTransitionGuard.h"
 #include "cultivation/engine/host/PlantV3RouteHelper.h"
 #include "cultivation/screens/archive/ArchivePanel.h"
+#include "engine/core/Singletons.h"
 #include "engine/flow/Waits.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/audio/AudioManagerExpend.h"
@@ -62,7 +63,11 @@ void HomePanel::OnInitView() {
   BindUIEvent(GameEventCode::Home_EnqueueAutoEvent, &HomePanel::OnEnqueueAutoEvent);
   BindUIEvent(GameEventCode::AFK_SessionEnded, &HomePanel::OnAfkSessionEnded);
   BindUIEvent(GameEventCode::Decoration_Ceiling, &HomePanel::OnCeilingDecoration);
-  if (!_sharedAutoEventRunner) _sharedAutoEventRunner = std::make_shared<HomeAutoEventRunner>(&CanRunHomeAutoEvents);
+  // One runner for each start of the game, kept among the singletons: a game started again in the same process must
+  // not inherit a drain that the old one left waiting for its own screens.
+  std::shared_ptr<HomeAutoEventRunner>& runner = Singletons::Get<SharedAutoEventRunnerHolder>().Runner;
+  if (!runner) runner = std::make_shared<HomeAutoEventRunner>(&CanRunHomeAutoEvents);
+  _sharedAutoEventRunner = runner;
   _autoEventRunner = _sharedAutoEventRunner;
 }
 
@@ -176,7 +181,12 @@ bool HomePanel::IsAnyHomePanelFocused() {
 }
 
 bool HomePanel::CanRunHomeAutoEvents() {
-  return IsAnyHomePanelFocused() && !AFKManager::Instance()->IsRuntimeControlActive() && !CultivateRecord();
+  return IsAnyHomePanelFocused() && Singletons::Get<SharedAutoEventRunnerHolder>().HubReady &&
+         !AFKManager::Instance()->IsRuntimeControlActive() && !CultivateRecord();
+}
+
+void HomePanel::SetHubReady(bool ready) {
+  Singletons::Get<SharedAutoEventRunnerHolder>().HubReady = ready;
 }
 
 bool HomePanel::HasBlockingAutoEvents() const {

@@ -27,6 +27,9 @@ class HomePanel : public SW_AbstractModule {
   static bool IsAnyHomePanelFocused();
   bool IsHomePanelFocused() const { return IsAnyHomePanelFocused(); }
   static bool CanRunHomeAutoEvents();
+  // While the start-up puts up the hub, no pop-up runs: the bottom bar opens the home again as it comes, which would
+  // take the focus from a screen that a pop-up opened before it, and its hub would cover that screen.
+  static void SetHubReady(bool ready);
   void OpenCultivateFlow();
 
   // For the idle robot.
@@ -110,6 +113,10 @@ class HomePanel : public SW_AbstractModule {
   // Takes the colour of the ceiling decoration in use.
   Ref<Image> Ceiling;
 
+  struct SharedAutoEventRunnerHolder {
+    std::shared_ptr<HomeAutoEventRunner> Runner;
+    bool HubReady = true;
+  };
   static inline std::shared_ptr<HomeAutoEventRunner> _sharedAutoEventRunner;
   std::shared_ptr<HomeAutoEventRunner> _autoEventRunner;
   int _autoEventRunVersion = 0;

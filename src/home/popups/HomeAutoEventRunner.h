@@ -10,8 +10,8 @@
 
 namespace sprout {
 
-// Plays the home's pop-ups one at a time, highest priority first, while the predicate allows. Lives for the whole
-// process, so that what waits survives the home view being made again.
+// Plays the home's pop-ups one at a time, highest priority first, while the predicate allows. Lives for as long as the
+// game runs, so that what waits survives the home view being made again.
 class HomeAutoEventRunner : public std::enable_shared_from_this<HomeAutoEventRunner> {
  public:
   using Event = std::shared_ptr<HomeAutoEventData>;

@@ -5,6 +5,7 @@
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
 #include "plants/model/UserCultivateData.h"
+#include "story/dialogue/StorySystemAdapter.h"
 #include "story/quests/FeatureUnlockFlow.h"
 #include "support/Accounts.h"
 #include "support/PanelTest.h"
@@ -41,11 +42,12 @@ TEST_F(AssessmentTransitTest, TheTransitLeadsToTheResultUnlessTheExpoIsDueWithNo
   Views().CloseAllView();
   RunSeconds(MotionSeconds);
 
-  // The run has been judged, so now the expo is entered; its screen comes with the expo.
-  ExpectWarning("CompetitionPanel");
+  // The run has been judged, so now the expo is entered, and its ceremony begins with the stories of the table.
+  StorySystemAdapter::InitializeStorySystem();
   Views().OpenView(UIPanel::AssessmentLoadingPanel);
   RunSeconds(0.6);
   EXPECT_FALSE(IsOpen(UIPanel::EvaluationResultPanel));
+  EXPECT_TRUE(IsOpen(UIPanel::CompetitionPanel));
 }
 
 TEST_F(AssessmentTransitTest, AClosedTransitOpensNothing) {

@@ -11,6 +11,7 @@
 #include "game/startup/boot/BeginStaticPanel.h"
 #include "home/heat/HeatEngineManager.h"
 #include "home/hub/EHubAttr.h"
+#include "home/hub/HomePanel.h"
 #include "home/news/NewsEventSystem.h"
 #include "home/popups/HomeAutoEventFactory.h"
 #include "home/signin/SignInManager.h"
@@ -72,12 +73,15 @@ Task<> StateHome::OnActived() {
     visit.ThrowIfCancelled();
   }
   BeginStaticPanel::ClosePanelForAnim();
+  HomePanel::SetHubReady(false);
   UIManager::Instance()->OpenView(UIPanel::HomePanel);
   UIManager::Instance()->OpenView(UIPanel::TextHudPanel);
   QuestManager::Instance()->RefreshCheckQuests(/*onlySystem=*/false);
 
   co_await Delay(HubDelaySeconds, visit);
   UIManager::Instance()->OpenView(UIPanel::UserInfoPanel);
+  // The bottom bar focuses the home again, and the pop-ups start from there.
+  HomePanel::SetHubReady(true);
   UIManager::Instance()->OpenView(UIPanel::SwitchPanel);
   EventManager::Instance()->SendEvent(GameEventCode::SetHubAttr, EHubAttr::FullNormal);
   // Only now: the bottom bar opens the home again, which would take the focus from a wheel or a bulletin opened

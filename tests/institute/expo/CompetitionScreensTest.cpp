@@ -1,0 +1,201 @@
+#include "engine/text/Label.h"
+#include "game/startup/account/Account.h"
+#include "institute/expo/screens/CompetitionPanel.h"
+#include "institute/expo/screens/CompetitionResltPanel.h"
+#include "institute/research/ResearchInstituteData.h"
+#include "institute/research/ResearchInstituteMgr.h"
+#include "support/Accounts.h"
+#include "support/PanelTest.h"
+#include "support/Sounds.h"
+
+namespace sprout {
+namespace {
+
+RankingFaceData Face(std::string id, std::string name, std::string url = {}) {
+  RankingFaceData face;
+  face.PlayerId = std::move(id);
+  face.PlayerName = std::move(name);
+  face.AvatarUrl = std::move(url);
+  return face;
+}
+
+std::vector<std::string> Keys(const std::vector<RankingFaceData>& pool) {
+  std::vector<std::string> keys;
+  for (const RankingFaceData& face : pool) {
+    keys.push_back(CompetitionPanel::GetFaceKey(&face));
+  }
+  return keys;
+}
+
+class CompetitionScreensTest : public PanelTest {
+ protected:
+  CompetitionScreensTest() {
+    LoadAccountAndStartClock();
+    Account::Instance()->UserName = "小哇";
+  }
+
+  static std::string SelfKey() { return Account::Instance()->UserID(); }
+  static std::string TextOf(std::string_view name) {
+    return NodeOf(UIPanel::CompetitionResltPanel, name).GetComponent<Label>()->Text();
+  }
+  static bool Shown(std::string_view name) {
+    return NodeOf(UIPanel::CompetitionResltPanel, name).IsActiveInHierarchy();
+  }
+
+  // The expo just settled as the ceremony leaves it: its record stored and the fans already counted.
+  static void Settled(int fansBefore, FanDemographics gained, bool won) {
+    ResearchInstituteData& data = ResearchInstituteMgr::Data();
+    auto record = std::make_shared<ExpoHistoryRecord>();
+    record->ExpoEdition = 1;
+    record->FansGained = gained;
+    record->WonAnyAward = won;
+    record->RewardGold = won ? 39000 : 0;
+    record->RewardRp = won ? 150 : 0;
+    record->WonAwards = {won ? "全能新星奖" : "优秀参展商"};
+    record->RewardFans = gained.SignedTotalFans();
+    data.ExpoHistoryList.push_back(record);
+    data.FansData = {};
+    data.FansData.WangWangCount = fansBefore + gained.WangWangCount;
+    data.FansData.MiaoMiaoCount = gained.MiaoMiaoCount;
+    data.FansData.JIuJiuCount = gained.JIuJiuCount;
+    data.FansData.XiuXiuCount = gained.XiuXiuCount;
+  }
+};
+
+TEST_F(CompetitionScreensTest, TheCeremonysFacesAreOpponentsEachOnceWithAFallbackWhenNoneRemain) {
+  const RankingFaceData fallback = CompetitionPanel::CreateFallbackFaceData();
+  const std::string fallbackKey = CompetitionPanel::GetFaceKey(&fallback);
+  EXPECT_EQ(fallbackKey, "XX玩家|");
+
+  // Nothing loaded, or only the player (by id, or by name under another id).
+  for (const std::vector<RankingFaceData>& loaded :
+       {std::vector<RankingFaceData>{}, {Face(SelfKey(), "别的名字")}, {Face("other-id", "小哇")}}) {
+    const std::vector<RankingFaceData> pool = CompetitionPanel::BuildCeremonyFacePool(loaded);
+    EXPECT_EQ(Keys(pool), std::vector<std::string>{fallbackKey});
+    EXPECT_EQ(Keys(CompetitionPanel::BuildSlotShuffleFacePool(pool)),
+              (std::vector<std::string>{fallbackKey, SelfKey()}));
+  }
+
+  // Two faces without ids and with the same name and picture are one; a nameless one is "XX玩家".
+  const std::vector<RankingFaceData> pool = CompetitionPanel::BuildCeremonyFacePool(
+      {Face("", "阿星", "http://a"), Face("", "阿星", "http://a"), Face("p9", "")});
+  ASSERT_EQ(pool.size(), 2u);
+  const auto nameless = std::ranges::find(pool, std::string("p9"), &RankingFaceData::PlayerId);
+  ASSERT_NE(nameless, pool.end());
+  EXPECT_EQ(nameless->PlayerName, "XX玩家");
+  EXPECT_THAT(Keys(pool), testing::UnorderedElementsAre("阿星|http://a", "p9"));
+
+  std::vector<RankingFaceData> twelve;
+  for (int index = 0; index < 12; ++index) {
+    twelve.push_back(Face(fmt::format("p{}", index), fmt::format("玩家{}", index)));
+  }
+  const std::vector<RankingFaceData> kept = CompetitionPanel::BuildCeremonyFacePool(twelve);
+  EXPECT_EQ(kept.size(), size_t(CompetitionPanel::CeremonyFacePoolLimit));
+  const std::vector<std::string> loadedKeys = Keys(twelve);
+  EXPECT_NE(Keys(kept), std::vector<std::string>(loadedKeys.begin(), loadedKeys.begin() + 10)) << "shuffled";
+}
+
+TEST_F(CompetitionScreensTest, TheShuffleRarelyShowsOneFaceTwiceAndSlowsDownTowardsItsEnd) {
+  const Ref<CompetitionPanel> panel = Node::Create("Panel")->AddComponent<CompetitionPanel>();
+  panel->SetSlotShuffleFacePool({Face("a", "甲")});
+  EXPECT_EQ(panel->GetRandomSlotShuffleFace("a").PlayerId, "a");
+  panel->SetSlotShuffleFacePool({Face("a", "甲"), Face("b", "乙")});
+  int repeats = 0;
+  for (int step = 0; step < 200; ++step) {
+    repeats += panel->GetRandomSlotShuffleFace("a").PlayerId == "a";
+  }
+  // Only when six draws in a row hit the last face: about 3 in 200.
+  EXPECT_LT(repeats, 15);
+  panel->SetSlotShuffleFacePool({});
+  EXPECT_EQ(panel->GetRandomSlotShuffleFace("").PlayerName, "XX玩家");
+
+  EXPECT_FLOAT_EQ(CompetitionPanel::ShuffleInterval(0, 1.8f, 0.02f, 0.45f, 2.6f), 0.02f);
+  EXPECT_FLOAT_EQ(CompetitionPanel::ShuffleInterval(1.8f, 1.8f, 0.02f, 0.45f, 2.6f), 0.45f);
+  EXPECT_LT(CompetitionPanel::ShuffleInterval(0.9f, 1.8f, 0.02f, 0.45f, 2.6f), 0.1f);
+}
+
+TEST_F(CompetitionScreensTest, AStoryThatFailsIsLoggedAndTheCeremonyGoesOn) {
+  // No story table is installed, so every story of the ceremony fails.
+  ExpectWarning("剧情 Story_First_Expo 播放失败，典礼继续");
+  ExpectWarning("剧情 14301 播放失败，典礼继续");
+  ResearchInstituteData& data = ResearchInstituteMgr::Data();
+  data.DaysToExpo = 0;
+  data.CachePendingExpoTicket(3000, "3000 金币", EResearchRank::Bronze, 0);
+  data.ConfirmPendingExpoTicket();
+  Views().OpenView(UIPanel::CompetitionPanel);
+  RunSeconds(1);
+  EXPECT_TRUE(NodeOf(UIPanel::CompetitionPanel, "Awards").IsActiveInHierarchy()) << "the list of winners is shown";
+  EXPECT_TRUE(NodeOf(UIPanel::CompetitionPanel, "Continue").IsActiveInHierarchy());
+  EXPECT_TRUE(data.ExpoHistoryList.empty()) << "nothing is settled before the player goes on";
+}
+
+TEST_F(CompetitionScreensTest, TheResultCountsTheFansAndRunsTheRankBarAcrossOneThreshold) {
+  FanDemographics gained;
+  gained.WangWangCount = 330;
+  gained.MiaoMiaoCount = -12;
+  gained.XiuXiuCount = -18;
+  // 950 fans before and 1250 after: the bar crosses into Silver at 1001.
+  Settled(950, gained, true);
+  Views().OpenView(UIPanel::CompetitionResltPanel);
+  EXPECT_FALSE(Shown("Close"));
+  EXPECT_EQ(TextOf("Info"), "950 / 1001");
+  RunSeconds(2);
+  EXPECT_TRUE(Shown("Rewards"));
+  EXPECT_FALSE(Shown("Consolation"));
+  EXPECT_EQ(TextOf("AwardLine"), "本次获奖：全能新星奖");
+  EXPECT_TRUE(NodeOf(UIPanel::CompetitionResltPanel, "WangWang").FindDescendant("Change")->IsActiveInHierarchy());
+  EXPECT_FALSE(NodeOf(UIPanel::CompetitionResltPanel, "JiuJiu").FindDescendant("Change")->IsActiveInHierarchy());
+  EXPECT_EQ(NodeOf(UIPanel::CompetitionResltPanel, "MiaoMiao").FindDescendant("Change")->GetComponent<Label>()->Text(),
+            "<color=#FF6666>-12</color>");
+  // The sound of a rank gained starts once, however many frames the bar takes.
+  int wins = 0;
+  long sounding = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    RunFrames(1);
+    const long now = std::ranges::count(SoundingEffects(), SeAudio::Gameplay_CommonWin);
+    wins += now > sounding;
+    sounding = now;
+  }
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(TextOf("Info"), "1250 / 2501");
+  EXPECT_THAT(TextOf("Total"), testing::HasSubstr("共增加 <color=#66FF66>300</color> 个粉丝"));
+  RunSeconds(1);
+  EXPECT_TRUE(Shown("Close"));
+}
+
+TEST_F(CompetitionScreensTest, AConsolationSkipsTheRewardsAndAClosedOpeningShowsNoCloseButton) {
+  FanDemographics lost;
+  lost.JIuJiuCount = -45;
+  Settled(2000, lost, false);
+  Views().OpenView(UIPanel::CompetitionResltPanel);
+  EXPECT_FALSE(Shown("Rewards"));
+  EXPECT_TRUE(Shown("Consolation"));
+  EXPECT_EQ(TextOf("AwardLine"), "本次结果：优秀参展商");
+  EXPECT_EQ(TextOf("ConsolationLine"), CompetitionResltPanel::DefaultConsolationText);
+  RunSeconds(5);
+  EXPECT_THAT(TextOf("Total"), testing::HasSubstr("共流失 <color=#FF6666>45</color> 个粉丝"));
+
+  Views().CloseView(UIPanel::CompetitionResltPanel);
+  RunSeconds(MotionSeconds);
+  Views().OpenView(UIPanel::CompetitionResltPanel);
+  RunSeconds(0.2);
+  Views().CloseView(UIPanel::CompetitionResltPanel);
+  RunSeconds(5);
+  Views().OpenView(UIPanel::CompetitionResltPanel);
+  EXPECT_FALSE(Shown("Close"));
+}
+
+TEST_F(CompetitionScreensTest, AtTheLastRankTheBarRunsToNinetyNineThousandMore) {
+  StarExpoConfig config;
+  EXPECT_EQ(CompetitionResltPanel::GetRankIndexByFans(config, 0), 0);
+  EXPECT_EQ(CompetitionResltPanel::GetRankIndexByFans(config, 1001), 1);
+  EXPECT_EQ(CompetitionResltPanel::GetRankIndexByFans(config, 1000000), int(config.RankDefines.size()) - 1);
+  Settled(80000, {}, true);
+  Views().OpenView(UIPanel::CompetitionResltPanel);
+  EXPECT_EQ(TextOf("Info"), "80000 / MAX");
+  const float fill = NodeOf(UIPanel::CompetitionResltPanel, "Fill").GetComponent<Image>()->FillAmount();
+  EXPECT_FLOAT_EQ(fill, float(80000 - config.RankDefines.back().minFans) / 99999);
+}
+
+}  // namespace
+}  // namespace sprout

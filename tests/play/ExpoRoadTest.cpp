@@ -1,0 +1,99 @@
+#include "institute/research/ResearchInstituteData.h"
+#include "institute/research/ResearchInstituteMgr.h"
+#include "support/RoadTest.h"
+#include "ui/view/events/EventManager.h"
+#include "ui/view/events/GameEventCode.h"
+
+namespace sprout {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class ExpoRoadTest : public RoadTest {
+ protected:
+  // A new player's opening, by taps, up to the home after the first plant's assessment.
+  void PlayOpening() {
+    Start();
+    PlayComic();
+    ChooseProtocol(0);
+    AcceptProtocolCard();
+    OpenSeedDraw();
+    for (int spins = 0; spins < 12 && !SpinSeed().Won; ++spins) {
+    }
+    StartGrowing();
+    LearnCards();
+    PlayRun("自然协议");
+    SettleHome();
+  }
+
+  // Experience and gold from the quests and runs of many days, up to a few points short of the expo's level.
+  static void GrowToTheEveOfTheExpo() {
+    const ResearchInstituteMgr& institute = *ResearchInstituteMgr::Instance();
+    int64_t needed = -5;
+    for (int level = 1; level < ResearchInstituteMgr::UNLOCK_LEVEL_EXPO; ++level) {
+      needed += institute.GetExpForNextLevel(level);
+    }
+    EventManager::Instance()->SendEvent(GameEventCode::AddExp, int(needed - ResearchInstituteMgr::Data().TotalExp));
+    EventManager::Instance()->SendEvent(GameEventCode::AddGold, 60000);
+  }
+
+  static const ResearchInstituteData& Institute() { return ResearchInstituteMgr::Data(); }
+};
+
+// The expo unlocks, a run is entered, its ticket paid, its ceremony watched and its result read; a whole cycle of runs
+// later the next expo comes. The game is closed at every award of the first ceremony, and the expo is found again
+// each time, with one ticket and one payout.
+TEST_F(ExpoRoadTest, APlayerEntersTwoExposByTaps) {
+  PlayOpening();
+  GrowToTheEveOfTheExpo();
+  SettleHome();
+  Restart();
+
+  // The level opens the expo (the quests of the levels on the way may bring it), whose countdown then waits for one
+  // run more.
+  for (int runs = 0; runs < 3 && !ResearchInstituteMgr::IsExpoUnlocked(); ++runs) {
+    PlayRunFromHome("自然协议");
+    SettleHome();
+  }
+  ASSERT_TRUE(ResearchInstituteMgr::IsExpoUnlocked());
+  EXPECT_EQ(Institute().DaysToExpo, 1);
+  Restart();
+
+  PlayRunFromHome("自然协议");
+  EXPECT_LE(Institute().DaysToExpo, 0);
+  const int fee = 3000;
+  const Expo first = PlayExpo(/*restartAtEachAward=*/true);
+  ASSERT_EQ(Institute().ExpoHistoryList.size(), 1u);
+  const ExpoHistoryRecord& record = *Institute().ExpoHistoryList.front();
+  EXPECT_EQ(record.TicketFeePaid, fee);
+  EXPECT_EQ(first.GoldAfter, first.GoldBefore - fee + record.RewardGold) << "one ticket and one payout";
+  EXPECT_EQ(first.Restarts, std::max(int(first.Awards.size()), 1));
+  // Kept with the test's result (--gtest_output), to show what the ceremony gave.
+  RecordProperty("FirstAwards", fmt::format("{}", fmt::join(first.Awards, " | ")));
+  RecordProperty("FirstResult", fmt::format("{}", fmt::join(first.Result, " | ")));
+  RecordProperty("FirstGold", fmt::format("{} -> {}", first.GoldBefore, first.GoldAfter));
+  EXPECT_THAT(first.Result, Contains(HasSubstr("本次")));
+  EXPECT_EQ(Institute().DaysToExpo, ResearchInstituteMgr::Instance()->GetExpoRoundsPerExpo(Institute().CurrentRank));
+  ExpectSoundScreen();
+  Restart();
+  EXPECT_EQ(Institute().ExpoHistoryList.size(), 1u) << "the expo is over";
+
+  // The next cycle, run by run, to the next expo.
+  for (int runs = 0; runs < 25 && Institute().DaysToExpo > 0; ++runs) {
+    PlayRunFromHome("自然协议");
+    SettleHome();
+  }
+  EXPECT_LE(Institute().DaysToExpo, 0);
+  const Expo second = PlayExpo();
+  ASSERT_EQ(Institute().ExpoHistoryList.size(), 2u);
+  EXPECT_EQ(Institute().ExpoHistoryList.back()->ExpoEdition, 2);
+  EXPECT_THAT(second.Result, Not(IsEmpty()));
+  RecordProperty("SecondResult", fmt::format("{}", fmt::join(second.Result, " | ")));
+  RecordProperty("PlayedMinutes", fmt::format("{:.1f}", PlayedSeconds() / 60));
+}
+
+}  // namespace
+}  // namespace sprout
