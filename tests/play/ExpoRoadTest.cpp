@@ -41,6 +41,29 @@ class ExpoRoadTest : public RoadTest {
   }
 
   static const ResearchInstituteData& Institute() { return ResearchInstituteMgr::Data(); }
+
+  // The profile's chart of fans once its bars have grown, opened from the home's top bar: each bar in view as its
+  // expo's name and its number.
+  std::vector<std::string> ReadFansChart() {
+    SettleHome();
+    TapWhenReady("UserInfoPanel/Account");
+    WaitFor([](const nlohmann::json& shown) { return IsOpen(shown, "UserPanel"); });
+    Run(2);
+    const nlohmann::json look = Look();
+    std::vector<std::string> bars;
+    for (int column = 1; column <= 7; ++column) {
+      const std::string at = fmt::format("Chart/C{}/", column);
+      const std::optional<std::string> name = Text(look, at + "Name");
+      const std::optional<std::string> value = Text(look, at + "Bar/Value");
+      if (name || value) bars.push_back(name.value_or("") + " " + value.value_or(""));
+    }
+    TapWhenReady("UserPanel/Window/Close");
+    return bars;
+  }
+
+  static std::string ChartBarOf(const ExpoHistoryRecord& record) {
+    return record.ExpoShortName + " " + std::to_string(std::max(0, record.FansGained.TotalFans()));
+  }
 };
 
 // The expo unlocks, a run is entered, its ticket paid, its ceremony watched and its result read; a whole cycle of runs
@@ -80,6 +103,8 @@ TEST_F(ExpoRoadTest, APlayerEntersTwoExposByTaps) {
   ExpectSoundScreen();
   Restart();
   EXPECT_EQ(Institute().ExpoHistoryList.size(), 1u) << "the expo is over";
+  // The next cycle has begun, and the profile charts the finished expo.
+  EXPECT_THAT(ReadFansChart(), testing::ElementsAre(ChartBarOf(*Institute().ExpoHistoryList.front())));
 
   // The next cycle, run by run, to the next expo.
   for (int runs = 0; runs < 25 && Institute().DaysToExpo > 0; ++runs) {
@@ -91,6 +116,8 @@ TEST_F(ExpoRoadTest, APlayerEntersTwoExposByTaps) {
   ASSERT_EQ(Institute().ExpoHistoryList.size(), 2u);
   EXPECT_EQ(Institute().ExpoHistoryList.back()->ExpoEdition, 2);
   EXPECT_THAT(second.Result, Not(IsEmpty()));
+  EXPECT_THAT(ReadFansChart(), testing::ElementsAre(ChartBarOf(*Institute().ExpoHistoryList.front()),
+                                                    ChartBarOf(*Institute().ExpoHistoryList.back())));
   RecordProperty("SecondResult", fmt::format("{}", fmt::join(second.Result, " | ")));
   RecordProperty("PlayedMinutes", fmt::format("{:.1f}", PlayedSeconds() / 60));
 }
