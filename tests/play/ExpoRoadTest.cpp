@@ -57,7 +57,7 @@ class ExpoRoadTest : public RoadTest {
       const std::optional<std::string> value = Text(look, at + "Bar/Value");
       if (name || value) bars.push_back(name.value_or("") + " " + value.value_or(""));
     }
-    TapWhenReady("UserPanel/Close");
+    TapWhenReady("UserPanel/Window/Close");
     return bars;
   }
 

@@ -511,6 +511,9 @@ std::vector<std::string> RoadTest::SettleHome() {
       Tap(*guided);
     } else if (close) {
       Tap(*close);
+    } else if (const nlohmann::json* lottery = Button(look, "HeatLotteryPanel/FullScreen")) {
+      // The heat's five stars bring the lottery, which a tap spins.
+      Tap(*lottery);
     }
     const bool resting = look["focus"] == "HomePanel" && !(next || guided || close);
     quiet = resting ? quiet + 1 : 0;

@@ -231,7 +231,7 @@ void JudgeEntries(benchmark::State& state, PlayStyle style, int level, int labLe
   const auto add = [&](const UserCultivateData& plant, const PlantV3ConfigData&) {
     tally.Add(plant, plant.V3RunData->FinalPlantRank);
   };
-  PlaySeededRuns(state, style, level, labLevel, add, [&] { return tally.Describe(expoRank, {150, 250}); });
+  PlaySeededRuns(state, style, level, labLevel, add, [&] { return tally.Describe(expoRank, {400, 600}); });
 }
 
 void AddRow(std::string_view table, PlayStyle style, int level, int labLevel) {
@@ -252,11 +252,12 @@ bool AddRows() {
       AddRow("EachLevel", style, level, MiddleLabLevel);
     }
   }
-  // The expo opens at level 9 of the institute, at Bronze; Gold comes some twenty levels of the protocols later.
-  constexpr std::tuple<int, int, EResearchRank> ExpoStages[] = {{5, 10, EResearchRank::Bronze},
-                                                                {5, 10, EResearchRank::Silver},
-                                                                {10, 25, EResearchRank::Gold},
-                                                                {10, 25, EResearchRank::Platinum}};
+  // The expo opens at level 9 of the institute, at Bronze; Gold comes some twenty levels of the protocols later, and
+  // the ranks above it play at the top of the protocols.
+  constexpr std::tuple<int, int, EResearchRank> ExpoStages[] = {
+      {5, 10, EResearchRank::Bronze},    {5, 10, EResearchRank::Silver},       {10, 25, EResearchRank::Gold},
+      {10, 25, EResearchRank::Platinum}, {10, 30, EResearchRank::Diamond},     {10, 30, EResearchRank::Super},
+      {10, 30, EResearchRank::King},     {10, 30, EResearchRank::UniverseKing}};
   for (const auto& [level, labLevel, expoRank] : ExpoStages) {
     for (const PlayStyle style : Styles) {
       const std::string name =

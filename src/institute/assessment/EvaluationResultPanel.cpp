@@ -469,6 +469,7 @@ void EvaluationResultPanel::RecordExpoCandidate(const std::string& finalName) {
   if (ResearchInstituteMgr::IsExpoUnlocked()) {
     const int days = institute.DaysToExpo;
     if (institute.PendingExpoPrepareStory) {
+      // The eve holds until its story has been told, and no run of it is the entry.
       institute.DaysToExpo = std::max(days, 1);
     } else {
       institute.DaysToExpo = days - 1;
@@ -477,8 +478,8 @@ void EvaluationResultPanel::RecordExpoCandidate(const std::string& finalName) {
         EventManager::Instance()->SendEvent(GameEventCode::Home_EnqueueAutoEvent,
                                             HomeAutoEventFactory::CreateExpoPrepareStoryAutoEvent());
       }
+      isCandidate = days == 1;
     }
-    isCandidate = days == 1;
   }
   if (institute.DaysToExpo <= 0 && !institute.PendingExpoPrepareStory) {
     EventManager::Instance()->SendEvent(GameEventCode::Home_EnqueueAutoEvent,

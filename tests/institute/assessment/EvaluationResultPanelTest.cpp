@@ -157,6 +157,27 @@ TEST_F(EvaluationResultPanelTest, AQuitAtAnyFrameKeepsEveryGainExactlyOnce) {
   EXPECT_EQ(round, 6);
 }
 
+TEST_F(EvaluationResultPanelTest, TheEveOfAnExpoHoldsUntilItsStoryAndOnlyTheRunAfterItIsTheEntry) {
+  FeatureUnlockFlow::CompleteFeatureIntro(FeatureUnlockFlow::Expo);
+  ResearchInstituteData& institute = ResearchInstituteMgr::Data();
+  institute.DaysToExpo = 2;
+  const auto assess = [this] {
+    Assess(RunOfGrade(EQualityLevel::B));
+    Views().CloseAllView();
+    RunSeconds(MotionSeconds);
+  };
+  for (int run = 0; run < 3; ++run) {
+    assess();
+    EXPECT_EQ(institute.DaysToExpo, 1) << run;
+    EXPECT_TRUE(institute.PendingExpoPrepareStory) << run;
+    EXPECT_TRUE(institute.BestPlantInCycle->finalName.empty()) << run;
+  }
+  institute.ClearPendingExpoPrepareStory();
+  assess();
+  EXPECT_EQ(institute.DaysToExpo, 0);
+  EXPECT_FALSE(institute.BestPlantInCycle->finalName.empty());
+}
+
 TEST_F(EvaluationResultPanelTest, TheHeldGoldFliesInOnceOrIsReleasedByAnEarlyClose) {
   struct Case {
     double ClosedAfter;

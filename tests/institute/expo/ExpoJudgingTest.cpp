@@ -21,6 +21,11 @@ class ExpoJudgingTest : public EngineTest {
   ExpoJudgingTest() { LoadAccountAndStartClock(); }
 
   static const StarExpoConfig& Config() { return ResearchInstituteMgr::Instance()->ExpoConfig(); }
+  // The lines as built in: the shipped ones are tuned on simulated runs.
+  static const RankDefine& BuiltInRank(EResearchRank rank) {
+    static const StarExpoConfig builtIn;
+    return builtIn.GetRankDefine(rank);
+  }
 
   static ExpoAwardItem Award(EAwardConditionType condition, std::string id = "award") {
     ExpoAwardItem award;
@@ -79,8 +84,8 @@ TEST_F(ExpoJudgingTest, EachTrackQualifiesWinsAndMeasuresTheLine) {
   ResearchInstituteData record;
   for (const Case& row : cases) {
     const ExpoAwardItem award = Award(row.Condition);
-    const ExpoAwardEvaluationResult result = ExpoAwardCalculator::EvaluateSingleAward(
-        award, EntryWithRaw(row.Raw), ExpoAwardCalculator::GetRankDefine(row.Rank), record);
+    const ExpoAwardEvaluationResult result =
+        ExpoAwardCalculator::EvaluateSingleAward(award, EntryWithRaw(row.Raw), BuiltInRank(row.Rank), record);
     EXPECT_NEAR(result.RawScore, row.Raw, 1e-3) << row.Raw;
     const bool lowest = row.Condition == EAwardConditionType::LowestTotal;
     EXPECT_NEAR(result.TrackScore, lowest ? 100 - row.Raw : row.Raw, 1e-3);
@@ -95,7 +100,7 @@ TEST_F(ExpoJudgingTest, EachTrackQualifiesWinsAndMeasuresTheLine) {
   // A record is beaten only by a higher track score.
   record.SetAwardTrackBestScore("award", 70);
   const auto again = ExpoAwardCalculator::EvaluateSingleAward(Award(EAwardConditionType::LowestTotal), EntryWithRaw(30),
-                                                              ExpoAwardCalculator::GetRankDefine(Silver), record);
+                                                              BuiltInRank(Silver), record);
   EXPECT_FLOAT_EQ(again.HistoryBestScore, 70);
   EXPECT_FALSE(again.IsNewRecord);
 }
