@@ -610,11 +610,12 @@ void NimboQuickStartSample::DrawPageFrame(const std::string& title, const std::s
   ImGui::PopClipRect();
 }
 
-void NimboQuickStartSample::BeginScroll(const char* id) {
+void NimboQuickStartSample::BeginScroll(const char* id, bool aboveBottomBar) {
   // A child window's text scale is multiplied by its parent's.
   ImGui::SetWindowFontScale(1);
   ImGui::SetCursorPos({Scaled(40), Scaled(198)});
-  ImGui::BeginChild(id, {Scaled(640), Scaled(900)}, false);
+  // The content reaches down to 1188, or stops short of a bottom bar at 1110.
+  ImGui::BeginChild(id, {Scaled(640), Scaled(aboveBottomBar ? 900 : 990)}, false);
 }
 
 void NimboQuickStartSample::EndScroll() {
@@ -767,7 +768,7 @@ void NimboQuickStartSample::DrawPage() {
 
 void NimboQuickStartSample::DrawInitializePage() {
   DrawPageFrame("初始化", "", {}, "", {});
-  BeginScroll("##initialize");
+  BeginScroll("##initialize", true);
   BeginCard("当前配置");
   DrawInputRow("服务地址", BaseUrl);
   DrawInputRow("游戏 Key", GameKey);
@@ -787,7 +788,7 @@ void NimboQuickStartSample::DrawInitializePage() {
 
 void NimboQuickStartSample::DrawLoginPage() {
   DrawPageFrame("登录", "返回初始化", [this] { _page = SamplePage::Initialize; }, "", {});
-  BeginScroll("##login");
+  BeginScroll("##login", true);
   BeginCard("登录信息");
   DrawInputRow("登录提供方", LoginProvider);
   DrawInputRow("用户 ID", LoginUserId);
@@ -814,7 +815,7 @@ void NimboQuickStartSample::DrawHomePage() {
   ImGui::PopID();
   _drawn.push_back({"退出登录", [this] { return LogoutFlowAsync(); }, false, true});
 
-  BeginScroll("##home");
+  BeginScroll("##home", true);
   BeginCard("当前用户状态");
   const std::shared_ptr<const NimboIdentity> identity = Nimbo::Identity();
   DrawValueRow("已初始化", Nimbo::IsInitialized() ? "是" : "否");

@@ -161,7 +161,7 @@ class NimboQuickStartSample : public Component {
   void DrawSectionTitle(const std::string& text);
   void DrawBody(const std::string& text, float size, bool bold = false);
   static void DrawBoldStroke(const std::string& text, ImVec2 corner, float fontSize, float wrapWidth);
-  void BeginScroll(const char* id);
+  void BeginScroll(const char* id, bool aboveBottomBar = false);
   void EndScroll();
   // Canvas units to developer-GUI units.
   float Scaled(float units) const { return units * _scale; }
