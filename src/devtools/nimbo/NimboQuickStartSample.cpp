@@ -8,6 +8,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Utf.h"
 #include "engine/render/DeveloperGui.h"
 #include "engine/system/Clock.h"
 #include "framework/settings/GameGlobalConfig.h"
@@ -378,7 +379,8 @@ Task<std::string> NimboQuickStartSample::DownloadSpaceTextAsync(std::shared_ptr<
                                                                 std::string playerId) {
   if (!view || !view->ContentExists) co_return std::string();
   const NimboSpaceContentDownloadResult download = co_await Nimbo::Space().DownloadContentByPlayerIdAsync(playerId);
-  co_return download.Bytes;
+  // Bytes that are no UTF-8 show as replacement characters rather than break the text field.
+  co_return ToValidUtf8(download.Bytes);
 }
 
 Task<> NimboQuickStartSample::LoadMySpaceAsync() {
