@@ -12,11 +12,13 @@
 #include "engine/input/Handlers.h"
 #include "engine/input/Input.h"
 #include "engine/render/DeveloperGui.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/text/Label.h"
 #include "engine/ui/graphics/AlphaGroup.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Mask.h"
 
 namespace sprout {
 namespace {
@@ -28,9 +30,45 @@ constexpr std::string_view FallbackConfirm = "知道了";
 constexpr float StartMargin = 14;
 constexpr float CloseMargin = 10;
 
+// The radius, in pixels, of the corners of the rounded sprite below.
+constexpr int CornerPixels = 32;
+
 struct DialogSlot {
   Ref<NimboDefaultErrorDialog> Current;
+  std::shared_ptr<Sprite> Rounded;
 };
+
+// A white square with round corners, which a sliced image stretches between them and tints with its colour. It is
+// drawn here, so that the dialog needs no picture of the game's.
+std::shared_ptr<Sprite> RoundedSprite() {
+  DialogSlot& slot = Singletons::Get<DialogSlot>();
+  if (slot.Rounded) return slot.Rounded;
+  constexpr int Side = 2 * CornerPixels + 2;
+  Picture picture({Side, Side});
+  for (int y = 0; y < Side; ++y) {
+    for (int x = 0; x < Side; ++x) {
+      const float px = float(x) + 0.5f;
+      const float py = float(y) + 0.5f;
+      const float cx = std::clamp(px, float(CornerPixels), float(Side - CornerPixels));
+      const float cy = std::clamp(py, float(CornerPixels), float(Side - CornerPixels));
+      const float distance = std::hypot(px - cx, py - cy);
+      const float cover = std::clamp(float(CornerPixels) - distance + 0.5f, 0.0f, 1.0f);
+      picture.At(x, y) = {255, 255, 255, uint8_t(std::lround(cover * 255))};
+    }
+  }
+  const auto texture = std::make_shared<Texture>(picture, Sampling{.Mipmaps = false});
+  slot.Rounded = Sprite::Create(texture);
+  constexpr auto Corner = float(CornerPixels);
+  slot.Rounded->Border = {Corner, Corner, Corner, Corner};
+  return slot.Rounded;
+}
+
+// Gives the image round corners of that radius.
+void Round(Image& image, float radius) {
+  image.SetSprite(RoundedSprite());
+  image.SetMode(ImageMode::Sliced);
+  image.SetBorderScale(radius / float(CornerPixels));
+}
 
 float EaseOutCubic(float t) {
   return 1 - (1 - t) * (1 - t) * (1 - t);
@@ -120,7 +158,7 @@ class NimboDialogConfirm final : public Component,
 
 }  // namespace
 
-NimboDefaultErrorDialog::Metrics NimboDefaultErrorDialog::Metrics::For(Vec2 screen) {
+NimboDefaultErrorDialog::Metrics NimboDefaultErrorDialog::Metrics::For(Vec2 screen, std::optional<Rect> safeArea) {
   Metrics metrics;
   const float width = screen.x;
   const float height = screen.y;
@@ -132,10 +170,20 @@ NimboDefaultErrorDialog::Metrics NimboDefaultErrorDialog::Metrics::For(Vec2 scre
   metrics.MaxWidth = std::min(900.0f, std::max(320.0f, width - 2 * metrics.Margin));
   metrics.OverlayWidth =
       std::clamp(0.82f * width, 320.0f, std::max(320.0f, std::min(900.0f, width - 2 * metrics.Margin)));
-  // The whole screen is safe here: the host reports no cut-outs.
+  // The padding keeps the dialog off notches and rounded screen corners, and never comes closer than the base.
+  const Rect safe = safeArea.value_or(Rect{{0, 0}, screen});
   const float base = std::max(20.0f, 0.04f * smaller);
-  metrics.SafeLeft = metrics.SafeRight = metrics.SafeTop = metrics.SafeBottom = base;
+  metrics.SafeLeft = std::max(base, safe.Min.x + base);
+  metrics.SafeRight = std::max(base, base + width - safe.Max.x);
+  metrics.SafeTop = std::max(base, base + height - safe.Max.y);
+  metrics.SafeBottom = std::max(base, safe.Min.y + base);
   return metrics;
+}
+
+float NimboDefaultErrorDialog::CornerInset(float radius, float barHeight) {
+  // Where the corner's curve is at the middle of the bar.
+  const float rise = std::clamp(radius - barHeight / 2, 0.0f, radius);
+  return radius - std::sqrt(radius * radius - rise * rise);
 }
 
 void NimboDefaultErrorDialog::Show(std::string title, std::string message, std::string confirmText,
@@ -203,26 +251,27 @@ void NimboDefaultErrorDialog::BuildPanel() {
 
   _stage = Node::Create("Stage", _root);
   _stageFade = _stage->AddComponent<AlphaGroup>();
-  const Ref<Image> shadow = AddFill("Shadow", _stage, Color::Black().WithAlpha(0.09f));
-  shadow->GetNode().SetAnchoredPosition({0, -10});
+  _shadow = AddFill("Shadow", _stage, Color::Black().WithAlpha(0.09f));
+  _shadow->GetNode().SetAnchoredPosition({0, -10});
+  Round(*_shadow, 18);
 
-  // The frame in Line, and the paper one unit inside it.
-  const Ref<Image> frame = AddFill("Panel", _stage, Line, true);
-  _panel = Ref<Node>(&frame->GetNode());
-  const Ref<Image> paper = AddFill("Paper", _panel, Paper);
-  paper->GetNode().SetSizeDelta({-2, -2});
+  // The frame in Line, and the paper one unit inside it; the frame's rounded shape clips everything in the panel.
+  _frame = AddFill("Panel", _stage, Line, true);
+  _panel = Ref<Node>(&_frame->GetNode());
+  _panel->AddComponent<Mask>();
+  _paper = AddFill("Paper", _panel, Paper);
+  _paper->GetNode().SetSizeDelta({-2, -2});
 
-  const Ref<Node> accent = AddBox("Accent", _panel);
-  PlaceFromTop(*accent, 0, 2);
+  _accent = AddBox("Accent", _panel);
   const Color parts[] = {Blue, Teal, Violet};
   for (int index = 0; index < 3; ++index) {
-    const Ref<Image> part = AddFill(fmt::format("Accent{}", index), accent, parts[index]);
+    const Ref<Image> part = AddFill(fmt::format("Accent{}", index), _accent, parts[index]);
     part->GetNode().SetPlacement({.AnchorMin = {float(index) / 3, 0}, .AnchorMax = {float(index + 1) / 3, 1}});
   }
 
   _eyebrow = AddLabel("Eyebrow", _panel, Muted, true, Align::Left);
   _eyebrow->SetText(Eyebrow);
-  _eyebrow->SetLetterSpacing(0.1f);
+
   _title = AddLabel("Title", _panel, Ink, true, Align::Left);
   _message = AddLabel("Message", _panel, Muted, false, Align::TopLeft);
   _divider = AddFill("Divider", _panel, Line);
@@ -230,11 +279,11 @@ void NimboDefaultErrorDialog::BuildPanel() {
 
   const Ref<Node> button = AddBox("Confirm", _panel);
   button->SetPlacement({.AnchorMin = {0, 0}, .AnchorMax = {1, 0}, .Pivot = {0.5f, 0}});
-  const Ref<Image> background = button->AddComponent<Image>();
-  background->SetColor(Dark);
+  _confirmBackground = button->AddComponent<Image>();
+  _confirmBackground->SetColor(Dark);
   const Ref<NimboDialogConfirm> confirm = button->AddComponent<NimboDialogConfirm>();
   confirm->Dialog = self;
-  confirm->Background = background;
+  confirm->Background = _confirmBackground;
   _confirm = button;
   _confirmLabel = AddLabel("Label", button, Color::White(), true, Align::Center);
   _confirmLabel->GetNode().SetPlacement(Placement::Fill());
@@ -250,15 +299,22 @@ void NimboDefaultErrorDialog::ApplyResponsiveLayout() {
   const float inner = width - 2 * padding;
 
   _eyebrow->SetFontSize(12 * s);
+  // 1.4 units between letters, whatever the scale.
+  _eyebrow->SetLetterSpacing(1.4f / (12 * s));
   _title->SetFontSize(28 * s);
   _message->SetFontSize(20 * s);
   _confirmLabel->SetFontSize(17 * s);
   const float titleHeight = std::max(40 * s, _title->Measure(_title->Text(), inner).y);
   const float messageHeight = std::max(64 * s, _message->Measure(_message->Text(), inner).y);
 
+  const float radius = 20 * s;
+  Round(*_frame, radius);
+  Round(*_paper, radius - 1);
+  Round(*_confirmBackground, 28 * s);
+  // The mask clips by the shape's outline, which a bar two units high meets well inside the corners.
+  PlaceFromTop(*_accent, 0, 2, CornerInset(radius, 2));
+
   float top = padding;
-  // The accent bar leaves room for the corners that the developer-GUI copy rounds.
-  PlaceFromTop(*_panel->Find("Accent"), 0, 2, 12 * s);
   PlaceFromTop(_eyebrow->GetNode(), top, 18 * s, padding);
   top += 18 * s + 12 * s;
   PlaceFromTop(_title->GetNode(), top, titleHeight, padding);
@@ -403,7 +459,7 @@ void NimboDefaultErrorDialog::DrawOverlay() {
     draw->AddRectFilled(corner, far, ToImGui(Paper), rounding);
     draw->AddRect(corner, far, ToImGui(Line), rounding);
     // The accent bar along the top edge, where the rounded corners leave room for it.
-    const float inset = rounding * 0.6f;
+    const float inset = CornerInset(rounding, 2);
     const float third = std::floor((width - 2 * inset) / 3);
     const float left = corner.x + inset;
     draw->AddRectFilled({left, corner.y}, {left + third, corner.y + 2}, ToImGui(Blue));

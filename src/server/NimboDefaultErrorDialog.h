@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,8 +47,12 @@ class NimboDefaultErrorDialog : public Component {
     // Padding of the root, from the safe area: left, right, top, bottom.
     float SafeLeft = 20, SafeRight = 20, SafeTop = 20, SafeBottom = 20;
 
-    static Metrics For(Vec2 screen);
+    // The safe area is in screen units from the lower left; none stands for the whole screen.
+    static Metrics For(Vec2 screen, std::optional<Rect> safeArea = std::nullopt);
   };
+
+  // How far in from a side a bar of that height along the edge of a rounded rectangle must start to stay inside it.
+  static float CornerInset(float radius, float barHeight);
 
   // Blank texts fall back to "Nimbo", a generic message and "知道了". A Show while open replaces texts and action.
   static void Show(std::string title, std::string message, std::string confirmText, Callback<> onConfirm,
@@ -84,7 +89,11 @@ class NimboDefaultErrorDialog : public Component {
 
   Ref<Node> _root;
   Ref<Node> _stage;
+  Ref<Image> _shadow;
   Ref<Node> _panel;
+  Ref<Image> _frame;
+  Ref<Image> _paper;
+  Ref<Node> _accent;
   Ref<AlphaGroup> _rootFade;
   Ref<AlphaGroup> _stageFade;
   Ref<Label> _eyebrow;
@@ -92,6 +101,7 @@ class NimboDefaultErrorDialog : public Component {
   Ref<Label> _message;
   Ref<Image> _divider;
   Ref<Node> _confirm;
+  Ref<Image> _confirmBackground;
   Ref<Label> _confirmLabel;
 
   Callback<> _onConfirm;

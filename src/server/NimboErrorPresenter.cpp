@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view ConfirmText = "知道了";
 
 struct DefaultPresenterSlot {
-  std::shared_ptr<INimboErrorPresenter> Instance = std::make_shared<NimboDefaultErrorPresenter>();
+  std::shared_ptr<INimboErrorPresenter> Instance;
 };
 
 // The context's exit handler when there is one; otherwise the game ends.
@@ -33,7 +33,9 @@ void RequestExit() {
 }  // namespace
 
 std::shared_ptr<INimboErrorPresenter> NimboDefaultErrorPresenter::Instance() {
-  return Singletons::Get<DefaultPresenterSlot>().Instance;
+  std::shared_ptr<INimboErrorPresenter>& instance = Singletons::Get<DefaultPresenterSlot>().Instance;
+  if (!instance) instance.reset(new NimboDefaultErrorPresenter());
+  return instance;
 }
 
 std::pair<std::string, std::string> NimboDefaultErrorPresenter::BlockingTexts(const NimboBlockingException* error) {

@@ -19,8 +19,8 @@ class INimboErrorPresenter {
 // Shows both in the built-in dialog. The blocking dialog's button runs the context's exit handler, or quits.
 class NimboDefaultErrorPresenter final : public INimboErrorPresenter {
  public:
+  // The one there is.
   static std::shared_ptr<INimboErrorPresenter> Instance();
-  NimboDefaultErrorPresenter() = default;
 
   void ShowBlockingError(const NimboBlockingException* error) override;
   void ShowAuthExpired(const NimboAuthExpiredException* error) override;
@@ -28,6 +28,9 @@ class NimboDefaultErrorPresenter final : public INimboErrorPresenter {
   // The title and message that the player sees for a blocking error; the server's message is never shown.
   static std::pair<std::string, std::string> BlockingTexts(const NimboBlockingException* error);
   static std::string AuthExpiredMessage(const NimboAuthExpiredException* error);
+
+ private:
+  NimboDefaultErrorPresenter() = default;
 };
 
 }  // namespace sprout

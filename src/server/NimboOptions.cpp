@@ -1,14 +1,13 @@
 #include "server/NimboOptions.h"
 
-#include <stdexcept>
-
 #include "engine/core/Strings.h"
+#include "server/core/NimboErrors.h"
 
 namespace sprout {
 
 void NimboOptions::Validate() {
-  if (IsBlank(BaseUrl)) throw std::invalid_argument("NimboOptions.BaseUrl is required.");
-  if (IsBlank(GameKey)) throw std::invalid_argument("NimboOptions.GameKey is required.");
+  if (IsBlank(BaseUrl)) throw NimboArgumentException("NimboOptions.BaseUrl is required.", "BaseUrl");
+  if (IsBlank(GameKey)) throw NimboArgumentException("NimboOptions.GameKey is required.", "GameKey");
   BaseUrl = NormalizeBaseUrl(BaseUrl);
 }
 

@@ -28,7 +28,7 @@ struct NimboOptions {
   // Run by the button of the dialog for an error that blocks play; when empty, that button quits.
   Callback<> ExitHandler;
 
-  // Throws std::invalid_argument for a blank BaseUrl or GameKey, else normalises BaseUrl.
+  // Throws NimboArgumentException, naming the field, for a blank BaseUrl or GameKey; else normalises BaseUrl.
   void Validate();
   // Trimmed, without trailing "/", and ending in "/api".
   static std::string NormalizeBaseUrl(std::string_view baseUrl);

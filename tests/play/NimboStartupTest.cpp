@@ -1,7 +1,9 @@
+#include "engine/core/FrameLoop.h"
 #include "engine/host/Application.h"
 #include "engine/scene/SceneTree.h"
 #include "server/Nimbo.h"
 #include "server/NimboDefaultErrorDialog.h"
+#include "server/core/NimboHttpClient.h"
 #include "support/BootTest.h"
 #include "support/NimboStub.h"
 
@@ -65,8 +67,16 @@ TEST_F(NimboStartupTest, ASilentServerCostsTimeButNotTheHome) {
   Stub.Inject("/client/bootstrap", NimboStub::Fault::Stall);
   UseServer(Stub.BaseUrl());
   Launch();
-  RunToHome();
+  const double launched = FrameLoop::Get().Unscaled();
+  RunUntil([&] { return !Stub.Server().Requests().empty(); });
+  // The driver keeps pace with a request in flight on the wall clock; frames alone let the cut-off come at once.
+  while (Nimbo::IsInitialized() && FrameLoop::Get().Unscaled() - launched < 2 * NimboHttpClient::StallSeconds)
+    FrameLoop::Get().RunFrame(1.0 / 60);
   EXPECT_FALSE(Nimbo::IsInitialized());
+  const double cutOff = FrameLoop::Get().Unscaled() - launched;
+  EXPECT_GE(cutOff, NimboHttpClient::StallSeconds);
+  EXPECT_LT(cutOff, NimboHttpClient::StallSeconds + 2);
+  RunToHome();
   Stub.Release();
 }
 

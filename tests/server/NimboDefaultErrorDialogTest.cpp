@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/host/Application.h"
 #include "engine/input/Handlers.h"
@@ -34,6 +36,20 @@ TEST(NimboDialogMetricsTest, FollowsTheScreen) {
   EXPECT_FLOAT_EQ(wide.Margin, 24);
   EXPECT_FLOAT_EQ(wide.OverlayWidth, 524.8f);
   EXPECT_FLOAT_EQ(wide.MinHeight, 320);
+  EXPECT_FLOAT_EQ(wide.SafeLeft, 20);
+  EXPECT_FLOAT_EQ(wide.SafeTop, 20);
+
+  // A notch of 80 at the top and a bar of 30 at the bottom push the padding in by as much; the sides keep the base.
+  const NimboDefaultErrorDialog::Metrics notched =
+      NimboDefaultErrorDialog::Metrics::For({1080, 1920}, Rect{{0, 30}, {1080, 1840}});
+  EXPECT_FLOAT_EQ(notched.SafeLeft, 43.2f);
+  EXPECT_FLOAT_EQ(notched.SafeRight, 43.2f);
+  EXPECT_NEAR(notched.SafeTop, 123.2f, 1e-3f);
+  EXPECT_NEAR(notched.SafeBottom, 73.2f, 1e-3f);
+
+  // A bar two units high along a corner of radius 20 starts where the curve is one unit below the edge.
+  EXPECT_NEAR(NimboDefaultErrorDialog::CornerInset(20, 2), 20 - std::sqrt(400.0f - 361.0f), 1e-4f);
+  EXPECT_FLOAT_EQ(NimboDefaultErrorDialog::CornerInset(0, 2), 0);
 }
 
 TEST(NimboPresenterTextsTest, NeverShowTheServersOwnMessage) {

@@ -74,20 +74,20 @@ TEST(NimboOptionsTest, NormalisesTheAddressToItsApiRoot) {
   for (const auto& [given, expected] : cases)
     EXPECT_EQ(NimboOptions::NormalizeBaseUrl(given), expected) << given;
 
+  // Both blank: only the address is named.
   NimboOptions blank;
-  EXPECT_THROW(
-      {
-        try {
-          blank.Validate();
-        } catch (const std::invalid_argument& error) {
-          EXPECT_STREQ(error.what(), "NimboOptions.BaseUrl is required.");
-          throw;
-        }
-      },
-      std::invalid_argument);
+  const auto refusal = [&blank] {
+    try {
+      blank.Validate();
+    } catch (const NimboArgumentException& error) {
+      return fmt::format("{} | {}", error.what(), error.ParamName);
+    }
+    return std::string("none");
+  };
+  EXPECT_EQ(refusal(), "NimboOptions.BaseUrl is required. | BaseUrl");
   blank.BaseUrl = "http://h";
   blank.GameKey = " ";
-  EXPECT_THROW(blank.Validate(), std::invalid_argument);
+  EXPECT_EQ(refusal(), "NimboOptions.GameKey is required. | GameKey");
   blank.GameKey = "k";
   blank.Validate();
   EXPECT_EQ(blank.BaseUrl, "http://h/api");

@@ -8,6 +8,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Utf.h"
 #include "engine/render/DeveloperGui.h"
 #include "engine/system/Clock.h"
 #include "framework/settings/GameGlobalConfig.h"
@@ -378,7 +379,8 @@ Task<std::string> NimboQuickStartSample::DownloadSpaceTextAsync(std::shared_ptr<
                                                                 std::string playerId) {
   if (!view || !view->ContentExists) co_return std::string();
   const NimboSpaceContentDownloadResult download = co_await Nimbo::Space().DownloadContentByPlayerIdAsync(playerId);
-  co_return download.Bytes;
+  // Bytes that are no UTF-8 show as replacement characters rather than break the text field.
+  co_return ToValidUtf8(download.Bytes);
 }
 
 Task<> NimboQuickStartSample::LoadMySpaceAsync() {
@@ -471,6 +473,7 @@ constexpr float CanvasWidth = NimboQuickStartSample::DesignWidth;
 constexpr float CanvasHeight = NimboQuickStartSample::DesignHeight;
 constexpr Color PageColour{0.96f, 0.97f, 0.95f, 1};
 constexpr Color CardColour{1, 1, 1, 1};
+constexpr Color InnerCardColour{0.94f, 0.96f, 0.95f, 1};
 constexpr Color InkColour{0.1f, 0.13f, 0.12f, 1};
 constexpr Color HintColour{0.4f, 0.45f, 0.43f, 1};
 constexpr Color PrimaryColour{0.2f, 0.55f, 0.36f, 1};
@@ -522,16 +525,26 @@ void NimboQuickStartSample::DrawGui() {
   ImGui::PopStyleVar(6);
 }
 
-void NimboQuickStartSample::DrawBody(const std::string& text, float size) {
+void NimboQuickStartSample::DrawBody(const std::string& text, float size, bool bold) {
   ImGui::SetWindowFontScale(Scaled(size) / DeveloperGui::FontSize);
-  ImGui::PushTextWrapPos(0);
+  // Text wraps where the fields end, inside the card's padding.
+  const float wrapAt = ImGui::GetCursorPosX() + ImGui::CalcItemWidth();
+  const ImVec2 corner = ImGui::GetCursorScreenPos();
+  ImGui::PushTextWrapPos(wrapAt);
   ImGui::TextUnformatted(text.c_str());
   ImGui::PopTextWrapPos();
+  if (bold) DrawBoldStroke(text, corner, ImGui::GetFontSize(), wrapAt - (corner.x - ImGui::GetWindowPos().x));
+}
+
+void NimboQuickStartSample::DrawBoldStroke(const std::string& text, ImVec2 corner, float fontSize, float wrapWidth) {
+  // The GUI has one weight of its font; a second stroke a little to the right reads as bold.
+  ImGui::GetWindowDrawList()->AddText(ImGui::GetFont(), fontSize, {corner.x + std::max(0.6f, fontSize / 40), corner.y},
+                                      ImGui::GetColorU32(ImGuiCol_Text), text.c_str(), nullptr, wrapWidth);
 }
 
 void NimboQuickStartSample::DrawSectionTitle(const std::string& text) {
   ImGui::PushStyleColor(ImGuiCol_Text, Im(PrimaryColour));
-  DrawBody(text, 18);
+  DrawBody(text, 18, true);
   ImGui::PopStyleColor();
 }
 
@@ -544,6 +557,13 @@ bool NimboQuickStartSample::DrawButton(const std::string& label, bool primary, b
   ImGui::PushStyleColor(ImGuiCol_Text, primary ? ImVec4(1, 1, 1, 1) : Im(InkColour));
   if (!enabled) ImGui::BeginDisabled();
   const bool pressed = ImGui::Button(label.c_str(), {width, Scaled(height)});
+  const std::string shown = label.substr(0, label.find("##"));
+  const ImVec2 low = ImGui::GetItemRectMin();
+  const ImVec2 high = ImGui::GetItemRectMax();
+  const ImVec2 extent = ImGui::CalcTextSize(shown.c_str());
+  if (extent.x < high.x - low.x) {
+    DrawBoldStroke(shown, {(low.x + high.x - extent.x) / 2, (low.y + high.y - extent.y) / 2}, ImGui::GetFontSize(), 0);
+  }
   if (!enabled) ImGui::EndDisabled();
   ImGui::PopStyleColor(4);
   return pressed && enabled;
@@ -566,7 +586,9 @@ void NimboQuickStartSample::DrawPageFrame(const std::string& title, const std::s
   ImGui::SetWindowFontScale(Scaled(28) / DeveloperGui::FontSize);
   const ImVec2 titleSize = ImGui::CalcTextSize(title.c_str());
   ImGui::SetCursorPos({Scaled(360) - titleSize.x / 2, Scaled(36) + (Scaled(42) - titleSize.y) / 2});
+  const ImVec2 titleCorner = ImGui::GetCursorScreenPos();
   ImGui::TextUnformatted(title.c_str());
+  DrawBoldStroke(title, titleCorner, ImGui::GetFontSize(), 0);
   if (!IsBlank(rightLabel) && rightAction) {
     ImGui::SetCursorPos({Scaled(680 - HeaderButtonWidth), Scaled(36)});
     ImGui::PushID("right");
@@ -580,19 +602,22 @@ void NimboQuickStartSample::DrawPageFrame(const std::string& title, const std::s
   ImGui::PushClipRect(at(52, 122), at(668, 180), true);
   ImGui::SetCursorPos({Scaled(52), Scaled(122)});
   ImGui::BeginGroup();
-  DrawBody("状态: " + _statusText, 16);
+  ImGui::PushItemWidth(Scaled(616));
+  DrawBody("状态: " + _statusText, 16, true);
   ImGui::PushStyleColor(ImGuiCol_Text, Im(HintColour));
   DrawBody("错误: " + (IsBlank(_errorText) ? std::string("无") : _errorText), 14);
   ImGui::PopStyleColor();
+  ImGui::PopItemWidth();
   ImGui::EndGroup();
   ImGui::PopClipRect();
 }
 
-void NimboQuickStartSample::BeginScroll(const char* id) {
+void NimboQuickStartSample::BeginScroll(const char* id, bool aboveBottomBar) {
   // A child window's text scale is multiplied by its parent's.
   ImGui::SetWindowFontScale(1);
   ImGui::SetCursorPos({Scaled(40), Scaled(198)});
-  ImGui::BeginChild(id, {Scaled(640), Scaled(900)}, false);
+  // The content reaches down to 1188, or stops short of a bottom bar at 1110.
+  ImGui::BeginChild(id, {Scaled(640), Scaled(aboveBottomBar ? 900 : 990)}, false);
 }
 
 void NimboQuickStartSample::EndScroll() {
@@ -601,13 +626,16 @@ void NimboQuickStartSample::EndScroll() {
 
 bool NimboQuickStartSample::BeginCard(const std::string& title) {
   ImDrawList* draw = ImGui::GetWindowDrawList();
-  draw->ChannelsSplit(2);
-  draw->ChannelsSetCurrent(1);
+  OpenCard& card = _cards.emplace_back();
+  card.Layers = std::make_shared<ImDrawListSplitter>();
+  card.Layers->Split(draw, 2);
+  card.Layers->SetCurrentChannel(draw, 1);
+  // A card inside a card fills the fields' width.
+  card.Width = _cards.size() > 1 ? ImGui::CalcItemWidth() : ImGui::GetContentRegionAvail().x;
   const ImVec2 corner = ImGui::GetCursorScreenPos();
   ImGui::SetCursorScreenPos({corner.x + Scaled(16), corner.y + Scaled(14)});
   ImGui::BeginGroup();
-  _cardWidth = ImGui::GetContentRegionAvail().x;
-  ImGui::PushItemWidth(_cardWidth - Scaled(32));
+  ImGui::PushItemWidth(card.Width - Scaled(32));
   ImGui::PushID(title.c_str());
   DrawSectionTitle(title);
   ImGui::Dummy({0, Scaled(6)});
@@ -621,11 +649,13 @@ void NimboQuickStartSample::EndCard() {
   ImDrawList* draw = ImGui::GetWindowDrawList();
   const ImVec2 low = ImGui::GetItemRectMin();
   const ImVec2 high = ImGui::GetItemRectMax();
+  const OpenCard card = _cards.back();
+  _cards.pop_back();
   const ImVec2 corner{low.x - Scaled(16), low.y - Scaled(14)};
-  const ImVec2 far{corner.x + _cardWidth, high.y + Scaled(14)};
-  draw->ChannelsSetCurrent(0);
-  draw->AddRectFilled(corner, far, Packed(Im(CardColour)), Scaled(10));
-  draw->ChannelsMerge();
+  const ImVec2 far{corner.x + card.Width, high.y + Scaled(14)};
+  card.Layers->SetCurrentChannel(draw, 0);
+  draw->AddRectFilled(corner, far, Packed(Im(_cards.empty() ? CardColour : InnerCardColour)), Scaled(10));
+  card.Layers->Merge(draw);
   ImGui::SetCursorScreenPos({corner.x, far.y + Scaled(12)});
   ImGui::Dummy({0, 0});
 }
@@ -740,7 +770,7 @@ void NimboQuickStartSample::DrawPage() {
 
 void NimboQuickStartSample::DrawInitializePage() {
   DrawPageFrame("初始化", "", {}, "", {});
-  BeginScroll("##initialize");
+  BeginScroll("##initialize", true);
   BeginCard("当前配置");
   DrawInputRow("服务地址", BaseUrl);
   DrawInputRow("游戏 Key", GameKey);
@@ -760,7 +790,7 @@ void NimboQuickStartSample::DrawInitializePage() {
 
 void NimboQuickStartSample::DrawLoginPage() {
   DrawPageFrame("登录", "返回初始化", [this] { _page = SamplePage::Initialize; }, "", {});
-  BeginScroll("##login");
+  BeginScroll("##login", true);
   BeginCard("登录信息");
   DrawInputRow("登录提供方", LoginProvider);
   DrawInputRow("用户 ID", LoginUserId);
@@ -787,7 +817,7 @@ void NimboQuickStartSample::DrawHomePage() {
   ImGui::PopID();
   _drawn.push_back({"退出登录", [this] { return LogoutFlowAsync(); }, false, true});
 
-  BeginScroll("##home");
+  BeginScroll("##home", true);
   BeginCard("当前用户状态");
   const std::shared_ptr<const NimboIdentity> identity = Nimbo::Identity();
   DrawValueRow("已初始化", Nimbo::IsInitialized() ? "是" : "否");
@@ -858,9 +888,10 @@ void NimboQuickStartSample::DrawLeaderboardPage() {
   BeginCard("排行榜列表");
   if (_leaderboardEntries.empty()) DrawBody("暂无数据，请先点击“更新列表”。", 14);
   for (const NimboLeaderboardEntry& entry : _leaderboardEntries) {
-    DrawSectionTitle(fmt::format("#{}  {}", entry.Rank, NullToDash(entry.Nickname)));
+    BeginCard(fmt::format("#{}  {}", entry.Rank, NullToDash(entry.Nickname)));
     DrawBody("PlayerId: " + NullToDash(entry.PlayerId), 16);
     DrawBody(fmt::format("分数: {}", entry.Score), 16);
+    EndCard();
   }
   EndCard();
   EndScroll();

@@ -12,6 +12,9 @@
 #include "engine/scene/Component.h"
 #include "server/core/NimboModels.h"
 
+struct ImDrawListSplitter;
+struct ImVec2;
+
 namespace sprout {
 
 class NimboAuthExpiredException;
@@ -156,8 +159,9 @@ class NimboQuickStartSample : public Component {
   void DrawValueRow(const std::string& label, const std::string& value);
   void DrawTextArea(const std::string& id, std::string& value, float height, bool editable);
   void DrawSectionTitle(const std::string& text);
-  void DrawBody(const std::string& text, float size);
-  void BeginScroll(const char* id);
+  void DrawBody(const std::string& text, float size, bool bold = false);
+  static void DrawBoldStroke(const std::string& text, ImVec2 corner, float fontSize, float wrapWidth);
+  void BeginScroll(const char* id, bool aboveBottomBar = false);
   void EndScroll();
   // Canvas units to developer-GUI units.
   float Scaled(float units) const { return units * _scale; }
@@ -191,8 +195,13 @@ class NimboQuickStartSample : public Component {
   std::vector<ButtonSpec> _drawn;
   std::vector<std::pair<std::string, std::function<void()>>> _drawnPlain;
   float _scale = 1;
-  // Of the card being drawn.
-  float _cardWidth = 0;
+  // The cards being drawn, the outermost first: each draws its contents above its background, which is known only at
+  // its end.
+  struct OpenCard {
+    std::shared_ptr<ImDrawListSplitter> Layers;
+    float Width = 0;
+  };
+  std::vector<OpenCard> _cards;
   float _originX = 0;
   float _originY = 0;
 
