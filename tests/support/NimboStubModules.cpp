@@ -178,18 +178,23 @@ void AddArchiveRoutes(NimboStub& stub) {
            }));
   stub.Add("GET", "/archives/slot/{slot}/meta", WithCaller([](Call& call, const Player& caller) {
              const int32_t slotNo = ParseInt(call.Params["slot"]).value_or(0);
-             const NimboStub::Slot& slot = call.Data.Slots[{caller.PlayerId, slotNo}];
-             NimboObject meta = SlotRecord(slotNo, slot);
-             meta["checksum"] = slot.Checksum;
+             const auto found = call.Data.Slots.find({caller.PlayerId, slotNo});
+             if (found == call.Data.Slots.end()) return NotFound("slot is empty");
+             NimboObject meta = SlotRecord(slotNo, found->second);
+             meta["checksum"] = found->second.Checksum;
              return NimboStub::Ok(std::move(meta));
            }));
   stub.Add("POST", "/archives/slot/{slot}/upload", WithCaller([](Call& call, const Player& caller) {
-             const int32_t slotNo = ParseInt(call.Params["slot"]).value_or(0);
-             NimboStub::Slot& slot = call.Data.Slots[{caller.PlayerId, slotNo}];
+             const std::pair<std::string, int32_t> key{caller.PlayerId, ParseInt(call.Params["slot"]).value_or(0)};
+             const auto found = call.Data.Slots.find(key);
+             const int32_t version = found == call.Data.Slots.end() ? 0 : found->second.Version;
              const FormPart* file = PartOf(call, "file");
              if (!file) return NimboStub::Error(400, 10005, "file is required");
-             if (std::optional<StubAnswer> refused = RefuseUpload(call, slot.Version, file->Content)) return *refused;
-             slot = {slot.Version + 1, file->Content, Digest::Sha256Hex(file->Content), NimboStub::Now()};
+             if (std::optional<StubAnswer> refused = RefuseUpload(call, version, file->Content)) return *refused;
+             // Only an upload that is taken makes the slot.
+             const NimboStub::Slot& slot = call.Data.Slots[key] = {version + 1, file->Content,
+                                                                   Digest::Sha256Hex(file->Content), NimboStub::Now()};
+             const int32_t slotNo = key.second;
              return NimboStub::Ok(SlotRecord(slotNo, slot));
            }));
   stub.Add("GET", "/archives/slot/{slot}/download", WithCaller([](Call& call, const Player& caller) {

@@ -22,7 +22,7 @@ TEST_F(NimboArchiveModuleTest, ASlotIsUploadedAndDownloadedWithItsVersion) {
   ASSERT_TRUE(uploaded);
   EXPECT_EQ(uploaded->Version, 1);
   EXPECT_EQ(uploaded->SizeBytes, int64_t(save.size()));
-  // The server lists the parts by name, so their order on the wire is not seen here.
+  // The stub lists the parts by name; their order on the wire is tested against a raw listener.
   EXPECT_THAT(LastSent().Parts,
               UnorderedElementsAre(FieldsAre("base_version", "0", "", ""),
                                    FieldsAre("checksum", Digest::Sha256Hex(save), "", ""),
@@ -46,6 +46,22 @@ TEST_F(NimboArchiveModuleTest, ASlotIsUploadedAndDownloadedWithItsVersion) {
   EXPECT_EQ(stale->Code, 10020);
   EXPECT_EQ(Await(Archive().UploadJsonAsync(1, NimboObject{{"coins", 5}}, 1))->Version, 2);
   EXPECT_EQ(Await(Archive().DownloadTextAsync(1)), R"({"coins":5})");
+}
+
+TEST_F(NimboArchiveModuleTest, TheUploadFormGoesOutInItsOrder) {
+  const RawHttpListener listener(R"({"code":0,"data":{"version":1}})");
+  InitializeAt(listener);
+  EXPECT_EQ(Await(Archive().UploadAsync(1, "save"))->Version, 1);
+  EXPECT_EQ(PartHeads(listener.Bodies().back()),
+            (std::vector<std::pair<std::string, std::string>>{
+                {"base_version", ""}, {"checksum", ""}, {"file", "application/octet-stream"}}));
+}
+
+TEST_F(NimboArchiveModuleTest, ARefusedUploadOrALookMakesNoSlot) {
+  LogIn();
+  EXPECT_EQ(Failure<NimboApiException>(Archive().UploadAsync(1, "save", 5))->Code, 10020);
+  EXPECT_EQ(Failure<NimboApiException>(Archive().GetMetaAsync(2))->HttpStatus, 404);
+  EXPECT_TRUE(Await(Archive().GetSlotsAsync()).empty());
 }
 
 TEST_F(NimboArchiveModuleTest, AGivenChecksumLosesOnlyItsBlanksAndPrefix) {

@@ -20,6 +20,7 @@
 #include "server/modules/NimboSpaceModule.h"
 #include "support/EngineTest.h"
 #include "support/NimboStub.h"
+#include "support/RawHttpListener.h"
 
 namespace sprout {
 
@@ -104,6 +105,33 @@ class NimboModuleTest : public EngineTest {
       return other.what();
     }
     return "success";
+  }
+
+  // Initialised against a server that keeps what it is sent as it came and answers every call with empty data,
+  // holding a session with a token as a restart would.
+  void InitializeAt(const RawHttpListener& listener) {
+    NimboPrefsTokenStore()
+        .SaveAsync(std::make_shared<const NimboStoredSession>(NimboStoredSession{.AccessToken = "raw-token"}))
+        .Result();
+    NimboOptions options = Options();
+    options.BaseUrl = listener.Address();
+    options.ValidateSessionOnInitialize = false;
+    Initialize(std::move(options));
+  }
+
+  // The names of a multipart body's parts in the order they stand in it, each with the content type of its head.
+  static std::vector<std::pair<std::string, std::string>> PartHeads(const std::string& body) {
+    std::vector<std::pair<std::string, std::string>> heads;
+    constexpr std::string_view Name = "form-data; name=\"";
+    for (size_t at = body.find(Name); at != std::string::npos; at = body.find(Name, at)) {
+      at += Name.size();
+      std::string name = body.substr(at, body.find('"', at) - at);
+      const std::string head = body.substr(at, body.find("\r\n\r\n", at) - at);
+      const size_t type = head.find("Content-Type: ");
+      heads.emplace_back(std::move(name),
+                         type == std::string::npos ? "" : head.substr(type + 14, head.find("\r\n", type) - type - 14));
+    }
+    return heads;
   }
 
   size_t SentCount() const { return _stub.Server().Requests().size(); }

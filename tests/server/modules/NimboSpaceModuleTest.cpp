@@ -21,7 +21,7 @@ class NimboSpaceModuleTest : public NimboModuleTest {
     return id;
   }
 
-  // The parts of the last multipart request. The server lists them by name, so their order on the wire is not seen.
+  // The parts of the last multipart request, by name: their order on the wire is tested against a raw listener.
   std::vector<FormPart> SentParts() const { return LastSent().Parts; }
 };
 
@@ -100,6 +100,24 @@ TEST_F(NimboSpaceModuleTest, TheUploadFormFollowsWhatTheCallerGave) {
   EXPECT_THAT(SentParts(), UnorderedElementsAre(FieldsAre("base_version", "4", "", ""),
                                                 FieldsAre("content_type", "text/plain", "", ""),
                                                 FieldsAre("file", "z", "space-content.bin", "text/plain")));
+}
+
+TEST_F(NimboSpaceModuleTest, TheUploadFormGoesOutInItsOrder) {
+  const RawHttpListener listener(R"({"code":0,"data":{}})");
+  InitializeAt(listener);
+  using Heads = std::vector<std::pair<std::string, std::string>>;
+  Await(Space().UploadMyContentAsync(std::nullopt, std::nullopt, std::nullopt, std::string("ab")));
+  EXPECT_EQ(PartHeads(listener.Bodies().back()),
+            (Heads{{"base_version", ""}, {"checksum", ""}, {"file", "application/octet-stream"}}));
+  Await(Space().UploadMyContentAsync(7, "application/json", "SHA256:00ff", std::string("{}")));
+  EXPECT_EQ(PartHeads(listener.Bodies().back()),
+            (Heads{{"base_version", ""}, {"content_type", ""}, {"checksum", ""}, {"file", "application/json"}}));
+  // A text with no type given goes as text, in the section and in the file's head.
+  Await(Space().UpdateMyAsync(NimboValue("温室")));
+  const std::string body = listener.Bodies().back();
+  EXPECT_EQ(PartHeads(body),
+            (Heads{{"base_version", ""}, {"content_type", ""}, {"checksum", ""}, {"file", "text/plain"}}));
+  EXPECT_NE(body.find("name=\"content_type\"\r\n\r\ntext/plain\r\n"), std::string::npos);
 }
 
 TEST_F(NimboSpaceModuleTest, AStaleBaseVersionIsRefusedByTheServer) {
