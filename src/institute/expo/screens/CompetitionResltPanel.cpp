@@ -117,6 +117,8 @@ void CompetitionResltPanel::OnOpenView(const SW_ViewData&) {
 
 void CompetitionResltPanel::OnCloseView() {
   InvalidateOpenViewRequest();
+  // The ceremony's achievements wait for the player to leave the results, so that their toasts do not cover the award
+  // line that they were earned by.
   AchievementMgr::Instance()->ReleaseToasts();
 }
 
@@ -130,8 +132,6 @@ Task<> CompetitionResltPanel::OpenViewAsync(int openVersion) {
   co_await PlayResultAnimationFlow(openVersion);
   if (!IsOpenViewRequestValid(openVersion)) co_return;
   CloseButton->GetNode().SetActive(true);
-  // The ceremony's achievements, held back until the rewards have been shown.
-  AchievementMgr::Instance()->ReleaseToasts();
 }
 
 void CompetitionResltPanel::PrepareData() {
