@@ -1,3 +1,5 @@
+#include "framework/text/NumberShowText.h"
+#include "game/startup/account/Account.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
 #include "support/RoadTest.h"
@@ -64,6 +66,13 @@ class ExpoRoadTest : public RoadTest {
   static std::string ChartBarOf(const ExpoHistoryRecord& record) {
     return record.ExpoShortName + " " + std::to_string(std::max(0, record.FansGained.TotalFans()));
   }
+
+  // The gold the account holds. The top bar shows large sums cut to four digits ("16.22万" for 162,296), so sums are
+  // checked against the account and the bar only against its own way of showing them.
+  static int64_t AccountGold() { return Account::Instance()->AccountGameData->GoldCurrency(); }
+  void ExpectTopBarShowsTheAccountsGold() {
+    EXPECT_EQ(Text(Look(), "UserInfoPanel/Gold/Amount"), NumberShowText::ShowText(AccountGold()));
+  }
 };
 
 // The expo unlocks, a run is entered, its ticket paid, its ceremony watched and its result read; a whole cycle of runs
@@ -88,11 +97,13 @@ TEST_F(ExpoRoadTest, APlayerEntersTwoExposByTaps) {
   PlayRunFromHome("自然协议");
   EXPECT_LE(Institute().DaysToExpo, 0);
   const int fee = 3000;
+  const int64_t goldBefore = AccountGold();
   const Expo first = PlayExpo(/*restartAtEachAward=*/true);
   ASSERT_EQ(Institute().ExpoHistoryList.size(), 1u);
   const ExpoHistoryRecord& record = *Institute().ExpoHistoryList.front();
   EXPECT_EQ(record.TicketFeePaid, fee);
-  EXPECT_EQ(first.GoldAfter, first.GoldBefore - fee + record.RewardGold) << "one ticket and one payout";
+  EXPECT_EQ(AccountGold(), goldBefore - fee + record.RewardGold) << "one ticket and one payout";
+  ExpectTopBarShowsTheAccountsGold();
   EXPECT_EQ(first.Restarts, std::max(int(first.Awards.size()), 1));
   // Kept with the test's result (--gtest_output), to show what the ceremony gave.
   RecordProperty("FirstAwards", fmt::format("{}", fmt::join(first.Awards, " | ")));

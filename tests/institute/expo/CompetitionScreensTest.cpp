@@ -1,7 +1,9 @@
+#include "engine/flow/Waits.h"
 #include "engine/text/Label.h"
 #include "game/startup/account/Account.h"
 #include "institute/expo/screens/CompetitionPanel.h"
 #include "institute/expo/screens/CompetitionResltPanel.h"
+#include "institute/ranking/RankingService.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
 #include "support/Accounts.h"
@@ -18,6 +20,30 @@ RankingFaceData Face(std::string id, std::string name, std::string url = {}) {
   face.AvatarUrl = std::move(url);
   return face;
 }
+
+// Boards that take the score well, refuse it, or never answer.
+class SyncingBoards : public IRankingBoardProvider {
+ public:
+  enum class Answer { Takes, Refuses, Hangs };
+
+  Task<> SyncCurrentScoreAsync(RankingBoardType boardType, RankingPlayerProfile) override {
+    Synced.push_back(boardType);
+    if (Reply == Answer::Hangs) co_await Delay(1e6f);
+    if (Reply == Answer::Refuses) throw std::runtime_error("榜单拒收");
+  }
+  Task<std::shared_ptr<RankingResult>> GetNationalLeaderboardAsync(RankingRequest, RankingPlayerProfile) override {
+    co_return std::make_shared<RankingResult>();
+  }
+  Task<std::shared_ptr<RankingResult>> GetMonthlyLeaderboardAsync(RankingRequest, RankingPlayerProfile) override {
+    co_return std::make_shared<RankingResult>();
+  }
+  Task<std::shared_ptr<RankingResult>> GetFriendLeaderboardAsync(RankingRequest, RankingPlayerProfile) override {
+    co_return std::make_shared<RankingResult>();
+  }
+
+  Answer Reply = Answer::Takes;
+  std::vector<RankingBoardType> Synced;
+};
 
 std::vector<std::string> Keys(const std::vector<RankingFaceData>& pool) {
   std::vector<std::string> keys;
@@ -138,6 +164,7 @@ TEST_F(CompetitionScreensTest, TheResultCountsTheFansAndRunsTheRankBarAcrossOneT
   Settled(950, gained, true);
   Views().OpenView(UIPanel::CompetitionResltPanel);
   EXPECT_FALSE(Shown("Close"));
+  EXPECT_FALSE(Shown("TotalGround")) << "no empty ground before the total line";
   EXPECT_EQ(TextOf("Info"), "950 / 1001");
   RunSeconds(2);
   EXPECT_TRUE(Shown("Rewards"));
@@ -159,6 +186,7 @@ TEST_F(CompetitionScreensTest, TheResultCountsTheFansAndRunsTheRankBarAcrossOneT
   EXPECT_EQ(wins, 1);
   EXPECT_EQ(TextOf("Info"), "1250 / 2501");
   EXPECT_THAT(TextOf("Total"), testing::HasSubstr("共增加 <color=#66FF66>300</color> 个粉丝"));
+  EXPECT_TRUE(Shown("TotalGround"));
   RunSeconds(1);
   EXPECT_TRUE(Shown("Close"));
 }
@@ -183,6 +211,34 @@ TEST_F(CompetitionScreensTest, AConsolationSkipsTheRewardsAndAClosedOpeningShows
   RunSeconds(5);
   Views().OpenView(UIPanel::CompetitionResltPanel);
   EXPECT_FALSE(Shown("Close"));
+}
+
+TEST_F(CompetitionScreensTest, TheResultSendsTheScoreToTheBoardsAndAFailingSyncHoldsNothing) {
+  using enum SyncingBoards::Answer;
+  ExpectWarning("[CompetitionResltPanel] 排行榜数据同步失败：榜单拒收");
+  auto boards = std::make_shared<SyncingBoards>();
+  RankingService::Instance()->OnlineProvider = boards;
+  Settled(950, {}, true);
+  const struct {
+    SyncingBoards::Answer Reply;
+    std::vector<RankingBoardType> Synced;
+  } cases[] = {
+      {Takes, {RankingBoardType::National, RankingBoardType::Monthly}},
+      // The monthly board is not tried after the national one has refused.
+      {Refuses, {RankingBoardType::National}},
+      {Hangs, {RankingBoardType::National}},
+  };
+  for (const auto& [reply, synced] : cases) {
+    boards->Reply = reply;
+    boards->Synced.clear();
+    Views().OpenView(UIPanel::CompetitionResltPanel);
+    RunSeconds(6);
+    EXPECT_EQ(boards->Synced, synced) << int(reply);
+    EXPECT_TRUE(Shown("Close")) << "the screen plays out whatever the boards answer: " << int(reply);
+    Views().CloseView(UIPanel::CompetitionResltPanel);
+    RunSeconds(MotionSeconds);
+  }
+  EXPECT_EQ(CountLogged("排行榜数据同步失败"), 1);
 }
 
 TEST_F(CompetitionScreensTest, AtTheLastRankTheBarRunsToNinetyNineThousandMore) {

@@ -117,6 +117,8 @@ void CompetitionResltPanel::OnOpenView(const SW_ViewData&) {
 
 void CompetitionResltPanel::OnCloseView() {
   InvalidateOpenViewRequest();
+  // The ceremony's achievements wait for the player to leave the results, so that their toasts do not cover the award
+  // line that they were earned by.
   AchievementMgr::Instance()->ReleaseToasts();
 }
 
@@ -130,8 +132,6 @@ Task<> CompetitionResltPanel::OpenViewAsync(int openVersion) {
   co_await PlayResultAnimationFlow(openVersion);
   if (!IsOpenViewRequestValid(openVersion)) co_return;
   CloseButton->GetNode().SetActive(true);
-  // The ceremony's achievements, held back until the rewards have been shown.
-  AchievementMgr::Instance()->ReleaseToasts();
 }
 
 void CompetitionResltPanel::PrepareData() {
@@ -165,7 +165,7 @@ void CompetitionResltPanel::SetInitialState() {
   XiuXiuFan->ToNumber(float(_prevFans.XiuXiuCount), 0);
   SetupRewardNumber(GoldRewardText);
   SetupRewardNumber(RpRewardText);
-  SetText(TotalFan, "");
+  SetTotalLine("");
   for (const Ref<Label>& change : {AddWangWang, AddMiaoMiao, AddJiuJiu, AddXiuXiu}) {
     change->GetNode().SetActive(false);
   }
@@ -196,6 +196,13 @@ void CompetitionResltPanel::UpdateRankUIStatic(int rankIdx, int fans) {
 
 void CompetitionResltPanel::SetRootActive(Ref<Node> root, bool active) {
   if (root) root->SetActive(active);
+}
+
+void CompetitionResltPanel::SetTotalLine(const std::string& text) {
+  SetText(TotalFan, text);
+  // The line's dark ground, on which its colours read, comes with it rather than standing empty before it.
+  const Ref<Node> ground = TotalFan ? TotalFan->GetNode().Parent() : Ref<Node>();
+  if (ground && ground.Get() != &GetNode()) ground->SetActive(!text.empty());
 }
 
 void CompetitionResltPanel::SetText(Ref<Label> label, const std::string& text) {
@@ -254,11 +261,10 @@ Task<> CompetitionResltPanel::PlayFanRewardAnimation(int openVersion) {
   co_await Delay(RewardStageDelay);
   if (!IsOpenViewRequestValid(openVersion)) co_return;
   if (total < 0) {
-    SetText(TotalFan, fmt::format("本次{0}共流失 <color=#FF6666>{1}</color> 个粉丝", _displayData.ExpoDisplayName,
-                                  std::abs(total)));
+    SetTotalLine(
+        fmt::format("本次{0}共流失 <color=#FF6666>{1}</color> 个粉丝", _displayData.ExpoDisplayName, std::abs(total)));
   } else {
-    SetText(TotalFan,
-            fmt::format("本次{0}共增加 <color=#66FF66>{1}</color> 个粉丝", _displayData.ExpoDisplayName, total));
+    SetTotalLine(fmt::format("本次{0}共增加 <color=#66FF66>{1}</color> 个粉丝", _displayData.ExpoDisplayName, total));
   }
 }
 

@@ -69,6 +69,8 @@ class CompetitionResltPanel : public SW_AbstractModule {
   void ProcessFanChangeText(Ref<Label> label, Ref<BasilAnimBase> anim, int changeValue);
   static void SetRootActive(Ref<Node> root, bool active);
   static void SetText(Ref<Label> label, const std::string& text);
+  // The total line, with its ground shown only while it says something.
+  void SetTotalLine(const std::string& text);
   void OnClickClose();
 
   Ref<TextNumber> WangWangFan;
