@@ -56,11 +56,19 @@ struct StubServer::State {
     // The library would compress what it takes for text.
     if (!response.has_header("Content-Type")) response.set_header("Content-Type", "application/octet-stream");
     const std::string type = response.get_header_value("Content-Type");
+    const auto body = std::make_shared<std::string>(answer.Body);
+    if (answer.BytePause.count() > 0) {
+      response.set_content_provider(body->size(), type,
+                                    [body, pause = answer.BytePause](size_t offset, size_t, httplib::DataSink& sink) {
+                                      std::this_thread::sleep_for(pause);
+                                      return sink.write(body->data() + offset, 1);
+                                    });
+      return;
+    }
     if (!answer.CutAfter) {
       response.body = answer.Body;
       return;
     }
-    const auto body = std::make_shared<std::string>(answer.Body);
     const size_t cut = std::min(*answer.CutAfter, body->size());
     response.set_content_provider(body->size(), type, [body, cut](size_t offset, size_t, httplib::DataSink& sink) {
       if (offset < cut) sink.write(body->data() + offset, cut - offset);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +34,8 @@ struct StubAnswer {
   bool Held = false;
   // Announces the whole body, sends only this many bytes of it, and closes.
   std::optional<size_t> CutAfter;
+  // Sends the body a byte at a time, each this long after the one before: slow, but never stalled.
+  std::chrono::milliseconds BytePause{0};
 };
 
 // A web server on a free loopback port, for as long as it lives. A path that has no answer gives 404.

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Strings.h"
 #include "engine/flow/Waits.h"
+#include "engine/system/Clock.h"
 #include "server/core/NimboContext.h"
 #include "server/core/NimboErrors.h"
 
@@ -100,8 +100,7 @@ Task<NimboBinaryResponse> NimboHttpClient::GetBytesAsync(std::string path, Nimbo
   if (auth) AddAuthorizationHeader(request);
   request.SetHeader("Accept", "*/*");
   const FetchReply reply = co_await SendRequestAsync(std::move(request));
-  if (!IsSuccess(reply.Status))
-    std::rethrow_exception(CreateExceptionFromResponse(reply.Status, reply.Body, reply.Error));
+  EnsureSuccessOrThrow(reply);
   co_return NimboBinaryResponse{reply.Body, reply.Headers};
 }
 
@@ -201,9 +200,10 @@ void NimboHttpClient::AddAuthorizationHeader(FetchRequest& request) const {
 }
 
 Task<FetchReply> NimboHttpClient::SendRequestAsync(FetchRequest request) {
-  FrameLoop& frames = FrameLoop::Get();
-  const auto lastActivity = std::make_shared<double>(frames.Unscaled());
-  request.Activity = [lastActivity] { *lastActivity = FrameLoop::Get().Unscaled(); };
+  // Real time, not frame time: a frame counts for a third of a second at most, so on a slow host frame time would
+  // stretch the wait far beyond its length.
+  const auto lastActivity = std::make_shared<double>(Clock::RealSeconds());
+  request.Activity = [lastActivity] { *lastActivity = Clock::RealSeconds(); };
   CancellationSource cancel;
   std::optional<Task<FetchReply>> exchange;
   std::exception_ptr failure;
@@ -214,9 +214,7 @@ Task<FetchReply> NimboHttpClient::SendRequestAsync(FetchRequest request) {
   }
   if (failure) throw NimboNetworkException("Failed to send request.", failure);
 
-  const auto stalled = [lastActivity] {
-    return FrameLoop::Get().Unscaled() - *lastActivity >= NimboHttpClient::StallSeconds;
-  };
+  const auto stalled = [lastActivity] { return Clock::RealSeconds() - *lastActivity >= NimboHttpClient::StallSeconds; };
   co_await WaitUntil([&] { return !exchange->IsPending() || stalled(); });
   if (exchange->IsPending()) {
     cancel.Cancel();

@@ -71,7 +71,7 @@ class NimboHttpClient {
                                     bool auth) const;
   void AddAuthorizationHeader(FetchRequest& request) const;
   // Sends the request and waits for the end of its exchange, failing with NimboNetworkException when no whole answer
-  // came or nothing moved for StallSeconds of unscaled time.
+  // came or nothing moved for StallSeconds of real time.
   static Task<FetchReply> SendRequestAsync(FetchRequest request);
   // A raw download's failing status as its error.
   static void EnsureSuccessOrThrow(const FetchReply& reply);

@@ -1,5 +1,6 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/net/Fetcher.h"
+#include "engine/system/Clock.h"
 #include "server/core/NimboContext.h"
 #include "server/core/NimboErrors.h"
 #include "server/core/NimboHttpClient.h"
@@ -105,11 +106,13 @@ class NimboHttpClientTest : public EngineTest {
     });
   }
 
-  // Frames of the longest length, with the network given a moment between them.
-  static void RunLongFrames(double seconds) {
-    for (double run = 0; run < seconds; run += FrameLoop::LongestFrame) {
+  // Frames of this real length each, with the network given a moment between them. A frame counts for
+  // LongestFrame at most, as on a slow host.
+  static void RunLongFrames(double seconds, double frameSeconds = FrameLoop::LongestFrame) {
+    for (double run = 0; run < seconds; run += frameSeconds) {
       Fetcher::WaitForNetwork(0.002);
-      FrameLoop::Get().RunFrame(FrameLoop::LongestFrame);
+      Clock::Jump(std::max(frameSeconds - FrameLoop::LongestFrame, 0.0));
+      FrameLoop::Get().RunFrame(frameSeconds);
     }
   }
 
@@ -193,6 +196,13 @@ TEST_F(NimboHttpClientTest, ABrokenExchangeIsANetworkError) {
   });
   EXPECT_THAT(Failure(_context.Http.GetDataAsync("/huge", {}, false)), HasSubstr("NimboNetworkException"));
 
+  _stub.Add("GET", "/deep", [](NimboStub::Call&) {
+    const int levels = NimboJson::MostNesting + 1;
+    return StubAnswer{.Body = R"({"code":0,"data":)" + std::string(levels, '[') + std::string(levels, ']') + "}"};
+  });
+  EXPECT_EQ(Failure(_context.Http.GetDataAsync("/deep", {}, false)),
+            "NimboHttpException Message=Invalid JSON response. HttpStatus=200");
+
   _stub.Inject("/html", NimboStub::Fault::Html);
   EXPECT_EQ(Failure(_context.Http.GetDataAsync("/html", {}, false)),
             "NimboHttpException Message=Invalid JSON response. HttpStatus=502");
@@ -220,6 +230,39 @@ TEST_F(NimboHttpClientTest, GivesUpOnAServerThatStopsAnsweringWithoutHoldingAFra
   FinishRequests();
 }
 
+TEST_F(NimboHttpClientTest, GivesUpAfterTheSameRealTimeWhenFramesAreSlow) {
+  _stub.Inject("/slow", NimboStub::Fault::Stall);
+  const Task<NimboMap> answer = _context.Http.GetDataAsync("/slow", {}, false);
+  constexpr double SlowFrame = 1.5;
+  RunLongFrames(NimboHttpClient::StallSeconds - 2 * SlowFrame, SlowFrame);
+  EXPECT_FALSE(answer.IsDone());
+  RunLongFrames(3 * SlowFrame, SlowFrame);
+  ASSERT_TRUE(answer.IsDone());
+  EXPECT_THROW(answer.Result(), NimboNetworkException);
+  _stub.Release();
+  FinishRequests();
+}
+
+TEST_F(NimboHttpClientTest, ASlowAnswerThatKeepsComingIsNoStall) {
+  const std::string padding(100, 'x');
+  StubAnswer slow = NimboStub::Ok(NimboObject{{"padding", padding}});
+  slow.Headers.clear();
+  slow.BytePause = std::chrono::milliseconds(10);
+  _stub.Add("GET", "/trickle", [slow](NimboStub::Call&) { return slow; });
+  const Task<NimboMap> answer = _context.Http.GetDataAsync("/trickle", {}, false);
+  const double start = Clock::RealSeconds();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!answer.IsDone() && std::chrono::steady_clock::now() < deadline) {
+    // Each frame waits for the next byte, and counts for a second.
+    Fetcher::WaitForNetwork(0.25);
+    Clock::Jump(1 - FrameLoop::LongestFrame);
+    FrameLoop::Get().RunFrame(1);
+  }
+  ASSERT_TRUE(answer.IsDone());
+  EXPECT_GT(Clock::RealSeconds() - start, NimboHttpClient::StallSeconds);
+  EXPECT_EQ(answer.Result()->at("padding"), NimboValue(padding));
+}
+
 TEST_F(NimboHttpClientTest, RefusesAnUntrustedCertificate) {
   NimboStub untrusted(StubServer::Untrusted);
   untrusted.Add("GET", "/x", [](NimboStub::Call&) { return NimboStub::Ok(); });
@@ -238,6 +281,18 @@ TEST_F(NimboHttpClientTest, KeepsTheTokenFromARedirectToAnotherHost) {
   EXPECT_EQ(NimboJson::Serialize(Await(_context.Http.GetDataAsync("/moved", {}, true))), R"({"here":true})");
   EXPECT_EQ(Last().Header("Authorization"), "Bearer secret");
   EXPECT_EQ(other.Server().Requests().at(0).Header("Authorization"), "");
+
+  // The same server under another name is another host.
+  const std::string renamed = fmt::format("http://localhost:{}/api/landing", _stub.Server().Port());
+  _stub.Add("GET", "/renamed",
+            [renamed](NimboStub::Call&) { return StubAnswer{.Status = 307, .Headers = {{"Location", renamed}}}; });
+  _stub.Add("GET", "/landing", [](NimboStub::Call&) { return NimboStub::Ok(NimboObject{{"here", true}}); });
+  EXPECT_EQ(NimboJson::Serialize(Await(_context.Http.GetDataAsync("/renamed", {}, true))), R"({"here":true})");
+  const std::vector<StubRequest> seen = _stub.Server().Requests();
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen[seen.size() - 2].Header("Authorization"), "Bearer secret");
+  EXPECT_EQ(seen.back().Path, "/api/landing");
+  EXPECT_EQ(seen.back().Header("Authorization"), "");
 }
 
 }  // namespace
