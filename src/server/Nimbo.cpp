@@ -191,7 +191,7 @@ Task<> Nimbo::InitializeAsync(NimboOptions options) {
   }
   if (failure) {
     // Without the start-up answer nothing is usable; with it, the client stays to say why it is blocked.
-    if (!context->Bootstrap) State().Context.reset();
+    if (!context->Bootstrap && State().Context == context) State().Context.reset();
     std::rethrow_exception(failure);
   }
   State().Initialized.Emit();

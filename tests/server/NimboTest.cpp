@@ -197,6 +197,22 @@ TEST_F(NimboFacadeTest, AFailedBootstrapLeavesNoClient) {
   EXPECT_TRUE(Presenter->Shown.empty());
 }
 
+// A start that fails after a newer one has taken its place leaves the newer client alone.
+TEST_F(NimboFacadeTest, AnOlderStartThatFailsLeavesTheNewerClient) {
+  Stub.Inject("/client/bootstrap", NimboStub::Fault::Stall, 1);
+  const Task<> older = Nimbo::InitializeAsync(Options());
+  RunNetworkUntil([&] { return !Stub.Server().Requests().empty(); });
+  NimboStub other;
+  NimboOptions newer = Options();
+  newer.BaseUrl = other.BaseUrl();
+  EXPECT_EQ(Initialize(newer), "none");
+  // The older start gives up on its silent server.
+  RunNetworkUntil([&] { return older.IsDone(); });
+  EXPECT_THAT(Failure(older), testing::HasSubstr("NimboNetworkException"));
+  ASSERT_TRUE(Nimbo::IsInitialized());
+  EXPECT_EQ(Nimbo::Options()->BaseUrl, other.BaseUrl());
+}
+
 TEST_F(NimboFacadeTest, BadOptionsLeaveTheClientAsItWas) {
   EXPECT_EQ(Initialize(), "none");
   NimboOptions options = Options();
