@@ -80,14 +80,14 @@ bool HasStoredLoginIdentity(const NimboStoredSession* stored) {
 
 // An expired stored session is no failure: it is forgotten, announced without a dialog, and replaced by a new login
 // when the stored identity allows one.
-Task<> HandleExpiredStartupSessionAsync(NimboContextPtr context, std::shared_ptr<NimboStoredSession> stored,
+Task<> HandleExpiredStartupSessionAsync(NimboContextPtr context, std::shared_ptr<NimboStoredSession> storedSession,
                                         NimboAuthExpiredException error) {
   context->Session.Clear();
   co_await context->TokenStore->ClearAsync();
   Nimbo::NotifyAuthExpired(error, false);
-  if (!context->Options.AutoReloginOnInitialize || !HasStoredLoginIdentity(stored.get())) co_return;
+  if (!context->Options.AutoReloginOnInitialize || !HasStoredLoginIdentity(storedSession.get())) co_return;
   try {
-    co_await Nimbo::Auth().LoginWithUserIdAsync(*stored->LoginProvider, *stored->LoginUserId);
+    co_await Nimbo::Auth().LoginWithUserIdAsync(*storedSession->LoginProvider, *storedSession->LoginUserId);
   } catch (const NimboBlockingException&) {
     throw;
   } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the client goes on without a session
@@ -202,12 +202,12 @@ void Nimbo::Shutdown() {
 }
 
 void Nimbo::SetErrorPresenter(std::shared_ptr<INimboErrorPresenter> presenter) {
-  const NimboContextPtr context = RequireContext();
+  const NimboContextPtr context = GetRequiredContext();
   context->ErrorPresenter = presenter ? std::move(presenter) : NimboDefaultErrorPresenter::Instance();
 }
 
 void Nimbo::SetExitHandler(Callback<> handler) {
-  RequireContext()->ExitHandler = std::move(handler);
+  GetRequiredContext()->ExitHandler = std::move(handler);
 }
 
 Signal<>& Nimbo::OnInitialized() {
@@ -230,7 +230,7 @@ Signal<const NimboAuthExpiredException&>& Nimbo::OnAuthExpired() {
   return State().AuthExpired;
 }
 
-std::shared_ptr<NimboContext> Nimbo::RequireContext() {
+std::shared_ptr<NimboContext> Nimbo::GetRequiredContext() {
   if (!Current()) throw NimboNotInitializedException();
   return Current();
 }

@@ -66,7 +66,7 @@ class Nimbo {
 
   // What the modules rely on. The context of the current initialisation, which stays alive while the caller holds it;
   // throws NimboNotInitializedException when there is none.
-  static std::shared_ptr<NimboContext> RequireContext();
+  static std::shared_ptr<NimboContext> GetRequiredContext();
   // Shown by the error presenter when there is one, then raised as OnAuthExpired or OnBlockingError.
   // `showDefaultPresenter` false raises only the event.
   static void NotifyAuthExpired(const NimboAuthExpiredException& error, bool showDefaultPresenter = true);

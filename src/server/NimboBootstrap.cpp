@@ -15,7 +15,7 @@ namespace {
 
 struct BootstrapSlot {
   // The start under way, or the last one.
-  std::optional<Task<bool>> InitializeTask;
+  std::optional<Task<bool>> _initializeTask;
 };
 
 Task<bool> InitializeInternalAsync() {
@@ -51,14 +51,14 @@ Task<bool> NimboBootstrap::EnsureInitializedAsync() {
   BootstrapSlot& slot = Singletons::Get<BootstrapSlot>();
   // The client counts as initialised from the moment a start begins, so a caller during that start waits for its
   // answer instead of taking a client that may yet fail.
-  if (slot.InitializeTask && slot.InitializeTask->IsPending()) {
-    const Task<bool> running = *slot.InitializeTask;
+  if (slot._initializeTask && slot._initializeTask->IsPending()) {
+    const Task<bool> running = *slot._initializeTask;
     co_return co_await running;
   }
   if (Nimbo::IsInitialized()) co_return true;
-  slot.InitializeTask = InitializeInternalAsync();
+  slot._initializeTask = InitializeInternalAsync();
   // A copy: a later start may replace the slot's while this one is awaited.
-  const Task<bool> initialize = *slot.InitializeTask;
+  const Task<bool> initialize = *slot._initializeTask;
   co_return co_await initialize;
 }
 

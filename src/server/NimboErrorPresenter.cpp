@@ -21,7 +21,7 @@ struct DefaultPresenterSlot {
 // The context's exit handler when there is one; otherwise the game ends.
 void RequestExit() {
   if (Nimbo::IsInitialized()) {
-    const Callback<> handler = Nimbo::RequireContext()->ExitHandler;
+    const Callback<> handler = Nimbo::GetRequiredContext()->ExitHandler;
     if (handler) {
       handler();
       return;

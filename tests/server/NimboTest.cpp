@@ -281,9 +281,9 @@ TEST_F(NimboFacadeTest, AServerThatRejectsTheStoredTokenIsNoFailure) {
 
 TEST_F(NimboFacadeTest, CallsInFlightKeepTheirContext) {
   EXPECT_EQ(Initialize(), "none");
-  const NimboContextPtr held = Nimbo::RequireContext();
+  const NimboContextPtr held = Nimbo::GetRequiredContext();
   Nimbo::Shutdown();
-  EXPECT_THROW(Nimbo::RequireContext(), NimboNotInitializedException);
+  EXPECT_THROW(Nimbo::GetRequiredContext(), NimboNotInitializedException);
   EXPECT_THROW(Nimbo::SetExitHandler({}), NimboNotInitializedException);
   EXPECT_EQ(held->Options.GameKey, "stub-game-key");
   EXPECT_EQ(held.use_count(), 1);

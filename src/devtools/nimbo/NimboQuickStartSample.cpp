@@ -723,10 +723,10 @@ void NimboQuickStartSample::DrawBottomNav() {
   ImDrawList* draw = ImGui::GetWindowDrawList();
   draw->AddRectFilled({_originX + Scaled(30), _originY + Scaled(1110)},
                       {_originX + Scaled(690), _originY + Scaled(1220)}, Packed(Im(CardColour)), Scaled(12));
-  const std::pair<const char*, SamplePage> items[] = {{"公告", SamplePage::Announcements},
-                                                      {"排行榜", SamplePage::Leaderboard},
-                                                      {"云存档", SamplePage::Archive},
-                                                      {"空间", SamplePage::Space}};
+  const NavSpec items[] = {{"公告", SamplePage::Announcements},
+                           {"排行榜", SamplePage::Leaderboard},
+                           {"云存档", SamplePage::Archive},
+                           {"空间", SamplePage::Space}};
   const std::pair<const char*, std::function<Task<>()>> loads[] = {
       {"加载公告", [this] { return LoadAnnouncementsAsync(); }},
       {"加载排行榜", [this] { return RefreshLeaderboardAsync(); }},
@@ -734,7 +734,7 @@ void NimboQuickStartSample::DrawBottomNav() {
       {"加载空间", [this] { return LoadMySpaceAsync(); }}};
   const float gap = (Scaled(640) - 4 * Scaled(150)) / 3;
   for (int index = 0; index < 4; ++index) {
-    const SamplePage page = items[index].second;
+    const SamplePage page = items[index].Page;
     const std::string loadName = loads[index].first;
     const std::function<Task<>()> load = loads[index].second;
     const std::function<void()> open = [this, page, loadName, load] {
@@ -743,9 +743,9 @@ void NimboQuickStartSample::DrawBottomNav() {
     };
     ImGui::SetCursorPos({Scaled(40) + float(index) * (Scaled(150) + gap), Scaled(1120 + 13)});
     ImGui::PushID(index);
-    if (DrawButton(items[index].first, true, true, Scaled(150), 64)) open();
+    if (DrawButton(items[index].Label, true, true, Scaled(150), 64)) open();
     ImGui::PopID();
-    _drawnPlain.emplace_back(items[index].first, open);
+    _drawnPlain.emplace_back(items[index].Label, open);
   }
 }
 

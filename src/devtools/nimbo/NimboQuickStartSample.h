@@ -87,6 +87,10 @@ class NimboQuickStartSample : public Component {
   void Start() override;
 
  private:
+  struct NavSpec {
+    std::string Label;
+    SamplePage Page;
+  };
   struct ButtonSpec {
     std::string Label;
     std::function<Task<>()> Action;

@@ -29,8 +29,8 @@ Task<> NimboModuleExecutor::RunPlain(NimboAction<void> action, bool clearSession
   co_await Run<bool>(YieldingTrue(std::move(action)), clearSessionOnAuthExpired);
 }
 
-NimboContextPtr NimboModuleExecutor::RequireContext() {
-  return Nimbo::RequireContext();
+NimboContextPtr NimboModuleExecutor::GetRequiredContext() {
+  return Nimbo::GetRequiredContext();
 }
 
 Task<> NimboModuleExecutor::AfterFailure(NimboContextPtr context, std::exception_ptr failure,
@@ -56,7 +56,7 @@ Task<> NimboModuleExecutor::AfterFailure(NimboContextPtr context, std::exception
 }
 
 NimboContextPtr NimboModuleBase::GetContext() {
-  return Nimbo::RequireContext();
+  return Nimbo::GetRequiredContext();
 }
 
 const std::string& NimboModuleBase::RequireNotEmpty(const std::string& value, std::string_view paramName) {

@@ -36,14 +36,14 @@ class NimboModuleExecutor {
   template <class T>
   static Task<T> Run(NimboAction<T> action, bool clearSessionOnAuthExpired);
   static Task<> RunPlain(NimboAction<void> action, bool clearSessionOnAuthExpired);
-  static NimboContextPtr RequireContext();
+  static NimboContextPtr GetRequiredContext();
   // What follows a failure before it is thrown again. No co_await may stand in a catch block.
   static Task<> AfterFailure(NimboContextPtr context, std::exception_ptr failure, bool clearSessionOnAuthExpired);
 };
 
 template <class T>
 Task<T> NimboModuleExecutor::Run(NimboAction<T> action, bool clearSessionOnAuthExpired) {
-  const NimboContextPtr context = RequireContext();
+  const NimboContextPtr context = GetRequiredContext();
   std::exception_ptr failure;
   try {
     co_return co_await action(context);

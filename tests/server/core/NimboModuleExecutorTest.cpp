@@ -67,7 +67,7 @@ class NimboModuleExecutorTest : public EngineTest {
   }
 
   void LogIn() {
-    Nimbo::RequireContext()->Session.Update("tok", std::nullopt, "p1", "a1", "taptap", "u1");
+    Nimbo::GetRequiredContext()->Session.Update("tok", std::nullopt, "p1", "a1", "taptap", "u1");
     _store->SaveAsync(std::make_shared<NimboStoredSession>(NimboStoredSession{"tok"})).Result();
   }
 
@@ -87,7 +87,7 @@ class NimboModuleExecutorTest : public EngineTest {
     throw std::runtime_error("no such failure");
   }
 
-  static bool HasToken() { return Nimbo::RequireContext()->Session.HasAccessToken(); }
+  static bool HasToken() { return Nimbo::GetRequiredContext()->Session.HasAccessToken(); }
   bool StoreHoldsASession() { return _store->LoadAsync().Result() != nullptr; }
 
   NimboStub _stub;

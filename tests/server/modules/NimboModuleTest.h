@@ -138,7 +138,7 @@ class NimboModuleTest : public EngineTest {
   StubRequest LastSent() const { return _stub.Server().Requests().back(); }
 
   // The expiry of the session in memory.
-  static std::optional<DateTime> ExpiresAt() { return Nimbo::RequireContext()->Session.ExpiresAt(); }
+  static std::optional<DateTime> ExpiresAt() { return Nimbo::GetRequiredContext()->Session.ExpiresAt(); }
   static std::shared_ptr<NimboStoredSession> Stored() { return NimboPrefsTokenStore().LoadAsync().Result(); }
 
   mutable NimboStub _stub;
