@@ -171,6 +171,18 @@ E_PlantQuality CollectionRoomService::ResolvePartQuality(const UserCultivateData
   return ToPlantQuality(record.GetQualityLevel());
 }
 
+E_PlantQuality CollectionRoomService::ResolveRootQuality(const UserCultivateData& record) {
+  return ResolvePartQuality(record, record.V3RunData ? int(record.V3RunData->FinalRootRank) : 0);
+}
+
+E_PlantQuality CollectionRoomService::ResolveLeafQuality(const UserCultivateData& record) {
+  return ResolvePartQuality(record, record.V3RunData ? int(record.V3RunData->FinalLeafRank) : 0);
+}
+
+E_PlantQuality CollectionRoomService::ResolveFlowerFruitQuality(const UserCultivateData& record) {
+  return ResolvePartQuality(record, record.V3RunData ? int(record.V3RunData->FinalFruitRank) : 0);
+}
+
 std::string CollectionRoomService::ResolveFinalPlantName(const UserCultivateData* record) {
   if (!record) return {};
   const RofCropsRow* crop = FindCropRow(record->CropId);
@@ -208,10 +220,9 @@ bool CollectionRoomService::SaveCurrentCultivatePlantToCollectionRoom() {
   plant->TrunkScale = record->TrunkScale;
   plant->LeafScale = record->LeafScale;
   plant->FlowerFruitScale = record->FlowerFruitScale;
-  const PlantV3RunData* run = record->V3RunData.get();
-  plant->RootQuality = ResolvePartQuality(*record, run ? int(run->FinalRootRank) : 0);
-  plant->LeafQuality = ResolvePartQuality(*record, run ? int(run->FinalLeafRank) : 0);
-  plant->FlowerFruitQuality = ResolvePartQuality(*record, run ? int(run->FinalFruitRank) : 0);
+  plant->RootQuality = ResolveRootQuality(*record);
+  plant->LeafQuality = ResolveLeafQuality(*record);
+  plant->FlowerFruitQuality = ResolveFlowerFruitQuality(*record);
   plant->BaseData = stats;
   // The very picture that was grown.
   plant->Skin = record->PlantSkinData;
@@ -284,7 +295,7 @@ bool CollectionRoomService::TryExpandCabinet(int goldCost) {
     room->ExpandCount = oldExpandCount;
     return false;
   }
-  SpendGold(goldCost);
+  TrySpendGold(goldCost);
   Account::Instance()->ForceSave(SaveData::Game);
   OnCabinetCapacityChanged.Emit();
   OnCollectionChanged.Emit();
@@ -317,7 +328,7 @@ bool CollectionRoomService::TryMaintainPlant(int slotIndex, int goldCost, float 
     plant = before;
     return false;
   }
-  SpendGold(goldCost);
+  TrySpendGold(goldCost);
   Account::Instance()->ForceSave(SaveData::Game);
   OnCollectionChanged.Emit();
   return true;
@@ -349,7 +360,7 @@ bool CollectionRoomService::TryRecoverPlant(int slotIndex) {
     plant = before;
     return false;
   }
-  SpendGold(cost);
+  TrySpendGold(cost);
   Account::Instance()->ForceSave(SaveData::Game);
   OnCollectionChanged.Emit();
   return true;
@@ -387,8 +398,10 @@ bool CollectionRoomService::CanSpendGold(int64_t goldCost) const {
   return false;
 }
 
-void CollectionRoomService::SpendGold(int64_t goldCost) const {
+bool CollectionRoomService::TrySpendGold(int64_t goldCost) const {
+  if (!CanSpendGold(goldCost)) return false;
   if (goldCost > 0) Account::Instance()->AccountGameData->OverlyCurrency(-goldCost, true);
+  return true;
 }
 
 bool CollectionRoomService::SaveCollectionRoomAndGameData() {

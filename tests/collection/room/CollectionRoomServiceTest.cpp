@@ -5,6 +5,7 @@
 #include "collection/room/CollectionRoomSaveGateway.h"
 #include "collection/room/CollectionRoomService.h"
 #include "cultivation/engine/host/PlantV3Host.h"
+#include "engine/system/Clock.h"
 #include "engine/system/Files.h"
 #include "framework/tables/RofManagerConfig.h"
 #include "game/startup/account/AccountRecords.h"
@@ -123,12 +124,28 @@ TEST_F(CollectionRoomServiceTest, APlantThatGoesInIsTheVeryOneThatWasGrown) {
   EXPECT_EQ(plant.BaseFreshDurationSeconds, 3600 * stats.Storage + float(row.ExpirationTime) * 86400);
   EXPECT_NEAR(plant.ExpirationHandler->RemainingTime(), plant.BaseFreshDurationSeconds, 1);
   EXPECT_EQ(plant.MaintenanceCount, 0);
+  // Each part shows the grade that the run's settled look gave it.
+  const PlantV3RunData& run = *record->V3RunData;
+  ASSERT_TRUE(run.HasFinalVisualScale);
+  EXPECT_EQ(EnumName(plant.RootQuality), EnumName(run.FinalRootRank));
+  EXPECT_EQ(EnumName(plant.LeafQuality), EnumName(run.FinalLeafRank));
+  EXPECT_EQ(EnumName(plant.FlowerFruitQuality), EnumName(run.FinalFruitRank));
   EXPECT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::CollectionRoomFullDisplayCount), full)
       << "only a full cabinet of four counts";
 
-  // The room is on disk, and full.
-  CollectionRoomSaveGateway::Reload();
-  EXPECT_EQ(CollectionRoomSaveGateway::MainData()->PlantSlots.size(), 1u);
+  // After a restart the same plant is there, its countdown running on, and the cabinet is full.
+  const std::vector<PlantNodeData> nodes = skin->Nodes();
+  const float freshness = plant.BaseFreshDurationSeconds;
+  Host = PlantV3Host();
+  Restart();
+  LoadAccountAndStartClock();
+  Clock::Jump(600);
+  RunFrames();
+  ASSERT_EQ(CollectionRoomSaveGateway::MainData()->PlantSlots.size(), 1u);
+  const PlantInventoryData& again = *CollectionRoomSaveGateway::MainData()->PlantSlots[0]->PlantData;
+  EXPECT_EQ(again.Skin->Nodes(), nodes);
+  EXPECT_NEAR(again.ExpirationHandler->RemainingTime(), freshness - 600, 2);
+  EXPECT_FALSE(Saved().CultivateData);
   EXPECT_FALSE(Room()->CanAddPlant(message));
   EXPECT_EQ(message, "当前展柜已满");
 }
