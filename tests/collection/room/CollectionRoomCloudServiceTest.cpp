@@ -6,6 +6,7 @@
 #include "collection/room/screens/CollectionRoomSocialHeaderView.h"
 #include "framework/settings/GameGlobalConfig.h"
 #include "game/startup/account/Account.h"
+#include "institute/ranking/screens/RankingCollectionGateway.h"
 #include "server/Nimbo.h"
 #include "server/core/NimboErrors.h"
 #include "support/Accounts.h"
@@ -79,15 +80,22 @@ TEST_F(CollectionRoomCloudServiceTest, TwoPlayersOnOneStubVisitAndLikeEachOthers
   Become("tap-a", "阿甲");
   EXPECT_TRUE(Await(Cloud()->PublishMyPublicSnapshotAsync()));
 
+  // B finds A on a leaderboard whose row carries no room of its own, so the visit loads A's published one.
   Become("tap-b", "阿乙");
-  const auto visit = Await(Cloud()->LoadVisitorCollectionAsync("tap-a"));
-  ASSERT_EQ(visit->Status, CollectionRoomCloudLoadStatus::Success) << visit->ErrorMessage;
-  EXPECT_EQ(visit->Snapshot->PlayerName, "阿甲");
-  EXPECT_EQ(visit->Snapshot->PlayerId, "tap-a");
-  EXPECT_EQ(visit->Snapshot->SnapshotVersion, 3);
+  auto row = std::make_shared<RankingEntryData>();
+  row->PlayerId = "tap-a";
+  row->CanViewCollection = true;
+  auto gateway = std::make_shared<RankingCollectionGateway>(Ref<RankingPanel>());
+  const std::shared_ptr<CollectionRoomOpenArgs> visit = Await(gateway->BuildVisitorOpenArgsAsync(row));
+  ASSERT_TRUE(visit);
+  EXPECT_TRUE(visit->IsVisitorMode());
+  EXPECT_EQ(visit->PlayerId, "tap-a");
+  EXPECT_EQ(visit->PlayerName, "阿甲");
+  EXPECT_TRUE(visit->HasSocialData);
   EXPECT_EQ(visit->VisitCount, 1);
   EXPECT_FALSE(visit->LikedByMe);
-  ASSERT_TRUE(visit->SaveData);
+  ASSERT_TRUE(visit->TargetSaveData);
+  EXPECT_EQ(visit->TargetSaveData->CabinetCapacity, 1);
 
   const auto liked = Await(Cloud()->SetVisitorLikeAsync("tap-a", true, 3));
   ASSERT_EQ(liked->Status, CollectionRoomCloudSocialStatus::Success) << liked->ErrorMessage;

@@ -1,9 +1,8 @@
-#include "collection/room/screens/CollectionRoomSocialHeaderView.h"
+#include <set>
 
 #include <gmock/gmock.h>
 
-#include <set>
-
+#include "collection/room/screens/CollectionRoomSocialHeaderView.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
 #include "support/Content.h"
@@ -55,7 +54,8 @@ class CollectionRoomSocialHeaderViewTest : public EngineTest {
 
   static std::vector<Like> Likes(std::initializer_list<std::string> ids) {
     std::vector<Like> likes;
-    for (const std::string& id : ids) likes.push_back({.PlayerId = id, .PlayerName = "名" + id});
+    for (const std::string& id : ids)
+      likes.push_back({.PlayerId = id, .PlayerName = "名" + id});
     return likes;
   }
 
