@@ -152,6 +152,8 @@ void CollectionRoomSocialHeaderView::SetupSlots() {
     slot.BaseAnchoredPosition = spawn;
     slot.DefaultAvatarSprite = view.Avatar->GetSprite();
     slot.DefaultAvatarColor = view.Avatar->GetColor();
+    // Likers name themselves: their names are never read as markup.
+    if (view.NameText) view.NameText->SetLiteral(true);
     CacheAlphaTargets(slot);
     ResetSlotLook(slot);
   }
@@ -401,11 +403,9 @@ Task<> CollectionRoomSocialHeaderView::RunEntrySequenceAsync(int slotIndex, int 
   slot.Tween = tween;
   std::exception_ptr failure;
   try {
-    co_await WhenCalled([&tween](Callback<> done) {
-      tween->SetOnComplete(std::move(done));
-      tween->Start(0);
-    });
-    token.ThrowIfCancelled();
+    tween->Start(0);
+    // Ends with the tween, whether it completes or is killed, or with the carousel.
+    co_await WaitUntil([tween] { return !tween->IsPlaying(); }, token);
   } catch (...) {
     failure = std::current_exception();
   }
