@@ -283,7 +283,8 @@ std::vector<BagCellData> BagManager::GetAllSlotsForUI() const {
   std::ranges::stable_sort(ordered, {}, &InventorySlot::Index);
   std::vector<BagCellData> cells;
   cells.reserve(ordered.size());
-  for (const std::shared_ptr<InventorySlot>& slot : ordered) cells.push_back(MakeCell(slot));
+  for (const std::shared_ptr<InventorySlot>& slot : ordered)
+    cells.push_back(MakeCell(slot));
   return cells;
 }
 

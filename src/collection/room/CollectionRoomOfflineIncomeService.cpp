@@ -138,11 +138,11 @@ CollectionRoomOfflineIncomeResult CollectionRoomOfflineIncomeService::ClaimPendi
     // The amounts are credited already: the top bar only flies them in.
     if (pending.GoldAmount >= 1) {
       events.SendEvent(GameEventCode::AddGoldByAnim, ClampToEventInt(pending.GoldAmount), *rewardOriginScreenPos,
-                        showTip, true);
+                       showTip, true);
     }
     if (pending.RpAmount >= 1) {
       events.SendEvent(GameEventCode::AddRpByAnim, ClampToEventInt(pending.RpAmount), *rewardOriginScreenPos, showTip,
-                        true);
+                       true);
     }
   } else {
     events.SendEvent(GameEventCode::Update_Price);
@@ -236,7 +236,7 @@ double CollectionRoomOfflineIncomeService::CalculateEffectiveSeconds(const Plant
 }
 
 CollectionRoomOfflineIncomeResult CollectionRoomOfflineIncomeService::CalculateLinearIncome(int rarityId,
-                                                                                           double effectiveMinutes) {
+                                                                                            double effectiveMinutes) {
   const CollectionRoomIncomeRatio ratio = ResolveIncomeRatio(rarityId);
   const double cycles = effectiveMinutes / IncomeCycleMinutes;
   const float goldUnit = ratio.GoldMultiplier * float(HeatEngineConfig::DynamicUg());
