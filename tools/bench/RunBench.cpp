@@ -134,7 +134,7 @@ class ExpoTally {
     for (const Entry& entry : _entries)
       scores.push_back(entry.Score);
     const float goodScore = At(scores, 2.0 / 3);
-    int s = 0, any = 0, top = 0, lowest = 0, good = 0, goodAny = 0, poor = 0, poorLowest = 0, better = 0,
+    int sRuns = 0, any = 0, top = 0, lowest = 0, good = 0, goodAny = 0, poor = 0, poorLowest = 0, better = 0,
         betterLowest = 0;
     std::array<int, std::size(Styles)> styleGood{}, styleGoodAny{};
     // On the highest awards, the stat mean that the top award judges of each entry, and the best mean that any of them
@@ -158,7 +158,7 @@ class ExpoTally {
         }
       }
       const bool isGood = entry.Score >= goodScore;
-      s += entry.Rank == PlantV3Rank::S;
+      sRuns += entry.Rank == PlantV3Rank::S;
       const bool isPoor = entry.Rank <= PlantV3Rank::C;
       any += wonAny;
       top += wonTop;
@@ -178,7 +178,7 @@ class ExpoTally {
     const int all = int(_entries.size());
     std::string text = fmt::format(
         "good from {:.0f} | S {:.0f}% poor {:.0f}% | wins {:.0f}% top {:.1f}% lowest {:.0f}% | good wins {:.0f}% (",
-        goodScore, percent(s, all), percent(poor, all), percent(any, all), percent(top, all), percent(lowest, all),
+        goodScore, percent(sRuns, all), percent(poor, all), percent(any, all), percent(top, all), percent(lowest, all),
         percent(goodAny, good));
     for (const PlayStyle style : Styles) {
       text += fmt::format("{}{} {:.0f}", style == Styles[0] ? "" : ", ", EnumName(style),
