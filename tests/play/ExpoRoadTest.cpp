@@ -152,7 +152,7 @@ TEST_F(ExpoRoadTest, AnEntryWinsItsAwardsAndIsPaidOnce) {
   PlayOpening();
   GrowToTheEveOfTheExpo();
   SettleHome();
-  EXPECT_GE(UpgradeProtocol("自然协议", 5), 5);
+  EXPECT_GE(UpgradeProtocol("自然协议", 9), 9);
   for (int runs = 0; runs < 3 && !ResearchInstituteMgr::IsExpoUnlocked(); ++runs) {
     PlayRunFromHome("自然协议");
     SettleHome();
