@@ -145,7 +145,7 @@ TEST_F(ExpoRoadTest, APlayerEntersTwoExposByTaps) {
   RecordProperty("PlayedMinutes", fmt::format("{:.1f}", PlayedSeconds() / 60));
 }
 
-// A player who has upgraded the protocol to the level at which players meet the expo enters only an S run, and declines
+// A player who spends the gold of many days on the protocol it plays, up to level 9, enters only an S run and declines
 // the others. The entry that wins has each of its awards presented with the player's plant, named on the result and
 // paid with its first-win bonus; the game is closed at every award, and the ticket and the payout are paid once.
 TEST_F(ExpoRoadTest, AnEntryWinsItsAwardsAndIsPaidOnce) {
