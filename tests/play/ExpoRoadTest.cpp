@@ -1,5 +1,6 @@
 #include "framework/text/NumberShowText.h"
 #include "game/startup/account/Account.h"
+#include "institute/expo/ExpoRewardResolver.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
 #include "support/RoadTest.h"
@@ -9,6 +10,7 @@
 namespace sprout {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -40,6 +42,16 @@ class ExpoRoadTest : public RoadTest {
     }
     EventManager::Instance()->SendEvent(GameEventCode::AddExp, int(needed - ResearchInstituteMgr::Data().TotalExp));
     EventManager::Instance()->SendEvent(GameEventCode::AddGold, 60000);
+  }
+
+  // From the home, answers the entry's question with "not this time".
+  void DeclineExpo() {
+    SettleHome();
+    const nlohmann::json question =
+        WaitFor([](const nlohmann::json& shown) { return ButtonLabelled(shown, "这届先不去") != nullptr; });
+    Think();
+    Tap(*ButtonLabelled(question, "这届先不去"));
+    SettleHome();
   }
 
   static const ResearchInstituteData& Institute() { return ResearchInstituteMgr::Data(); }
@@ -131,6 +143,68 @@ TEST_F(ExpoRoadTest, APlayerEntersTwoExposByTaps) {
                                                     ChartBarOf(*Institute().ExpoHistoryList.back())));
   RecordProperty("SecondResult", fmt::format("{}", fmt::join(second.Result, " | ")));
   RecordProperty("PlayedMinutes", fmt::format("{:.1f}", PlayedSeconds() / 60));
+}
+
+// A player who spends the gold of many days on the protocol it plays, up to level 9, enters only an S run and declines
+// the others. The entry that wins has each of its awards presented with the player's plant, named on the result and
+// paid with its first-win bonus; the game is closed at every award, and the ticket and the payout are paid once.
+TEST_F(ExpoRoadTest, AnEntryWinsItsAwardsAndIsPaidOnce) {
+  PlayOpening();
+  GrowToTheEveOfTheExpo();
+  SettleHome();
+  EXPECT_GE(UpgradeProtocol("自然协议", 9), 9);
+  for (int runs = 0; runs < 3 && !ResearchInstituteMgr::IsExpoUnlocked(); ++runs) {
+    PlayRunFromHome("自然协议");
+    SettleHome();
+  }
+  ASSERT_TRUE(ResearchInstituteMgr::IsExpoUnlocked());
+
+  for (int cycle = 0; cycle < 8; ++cycle) {
+    Assessment entry;
+    for (int runs = 0; runs < 25 && Institute().DaysToExpo > 0; ++runs) {
+      entry = PlayRunFromHome("自然协议");
+      SettleHome();
+    }
+    ASSERT_LE(Institute().DaysToExpo, 0);
+    if (entry.Rank != "S") {
+      const size_t entered = Institute().ExpoHistoryList.size();
+      DeclineExpo();
+      EXPECT_EQ(Institute().ExpoHistoryList.size(), entered) << "a declined expo leaves no record";
+      continue;
+    }
+    const int64_t goldBefore = AccountGold();
+    const int claimedBefore = Institute().FirstAwardClaimedIds.Count();
+    const Expo expo = PlayExpo(/*restartAtEachAward=*/true);
+    const ExpoHistoryRecord& record = *Institute().ExpoHistoryList.back();
+    EXPECT_EQ(AccountGold(), goldBefore - record.TicketFeePaid + record.RewardGold) << "one ticket and one payout";
+    EXPECT_EQ(expo.Restarts, std::max(int(expo.Awards.size()), 1));
+    if (!record.WonAnyAward) continue;
+
+    // Read after the restarts, which make the game's managers anew.
+    const StarExpoConfig& config = ResearchInstituteMgr::Instance()->ExpoConfig();
+    const ExpoRankRewardDefine& rewards = ExpoRewardResolver::GetRankRewardDefine(config, record.ExpoRankSnapshot);
+    int wonGold = 0;
+    int firstWins = 0;
+    for (const std::string& name : record.WonAwards) {
+      const auto award = std::ranges::find(config.AwardList, name, &ExpoAwardItem::awardName);
+      ASSERT_NE(award, config.AwardList.end()) << name;
+      const bool first = ExpoRewardResolver::IsFirstAwardRewardEnabled(*award);
+      firstWins += first;
+      wonGold += ExpoRewardResolver::GetBaseGold(rewards, *award) +
+                 (first ? ExpoRewardResolver::GetFirstAwardGold(config, *award) : 0);
+      EXPECT_TRUE(!first || Institute().HasClaimedFirstAward(ExpoRewardResolver::GetAwardId(*award))) << name;
+      EXPECT_THAT(expo.Awards, Contains(AllOf(HasSubstr(record.PlantName), HasSubstr(name))));
+      EXPECT_THAT(expo.Result, Contains(AllOf(HasSubstr("本次获奖："), HasSubstr(name))));
+    }
+    EXPECT_EQ(record.RewardGold, wonGold) << "each award's gold and its first-win bonus";
+    EXPECT_EQ(Institute().FirstAwardClaimedIds.Count(), claimedBefore + firstWins) << "each first win claimed once";
+    ExpectTopBarShowsTheAccountsGold();
+    RecordProperty("WonAwards", fmt::format("{}", fmt::join(expo.Awards, " | ")));
+    RecordProperty("WonGold", fmt::format("{} -> {}", goldBefore, AccountGold()));
+    RecordProperty("Cycles", cycle + 1);
+    return;
+  }
+  FAIL() << "no S entry won in eight cycles";
 }
 
 }  // namespace

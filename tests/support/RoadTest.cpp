@@ -486,6 +486,34 @@ RoadTest::Assessment RoadTest::PlayRunFromHome(std::string_view name) {
   return PlayRun(name);
 }
 
+int RoadTest::UpgradeProtocol(std::string_view name, int levels) {
+  SettleHome();
+  TapWhenReady("Tabs/Upgrade");
+  nlohmann::json look =
+      WaitFor([](const nlohmann::json& shown) { return Button(shown, "UpGradPanel/Upgrade") != nullptr; });
+  for (const nlohmann::json& button : look["buttons"]) {
+    if (Holds(button, "path", "UpGradPanel/Chooser/") && Holds(button, "text", name)) {
+      Think();
+      Tap(button);
+      break;
+    }
+  }
+  Run(0.5);
+  for (int level = 0; level < levels; ++level) {
+    Read(Text(Look(), "Card/Desc").value_or(""));
+    TapWhenReady("UpGradPanel/Upgrade");
+    // Each level is shown on a screen of its own, which a tap closes.
+    TapWhenReady("LevelPanel/Close");
+    WaitFor([](const nlohmann::json& shown) { return !IsOpen(shown, "LevelPanel"); });
+    Run(0.5);
+  }
+  const int reached = std::stoi(Text(Look(), "Card/Badge/Level").value_or("-1"));
+  TapWhenReady("Tabs/Home");
+  WaitFor([](const nlohmann::json& shown) { return !IsOpen(shown, "UpGradPanel"); });
+  SettleHome();
+  return reached;
+}
+
 std::vector<std::string> RoadTest::SettleHome() {
   std::vector<std::string> lines;
   // The home rests when it has had the focus for a few seconds with nothing to tap.

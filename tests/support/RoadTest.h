@@ -100,6 +100,10 @@ class RoadTest : public PlayTest {
   Assessment PlayRun(std::string_view name);
   // From the home: a seed drawn and planted, and its run played and assessed.
   Assessment PlayRunFromHome(std::string_view name);
+  // From the home, opens the protocols' tab, chooses the protocol whose name is `name` (自然协议, 精密协议, 极限协议)
+  // and upgrades it `levels` times, each time past the screen that shows the new level; then back to the home. Gives
+  // the level that the tab shows at the end.
+  int UpgradeProtocol(std::string_view name, int levels);
   // Taps through what the home offers by itself (stories, reveals, windows and guides) until it rests, or until a
   // story offers a choice. Gives the lines read.
   std::vector<std::string> SettleHome();

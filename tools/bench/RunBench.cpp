@@ -2,6 +2,7 @@
 #include <array>
 #include <climits>
 #include <filesystem>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -31,6 +32,7 @@ namespace sprout {
 namespace {
 
 constexpr int RunsPerRow = 20'000;
+constexpr int ExpoRunsPerStyle = 4000;
 constexpr int64_t Purse = 1'000'000'000;
 constexpr float EvolutionScore = 5000;
 constexpr float CinematicScore = 10'000;
@@ -113,104 +115,133 @@ class Tally {
   double _research = 0;
 };
 
-// How the entries of one stage fare at an expo of one rank, judged on the shipped awards: "good" is an S run, "poor" a
-// D or C run.
+// How the entries of one stage fare at an expo of one rank, the four styles of play together, judged by the shipped
+// awards and lines. "Good" is a run of the best third of the stage by final score, "poor" a D or C run. (An S run is
+// no mark of a good one: from the middle of the protocols a half to two thirds of all runs end as S.)
 class ExpoTally {
  public:
-  void Add(const UserCultivateData& plant, PlantV3Rank rank) {
+  void Add(const UserCultivateData& plant, PlayStyle style) {
     CycleBestPlantData entry;
     const PlantBaseData stats = plant.PlantAttributes();
     entry.UpdateData(plant.CropId, stats.NormalizedAvg01_0to200Percent(165), "", stats, nullptr, 1, 1, 1, 1, -1);
-    _entries.emplace_back(entry, rank);
+    _entries.push_back({entry, plant.V3RunData->FinalPlantRank, style, plant.V3RunData->SettlementDisplayFinalScore});
   }
 
-  // The shares at the shipped reference, and at each of `references` in place of it.
-  std::string Describe(EResearchRank expoRank, const std::vector<float>& references) const {
-    std::vector<float> averages;
-    for (const auto& [entry, rank] : _entries)
-      averages.push_back(ExpoAwardCalculator::CalculateAverageDimensionScore(entry));
-    std::ranges::sort(averages);
-    auto at = [&](double share) {
-      return averages.empty() ? 0.0f : averages[size_t(share * double(averages.size() - 1))];
-    };
-    std::string text = fmt::format("stat mean p10 {:.0f} p50 {:.0f} p90 {:.0f} | ", at(0.1), at(0.5), at(0.9));
-    text += Shares(expoRank, ExpoAwardCalculator::GetAwardDimensionReferenceScore()) + " (shipped)";
-    for (const float reference : references)
-      text += " | " + Shares(expoRank, reference);
-    return text;
-  }
-
- private:
-  // Of all entries, those that win any award but the lowest, the top award and the lowest; of the good ones, those that
-  // win; of the poor ones and the rest, those that take the lowest.
-  std::string Shares(EResearchRank expoRank, float reference) const {
+  std::string Describe(EResearchRank expoRank) const {
     const auto& awards = ResearchInstituteMgr::Instance()->ExpoConfig().AwardList;
-    const RankDefine& define = ExpoAwardCalculator::GetRankDefine(expoRank);
-    int any = 0, top = 0, lowest = 0, good = 0, goodAny = 0, poor = 0, poorLowest = 0, better = 0, betterLowest = 0;
-    for (const auto& [entry, rank] : _entries) {
+    const ResearchInstituteData judged;
+    std::vector<float> scores;
+    for (const Entry& entry : _entries)
+      scores.push_back(entry.Score);
+    const float goodScore = At(scores, 2.0 / 3);
+    int sRuns = 0, any = 0, top = 0, lowest = 0, good = 0, goodAny = 0, poor = 0, poorLowest = 0, better = 0,
+        betterLowest = 0;
+    std::array<int, std::size(Styles)> styleGood{}, styleGoodAny{};
+    // On the highest awards, the stat mean that the top award judges of each entry, and the best mean that any of them
+    // judges of each good entry.
+    std::vector<float> totals, goodBests;
+    for (const Entry& entry : _entries) {
       bool wonAny = false, wonTop = false, wonLowest = false;
-      for (const ExpoAwardItem& award : awards) {
-        if (!ExpoAwardCalculator::IsAwardUnlocked(award, expoRank)) continue;
-        ExpoAwardItem judged = award;
-        float total = 0;
-        int count = 0;
-        const PlantBaseData& stats = entry.plantAttributes;
-        const bool specific = award.conditionType == EAwardConditionType::HighestSpecificSum;
-        ExpoAwardCalculator::AddDimension(!specific || award.reqAppearance, stats.Appearance, total, count);
-        ExpoAwardCalculator::AddDimension(!specific || award.reqTaste, stats.Taste, total, count);
-        ExpoAwardCalculator::AddDimension(!specific || award.reqQuality, stats.Quality, total, count);
-        ExpoAwardCalculator::AddDimension(!specific || award.reqStorage, stats.Storage, total, count);
-        ExpoAwardCalculator::AddDimension(!specific || award.reqNutrition, stats.Nutrition, total, count);
-        const float raw = ExpoAwardCalculator::CalculateReferencedTrackScore(
-            count ? total / float(count) : ExpoAwardCalculator::CalculateAverageDimensionScore(entry), reference);
-        if (award.conditionType == EAwardConditionType::LowestTotal) {
-          wonLowest |= raw <= define.lowScoreTriggerScore;
-        } else if (raw >= define.breakthroughScore) {
-          wonAny = true;
-          wonTop |= award.conditionType == EAwardConditionType::HighestTotal;
+      float total = 0, best = 0;
+      for (const ExpoAwardEvaluationResult& result :
+           ExpoAwardCalculator::EvaluateAwardTracks(awards, entry.Plant, expoRank, judged)) {
+        const EAwardConditionType condition = result.Award.conditionType;
+        if (condition == EAwardConditionType::LowestTotal) {
+          wonLowest |= result.PlayerWon;
+          continue;
+        }
+        wonAny |= result.PlayerWon;
+        best = std::max(best, JudgedMean(result.Award, entry.Plant.plantAttributes));
+        if (condition == EAwardConditionType::HighestTotal) {
+          wonTop |= result.PlayerWon;
+          total = JudgedMean(result.Award, entry.Plant.plantAttributes);
         }
       }
-      const bool isGood = rank == PlantV3Rank::S;
-      const bool isPoor = rank <= PlantV3Rank::C;
+      const bool isGood = entry.Score >= goodScore;
+      sRuns += entry.Rank == PlantV3Rank::S;
+      const bool isPoor = entry.Rank <= PlantV3Rank::C;
       any += wonAny;
       top += wonTop;
       lowest += wonLowest;
       good += isGood;
       goodAny += isGood && wonAny;
+      styleGood[size_t(entry.Style)] += isGood;
+      styleGoodAny[size_t(entry.Style)] += isGood && wonAny;
       poor += isPoor;
       poorLowest += isPoor && wonLowest;
       better += !isPoor;
       betterLowest += !isPoor && wonLowest;
+      totals.push_back(total);
+      if (isGood) goodBests.push_back(best);
     }
     auto percent = [](int part, int whole) { return whole ? 100.0 * part / whole : 0.0; };
     const int all = int(_entries.size());
-    return fmt::format(
-        "R {:.0f}: wins {:.0f}% top {:.0f}% lowest {:.0f}% good wins {:.0f}% lowest poor {:.0f}% rest {:.0f}%",
-        reference, percent(any, all), percent(top, all), percent(lowest, all), percent(goodAny, good),
-        percent(poorLowest, poor), percent(betterLowest, better));
+    std::string text = fmt::format(
+        "good from {:.0f} | S {:.0f}% poor {:.0f}% | wins {:.0f}% top {:.1f}% lowest {:.0f}% | good wins {:.0f}% (",
+        goodScore, percent(sRuns, all), percent(poor, all), percent(any, all), percent(top, all), percent(lowest, all),
+        percent(goodAny, good));
+    for (const PlayStyle style : Styles) {
+      text += fmt::format("{}{} {:.0f}", style == Styles[0] ? "" : ", ", EnumName(style),
+                          percent(styleGoodAny[size_t(style)], styleGood[size_t(style)]));
+    }
+    // The stat means at which the line would give the top award to 15% of the entries, and something to 65% of the
+    // good ones: the line is the mean times 100 over the reference.
+    text +=
+        fmt::format(") | lowest poor {:.0f}% rest {:.0f}% | mean for top 15%: {:.0f}, for good 65%: {:.0f}",
+                    percent(poorLowest, poor), percent(betterLowest, better), At(totals, 0.85), At(goodBests, 0.35));
+    return text;
   }
 
-  std::vector<std::pair<CycleBestPlantData, PlantV3Rank>> _entries;
+ private:
+  // The score below which `share` of `scores` lie.
+  static float At(std::vector<float> scores, double share) {
+    if (scores.empty()) return 0;
+    std::ranges::sort(scores);
+    return scores[size_t(share * double(scores.size() - 1))];
+  }
+
+  // The mean of the stats that a highest award looks at, unbounded by the track.
+  static float JudgedMean(const ExpoAwardItem& award, const PlantBaseData& stats) {
+    const bool specific = award.conditionType == EAwardConditionType::HighestSpecificSum;
+    float total = 0;
+    int count = 0;
+    ExpoAwardCalculator::AddDimension(!specific || award.reqAppearance, stats.Appearance, total, count);
+    ExpoAwardCalculator::AddDimension(!specific || award.reqTaste, stats.Taste, total, count);
+    ExpoAwardCalculator::AddDimension(!specific || award.reqQuality, stats.Quality, total, count);
+    ExpoAwardCalculator::AddDimension(!specific || award.reqStorage, stats.Storage, total, count);
+    ExpoAwardCalculator::AddDimension(!specific || award.reqNutrition, stats.Nutrition, total, count);
+    return count ? total / float(count) : JudgedMean({}, stats);
+  }
+
+  struct Entry {
+    CycleBestPlantData Plant;
+    PlantV3Rank Rank;
+    PlayStyle Style;
+    float Score = 0;
+  };
+  std::vector<Entry> _entries;
 };
 
-// Plays the row's runs, every row the same seeds, hands each settled run to `settled` and labels the row with what
-// `describe` says, while the game still runs.
+// Plays the row's runs, every row the same seeds, the styles of `styles` in turn; hands each settled run to `settled`
+// with its style and labels the row with what `describe` says, while the game still runs.
 template <class Settled, class Describe>
-void PlaySeededRuns(benchmark::State& state, PlayStyle style, int level, int labLevel, Settled settled,
-                    Describe describe) {
+void PlaySeededRuns(benchmark::State& state, std::span<const PlayStyle> styles, int level, int labLevel,
+                    Settled settled, Describe describe) {
   const Institute institute(level);
   const auto provider = std::make_shared<PlantV3ConfigProvider>();
   const auto progression = std::make_shared<const PlantV3Host::Progression>(
       PlantV3ProgressionResolver::Resolve(*provider->GetActiveConfig(), labLevel, level, level, level));
   PlantV3Host host(provider);
   RandomStream seeds(1);
+  size_t turn = 0;
   for (auto _ : state) {
+    const PlayStyle style = styles[turn++ % styles.size()];
     const auto plant = std::make_shared<UserCultivateData>();
     plant->V3RunData = PlantV3RunData::Create(seeds.Range(1, INT_MAX), {});
     host.Init(plant, progression);
     PlaySensibly(host, style);
     if (plant->V3RunData->CurrentPhase != PlantV3Phase::Submit) return state.SkipWithError("a run was not settled");
-    settled(*plant, *host.Config());
+    settled(*plant, *host.Config(), style);
   }
   state.SetItemsProcessed(state.iterations());
   state.SetLabel(describe());
@@ -218,20 +249,19 @@ void PlaySeededRuns(benchmark::State& state, PlayStyle style, int level, int lab
 
 void PlayRuns(benchmark::State& state, PlayStyle style, int level, int labLevel) {
   Tally tally;
-  const auto add = [&](const UserCultivateData& plant, const PlantV3ConfigData& config) {
+  const auto add = [&](const UserCultivateData& plant, const PlantV3ConfigData& config, PlayStyle) {
     tally.Add(*plant.V3RunData, config);
   };
-  PlaySeededRuns(state, style, level, labLevel, add, [&] { return tally.Describe(); });
+  PlaySeededRuns(state, {&style, 1}, level, labLevel, add, [&] { return tally.Describe(); });
 }
 
-// The entries that runs of one stage make for an expo of that rank; the label says how they fare, at the shipped
-// reference of the judging and at two others.
-void JudgeEntries(benchmark::State& state, PlayStyle style, int level, int labLevel, EResearchRank expoRank) {
+// The entries that runs of one stage make for an expo of that rank, and how they fare there.
+void JudgeEntries(benchmark::State& state, int level, int labLevel, EResearchRank expoRank) {
   ExpoTally tally;
-  const auto add = [&](const UserCultivateData& plant, const PlantV3ConfigData&) {
-    tally.Add(plant, plant.V3RunData->FinalPlantRank);
+  const auto add = [&](const UserCultivateData& plant, const PlantV3ConfigData&, PlayStyle style) {
+    tally.Add(plant, style);
   };
-  PlaySeededRuns(state, style, level, labLevel, add, [&] { return tally.Describe(expoRank, {400, 600}); });
+  PlaySeededRuns(state, Styles, level, labLevel, add, [&] { return tally.Describe(expoRank); });
 }
 
 void AddRow(std::string_view table, PlayStyle style, int level, int labLevel) {
@@ -259,13 +289,10 @@ bool AddRows() {
       {10, 25, EResearchRank::Platinum}, {10, 30, EResearchRank::Diamond},     {10, 30, EResearchRank::Super},
       {10, 30, EResearchRank::King},     {10, 30, EResearchRank::UniverseKing}};
   for (const auto& [level, labLevel, expoRank] : ExpoStages) {
-    for (const PlayStyle style : Styles) {
-      const std::string name =
-          fmt::format("ExpoEntries/{}/level:{}/lab:{}/{}", EnumName(style), level, labLevel, EnumName(expoRank));
-      benchmark::RegisterBenchmark(name.c_str(), JudgeEntries, style, level, labLevel, expoRank)
-          ->Iterations(RunsPerRow / 5)
-          ->Unit(benchmark::kMicrosecond);
-    }
+    const std::string name = fmt::format("ExpoEntries/level:{}/lab:{}/{}", level, labLevel, EnumName(expoRank));
+    benchmark::RegisterBenchmark(name.c_str(), JudgeEntries, level, labLevel, expoRank)
+        ->Iterations(ExpoRunsPerStyle * int(std::size(Styles)))
+        ->Unit(benchmark::kMicrosecond);
   }
   return true;
 }
