@@ -1,6 +1,7 @@
 #include "app/RegisterGame.h"
 
 #include "app/FrameworkServices.h"
+#include "collection/RegisterCollection.h"
 #include "cultivation/RegisterCultivation.h"
 #include "devtools/RegisterDevtools.h"
 #include "engine/RegisterEngine.h"
@@ -29,6 +30,7 @@ void RegisterGame(TypeRegistry& types) {
   RegisterCultivation(types);
   RegisterInstitute(types);
   RegisterHome(types);
+  RegisterCollection(types);
   RegisterQuests(types);
   RegisterIdle(types);
   RegisterStory(types);
