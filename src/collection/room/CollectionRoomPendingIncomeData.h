@@ -10,6 +10,8 @@ namespace sprout {
 
 // What the room has earned in the player's absence, and the player has not yet claimed.
 struct CollectionRoomPendingIncomeData {
+  bool HasReward() const { return PendingOfflineGold >= 1 || PendingOfflineRp > 0; }
+
   int64_t PendingOfflineGold = 0;
   int64_t PendingOfflineRp = 0;
   double PendingOfflineSeconds = 0;
@@ -24,6 +26,8 @@ class CollectionRoomPendingIncomePersistentData
     : public SinglePersistentData<CollectionRoomPendingIncomePersistentData> {
  public:
   std::string SaveKey() const override { return "Collection_Room_PendingIncome"; }
+  // Makes a missing record, and nothing in it below 0.
+  void EnsureDataValid();
 
   std::shared_ptr<CollectionRoomPendingIncomeData> PendingIncomeData =
       std::make_shared<CollectionRoomPendingIncomeData>();

@@ -24,6 +24,8 @@ const MapType* MapViewOf(const TypeInfo& type) {
 
 class Writer {
  public:
+  explicit Writer(Layout layout) : _layout(layout) {}
+
   std::string Bytes;
 
   void Value(const TypeInfo& type, const void* value) {
@@ -79,6 +81,12 @@ class Writer {
         type.As<RecordType>().ForEachField(value, [&](BoundField field) {
           if (!field.Info->Has(FieldMark::NotWritten)) fields.push_back(field);
         });
+        if (_layout == Layout::Positional) {
+          Header(fields.size(), 0x90, 0xdc);
+          for (const BoundField& field : fields)
+            Value(field.Info->Type(), field.Value);
+          return;
+        }
         Header(fields.size(), 0x80, 0xde);
         for (const BoundField& field : fields) {
           Text(field.Info->Name);
@@ -131,6 +139,8 @@ class Writer {
     if (count <= UINT16_MAX) return Byte(wide), BigEndian(count, 2);
     Byte(wide + 1), BigEndian(count, 4);
   }
+
+  Layout _layout;
 };
 
 // ---- Reading
@@ -143,7 +153,7 @@ struct Integer {
 
 class Reader {
  public:
-  explicit Reader(std::string_view bytes) : _bytes(bytes) {}
+  Reader(std::string_view bytes, Layout layout) : _bytes(bytes), _layout(layout) {}
 
   bool AtEnd() const { return _position == _bytes.size(); }
   size_t Position() const { return _position; }
@@ -206,6 +216,19 @@ class Reader {
       case TypeKind::Record: {
         std::vector<BoundField> fields;
         type.As<RecordType>().ForEachField(value, [&](BoundField field) { fields.push_back(field); });
+        if (_layout == Layout::Positional) {
+          // The places are those that the writer gave.
+          std::erase_if(fields, [](const BoundField& field) { return field.Info->Has(FieldMark::NotWritten); });
+          const size_t count = Header(0x90, 0xdc, 1);
+          for (size_t i = 0; i < count; ++i) {
+            if (i < fields.size()) {
+              Value(fields[i].Info->Type(), fields[i].Value, depth + 1);
+            } else {
+              Skip(depth + 1);
+            }
+          }
+          return;
+        }
         const size_t count = Header(0x80, 0xde, 2);
         for (size_t i = 0; i < count; ++i) {
           const std::optional<std::string_view> name = TryText();
@@ -425,19 +448,20 @@ class Reader {
   }
 
   std::string_view _bytes;
+  Layout _layout;
   size_t _position = 0;
 };
 
 }  // namespace
 
-std::string Write(const TypeInfo& type, const void* value) {
-  Writer writer;
+std::string Write(const TypeInfo& type, const void* value, Layout layout) {
+  Writer writer(layout);
   writer.Value(type, value);
   return std::move(writer.Bytes);
 }
 
-void Read(std::string_view bytes, const TypeInfo& type, void* value) {
-  Reader reader(bytes);
+void Read(std::string_view bytes, const TypeInfo& type, void* value, Layout layout) {
+  Reader reader(bytes, layout);
   reader.Value(type, value, 0);
   if (!reader.AtEnd()) reader.Fail("bytes after the value");
 }

@@ -17,8 +17,12 @@ class OfflineTimeHandler {
 
   OfflineTimeHandler() = default;
   OfflineTimeHandler(int64_t timeStamp, float duration) : _timeStamp(timeStamp), _duration(duration) {}
+  OfflineTimeHandler(int64_t timeStamp, float duration, float extraTime)
+      : _timeStamp(timeStamp), _duration(duration), _extraTime(extraTime) {}
 
   DateTime StartTime() const;
+  // The start, in milliseconds of the trusted clock.
+  int64_t TimeStamp() const { return _timeStamp; }
   float Duration() const { return _duration; }
   // The time that has passed, with the extra time.
   double CurDuration() const;
@@ -27,6 +31,7 @@ class OfflineTimeHandler {
   bool HasCountComplete() const { return RemainingTime() <= 0; }
   // Shortens the wait.
   void AddExtraTime(float seconds) { _extraTime += seconds; }
+  float ExtraTime() const { return _extraTime; }
   // The remaining time, for the player.
   std::string ToString() const;
 
