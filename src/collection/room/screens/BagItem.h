@@ -3,13 +3,13 @@
 #include <memory>
 #include <string_view>
 
+#include "collection/room/CollectionRoomRuntimeData.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/startup/clock/OfflineTimeHandler.h"
 #include "ui/scroll/kit/ScrollCellLogic.h"
 
 namespace sprout {
-
-struct CollectionRoomCellData;
 
 // One cell of the cabinet: a plant's icon in the frame of its rarity, with its expired mark, its selection and a
 // freshness bar that drains as it goes; or an empty place; or the "add" look of the cell that expands the cabinet.
@@ -21,6 +21,9 @@ class BagItem : public ScrollCellLogic {
   void OnInit(const std::shared_ptr<IScrollContext>& context) override;
   void OnUpdateData(const ScrollItem& data, int index) override;
   void OnRefresh(const ScrollItem& data) override;
+
+  // 2 "C", 3 "B", 4 "A", 5 "S", anything else "D".
+  static std::string_view RarityLetter(int rarityId);
 
   int CachedIndex() const { return _cachedIndex; }
   const std::shared_ptr<CollectionRoomCellData>& Data() const { return _data; }
@@ -39,6 +42,8 @@ class BagItem : public ScrollCellLogic {
   void TickFreshness();
   void HideFreshnessBar();
   void OnClicked();
+  std::shared_ptr<OfflineTimeHandler> RunningCountdown() const;
+  Ref<Node> FreshBar() const;
 
   Ref<Image> _icon;
   Ref<Image> BianKuang;

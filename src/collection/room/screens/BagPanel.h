@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "collection/room/CollectionRoomOpenArgs.h"
+#include "collection/room/CollectionRoomRuntimeData.h"
 #include "collection/room/screens/InventoryGridView.h"
 #include "engine/flow/Task.h"
 #include "engine/system/DateTime.h"
@@ -21,7 +22,6 @@ namespace sprout {
 
 class CollectionRoomSocialHeaderView;
 class CommonHubAttrSetter;
-struct CollectionRoomCellData;
 
 // The collection room: the cabinet as a grid, the selected plant in detail, and the owner's actions on it, each behind
 // a confirmation. Opened with a CollectionRoomOpenArgs in visitor mode, it shows another player's room read-only, with
@@ -36,8 +36,6 @@ class BagPanel : public SW_AbstractModule {
   static constexpr float MaintenanceAddedSeconds = 86400.0f;
   static constexpr std::string_view LikeFailedText = "更新点赞状态失败，请稍后重试";
 
-  // 2 "C", 3 "B", 4 "A", 5 "S", anything else "D".
-  static std::string_view RarityLetter(int rarityId);
   // Whole hours, at least one; days when that is a whole number of them.
   static std::string DurationText(double seconds);
   // The banner for a like that did not go through; a status below 0 stands for no answer.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "collection/room/CollectionRoomOpenArgs.h"
+#include "collection/room/CollectionRoomRuntimeData.h"
+#include "cultivation/strategy/catalogue/screens/IllustratedPanel.h"
 #include "engine/core/Callback.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollArea.h"
@@ -13,16 +15,9 @@
 
 namespace sprout {
 
-class IllustratedFilterItem;
-struct CollectionRoomCellData;
-struct CollectionRoomFilterOption;
-
 // The bar of crop filters above the cabinet: one tab for each option, copied from a hidden template.
 class Filter : public Component {
  public:
-  Filter();
-  ~Filter() override;
-
   static constexpr int AllCropId = -1;
 
   void Init();
@@ -76,6 +71,7 @@ class InventoryGridView : public Component {
 
   void OnCellClicked(ScrollCellLogic& cell);
   void OnFilterChanged(int cropId);
+  void SelectCell(const std::shared_ptr<CollectionRoomCellData>& cell, int index);
 
  protected:
   void Awake() override;
@@ -85,7 +81,7 @@ class InventoryGridView : public Component {
   void RefreshFilter();
   void RebuildList();
   void RestoreSelection(int slotIndex);
-  void SelectCell(const std::shared_ptr<CollectionRoomCellData>& cell, int index);
+  void EnsureSetUp();
 
   Ref<CommonGridView> _gridView;
   Ref<Filter> _filter;

@@ -8,7 +8,7 @@
 namespace sprout {
 
 void RegisterRoomScreens(TypeRegistry& types) {
-  types.Add<BagPanel, BagItem>();
+  types.Add<BagPanel, InventoryGridView, Filter, BagItem>();
 }
 
 }  // namespace sprout
