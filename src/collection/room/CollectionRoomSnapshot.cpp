@@ -69,8 +69,7 @@ void SanitizeStats(JsonObject& plant) {
 void SanitizePutInTime(JsonObject& plant) {
   const JsonValue* value = plant.Find("PutInTimestamp");
   if (!value || value->IsNull()) return;
-  const std::optional<int64_t> seconds =
-      value->IsNumber() || value->GetIf<std::string>() ? value->ToLong() : std::nullopt;
+  const std::optional<int64_t> seconds = value->IsNumber() || value->GetIf<std::string>() ? value->ToLong() : std::nullopt;
   const bool isDate = seconds && *seconds >= 0 && *seconds <= CollectionRoomSnapshotAdapter::LatestTimestamp;
   plant.Put("PutInTimestamp", JsonValue(isDate ? *seconds : int64_t(0)));
 }
@@ -87,8 +86,7 @@ size_t SanitizeNodes(JsonObject& plant) {
     if (!node) continue;
     const JsonValue* key = node->Find("Key");
     const JsonValue* parent = node->Find("ParentKey");
-    if ((key && !key->IsNull() && !key->ToUnsignedLong()) ||
-        (parent && !parent->IsNull() && !parent->ToUnsignedLong())) {
+    if ((key && !key->IsNull() && !key->ToUnsignedLong()) || (parent && !parent->IsNull() && !parent->ToUnsignedLong())) {
       continue;
     }
     kept->Add(element);
@@ -129,8 +127,9 @@ void DropNodesOnCycles(CollectionRoomSnapshotSkinData& skin) {
       marks[walked] = result;
     }
   }
-  std::erase_if(skin.Nodes,
-                [&](const CollectionRoomSnapshotSkinNodeData& node) { return marks[node.Key] == Mark::Looped; });
+  std::erase_if(skin.Nodes, [&](const CollectionRoomSnapshotSkinNodeData& node) {
+    return marks[node.Key] == Mark::Looped;
+  });
 }
 
 std::shared_ptr<PlantSkinData> RestoreSkin(const CollectionRoomSnapshotSkinData& source) {
