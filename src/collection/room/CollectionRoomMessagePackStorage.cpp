@@ -1,47 +1,129 @@
 #include "collection/room/CollectionRoomMessagePackStorage.h"
 
+#include <optional>
+#include <set>
+
 #include "collection/room/CollectionRoomSaveData.h"
-#include "engine/core/NotBuilt.h"
+#include "collection/room/CollectionRoomSerializationData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Singletons.h"
+#include "engine/host/Application.h"
+#include "engine/system/Files.h"
+#include "framework/msgpack/MessagePack.h"
 
 namespace sprout {
 
+namespace {
+
+// The unreadable rooms that could not be moved aside yet: until they are, nothing is written over them.
+struct RefusedRoomFiles {
+  std::set<std::filesystem::path> Paths;
+};
+
+// False while the file is still in the way.
+bool SetAside(const std::filesystem::path& path) {
+  try {
+    if (Files::Exists(path)) {
+      Log::Info("[CollectionRoomMessagePackStorage] 无法读取的收藏室存档已另存为：{}", Files::SetAside(path).string());
+    }
+    return true;
+  } catch (const FileError& error) {
+    Log::Error("[CollectionRoomMessagePackStorage] 无法读取的收藏室存档另存失败，暂不写入：{}\n{}", path.string(),
+               error.what());
+    return false;
+  }
+}
+
+void Refuse(const std::filesystem::path& path) {
+  auto& refused = Singletons::Get<RefusedRoomFiles>().Paths;
+  refused.insert(path);
+  if (SetAside(path)) refused.erase(path);
+}
+
+bool IsStillRefused(const std::filesystem::path& path) {
+  auto& refused = Singletons::Get<RefusedRoomFiles>().Paths;
+  if (!refused.contains(path)) return false;
+  if (!SetAside(path)) return true;
+  refused.erase(path);
+  return false;
+}
+
+}  // namespace
+
 std::filesystem::path CollectionRoomMessagePackStorage::GetSaveDirectoryPath() {
-  NotBuilt();
-  return {};
+  return Application::Get().DataFolder() / SaveDirectoryName;
 }
 
-std::filesystem::path CollectionRoomMessagePackStorage::GetFilePath(const std::string& /*userId*/) {
-  NotBuilt();
-  return {};
+std::filesystem::path CollectionRoomMessagePackStorage::GetFilePath(const std::string& userId) {
+  return GetSaveDirectoryPath() / (SaveFilePrefix + userId + SaveFileExtension);
 }
 
-bool CollectionRoomMessagePackStorage::HasSave(const std::string& /*userId*/) {
-  NotBuilt();
-  return false;
+bool CollectionRoomMessagePackStorage::HasSave(const std::string& userId) {
+  return Files::IsFile(GetFilePath(userId));
 }
 
-bool CollectionRoomMessagePackStorage::Save(const std::string& /*userId*/, const CollectionRoomSaveData* /*mainData*/) {
-  NotBuilt();
-  return false;
+std::string CollectionRoomMessagePackStorage::Encode(const CollectionRoomSaveData& mainData) {
+  return MessagePack::Pack(CollectionRoomSerializationSnapshotBuilder::BuildMainDataSnapshot(&mainData),
+                           MessagePack::Layout::Positional);
 }
 
-std::shared_ptr<CollectionRoomSaveData> CollectionRoomMessagePackStorage::Load(const std::string& /*userId*/) {
-  NotBuilt();
-  return nullptr;
+std::shared_ptr<CollectionRoomSaveData> CollectionRoomMessagePackStorage::Decode(std::string_view bytes) {
+  const auto file = MessagePack::Unpack<CollectionRoomSerializationMainData>(bytes, MessagePack::Layout::Positional);
+  return CollectionRoomSerializationSnapshotRestore::RestoreMainData(&file);
 }
 
-void CollectionRoomMessagePackStorage::Delete(const std::string& /*userId*/) {
-  NotBuilt();
+bool CollectionRoomMessagePackStorage::Save(const std::string& userId, const CollectionRoomSaveData* mainData) {
+  if (!mainData) {
+    Log::Error("[CollectionRoomMessagePackStorage] 保存失败，mainData 不能为空。");
+    return false;
+  }
+  const std::filesystem::path path = GetFilePath(userId);
+  if (IsStillRefused(path)) {
+    Log::Error("[CollectionRoomMessagePackStorage] 保存失败，无法读取的旧存档仍在原处：{}", path.string());
+    return false;
+  }
+  try {
+    Files::WriteAtomically(path, Encode(*mainData));
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error("[CollectionRoomMessagePackStorage] 保存失败，路径：{}\n异常信息：{}", path.string(), error.what());
+    return false;
+  }
 }
 
-std::string CollectionRoomMessagePackStorage::Encode(const CollectionRoomSaveData& /*mainData*/) {
-  NotBuilt();
-  return {};
+std::shared_ptr<CollectionRoomSaveData> CollectionRoomMessagePackStorage::Load(const std::string& userId) {
+  const std::filesystem::path path = GetFilePath(userId);
+  std::optional<std::string> bytes;
+  try {
+    bytes = Files::Read(path);
+  } catch (const FileError& error) {
+    // It may be sound: keep it, and write nothing over it until it can be moved aside.
+    Log::Error("[CollectionRoomMessagePackStorage] 读档失败，路径：{}\n异常信息：{}", path.string(), error.what());
+    Refuse(path);
+    return nullptr;
+  }
+  if (!bytes) return nullptr;
+  if (bytes->empty()) {
+    Log::Warning("[CollectionRoomMessagePackStorage] 读取到空文件：{}", path.string());
+    return nullptr;
+  }
+  try {
+    return Decode(*bytes);
+  } catch (const std::exception& error) {
+    Log::Error("[CollectionRoomMessagePackStorage] 读档失败，路径：{}\n异常信息：{}", path.string(), error.what());
+    Refuse(path);
+    return nullptr;
+  }
 }
 
-std::shared_ptr<CollectionRoomSaveData> CollectionRoomMessagePackStorage::Decode(std::string_view /*bytes*/) {
-  NotBuilt();
-  return nullptr;
+void CollectionRoomMessagePackStorage::Delete(const std::string& userId) {
+  const std::filesystem::path path = GetFilePath(userId);
+  try {
+    Files::Remove(path);
+    Singletons::Get<RefusedRoomFiles>().Paths.erase(path);
+  } catch (const FileError& error) {
+    Log::Error("[CollectionRoomMessagePackStorage] 删除失败，路径：{}\n异常信息：{}", path.string(), error.what());
+  }
 }
 
 }  // namespace sprout

@@ -1,66 +1,136 @@
 #include "collection/room/CollectionRoomSaveGateway.h"
 
+#include <algorithm>
+
+#include "collection/room/CollectionRoomMessagePackStorage.h"
 #include "collection/room/CollectionRoomPendingIncomeData.h"
 #include "collection/room/CollectionRoomSaveData.h"
-#include "engine/core/NotBuilt.h"
+#include "engine/core/Log.h"
+#include "engine/core/Singletons.h"
+#include "game/startup/account/Account.h"
+#include "game/startup/saves/SaveDataController.h"
 
 namespace sprout {
 
+namespace {
+
+// Whose room is loaded, the room, and what it has earned unclaimed.
+struct GatewayState {
+  std::string BindUserId;
+  std::shared_ptr<CollectionRoomSaveData> MainData;
+  std::shared_ptr<CollectionRoomPendingIncomeData> PendingIncomeData;
+};
+
+GatewayState& State() {
+  return Singletons::Get<GatewayState>();
+}
+
+std::shared_ptr<CollectionRoomPendingIncomeData> LoadPendingIncomeData(const std::string& userId) {
+  SaveDataController::Instance()->SetUserID(userId);
+  CollectionRoomPendingIncomePersistentData record;
+  record.Load();
+  record.EnsureDataValid();
+  return record.PendingIncomeData;
+}
+
+bool SavePendingIncomeDataInternal(const std::string& userId,
+                                   const std::shared_ptr<CollectionRoomPendingIncomeData>& data) {
+  try {
+    const Ref<SaveDataController> controller = SaveDataController::Instance();
+    controller->SetUserID(userId);
+    CollectionRoomPendingIncomePersistentData record;
+    record.PendingIncomeData = data ? data : std::make_shared<CollectionRoomPendingIncomeData>();
+    record.EnsureDataValid();
+    if (controller->SaveData(record)) return true;
+  } catch (const std::exception& error) {
+    Log::Error("[CollectionRoomSaveGateway] 待领取收益保存失败：{}", error.what());
+    return false;
+  }
+  Log::Error("[CollectionRoomSaveGateway] 待领取收益保存失败。");
+  return false;
+}
+
+void EnsureLoaded() {
+  GatewayState& state = State();
+  const std::string userId = Account::Instance()->LocalId();
+  if (state.BindUserId == userId && state.MainData && state.PendingIncomeData) return;
+  state.BindUserId = userId;
+  state.MainData = CollectionRoomMessagePackStorage::Load(userId);
+  if (!state.MainData) state.MainData = std::make_shared<CollectionRoomSaveData>();
+  state.PendingIncomeData = LoadPendingIncomeData(userId);
+  CollectionRoomSaveGateway::EnsureDataValid();
+}
+
+}  // namespace
+
 std::shared_ptr<CollectionRoomSaveData> CollectionRoomSaveGateway::MainData() {
-  NotBuilt();
-  static const auto room = std::make_shared<CollectionRoomSaveData>();
-  return room;
+  EnsureLoaded();
+  return State().MainData;
 }
 
 std::shared_ptr<CollectionRoomPendingIncomeData> CollectionRoomSaveGateway::PendingIncomeData() {
-  NotBuilt();
-  static const auto income = std::make_shared<CollectionRoomPendingIncomeData>();
-  return income;
+  EnsureLoaded();
+  return State().PendingIncomeData;
 }
 
 bool CollectionRoomSaveGateway::SaveMainData() {
-  NotBuilt();
-  return false;
+  EnsureLoaded();
+  EnsureMainDataValid(*State().MainData);
+  return CollectionRoomMessagePackStorage::Save(State().BindUserId, State().MainData.get());
 }
 
 bool CollectionRoomSaveGateway::SavePendingIncomeData() {
-  NotBuilt();
-  return false;
+  EnsureLoaded();
+  EnsurePendingIncomeValid(*State().PendingIncomeData);
+  return SavePendingIncomeDataInternal(State().BindUserId, State().PendingIncomeData);
 }
 
 bool CollectionRoomSaveGateway::SaveAllData() {
-  NotBuilt();
-  return false;
+  const bool isRoomWritten = SaveMainData();
+  const bool isIncomeWritten = SavePendingIncomeData();
+  return isRoomWritten && isIncomeWritten;
 }
 
 void CollectionRoomSaveGateway::EnsureDataValid() {
-  NotBuilt();
+  GatewayState& state = State();
+  if (!state.MainData) state.MainData = std::make_shared<CollectionRoomSaveData>();
+  if (!state.PendingIncomeData) state.PendingIncomeData = std::make_shared<CollectionRoomPendingIncomeData>();
+  EnsureMainDataValid(*state.MainData);
+  EnsurePendingIncomeValid(*state.PendingIncomeData);
 }
 
 void CollectionRoomSaveGateway::Reload() {
-  NotBuilt();
+  GatewayState& state = State();
+  state.BindUserId.clear();
+  state.MainData.reset();
+  state.PendingIncomeData.reset();
 }
 
 std::string CollectionRoomSaveGateway::BoundUserId() {
-  NotBuilt();
-  return {};
+  return State().BindUserId;
 }
 
-int CollectionRoomSaveGateway::GetNormalizedExpandCount(const CollectionRoomSaveData& /*saveData*/) {
-  NotBuilt();
-  return 0;
+int CollectionRoomSaveGateway::GetNormalizedExpandCount(const CollectionRoomSaveData& saveData) {
+  return std::min(3, std::max(saveData.ExpandCount, std::max(0, saveData.CabinetCapacity - 1)));
 }
 
-void CollectionRoomSaveGateway::EnsureMainDataValid(CollectionRoomSaveData& /*saveData*/) {
-  NotBuilt();
+void CollectionRoomSaveGateway::EnsureMainDataValid(CollectionRoomSaveData& saveData) {
+  std::erase(saveData.PlantSlots, nullptr);
+  saveData.CabinetCapacity = std::clamp(saveData.CabinetCapacity, 1, 4);
+  if (saveData.ExpandCount < saveData.CabinetCapacity) saveData.ExpandCount = saveData.CabinetCapacity - 1;
+  saveData.ExpandCount = std::min(saveData.ExpandCount, 3);
 }
 
-void CollectionRoomSaveGateway::EnsurePendingIncomeValid(CollectionRoomPendingIncomeData& /*data*/) {
-  NotBuilt();
+void CollectionRoomSaveGateway::EnsurePendingIncomeValid(CollectionRoomPendingIncomeData& data) {
+  data.PendingOfflineGold = std::max<int64_t>(data.PendingOfflineGold, 0);
+  data.PendingOfflineRp = std::max<int64_t>(data.PendingOfflineRp, 0);
+  data.PendingOfflineSeconds = std::max(data.PendingOfflineSeconds, 0.0);
+  data.PendingOfflineCycles = std::max(data.PendingOfflineCycles, 0);
 }
 
 void CollectionRoomPendingIncomePersistentData::EnsureDataValid() {
-  NotBuilt();
+  if (!PendingIncomeData) PendingIncomeData = std::make_shared<CollectionRoomPendingIncomeData>();
+  CollectionRoomSaveGateway::EnsurePendingIncomeValid(*PendingIncomeData);
 }
 
 }  // namespace sprout

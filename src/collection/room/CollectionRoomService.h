@@ -121,14 +121,19 @@ class CollectionRoomService : public MgrBase<CollectionRoomService> {
   std::shared_ptr<CollectionPlantRuntimeData> BuildRuntimeData(const std::shared_ptr<InventorySlot>& slot) const;
   std::vector<std::shared_ptr<CollectionPlantRuntimeData>> BuildPlantList(const CollectionRoomSaveData& room,
                                                                           bool includeExpired, int cropId) const;
-  // Logs when the player cannot pay.
+  // Logs when the player cannot pay. Asked before a change, so that a failed write leaves the gold alone.
   bool CanSpendGold(int64_t goldCost) const;
-  void SpendGold(int64_t goldCost) const;
+  // Pays, once the change is on disk.
+  bool TrySpendGold(int64_t goldCost) const;
 
   static const RofPropsRow* FindPlantPropRow(int cropId);
   static E_PlantQuality ToPlantQuality(int rank);
   static E_PlantQuality ToPlantQuality(EQualityLevel quality);
+  // Each part's quality: its final rank once the run's look is settled, else the plant's grade.
   static E_PlantQuality ResolvePartQuality(const UserCultivateData& record, int finalRank);
+  static E_PlantQuality ResolveRootQuality(const UserCultivateData& record);
+  static E_PlantQuality ResolveLeafQuality(const UserCultivateData& record);
+  static E_PlantQuality ResolveFlowerFruitQuality(const UserCultivateData& record);
   static std::string ResolveFinalPlantName(const UserCultivateData* record);
 };
 

@@ -98,6 +98,40 @@ TEST(MessagePackTest, ReadingSkipsUnknownKeysAndKeepsDefaultsOfMissingOnes) {
   EXPECT_EQ(sample.Part->Count, 3);
 }
 
+TEST(MessagePackTest, APositionalRecordIsAnArrayReadByPlace) {
+  using MessagePack::Layout;
+  Sample sample;
+  sample.Key = UINT64_MAX;
+  sample.Scale = 3;
+  sample.Part = std::make_shared<Inner>(Inner{.Count = 2});
+  sample.Marks.Set("a", 1);
+  // A map-like record stays a map.
+  EXPECT_EQ(Hex(MessagePack::Pack(sample, Layout::Positional)),
+            "95cfffffffffffffffffca40400000a09102"
+            "81a16101");
+
+  // Elements past the fields are skipped, whatever they are; fields past the elements keep their defaults.
+  const auto longer = MessagePack::Unpack<Sample>(Bytes("96"
+                                                        "07"
+                                                        "01"
+                                                        "a178"
+                                                        "c0"
+                                                        "80"
+                                                        "9281a1"
+                                                        "78c0"
+                                                        "c3"),
+                                                  Layout::Positional);
+  EXPECT_EQ(longer.Key, 7u);
+  EXPECT_EQ(longer.Scale, 1) << "an integer for a float";
+  EXPECT_EQ(longer.Name, "x");
+  EXPECT_FALSE(longer.Part);
+  const auto shorter = MessagePack::Unpack<Sample>(Bytes("9105"), Layout::Positional);
+  EXPECT_EQ(shorter.Key, 5u);
+  EXPECT_EQ(shorter.Scale, 1);
+  EXPECT_THROW(MessagePack::Unpack<Sample>(Bytes("81a34b657901"), Layout::Positional), MessagePackError)
+      << "a map for a positional record";
+}
+
 TEST(MessagePackTest, WhatDoesNotFitIsRefused) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"81a45061727481a5436f756e74ce80000000", "an integer beyond int32"},

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/RunPlayer.h"
+#include "collection/room/CollectionRoomMessagePackStorage.h"
+#include "collection/room/CollectionRoomSaveData.h"
+#include "collection/room/CollectionRoomSaveGateway.h"
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "cultivation/screens/run/PlantV3HostPanel.h"
 #include "cultivation/screens/settlement/SettlementView.h"
@@ -42,6 +45,13 @@ struct Outcome {
   size_t CatalogueEntries = 0;
 
   bool operator==(const Outcome&) const = default;
+};
+
+// What the banner was asked to show.
+struct BannerLog : Object {
+  void OnBanner(const EventArg& arg) { Texts.push_back(arg.GetValue<std::string>(0)); }
+
+  std::vector<std::string> Texts;
 };
 
 // The run screen over one seeded run of the account's, taken to its settlement by the screen's own host.
@@ -301,9 +311,10 @@ TEST_F(SettlementScreenTest, AnEvolutionResumedBeforeItsCinematicIsRecordedUnles
   }
 }
 
-// The way into the collection room shows once the room is unlocked. A room that refuses the plant says so, and the run
-// stays settled on this screen, with nothing counted.
-TEST_F(SettlementScreenTest, TheCollectionButtonShowsOnceTheRoomIsOpenAndARefusalKeepsTheRun) {
+// The way into the collection room shows once the room is unlocked. The plant goes in with the look it was grown with,
+// and counts once; a full cabinet, or a room that cannot be written, refuses it with a banner, and the run stays
+// settled on this screen with nothing counted.
+TEST_F(SettlementScreenTest, TheCollectionButtonShowsOnceTheRoomIsOpenKeepsThePlantAndARefusalKeepsTheRun) {
   BeginAtSettlement(false);
   RunUntilSettled();
   WaitUntilIdle();
@@ -317,19 +328,57 @@ TEST_F(SettlementScreenTest, TheCollectionButtonShowsOnceTheRoomIsOpenAndARefusa
   RunSeconds(0.5);
   ASSERT_TRUE(CanTap("Actions/Collect"));
   Shot("settlement-collection");
-  std::vector<std::string> banners;
-  EventManager::Instance()->BindEvent(GameEventCode::PropTip, {_panel.Get(), [&](const EventArg& arg) {
-                                                                 banners.push_back(arg.GetValue<std::string>(0));
-                                                               }});
-  const int64_t saved = AchievementMgr::Instance()->GetAchieveCount(AchievementCode::PutPlantToCollectionRoom);
+  const auto log = std::make_shared<BannerLog>();
+  EventManager::Instance()->BindEvent(GameEventCode::PropTip, {log.get(), &BannerLog::OnBanner});
+  std::vector<std::string>& banners = log->Texts;
+  const auto kept = [] {
+    return AchievementMgr::Instance()->GetAchieveCount(AchievementCode::PutPlantToCollectionRoom);
+  };
+  const int64_t saved = kept();
+  const std::shared_ptr<PlantSkinData> grown = Saved().CultivateData->PlantSkinData;
+  const std::filesystem::path roomFile = CollectionRoomMessagePackStorage::GetFilePath(Account::Instance()->LocalId());
+
+  // A folder where the room's file goes: the room cannot be written.
+  ASSERT_TRUE(CollectionRoomSaveGateway::MainData()->PlantSlots.empty());
+  std::filesystem::create_directories(roomFile);
+  ExpectError("[CollectionRoomMessagePackStorage] 保存失败");
   Do("tap Actions/Collect");
   RunSeconds(0.5);
   EXPECT_EQ(banners, std::vector<std::string>{"当前植物放入收藏室失败"});
   EXPECT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::PlantV3HostPanel));
   EXPECT_EQ(Run().CurrentPhase, PlantV3Phase::Submit);
+  EXPECT_EQ(Saved().CultivateData->PlantSkinData, grown);
+  EXPECT_TRUE(CollectionRoomSaveGateway::MainData()->PlantSlots.empty());
   EXPECT_NE(QuestManager::Instance()->GetQuestVar("Main_10080_SavePlant"), 1);
-  EXPECT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::PutPlantToCollectionRoom), saved);
+  EXPECT_EQ(kept(), saved);
   EXPECT_TRUE(CanTap("Actions/Assess"));
+
+  // Once it can, the plant goes in, and the screen closes.
+  std::filesystem::remove(roomFile);
+  banners.clear();
+  Do("tap Actions/Collect");
+  RunSeconds(0.5);
+  EXPECT_TRUE(banners.empty());
+  EXPECT_FALSE(UIManager::Instance()->IsOpenedView(UIPanel::PlantV3HostPanel));
+  EXPECT_FALSE(Saved().CultivateData);
+  ASSERT_EQ(CollectionRoomSaveGateway::MainData()->PlantSlots.size(), 1u);
+  EXPECT_EQ(CollectionRoomSaveGateway::MainData()->PlantSlots[0]->PlantData->Skin, grown);
+  EXPECT_EQ(QuestManager::Instance()->GetQuestVar("Main_10080_SavePlant"), 1);
+  EXPECT_EQ(kept(), saved + 1);
+
+  // The next plant finds the one place taken.
+  BeginAtSettlement(false);
+  RunUntilSettled();
+  WaitUntilIdle();
+  RunSeconds(1);
+  ASSERT_TRUE(CanTap("Actions/Collect"));
+  Do("tap Actions/Collect");
+  RunSeconds(0.5);
+  EXPECT_EQ(banners, std::vector<std::string>{"当前展柜已满"});
+  EXPECT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::PlantV3HostPanel));
+  EXPECT_EQ(Run().CurrentPhase, PlantV3Phase::Submit);
+  EXPECT_EQ(kept(), saved + 1);
+  EXPECT_EQ(CollectionRoomSaveGateway::MainData()->PlantSlots.size(), 1u);
 }
 
 // The first time a look evolves globally at rank S, the capsule plays and the catalogue records the look; the same look
