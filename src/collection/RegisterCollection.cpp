@@ -1,6 +1,7 @@
 #include "collection/RegisterCollection.h"
 
 #include "collection/income/RegisterCollectionIncome.h"
+#include "collection/room/RegisterCollectionRoomCloud.h"
 #include "collection/room/screens/RegisterRoomScreens.h"
 #include "engine/fields/TypeRegistry.h"
 
@@ -8,6 +9,7 @@ namespace sprout {
 
 void RegisterCollection(TypeRegistry& types) {
   RegisterCollectionIncome(types);
+  RegisterCollectionRoomCloud(types);
   RegisterRoomScreens(types);
 }
 

@@ -355,17 +355,20 @@ void AddSpaceRoutes(NimboStub& stub) {
   AddSpaceRoute(stub, "GET", "/stats", WithTarget([](Call& call, const Player& caller, const Player& owner) {
                   return NimboStub::Ok(SpaceRecord(call.Data, owner, caller, false));
                 }));
-  AddSpaceRoute(
-      stub, "GET", "/likes", WithTarget([](Call& call, const Player&, const Player& owner) {
-        NimboList likes;
-        for (const std::string& id : call.Data.Spaces[owner.PlayerId].LikedBy) {
-          if (int(likes.size()) >= QueryInt(call, "limit", 20)) break;
-          const auto liker = call.Data.Players.find(id);
-          likes.emplace_back(NimboObject{{"player_id", id},
-                                         {"nickname", liker == call.Data.Players.end() ? "" : liker->second.Nickname}});
-        }
-        return NimboStub::Ok(NimboObject{{"items", std::move(likes)}});
-      }));
+  AddSpaceRoute(stub, "GET", "/likes", WithTarget([](Call& call, const Player&, const Player& owner) {
+                  // The latest likers first, as the room's carousel shows them.
+                  NimboList likes;
+                  const std::vector<std::string>& likedBy = call.Data.Spaces[owner.PlayerId].LikedBy;
+                  for (auto id = likedBy.rbegin(); id != likedBy.rend(); ++id) {
+                    if (int(likes.size()) >= QueryInt(call, "limit", 20)) break;
+                    const auto liker = call.Data.Players.find(*id);
+                    const bool known = liker != call.Data.Players.end();
+                    likes.emplace_back(NimboObject{{"player_id", *id},
+                                                   {"nickname", known ? liker->second.Nickname : ""},
+                                                   {"avatar_url", known ? liker->second.AvatarUrl : ""}});
+                  }
+                  return NimboStub::Ok(NimboObject{{"items", std::move(likes)}});
+                }));
   AddSpaceRoute(stub, "POST", "/like", WithTarget([](Call& call, const Player& caller, const Player& owner) {
                   NimboStub::Space& space = call.Data.Spaces[owner.PlayerId];
                   const bool created = std::ranges::find(space.LikedBy, caller.PlayerId) == space.LikedBy.end();

@@ -344,7 +344,8 @@ Task<std::shared_ptr<CollectionRoomCloudLikeActionResult>> CollectionRoomCloudSe
   if (targetLoginUserId.empty()) co_return Result::Create(Status::InvalidTarget, {});
   if (!IsFeatureConfigured()) co_return Result::Create(Status::CloudNotConfigured, {});
   if (!co_await EnsureCurrentPlayerCloudSessionAsync()) co_return Result::Create(Status::AuthUnavailable, {});
-  if (_currentLoginUserId == targetLoginUserId) co_return Result::Create(Status::SelfTarget, std::string(SelfLikeMessage));
+  if (_currentLoginUserId == targetLoginUserId)
+    co_return Result::Create(Status::SelfTarget, std::string(SelfLikeMessage));
 
   std::shared_ptr<NimboSpaceLikeResult> answer;
   std::exception_ptr failure;

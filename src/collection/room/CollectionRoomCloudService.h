@@ -39,8 +39,8 @@ class CollectionRoomCloudService : public MgrBase<CollectionRoomCloudService> {
       std::string targetLoginUserId, int recentLikeLimit);
   virtual Task<std::shared_ptr<CollectionRoomCloudSocialResult>> LoadMySocialSummaryAsync(int recentLikeLimit);
   virtual Task<std::shared_ptr<CollectionRoomCloudLikeActionResult>> SetVisitorLikeAsync(std::string targetLoginUserId,
-                                                                                        bool liked,
-                                                                                        int recentLikeLimit);
+                                                                                         bool liked,
+                                                                                         int recentLikeLimit);
 
   // The settings exist and name a game server.
   bool IsFeatureConfigured() const;
@@ -62,7 +62,8 @@ class CollectionRoomCloudService : public MgrBase<CollectionRoomCloudService> {
   Task<std::vector<CollectionRoomCloudLikeUserData>> LoadRecentLikesAfterActionAsync(std::string target, int limit);
   static bool IsCurrentIdentityMatched(const std::string& loginUserId);
   bool CanPublishCurrentSnapshot() const;
-  static std::vector<CollectionRoomCloudLikeUserData> BuildLikeUserDataList(const std::vector<NimboSpaceLikeItem>& items);
+  static std::vector<CollectionRoomCloudLikeUserData> BuildLikeUserDataList(
+      const std::vector<NimboSpaceLikeItem>& items);
   void BindCollectionEvents();
   void BindNimboEvents();
   void HandleCollectionChanged();

@@ -69,7 +69,8 @@ void SanitizeStats(JsonObject& plant) {
 void SanitizePutInTime(JsonObject& plant) {
   const JsonValue* value = plant.Find("PutInTimestamp");
   if (!value || value->IsNull()) return;
-  const std::optional<int64_t> seconds = value->IsNumber() || value->GetIf<std::string>() ? value->ToLong() : std::nullopt;
+  const std::optional<int64_t> seconds =
+      value->IsNumber() || value->GetIf<std::string>() ? value->ToLong() : std::nullopt;
   const bool isDate = seconds && *seconds >= 0 && *seconds <= CollectionRoomSnapshotAdapter::LatestTimestamp;
   plant.Put("PutInTimestamp", JsonValue(isDate ? *seconds : int64_t(0)));
 }
@@ -86,7 +87,8 @@ size_t SanitizeNodes(JsonObject& plant) {
     if (!node) continue;
     const JsonValue* key = node->Find("Key");
     const JsonValue* parent = node->Find("ParentKey");
-    if ((key && !key->IsNull() && !key->ToUnsignedLong()) || (parent && !parent->IsNull() && !parent->ToUnsignedLong())) {
+    if ((key && !key->IsNull() && !key->ToUnsignedLong()) ||
+        (parent && !parent->IsNull() && !parent->ToUnsignedLong())) {
       continue;
     }
     kept->Add(element);
@@ -127,9 +129,8 @@ void DropNodesOnCycles(CollectionRoomSnapshotSkinData& skin) {
       marks[walked] = result;
     }
   }
-  std::erase_if(skin.Nodes, [&](const CollectionRoomSnapshotSkinNodeData& node) {
-    return marks[node.Key] == Mark::Looped;
-  });
+  std::erase_if(skin.Nodes,
+                [&](const CollectionRoomSnapshotSkinNodeData& node) { return marks[node.Key] == Mark::Looped; });
 }
 
 std::shared_ptr<PlantSkinData> RestoreSkin(const CollectionRoomSnapshotSkinData& source) {
@@ -221,7 +222,8 @@ CollectionRoomSnapshotAdapter::ParseOutcome CollectionRoomSnapshotAdapter::Parse
   if (bytes.size() > MaxSnapshotBytes) return ParseOutcome::TooLarge;
   const std::string text = ToValidUtf8(bytes);
   if (QJsonUtility::NormalizeJsonInput(text).empty()) return ParseOutcome::Empty;
-  const std::shared_ptr<JsonObject> root = QJsonUtility::ToJsonObject(std::string_view(text));
+  const std::shared_ptr<JsonObject> root =
+      std::dynamic_pointer_cast<JsonObject>(QJsonUtility::ToJsonDemoderJson(std::string_view(text)));
   if (!root || root->Count() == 0) return ParseOutcome::NotAnObject;
 
   if (const std::shared_ptr<JsonArray> plants = root->IsJsonArray("Plants") ? root->GetJsonArray("Plants") : nullptr) {

@@ -250,7 +250,8 @@ std::vector<std::string> CollectionRoomSocialHeaderView::ActiveLikeKeys() const 
   return keys;
 }
 
-void CollectionRoomSocialHeaderView::UpdateRecentLikes(const std::vector<CollectionRoomCloudLikeUserData>& recentLikes) {
+void CollectionRoomSocialHeaderView::UpdateRecentLikes(
+    const std::vector<CollectionRoomCloudLikeUserData>& recentLikes) {
   _recentLikes = recentLikes;
   _nextLikeIndex = 0;
   if (!_recentLikes.empty() && !_slots.empty()) {
@@ -364,8 +365,7 @@ void CollectionRoomSocialHeaderView::ApplyEntryStep(SlotRuntime& slot, float pro
   const float fadeOut = ScaledDuration(CarouselFadeOutDuration);
   const float t = progress * total;
   if (slot.View.Root) {
-    slot.View.Root->SetAnchoredPosition(slot.BaseAnchoredPosition +
-                                        Vec2(0, Clamp01(t / total) * CarouselMoveDistance));
+    slot.View.Root->SetAnchoredPosition(slot.BaseAnchoredPosition + Vec2(0, Clamp01(t / total) * CarouselMoveDistance));
   }
   float alpha = 1;
   if (fadeIn > 0 && t < fadeIn) {
@@ -390,14 +390,14 @@ Task<> CollectionRoomSocialHeaderView::RunEntrySequenceAsync(int slotIndex, int 
   }
   if (slot.Tween) slot.Tween->Kill();
   const Ref<CollectionRoomSocialHeaderView> self = this;
-  const std::shared_ptr<BasilTween> tween = BasilTween::Create(
-      Callback<float>(this,
-                      [this, slotIndex, version](float progress) {
-                        if (size_t(slotIndex) >= _slots.size()) return;
-                        SlotRuntime& running = _slots[size_t(slotIndex)];
-                        if (running.PlayVersion == version) ApplyEntryStep(running, progress);
-                      }),
-      0.0f, 1.0f, BasilTweenOptions::Create(TweenType::Ui, total, BasilEaseMethod::Linear));
+  const std::shared_ptr<BasilTween> tween =
+      BasilTween::Create(Callback<float>(this,
+                                         [this, slotIndex, version](float progress) {
+                                           if (size_t(slotIndex) >= _slots.size()) return;
+                                           SlotRuntime& running = _slots[size_t(slotIndex)];
+                                           if (running.PlayVersion == version) ApplyEntryStep(running, progress);
+                                         }),
+                         0.0f, 1.0f, BasilTweenOptions::Create(TweenType::Ui, total, BasilEaseMethod::Linear));
   slot.Tween = tween;
   std::exception_ptr failure;
   try {
@@ -439,9 +439,10 @@ void CollectionRoomSocialHeaderView::LoadAvatar(int slotIndex, const std::string
     return;
   }
   const std::shared_ptr<WebImgLoader> loader = slot.Loader;
-  loader->LoadTexture(url, WebImgLoader::TextureCallback(this, [this, slotIndex, loader, url](std::shared_ptr<Texture> texture) {
-    OnAvatarLoaded(slotIndex, loader, url, std::move(texture));
-  }));
+  loader->LoadTexture(
+      url, WebImgLoader::TextureCallback(this, [this, slotIndex, loader, url](std::shared_ptr<Texture> texture) {
+        OnAvatarLoaded(slotIndex, loader, url, std::move(texture));
+      }));
 }
 
 void CollectionRoomSocialHeaderView::OnAvatarLoaded(int slotIndex, std::shared_ptr<WebImgLoader> loader,

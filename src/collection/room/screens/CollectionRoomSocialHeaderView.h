@@ -49,7 +49,8 @@ class CollectionRoomSocialHeaderView : public Component {
   void Initialize();
   void ShowEmpty() { ShowEmpty(true); }
   void ShowEmpty(bool isSelfMode);
-  void ShowSelfSocial(int64_t visitCount, int64_t likeCount, const std::vector<CollectionRoomCloudLikeUserData>& recentLikes);
+  void ShowSelfSocial(int64_t visitCount, int64_t likeCount,
+                      const std::vector<CollectionRoomCloudLikeUserData>& recentLikes);
   // Without an action, or while busy, the like button cannot be pressed.
   void ShowVisitorSocial(int64_t visitCount, int64_t likeCount,
                          const std::vector<CollectionRoomCloudLikeUserData>& recentLikes, bool likedByMe, bool isBusy,

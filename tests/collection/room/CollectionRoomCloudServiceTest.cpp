@@ -1,0 +1,245 @@
+#include <gmock/gmock.h>
+
+#include "collection/room/CollectionRoomCloudService.h"
+#include "collection/room/CollectionRoomService.h"
+#include "collection/room/CollectionRoomSnapshot.h"
+#include "collection/room/screens/CollectionRoomSocialHeaderView.h"
+#include "framework/settings/GameGlobalConfig.h"
+#include "game/startup/account/Account.h"
+#include "institute/ranking/screens/RankingCollectionGateway.h"
+#include "server/Nimbo.h"
+#include "server/core/NimboErrors.h"
+#include "support/Accounts.h"
+#include "support/Content.h"
+#include "support/EngineTest.h"
+#include "support/LogCheck.h"
+#include "support/NimboStub.h"
+
+namespace sprout {
+namespace {
+
+// Players of the store's channel who share their rooms through one stub of the game server.
+class CollectionRoomCloudServiceTest : public EngineTest {
+ protected:
+  CollectionRoomCloudServiceTest() {
+    LoadAccount();
+    const std::shared_ptr<GameGlobalConfig> settings = GameGlobalConfig::Instance();
+    settings->Channel = GameChannel::Taptap;
+    settings->NimboBaseUrl = _stub.BaseUrl();
+    settings->NimboGameKey = "stub-game-key";
+  }
+  ~CollectionRoomCloudServiceTest() override { Nimbo::Shutdown(); }
+
+  template <class T>
+  static T Await(Task<T> task) {
+    RunNetworkUntil([&] { return !task.IsPending(); });
+    return task.Result();
+  }
+
+  static Ref<CollectionRoomCloudService> Cloud() { return CollectionRoomCloudService::Instance(); }
+
+  // Logged in on the store's channel, and bound as the login state binds.
+  void Become(const std::string& id, const std::string& name) {
+    const Ref<Account> account = Account::Instance();
+    account->SetLogin(id, int(GameChannel::Taptap));
+    account->UserName = name;
+    account->UserAvatar = "https://example.invalid/" + id + ".png";
+    ASSERT_TRUE(Await(Cloud()->EnsureNimboLoggedInAsync(id, name, account->UserAvatar)));
+  }
+
+  std::vector<StubRequest> Uploads() const {
+    std::vector<StubRequest> uploads;
+    for (const StubRequest& request : _stub.Server().Requests()) {
+      if (request.Method == "PUT") uploads.push_back(request);
+    }
+    return uploads;
+  }
+
+  static std::string BaseVersionOf(const StubRequest& request) {
+    for (const FormPart& part : request.Parts) {
+      if (part.Name == "base_version") return part.Content;
+    }
+    return "none";
+  }
+
+  void SetContent(const std::string& loginUserId, std::string content) {
+    _stub.Inspect([&](NimboStub::State& state) {
+      for (auto& [id, player] : state.Players) {
+        if (player.LoginUserId != loginUserId) continue;
+        state.Spaces[id].Content = content;
+        state.Spaces[id].ContentVersion = 1;
+      }
+      return 0;
+    });
+  }
+
+  NimboStub _stub;
+};
+
+TEST_F(CollectionRoomCloudServiceTest, TwoPlayersOnOneStubVisitAndLikeEachOthersRooms) {
+  Become("tap-a", "阿甲");
+  EXPECT_TRUE(Await(Cloud()->PublishMyPublicSnapshotAsync()));
+
+  // B finds A on a leaderboard whose row carries no room of its own, so the visit loads A's published one.
+  Become("tap-b", "阿乙");
+  auto row = std::make_shared<RankingEntryData>();
+  row->PlayerId = "tap-a";
+  row->CanViewCollection = true;
+  auto gateway = std::make_shared<RankingCollectionGateway>(Ref<RankingPanel>());
+  const std::shared_ptr<CollectionRoomOpenArgs> visit = Await(gateway->BuildVisitorOpenArgsAsync(row));
+  ASSERT_TRUE(visit);
+  EXPECT_TRUE(visit->IsVisitorMode());
+  EXPECT_EQ(visit->PlayerId, "tap-a");
+  EXPECT_EQ(visit->PlayerName, "阿甲");
+  EXPECT_TRUE(visit->HasSocialData);
+  EXPECT_EQ(visit->VisitCount, 1);
+  EXPECT_FALSE(visit->LikedByMe);
+  ASSERT_TRUE(visit->TargetSaveData);
+  EXPECT_EQ(visit->TargetSaveData->CabinetCapacity, 1);
+
+  const auto liked = Await(Cloud()->SetVisitorLikeAsync("tap-a", true, 3));
+  ASSERT_EQ(liked->Status, CollectionRoomCloudSocialStatus::Success) << liked->ErrorMessage;
+  EXPECT_TRUE(liked->Liked);
+  EXPECT_TRUE(liked->Created);
+  EXPECT_EQ(liked->LikeCount, 1);
+  ASSERT_EQ(liked->RecentLikes.size(), 1u);
+  EXPECT_EQ(liked->RecentLikes[0].PlayerName, "阿乙");
+  const auto seen = Await(Cloud()->LoadVisitorSocialSummaryAsync("tap-a", 0));
+  EXPECT_TRUE(seen->LikedByMe);
+
+  Become("tap-a", "阿甲");
+  const auto mine = Await(Cloud()->LoadMySocialSummaryAsync(3));
+  ASSERT_EQ(mine->Status, CollectionRoomCloudSocialStatus::Success) << mine->ErrorMessage;
+  EXPECT_EQ(mine->LikeCount, 1);
+  EXPECT_EQ(mine->VisitCount, 2);
+  ASSERT_EQ(mine->RecentLikes.size(), 1u);
+  EXPECT_EQ(mine->RecentLikes[0].AvatarUrl, "https://example.invalid/tap-b.png");
+
+  // A's own header floats B up in its carousel.
+  const Ref<Node> header = BuildNodes(R"(
+    <Canvas>
+      <Node name="Header">
+        <CollectionRoomSocialHeaderView SocialRoot="@Social" Selfzan="@Social/Self" Visitzan="@Social/Visit"
+            SelfVisitText="@Social/Self/Visits" SelfLikeText="@Social/Self/Likes" CarouselRoot="@Social/Carousel"
+            CarouselSpawnAnchor="@Social/Carousel/Spawn">
+          <CarouselSlots><Item Root="@Social/Carousel/Slot0" Avatar="@Social/Carousel/Slot0/Avatar"
+              NameText="@Social/Carousel/Slot0/Name"/></CarouselSlots>
+        </CollectionRoomSocialHeaderView>
+        <Node name="Social">
+          <Node name="Self"><Label name="Visits"><TextNumber/></Label><Label name="Likes"><TextNumber/></Label></Node>
+          <Node name="Visit"/>
+          <Node name="Carousel">
+            <Node name="Spawn" at="0,-20"/>
+            <Node name="Slot0"><Image name="Avatar" size="64"/><Label name="Name" literal="true"/></Node>
+          </Node>
+        </Node>
+      </Node>
+    </Canvas>)");
+  const Ref<CollectionRoomSocialHeaderView> view = header->GetComponentInChildren<CollectionRoomSocialHeaderView>();
+  ASSERT_TRUE(view);
+  view->ShowSelfSocial(mine->VisitCount, mine->LikeCount, mine->RecentLikes);
+  RunFrames(2);
+  EXPECT_THAT(view->ActiveLikeKeys(), testing::ElementsAre(mine->RecentLikes[0].PlayerId));
+  const Ref<Label> name = header->GetComponentsInChildren<Label>(Search::IncludeInactive).back();
+  EXPECT_EQ(name->Text(), "阿乙 点赞了你");
+}
+
+TEST_F(CollectionRoomCloudServiceTest, RoomChangesDuringAnUploadFoldIntoTheRunningLoop) {
+  Become("tap-a", "阿甲");
+  const Ref<CollectionRoomService> room = CollectionRoomService::Instance();
+  // The first upload is held, with the answer of a server that names no version.
+  _stub.Inject("/spaces/me/content", NimboStub::Fault::Stall, 1);
+  room->OnCollectionChanged.Emit();
+  RunNetworkUntil([&] { return Uploads().size() == 1; });
+  EXPECT_TRUE(Cloud()->IsPublishing());
+  room->OnCabinetCapacityChanged.Emit();
+  room->OnCollectionChanged.Emit();
+  _stub.Release();
+  RunNetworkUntil([] { return !Cloud()->IsPublishing(); });
+  EXPECT_FALSE(Cloud()->IsSnapshotDirty());
+
+  // A space without content yet is published on base version 0; the next upload sends what the server answered.
+  const std::vector<StubRequest> uploads = Uploads();
+  ASSERT_EQ(uploads.size(), 2u);
+  EXPECT_EQ(BaseVersionOf(uploads[0]), "0");
+  EXPECT_EQ(BaseVersionOf(uploads[1]), "0");
+  EXPECT_EQ(Cloud()->CurrentContentVersion(), 1);
+  EXPECT_TRUE(Await(Cloud()->PublishMyPublicSnapshotAsync()));
+  EXPECT_EQ(BaseVersionOf(Uploads().back()), "1");
+  EXPECT_EQ(Cloud()->CurrentContentVersion(), 2);
+}
+
+TEST_F(CollectionRoomCloudServiceTest, AFailedUploadLeavesTheRoomDirtyForTheNextChange) {
+  Become("tap-a", "阿甲");
+  ExpectWarning("[CollectionRoomCloudService] 上传公开快照失败：");
+  _stub.FailWith("/spaces/me/content", 500, 50000, "disk full", 1);
+  EXPECT_FALSE(Await(Cloud()->PublishMyPublicSnapshotAsync()));
+  EXPECT_TRUE(Cloud()->IsSnapshotDirty());
+  CollectionRoomService::Instance()->OnCollectionChanged.Emit();
+  RunNetworkUntil([] { return !Cloud()->IsPublishing(); });
+  EXPECT_FALSE(Cloud()->IsSnapshotDirty());
+  EXPECT_EQ(Uploads().size(), 2u);
+}
+
+TEST_F(CollectionRoomCloudServiceTest, StatusesComeBeforeAnyCall) {
+  Become("tap-a", "阿甲");
+  const auto self = Await(Cloud()->SetVisitorLikeAsync("tap-a", true, 3));
+  EXPECT_EQ(self->Status, CollectionRoomCloudSocialStatus::SelfTarget);
+  EXPECT_EQ(self->ErrorMessage, "不能给自己的收藏室点赞");
+  EXPECT_EQ(Await(Cloud()->LoadVisitorCollectionAsync(""))->Status, CollectionRoomCloudLoadStatus::InvalidTarget);
+  for (const StubRequest& request : _stub.Server().Requests()) {
+    EXPECT_THAT(request.Path, testing::Not(testing::EndsWith("/like")));
+  }
+
+  GameGlobalConfig::Instance()->Channel = GameChannel::Private;
+  EXPECT_EQ(Await(Cloud()->LoadVisitorCollectionAsync("tap-b"))->Status,
+            CollectionRoomCloudLoadStatus::AuthUnavailable);
+  EXPECT_FALSE(Await(Cloud()->PublishMyPublicSnapshotAsync()));
+  EXPECT_TRUE(Cloud()->IsSnapshotDirty());
+  GameGlobalConfig::Instance()->NimboGameKey = " ";
+  EXPECT_EQ(Await(Cloud()->LoadMySocialSummaryAsync(3))->Status, CollectionRoomCloudSocialStatus::CloudNotConfigured);
+}
+
+TEST_F(CollectionRoomCloudServiceTest, ContentThatIsNoSnapshotIsReportedAsSuch) {
+  Become("tap-b", "阿乙");
+  Become("tap-a", "阿甲");
+  SetContent("tap-b", "");
+  EXPECT_EQ(Await(Cloud()->LoadVisitorCollectionAsync("tap-b"))->Status,
+            CollectionRoomCloudLoadStatus::SnapshotMissing);
+
+  ExpectWarning("[CollectionRoomCloudService] 拉取访客收藏室失败，target = ");
+  SetContent("tap-b", "<html>");
+  const auto broken = Await(Cloud()->LoadVisitorCollectionAsync("tap-b"));
+  EXPECT_EQ(broken->Status, CollectionRoomCloudLoadStatus::Failed);
+  EXPECT_FALSE(broken->ErrorMessage.empty());
+
+  ExpectWarning("[CollectionRoomCloudService] 访客收藏室快照超出上限");
+  SetContent("tap-b", std::string(CollectionRoomSnapshotAdapter::MaxSnapshotBytes + 1, ' '));
+  EXPECT_EQ(Await(Cloud()->LoadVisitorCollectionAsync("tap-b"))->Status,
+            CollectionRoomCloudLoadStatus::SnapshotInvalid);
+  SetContent("tap-b", "{}");
+  EXPECT_EQ(Await(Cloud()->LoadVisitorCollectionAsync("tap-b"))->Status,
+            CollectionRoomCloudLoadStatus::SnapshotInvalid);
+}
+
+TEST_F(CollectionRoomCloudServiceTest, ARefusedLikeSaysTheServersWordsAndCode) {
+  Become("tap-b", "阿乙");
+  Become("tap-a", "阿甲");
+  ExpectWarning("[CollectionRoomCloudService] 更新收藏室点赞状态失败，target = ");
+  _stub.FailWith("/spaces/by-login/like", 403, 10030, "", 1);
+  EXPECT_EQ(Await(Cloud()->SetVisitorLikeAsync("tap-b", true, 3))->ErrorMessage, "空间点赞接口调用失败（code:10030）");
+  _stub.FailWith("/spaces/by-login/like", 403, 10031, "今日点赞已满", 1);
+  EXPECT_EQ(Await(Cloud()->SetVisitorLikeAsync("tap-b", true, 3))->ErrorMessage, "今日点赞已满（code:10031）");
+}
+
+TEST_F(CollectionRoomCloudServiceTest, AnExpiredSessionForgetsTheBinding) {
+  Become("tap-a", "阿甲");
+  EXPECT_EQ(Cloud()->CurrentLoginUserId(), "tap-a");
+  ExpectWarning("[CollectionRoomCloudService] Nimbo 登录态已失效：expired");
+  Nimbo::NotifyAuthExpired(NimboAuthExpiredException("expired", 10001), false);
+  EXPECT_EQ(Cloud()->CurrentLoginUserId(), "");
+  EXPECT_EQ(Cloud()->CurrentContentVersion(), CollectionRoomCloudService::UnknownSpaceVersion);
+}
+
+}  // namespace
+}  // namespace sprout
