@@ -13,6 +13,8 @@
 #include "app/Game.h"
 #include "collection/room/CollectionRoomSaveData.h"
 #include "collection/room/CollectionRoomSaveGateway.h"
+#include "collection/room/screens/BagPanel.h"
+#include "collection/room/screens/InventoryGridView.h"
 #include "devtools/plants/Specimen.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -109,6 +111,12 @@ void CollectionRoomOpensFullCabinet(benchmark::State& state) {
     FrameLoop::Get().RunFrame(FrameSeconds);
     openMs.push_back(ProcessMilliseconds() - start);
   }
+  const Ref<BagPanel> panel = UIManager::Instance()->GetViewModule<BagPanel>(UIPanel::BagPanel);
+  state.counters["cells"] =
+      panel ? double(panel->GetNode().GetComponentInChildren<InventoryGridView>()->CurrentCells().size()) : 0;
+  const Ref<Node> picture = panel ? panel->GetNode().Find("Board/Top/PropImage") : Ref<Node>();
+  state.counters["picture_parts"] = picture ? double(picture->GetComponentsInChildren<Image>().size()) : 0;
+  state.counters["first_open_cpu_ms"] = openMs.empty() ? 0 : openMs.front();
   state.counters["open_cpu_ms_max"] = Percentile(openMs, 1);
   state.counters["open_cpu_ms_median"] = Percentile(openMs, 0.5);
 }
