@@ -272,6 +272,49 @@ TEST_F(BagPanelTest, ACancelledRemovalKeepsThePlantAndAConfirmedOneEmptiesTheRoo
   EXPECT_EQ(Text("CabinetText"), "展柜:0/1");
 }
 
+TEST_F(BagPanelTest, AnExpiredPlantOffersRecoveryWhichMakesItFreshForItsPrice) {
+  Keep(KeptPlant(1, 3, /*withSkin=*/false, /*freshSeconds=*/2));
+  AccountGameData& game = *Account::Instance()->AccountGameData;
+  game.OverlyCurrency(1'000'000, false);
+  const Ref<BagPanel> panel = Open();
+  RunSeconds(3);
+  EXPECT_EQ(Text("ItemTime"), "已过期");
+  EXPECT_EQ(NodeOf(UIPanel::BagPanel, "MaintenanceBtn").GetComponent<QButton>()->Text(), "恢复");
+  const int cost = CollectionRoomService::Instance()->GetRecoverCost(panel->CurrentSelection()->PlantData().get());
+  const int64_t gold = game.GoldCurrency();
+  panel->OnClickMaintenance();
+  RunSeconds(MotionSeconds);
+  EXPECT_THAT(ShownTexts(),
+              Contains(fmt::format("恢复将花费 {} 金币，并把该植物恢复到原始保鲜时长，是否继续？", cost)));
+  Finger::Tap(NodeOf(UIPanel::CommonTipPanel, "Confirm"));
+  RunSeconds(MotionSeconds);
+  EXPECT_EQ(game.GoldCurrency(), gold - cost);
+  ASSERT_TRUE(panel->CurrentSelection());
+  EXPECT_FALSE(panel->CurrentSelection()->IsExpired());
+  EXPECT_EQ(NodeOf(UIPanel::BagPanel, "MaintenanceBtn").GetComponent<QButton>()->Text(), "保养");
+}
+
+TEST_F(BagPanelTest, TheExpandCellBuysAPlaceAfterItsConfirmationAndNeverChangesTheSelection) {
+  Keep(KeptPlant(1, 3, /*withSkin=*/false));
+  AccountGameData& game = *Account::Instance()->AccountGameData;
+  game.OverlyCurrency(100'000, false);
+  const int64_t gold = game.GoldCurrency();
+  const Ref<BagPanel> panel = Open();
+  const std::shared_ptr<CollectionRoomCellData> chosen = panel->CurrentSelection();
+  const Ref<InventoryGridView> grid = NodeOf(UIPanel::BagPanel, "Cabinet").GetComponent<InventoryGridView>();
+  ASSERT_EQ(grid->CurrentCells().size(), 2u);
+  ASSERT_TRUE(grid->CurrentCells()[1]->IsExpandCell);
+  Finger::Tap(Cells()[1]->GetNode());
+  RunSeconds(MotionSeconds);
+  EXPECT_EQ(panel->CurrentSelection(), chosen);
+  EXPECT_THAT(ShownTexts(), Contains("扩容将花费 20000 金币，解锁 1 个新的展柜位，是否继续？"));
+  Finger::Tap(NodeOf(UIPanel::CommonTipPanel, "Confirm"));
+  RunSeconds(MotionSeconds);
+  EXPECT_EQ(game.GoldCurrency(), gold - 20000);
+  EXPECT_EQ(Text("CabinetText"), "展柜:1/2");
+  EXPECT_EQ(panel->CurrentSelection()->SlotIndex(), chosen->SlotIndex());
+}
+
 TEST_F(BagPanelTest, AVisitedRoomIsReadOnlyAndHasNoFreshnessAndNoExpansion) {
   const Ref<BagPanel> panel = Open(Visit("", {KeptPlant(1, 5, /*withSkin=*/false)}));
   EXPECT_EQ(Text("PanelTitle"), "玩家的收藏室");
