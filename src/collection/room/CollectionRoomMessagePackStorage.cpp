@@ -1,7 +1,6 @@
 #include "collection/room/CollectionRoomMessagePackStorage.h"
 
 #include <optional>
-#include <set>
 
 #include "collection/room/CollectionRoomSaveData.h"
 #include "collection/room/CollectionRoomSerializationData.h"
@@ -10,42 +9,19 @@
 #include "engine/host/Application.h"
 #include "engine/system/Files.h"
 #include "framework/msgpack/MessagePack.h"
+#include "framework/saves/UnreadableFiles.h"
 
 namespace sprout {
 
 namespace {
 
-// The unreadable rooms that could not be moved aside yet: until they are, nothing is written over them.
+// The unreadable rooms that could not be moved aside yet.
 struct RefusedRoomFiles {
-  std::set<std::filesystem::path> Paths;
+  UnreadableFiles Set{"[CollectionRoomMessagePackStorage]"};
 };
 
-// False while the file is still in the way.
-bool SetAside(const std::filesystem::path& path) {
-  try {
-    if (Files::Exists(path)) {
-      Log::Info("[CollectionRoomMessagePackStorage] 无法读取的收藏室存档已另存为：{}", Files::SetAside(path).string());
-    }
-    return true;
-  } catch (const FileError& error) {
-    Log::Error("[CollectionRoomMessagePackStorage] 无法读取的收藏室存档另存失败，暂不写入：{}\n{}", path.string(),
-               error.what());
-    return false;
-  }
-}
-
-void Refuse(const std::filesystem::path& path) {
-  auto& refused = Singletons::Get<RefusedRoomFiles>().Paths;
-  refused.insert(path);
-  if (SetAside(path)) refused.erase(path);
-}
-
-bool IsStillRefused(const std::filesystem::path& path) {
-  auto& refused = Singletons::Get<RefusedRoomFiles>().Paths;
-  if (!refused.contains(path)) return false;
-  if (!SetAside(path)) return true;
-  refused.erase(path);
-  return false;
+UnreadableFiles& Refused() {
+  return Singletons::Get<RefusedRoomFiles>().Set;
 }
 
 }  // namespace
@@ -78,7 +54,7 @@ bool CollectionRoomMessagePackStorage::Save(const std::string& userId, const Col
     return false;
   }
   const std::filesystem::path path = GetFilePath(userId);
-  if (IsStillRefused(path)) {
+  if (Refused().IsInTheWay(path)) {
     Log::Error("[CollectionRoomMessagePackStorage] 保存失败，无法读取的旧存档仍在原处：{}", path.string());
     return false;
   }
@@ -99,7 +75,7 @@ std::shared_ptr<CollectionRoomSaveData> CollectionRoomMessagePackStorage::Load(c
   } catch (const FileError& error) {
     // It may be sound: keep it, and write nothing over it until it can be moved aside.
     Log::Error("[CollectionRoomMessagePackStorage] 读档失败，路径：{}\n异常信息：{}", path.string(), error.what());
-    Refuse(path);
+    Refused().Refuse(path);
     return nullptr;
   }
   if (!bytes) return nullptr;
@@ -111,7 +87,7 @@ std::shared_ptr<CollectionRoomSaveData> CollectionRoomMessagePackStorage::Load(c
     return Decode(*bytes);
   } catch (const std::exception& error) {
     Log::Error("[CollectionRoomMessagePackStorage] 读档失败，路径：{}\n异常信息：{}", path.string(), error.what());
-    Refuse(path);
+    Refused().Refuse(path);
     return nullptr;
   }
 }
@@ -120,7 +96,7 @@ void CollectionRoomMessagePackStorage::Delete(const std::string& userId) {
   const std::filesystem::path path = GetFilePath(userId);
   try {
     Files::Remove(path);
-    Singletons::Get<RefusedRoomFiles>().Paths.erase(path);
+    Refused().Forget(path);
   } catch (const FileError& error) {
     Log::Error("[CollectionRoomMessagePackStorage] 删除失败，路径：{}\n异常信息：{}", path.string(), error.what());
   }

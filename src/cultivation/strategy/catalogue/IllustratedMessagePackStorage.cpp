@@ -1,7 +1,5 @@
 #include "cultivation/strategy/catalogue/IllustratedMessagePackStorage.h"
 
-#include <set>
-
 #include "cultivation/strategy/catalogue/IllustratedMessagePackData.h"
 #include "cultivation/strategy/catalogue/IllustratedSaveData.h"
 #include "engine/core/Log.h"
@@ -9,42 +7,19 @@
 #include "engine/host/Application.h"
 #include "engine/system/Files.h"
 #include "framework/msgpack/MessagePack.h"
+#include "framework/saves/UnreadableFiles.h"
 
 namespace sprout {
 
 namespace {
 
-// The unreadable files that could not be moved aside yet: until they are, nothing is written over them.
+// The unreadable catalogues that could not be moved aside yet.
 struct RefusedCatalogueFiles {
-  std::set<std::filesystem::path> Paths;
+  UnreadableFiles Set{"[IllustratedMessagePackStorage]"};
 };
 
-// False while the file is still in the way.
-bool SetAside(const std::filesystem::path& path) {
-  try {
-    if (Files::Exists(path)) {
-      Log::Info("[IllustratedMessagePackStorage] The unreadable catalogue is kept as {}",
-                Files::SetAside(path).string());
-    }
-    return true;
-  } catch (const FileError& error) {
-    Log::Error("[IllustratedMessagePackStorage] Could not set aside {}\n{}", path.string(), error.what());
-    return false;
-  }
-}
-
-void Refuse(const std::filesystem::path& path) {
-  auto& refused = Singletons::Get<RefusedCatalogueFiles>().Paths;
-  refused.insert(path);
-  if (SetAside(path)) refused.erase(path);
-}
-
-bool IsStillRefused(const std::filesystem::path& path) {
-  auto& refused = Singletons::Get<RefusedCatalogueFiles>().Paths;
-  if (!refused.contains(path)) return false;
-  if (!SetAside(path)) return true;
-  refused.erase(path);
-  return false;
+UnreadableFiles& Refused() {
+  return Singletons::Get<RefusedCatalogueFiles>().Set;
 }
 
 }  // namespace
@@ -80,7 +55,7 @@ bool IllustratedMessagePackStorage::Save(const std::string& userId, const Illust
     return false;
   }
   const std::filesystem::path path = GetFilePath(userId);
-  if (IsStillRefused(path)) {
+  if (Refused().IsInTheWay(path)) {
     Log::Error("[IllustratedMessagePackStorage] Save failed: {} cannot be read and is still in the way.",
                path.string());
     return false;
@@ -103,7 +78,7 @@ std::shared_ptr<IllustratedSaveData> IllustratedMessagePackStorage::Load(const s
   } catch (const FileError& error) {
     // It may be sound: keep it, and write nothing over it until it can be moved aside.
     Log::Error("[IllustratedMessagePackStorage] Load failed: {}\n{}", path.string(), error.what());
-    Refuse(path);
+    Refused().Refuse(path);
     return nullptr;
   }
   if (!bytes) return nullptr;
@@ -115,7 +90,7 @@ std::shared_ptr<IllustratedSaveData> IllustratedMessagePackStorage::Load(const s
     return Decode(*bytes);
   } catch (const std::exception& error) {
     Log::Error("[IllustratedMessagePackStorage] Load failed: {}\n{}", path.string(), error.what());
-    Refuse(path);
+    Refused().Refuse(path);
     return nullptr;
   }
 }
@@ -125,7 +100,7 @@ void IllustratedMessagePackStorage::Delete(const std::string& userId) {
   const std::filesystem::path path = GetFilePath(userId);
   try {
     Files::Remove(path);
-    Singletons::Get<RefusedCatalogueFiles>().Paths.erase(path);
+    Refused().Forget(path);
   } catch (const FileError& error) {
     Log::Error("[IllustratedMessagePackStorage] Delete failed: {}\n{}", path.string(), error.what());
   }
