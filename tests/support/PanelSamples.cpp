@@ -2,6 +2,8 @@
 
 #include "autoplay/RunPlayer.h"
 #include "collection/room/CollectionRoomOpenArgs.h"
+#include "collection/room/CollectionRoomPendingIncomeData.h"
+#include "collection/room/CollectionRoomSaveGateway.h"
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "cultivation/strategy/catalogue/IllustratedDefinitionService.h"
 #include "cultivation/strategy/catalogue/IllustratedUnlockService.h"
@@ -233,6 +235,15 @@ void ShowVisitedRoom() {
   Open(UIPanel::BagPanel, SW_ViewData(args));
 }
 
+void ShowOfflineIncome(int64_t gold, int64_t points, double seconds) {
+  if (!Account::IsLoaded()) LoadAccount();
+  CollectionRoomPendingIncomeData& pending = *CollectionRoomSaveGateway::PendingIncomeData();
+  pending.PendingOfflineGold = gold;
+  pending.PendingOfflineRp = points;
+  pending.PendingOfflineSeconds = seconds;
+  Open(UIPanel::OfflineTipPanel);
+}
+
 void ShowRankings() {
   if (!Account::IsLoaded()) LoadAccount();
   Open(UIPanel::RankingPanel);
@@ -278,6 +289,9 @@ std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
       {UIPanel::CompetitionResltPanel, [] { ShowExpo(UIPanel::CompetitionResltPanel); }},
       {UIPanel::AdvertisementPanel, [] { ShowSeedOffer(3); }},
       {UIPanel::AdvertisementPanel, [] { ShowSeedOffer(6); }},
+      // Two days away, with the most that a room can hold.
+      {UIPanel::OfflineTipPanel, [] { ShowOfflineIncome(2147483647, 99999999, 172799); }},
+      {UIPanel::OfflineTipPanel, [] { ShowOfflineIncome(150, 0, 65); }},
       {UIPanel::PropTipPanel, [] { Open(UIPanel::PropTipPanel, SW_ViewData(LongText)); }},
       {UIPanel::PropTipPanel, [] { OpenProp2Tip("金币不足"); }},
       {UIPanel::QuestPanel, [] { Open(UIPanel::QuestPanel); }},

@@ -12,11 +12,11 @@ const nlohmann::json* FindByPath(const nlohmann::json& items, std::string_view e
 
 }  // namespace
 
-void PlayTest::Launch(const std::string& scene, glm::ivec2 size, uint64_t seed) {
+void PlayTest::Launch(const std::string& scene, glm::ivec2 size, uint64_t seed, DateTime now) {
   _driver.emplace(DriverOptions{
       .Launch = {.DataFolder = _dataFolder.Path(), .WindowSize = size, .Scene = scene, .SettingsFile = _settingsFile},
       .Seed = seed,
-      .Now = DateTime(2026, 3, 2, 10)});
+      .Now = now});
 }
 
 void PlayTest::UseSettings(const nlohmann::json& settings) {

@@ -15,7 +15,8 @@ namespace sprout {
 class PlayTest : public testing::Test {
  protected:
   // Quits first if the game is running. With no scene it starts the game proper.
-  void Launch(const std::string& scene = {}, glm::ivec2 size = {540, 960}, uint64_t seed = 1);
+  void Launch(const std::string& scene = {}, glm::ivec2 size = {540, 960}, uint64_t seed = 1,
+              DateTime now = DateTime(2026, 3, 2, 10));
 
   // A JSON object that every later Launch lays over the global settings.
   void UseSettings(const nlohmann::json& settings);

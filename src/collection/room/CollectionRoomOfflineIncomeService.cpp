@@ -198,6 +198,10 @@ int CollectionRoomOfflineIncomeService::ClampToEventInt(int64_t amount) {
   return int(std::min<int64_t>(amount, std::numeric_limits<int>::max()));
 }
 
+bool CollectionRoomOfflineIncomeService::IsValidPlantSlot(const InventorySlot* slot) {
+  return CollectionRoomService::IsValidSlot(slot);
+}
+
 CollectionRoomOfflineIncomeResult CollectionRoomOfflineIncomeService::CalculateIncome(
     const std::vector<std::shared_ptr<InventorySlot>>& slots, DateTime start, DateTime end, double offlineSeconds) {
   CollectionRoomOfflineIncomeResult result;
@@ -205,7 +209,7 @@ CollectionRoomOfflineIncomeResult CollectionRoomOfflineIncomeService::CalculateI
   double gold = 0;
   double rp = 0;
   for (const std::shared_ptr<InventorySlot>& slot : slots) {
-    if (!CollectionRoomService::IsValidSlot(slot.get())) continue;
+    if (!IsValidPlantSlot(slot.get())) continue;
     const double minutes = CalculateEffectiveSeconds(slot->PlantData.get(), start, end) / 60;
     if (!(minutes > 0)) continue;
     const CollectionRoomOfflineIncomeResult plant = CalculateLinearIncome(slot->RarityId, minutes);

@@ -63,6 +63,8 @@ class CollectionRoomOfflineIncomeService : public MgrBase<CollectionRoomOfflineI
   static CollectionRoomIncomeRatio ResolveIncomeRatio(int rarityId);
   // For an event's payload: 0 below 1, and no more than an int holds.
   static int ClampToEventInt(int64_t amount);
+  // A slot that holds a plant, as the room counts them.
+  static bool IsValidPlantSlot(const InventorySlot* slot);
 
   // The income of the slots' plants over [start, end].
   static CollectionRoomOfflineIncomeResult CalculateIncome(const std::vector<std::shared_ptr<InventorySlot>>& slots,

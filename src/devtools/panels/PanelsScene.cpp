@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include "collection/room/CollectionRoomPendingIncomeData.h"
+#include "collection/room/CollectionRoomSaveGateway.h"
 #include "engine/assets/Packages.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Singletons.h"
@@ -181,6 +183,14 @@ void PanelsScene::WireReveals() {
     UIManager::Instance()->OpenView(UIPanel::UserPanel);
   });
   OnTap("Survey", open(UIPanel::SurveyPanel, {}));
+  OnTap("OfflineIncome", [] {
+    // As if the room had earned for a whole day away.
+    CollectionRoomPendingIncomeData& pending = *CollectionRoomSaveGateway::PendingIncomeData();
+    pending.PendingOfflineGold = 128600;
+    pending.PendingOfflineRp = 45;
+    pending.PendingOfflineSeconds = 86399;
+    UIManager::Instance()->OpenView(UIPanel::OfflineTipPanel);
+  });
   OnTap("Achievements", open(UIPanel::AchievementPanel, {}));
   OnTap("Toasts", [] {
     // The first rows of the table, one of them hidden, as if they had just been earned.
