@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "collection/room/CollectionRoomService.h"
 #include "collection/room/CollectionRoomSnapshot.h"
 #include "framework/json/QJsonUtility.h"
+#include "framework/tables/RofManagerConfig.h"
+#include "framework/tables/RofRows.h"
+#include "game/startup/account/Account.h"
+#include "support/Accounts.h"
 #include "support/EngineTest.h"
 
 namespace sprout {
@@ -161,6 +166,70 @@ TEST_F(CollectionRoomSnapshotTest, AVisitedRoomKeepsToFourPlacesAndPlantsThatNev
   EXPECT_FALSE(plant.ExpirationHandler);
   EXPECT_EQ(plant.BaseFreshDurationSeconds, 0);
   EXPECT_TRUE(CollectionRoomSnapshotAdapter::RestoreVisitorSaveData(nullptr)->PlantSlots.empty());
+}
+
+// A plant of the crop with so many seconds of freshness left, in a room of two places.
+std::shared_ptr<InventorySlot> Keep(CollectionRoomSaveData& room, int index, int cropId, float secondsLeft) {
+  const RofPropsRow* prop = nullptr;
+  for (const RofPropsRow& row : RofManagerConfig::Instance()->PropsTable()->Rows()) {
+    if (row.PropType == 3 && row.PlantType == cropId && !prop) prop = &row;
+  }
+  auto plant = std::make_shared<PlantInventoryData>();
+  plant->PlantId = cropId;
+  plant->PlantInstanceId = "plant-" + std::to_string(index);
+  plant->PutInTimestamp = 1772400000 + index;
+  plant->BaseData = {.Appearance = 40.5f, .Taste = 1, .Quality = 2, .Storage = 3, .Nutrition = 4};
+  plant->Scale = 0;
+  plant->LeafScale = 2.5f;
+  plant->Skin = std::make_shared<PlantSkinData>();
+  plant->Skin->Upsert({.Key = 18446744073709551615u, .NodeType = PlantNodeType::Root, .SpriteIndex = 65535});
+  const auto now = OfflineTimeHandler::CreateHandler(1);
+  plant->ExpirationHandler = std::make_shared<OfflineTimeHandler>(now->TimeStamp() - 60'000, 60 + secondsLeft);
+  auto slot = std::make_shared<InventorySlot>();
+  slot->Index = index;
+  slot->ItemId = prop->ID;
+  slot->Count = 1;
+  slot->RarityId = 4;
+  slot->PlantData = plant;
+  room.CabinetCapacity = 2;
+  room.ExpandCount = 1;
+  room.PlantSlots.push_back(slot);
+  return slot;
+}
+
+TEST_F(CollectionRoomSnapshotTest, APublishedRoomShowsItsFreshPlantsAsTheOwnerKeepsThem) {
+  LoadAccountAndStartClock();
+  Account::Instance()->UserName = "阿甲";
+  auto room = std::make_shared<CollectionRoomSaveData>();
+  Keep(*room, 0, 1, 3600);
+  Keep(*room, 1, 2, -10);
+  const CollectionRoomSnapshotData snapshot = CollectionRoomSnapshotBuilder::BuildPublicSnapshot("tap-a", "", "", room);
+  EXPECT_EQ(snapshot.SnapshotVersion, 3);
+  EXPECT_EQ(snapshot.PlayerId, "tap-a");
+  EXPECT_EQ(snapshot.PlayerName, "阿甲");
+  EXPECT_EQ(snapshot.CabinetCapacity, 2);
+  // The expired plant stays private.
+  ASSERT_EQ(snapshot.VisiblePlantCount, 1);
+  ASSERT_EQ(snapshot.Plants.size(), 1u);
+  const CollectionRoomSnapshotPlantData& plant = *snapshot.Plants[0];
+  EXPECT_EQ(plant.PlantInstanceId, "plant-0");
+  EXPECT_EQ(plant.DisplayName, RofManagerConfig::Instance()->RofCropsTable()->GetDataByID(1)->Name);
+  EXPECT_EQ(plant.Scale, 1);
+  EXPECT_EQ(plant.LeafScale, 2.5f);
+  EXPECT_EQ(plant.RarityId, 4);
+  EXPECT_EQ(plant.PutInTimestamp, 1772400000);
+  ASSERT_EQ(plant.Skin.Nodes.size(), 1u);
+  EXPECT_EQ(plant.Skin.Nodes[0].SpriteIndex, 65535);
+
+  // What a visitor reads back is the same plant, but for its freshness.
+  std::shared_ptr<CollectionRoomSnapshotData> read;
+  ASSERT_EQ(CollectionRoomSnapshotAdapter::Parse(QJsonUtility::ToJson(snapshot), read), Outcome::Parsed);
+  const auto visited = CollectionRoomSnapshotAdapter::RestoreVisitorSaveData(read);
+  ASSERT_EQ(visited->PlantSlots.size(), 1u);
+  const PlantInventoryData& shown = *visited->PlantSlots[0]->PlantData;
+  EXPECT_EQ(shown.BaseData.Appearance, 40.5f);
+  EXPECT_EQ(shown.Skin->Nodes(), room->PlantSlots[0]->PlantData->Skin->Nodes());
+  EXPECT_FALSE(shown.ExpirationHandler);
 }
 
 }  // namespace
