@@ -11,6 +11,7 @@
 #include "engine/system/Clock.h"
 #include "framework/tables/RofManagerConfig.h"
 #include "game/startup/account/Account.h"
+#include "plants/model/UserCultivateData.h"
 #include "story/quests/QuestManager.h"
 #include "support/Accounts.h"
 #include "support/Finger.h"
@@ -221,6 +222,24 @@ TEST_F(BagPanelTest, TheChosenPlantShowsItsNameGradeWholeStatsAndPutInTime) {
   EXPECT_TRUE(Shown("MaintenanceBtn"));
   EXPECT_EQ(NodeOf(UIPanel::BagPanel, "MaintenanceBtn").GetComponent<QButton>()->Text(), "保养");
   EXPECT_GT(NodeOf(UIPanel::BagPanel, "PropImage").ChildCount(), 0);
+}
+
+TEST_F(BagPanelTest, AKeptPlantShowsTheVeryPlantThatWasGrownOnceReadBackFromItsFile) {
+  auto grown = std::make_shared<UserCultivateData>(Specimen{.CropId = 1, .Grade = EQualityLevel::S}.Raise());
+  const int parts = grown->PlantSkinData->Count();
+  Account::Instance()->AccountGameData->CultivateData = grown;
+  ASSERT_TRUE(CollectionRoomService::Instance()->SaveCurrentCultivatePlantToCollectionRoom());
+  CollectionRoomSaveGateway::Reload();
+  const Ref<BagPanel> panel = Open();
+  ASSERT_TRUE(panel->CurrentSelection());
+  const std::shared_ptr<PlantInventoryData> kept = panel->CurrentSelection()->PlantData();
+  ASSERT_TRUE(kept->Skin);
+  EXPECT_NE(kept->Skin, grown->PlantSkinData) << "read back from the file";
+  EXPECT_EQ(kept->Skin->Count(), parts);
+  EXPECT_GT(NodeOf(UIPanel::BagPanel, "PropImage").ChildCount(), 0);
+  const std::string left = Text("ItemTime");
+  RunSeconds(2);
+  EXPECT_NE(Text("ItemTime"), left) << "the countdown runs";
 }
 
 TEST_F(BagPanelTest, APlantWithNoPictureStillShowsItsDetail) {
