@@ -5,6 +5,7 @@
 #include "collection/room/CollectionRoomSaveData.h"
 #include "collection/room/CollectionRoomSaveGateway.h"
 #include "collection/room/CollectionRoomSerializationData.h"
+#include "engine/core/Singletons.h"
 #include "engine/system/Files.h"
 #include "framework/msgpack/MessagePack.h"
 #include "game/startup/clock/OfflineTimeHandler.h"
@@ -307,6 +308,27 @@ TEST_F(CollectionRoomFileTest, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
     for (const auto& path : kept)
       Files::Remove(path);
   }
+}
+
+TEST_F(CollectionRoomFileTest, AnUnreadableFileThatCannotBeMovedAsideIsNotWrittenOver) {
+  Files::WriteAtomically(FileOfUser(), "garbage");
+  CollectionRoomSaveGateway::Reload();
+  bool isStuck = true;
+  Singletons::Get<DiskGate>().Allows = [&](DiskOperation operation, const std::filesystem::path& path) {
+    return !isStuck || operation != DiskOperation::Rename || path.string().find(".unreadable-") == std::string::npos;
+  };
+  ExpectError("读档失败，路径：");
+  ExpectError("Could not set aside");
+  ExpectError("保存失败");
+  *CollectionRoomSaveGateway::MainData() = *RoomOfOne();
+  EXPECT_FALSE(CollectionRoomSaveGateway::SaveMainData());
+  EXPECT_EQ(Files::Read(FileOfUser()), "garbage");
+
+  isStuck = false;
+  EXPECT_TRUE(CollectionRoomSaveGateway::SaveMainData());
+  EXPECT_EQ(Files::Read(std::filesystem::path(FileOfUser()).concat(".unreadable-1")), "garbage");
+  EXPECT_EQ(CollectionRoomMessagePackStorage::Load(UserId())->PlantSlots.size(), 1u);
+  Singletons::Get<DiskGate>().Allows = nullptr;
 }
 
 TEST_F(CollectionRoomFileTest, EachFailingDiskOperationLeavesTheOldOrTheNewRoom) {
