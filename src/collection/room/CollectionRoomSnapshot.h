@@ -33,9 +33,10 @@ class CollectionRoomSnapshotAdapter {
 
   enum class ParseOutcome { Parsed, Empty, TooLarge, NotAnObject };
 
-  // Decodes UTF-8 JSON text into a snapshot that keeps to the limits above: texts that are not UTF-8 are repaired,
-  // scales, stats and put-in times out of range are read as the issue of the file says, and a plant's nodes that lie
-  // on a loop of parents are dropped. Throws DataException (or std::out_of_range) for text that is not JSON.
+  // Decodes UTF-8 JSON text into a snapshot that keeps to the limits above: bytes that are not UTF-8 are repaired, a
+  // scale above MaxScale reads as 1, a stat that is not a finite float as 0, a put-in time that is no date as 0, and
+  // the nodes of a plant that lie on a loop of parents, or below one, are dropped. Throws DataException (or
+  // std::out_of_range) for text that is not JSON.
   static ParseOutcome Parse(std::string_view bytes, std::shared_ptr<CollectionRoomSnapshotData>& snapshot);
 
   // A read-only room of at most four places whose plants never expire. A null snapshot gives an empty room.

@@ -43,7 +43,7 @@ class CollectionRoomSocialHeaderViewTest : public EngineTest {
             <Node name="Carousel">
               <Node name="Spawn" at="0,-20"/>
               <Node name="Slot0"><AlphaGroup/><Image name="Avatar" size="64"/><Label name="Name" literal="true"/></Node>
-              <Node name="Slot1"><AlphaGroup/><Image name="Avatar" size="64"/><Label name="Name" literal="true"/></Node>
+              <Node name="Slot1"><AlphaGroup/><Image name="Avatar" size="64"/><Label name="Name"/></Node>
               <Node name="Slot2"><AlphaGroup/><Image name="Avatar" size="64"/><Label name="Name" literal="true"/></Node>
             </Node>
           </Node>
@@ -120,6 +120,8 @@ TEST_F(CollectionRoomSocialHeaderViewTest, FiveLikersFloatUpInListOrderAndWrapAr
 TEST_F(CollectionRoomSocialHeaderViewTest, AnEntryRisesFadesAndSaysWhoLikedTheRoom) {
   _view->ShowSelfSocial(2, 1, {{.PlayerId = "x"}});
   RunFrames(1);
+  // Even a place whose layout forgot it shows names literally.
+  EXPECT_TRUE(Find("Slot1").FindDescendant("Name")->GetComponent<Label>()->IsLiteral());
   Node& slot = Find("Slot0");
   EXPECT_TRUE(slot.IsActiveSelf());
   EXPECT_EQ(slot.FindDescendant("Name")->GetComponent<Label>()->Text(), "玩家 点赞了你");

@@ -147,11 +147,13 @@ void CollectionRoomSocialHeaderView::SetupSlots() {
   for (size_t index = 0; index < count; ++index) {
     const LikeCarouselSlotView& view = CarouselSlots[index];
     if (!view.Root || !view.Avatar) continue;
-    SlotRuntime& slot = _slots.emplace_back();
+    LikeCarouselSlotRuntime& slot = _slots.emplace_back();
     slot.View = view;
     slot.BaseAnchoredPosition = spawn;
     slot.DefaultAvatarSprite = view.Avatar->GetSprite();
     slot.DefaultAvatarColor = view.Avatar->GetColor();
+    // Likers name themselves: their names are never read as markup.
+    if (view.NameText) view.NameText->SetLiteral(true);
     CacheAlphaTargets(slot);
     ResetSlotLook(slot);
   }
@@ -165,7 +167,7 @@ Vec2 CollectionRoomSocialHeaderView::SpawnPosition() const {
   return Vec2(0);
 }
 
-void CollectionRoomSocialHeaderView::CacheAlphaTargets(SlotRuntime& slot) {
+void CollectionRoomSocialHeaderView::CacheAlphaTargets(LikeCarouselSlotRuntime& slot) {
   slot.UseCanvasGroupAlpha = slot.View.CanvasGroup && &slot.View.CanvasGroup->GetNode() == slot.View.Root.Get();
   if (slot.UseCanvasGroupAlpha) return;
   if (slot.View.CanvasGroup) slot.View.CanvasGroup->SetAlpha(1);
@@ -176,7 +178,7 @@ void CollectionRoomSocialHeaderView::CacheAlphaTargets(SlotRuntime& slot) {
   }
 }
 
-void CollectionRoomSocialHeaderView::SetSlotAlpha(SlotRuntime& slot, float alpha) {
+void CollectionRoomSocialHeaderView::SetSlotAlpha(LikeCarouselSlotRuntime& slot, float alpha) {
   slot.CurrentAlpha = Clamp01(alpha);
   if (slot.UseCanvasGroupAlpha) {
     if (slot.View.CanvasGroup) slot.View.CanvasGroup->SetAlpha(slot.CurrentAlpha);
@@ -189,7 +191,7 @@ void CollectionRoomSocialHeaderView::SetSlotAlpha(SlotRuntime& slot, float alpha
   }
 }
 
-void CollectionRoomSocialHeaderView::ResetSlotLook(SlotRuntime& slot) {
+void CollectionRoomSocialHeaderView::ResetSlotLook(LikeCarouselSlotRuntime& slot) {
   if (slot.View.Root) {
     slot.View.Root->SetAnchoredPosition(slot.BaseAnchoredPosition);
     slot.View.Root->SetActive(false);
@@ -220,14 +222,14 @@ float CollectionRoomSocialHeaderView::RestartDelay() const {
   return std::max(ShortestDelaySeconds, std::max(CarouselRestartDelay, 0.1f) * TotalEntryDuration() / float(shared));
 }
 
-bool CollectionRoomSocialHeaderView::IsPlayingAt(const SlotRuntime& slot, double now) const {
+bool CollectionRoomSocialHeaderView::IsPlayingAt(const LikeCarouselSlotRuntime& slot, double now) const {
   return slot.IsPlaying && now < slot.BusyUntilUnscaledTime;
 }
 
 float CollectionRoomSocialHeaderView::RetryDelay() const {
   const double now = Now();
   double shortest = std::numeric_limits<double>::max();
-  for (const SlotRuntime& slot : _slots) {
+  for (const LikeCarouselSlotRuntime& slot : _slots) {
     if (!slot.IsPlaying) continue;
     if (now >= slot.BusyUntilUnscaledTime) return RetryDelaySeconds;
     shortest = std::min(shortest, slot.BusyUntilUnscaledTime - now);
@@ -244,7 +246,7 @@ std::string CollectionRoomSocialHeaderView::LikeKey(const CollectionRoomCloudLik
 
 std::vector<std::string> CollectionRoomSocialHeaderView::ActiveLikeKeys() const {
   std::vector<std::string> keys;
-  for (const SlotRuntime& slot : _slots) {
+  for (const LikeCarouselSlotRuntime& slot : _slots) {
     keys.push_back(slot.IsPlaying ? slot.ActiveLikeKey : std::string());
   }
   return keys;
@@ -275,7 +277,7 @@ void CollectionRoomSocialHeaderView::StopCarousel() {
     _carouselCancel->Cancel();
     _carouselCancel.reset();
   }
-  for (SlotRuntime& slot : _slots) {
+  for (LikeCarouselSlotRuntime& slot : _slots) {
     if (slot.Tween) slot.Tween->Kill();
     slot.Tween = nullptr;
     if (slot.Loader) slot.Loader->Cancel();
@@ -315,8 +317,9 @@ bool CollectionRoomSocialHeaderView::TryPlayNextEntry(CancellationToken token) {
   for (int step = 0; step < count; ++step) {
     const int position = (_nextLikeIndex + step) % count;
     const std::string key = LikeKey(_recentLikes[size_t(position)]);
-    const bool shown = std::ranges::any_of(
-        _slots, [&](const SlotRuntime& slot) { return IsPlayingAt(slot, now) && slot.ActiveLikeKey == key; });
+    const bool shown = std::ranges::any_of(_slots, [&](const LikeCarouselSlotRuntime& slot) {
+      return IsPlayingAt(slot, now) && slot.ActiveLikeKey == key;
+    });
     if (shown) continue;
     _nextLikeIndex = (position + 1) % count;
     PlayEntryAsync(free, _recentLikes[size_t(position)], token);
@@ -327,7 +330,7 @@ bool CollectionRoomSocialHeaderView::TryPlayNextEntry(CancellationToken token) {
 
 Task<> CollectionRoomSocialHeaderView::PlayEntryAsync(int slotIndex, CollectionRoomCloudLikeUserData like,
                                                       CancellationToken token) {
-  SlotRuntime& claimed = _slots[size_t(slotIndex)];
+  LikeCarouselSlotRuntime& claimed = _slots[size_t(slotIndex)];
   const int version = ++claimed.PlayVersion;
   claimed.IsPlaying = true;
   claimed.ActiveLikeKey = LikeKey(like);
@@ -350,7 +353,7 @@ Task<> CollectionRoomSocialHeaderView::PlayEntryAsync(int slotIndex, CollectionR
   } catch (const Cancelled&) {
   }
   if (IsDestroyed() || size_t(slotIndex) >= _slots.size()) co_return;
-  SlotRuntime& slot = _slots[size_t(slotIndex)];
+  LikeCarouselSlotRuntime& slot = _slots[size_t(slotIndex)];
   if (slot.PlayVersion != version) co_return;
   ResetSlotLook(slot);
   slot.ActiveLikeKey.clear();
@@ -358,7 +361,7 @@ Task<> CollectionRoomSocialHeaderView::PlayEntryAsync(int slotIndex, CollectionR
   slot.BusyUntilUnscaledTime = 0;
 }
 
-void CollectionRoomSocialHeaderView::ApplyEntryStep(SlotRuntime& slot, float progress) const {
+void CollectionRoomSocialHeaderView::ApplyEntryStep(LikeCarouselSlotRuntime& slot, float progress) const {
   const float total = TotalEntryDuration();
   const float fadeIn = ScaledDuration(CarouselFadeInDuration);
   const float stay = ScaledDuration(CarouselStayDuration);
@@ -380,7 +383,7 @@ void CollectionRoomSocialHeaderView::ApplyEntryStep(SlotRuntime& slot, float pro
 
 Task<> CollectionRoomSocialHeaderView::RunEntrySequenceAsync(int slotIndex, int version, CancellationToken token) {
   const float total = TotalEntryDuration();
-  SlotRuntime& slot = _slots[size_t(slotIndex)];
+  LikeCarouselSlotRuntime& slot = _slots[size_t(slotIndex)];
   if (total <= 0) {
     if (slot.View.Root) {
       slot.View.Root->SetAnchoredPosition(slot.BaseAnchoredPosition + Vec2(0, CarouselMoveDistance));
@@ -394,24 +397,22 @@ Task<> CollectionRoomSocialHeaderView::RunEntrySequenceAsync(int slotIndex, int 
       BasilTween::Create(Callback<float>(this,
                                          [this, slotIndex, version](float progress) {
                                            if (size_t(slotIndex) >= _slots.size()) return;
-                                           SlotRuntime& running = _slots[size_t(slotIndex)];
+                                           LikeCarouselSlotRuntime& running = _slots[size_t(slotIndex)];
                                            if (running.PlayVersion == version) ApplyEntryStep(running, progress);
                                          }),
                          0.0f, 1.0f, BasilTweenOptions::Create(TweenType::Ui, total, BasilEaseMethod::Linear));
   slot.Tween = tween;
   std::exception_ptr failure;
   try {
-    co_await WhenCalled([&tween](Callback<> done) {
-      tween->SetOnComplete(std::move(done));
-      tween->Start(0);
-    });
-    token.ThrowIfCancelled();
+    tween->Start(0);
+    // Ends with the tween, whether it completes or is killed, or with the carousel.
+    co_await WaitUntil([tween] { return !tween->IsPlaying(); }, token);
   } catch (...) {
     failure = std::current_exception();
   }
   tween->Kill();
   if (self && size_t(slotIndex) < _slots.size()) {
-    SlotRuntime& ended = _slots[size_t(slotIndex)];
+    LikeCarouselSlotRuntime& ended = _slots[size_t(slotIndex)];
     if (ended.PlayVersion == version && ended.Tween == tween) ended.Tween = nullptr;
   }
   if (failure) std::rethrow_exception(failure);
@@ -420,7 +421,7 @@ Task<> CollectionRoomSocialHeaderView::RunEntrySequenceAsync(int slotIndex, int 
 // Avatars.
 
 void CollectionRoomSocialHeaderView::LoadAvatar(int slotIndex, const std::string& url) {
-  SlotRuntime& slot = _slots[size_t(slotIndex)];
+  LikeCarouselSlotRuntime& slot = _slots[size_t(slotIndex)];
   if (slot.Loader) slot.Loader->Cancel();
   slot.Loader = std::make_shared<WebImgLoader>();
   if (slot.View.Avatar) {
@@ -448,7 +449,7 @@ void CollectionRoomSocialHeaderView::LoadAvatar(int slotIndex, const std::string
 void CollectionRoomSocialHeaderView::OnAvatarLoaded(int slotIndex, std::shared_ptr<WebImgLoader> loader,
                                                     std::string url, std::shared_ptr<Texture> texture) {
   if (IsDestroyed() || !texture || size_t(slotIndex) >= _slots.size()) return;
-  SlotRuntime& slot = _slots[size_t(slotIndex)];
+  LikeCarouselSlotRuntime& slot = _slots[size_t(slotIndex)];
   if (slot.Loader != loader) return;
   std::shared_ptr<Sprite> sprite = Sprite::Create(texture);
   sprite->Pivot = Vec2(0.5f);
@@ -461,7 +462,7 @@ void CollectionRoomSocialHeaderView::OnAvatarLoaded(int slotIndex, std::shared_p
 }
 
 void CollectionRoomSocialHeaderView::ReleaseAvatarSprites() {
-  for (SlotRuntime& slot : _slots) {
+  for (LikeCarouselSlotRuntime& slot : _slots) {
     if (slot.Loader) slot.Loader->Cancel();
     if (slot.Tween) slot.Tween->Kill();
   }

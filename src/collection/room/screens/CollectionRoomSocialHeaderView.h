@@ -88,7 +88,7 @@ class CollectionRoomSocialHeaderView : public Component {
   void OnDestroy() override;
 
  private:
-  struct SlotRuntime {
+  struct LikeCarouselSlotRuntime {
     LikeCarouselSlotView View;
     std::shared_ptr<WebImgLoader> Loader;
     std::shared_ptr<BasilTween> Tween;
@@ -107,9 +107,9 @@ class CollectionRoomSocialHeaderView : public Component {
 
   void SetupSlots();
   Vec2 SpawnPosition() const;
-  void CacheAlphaTargets(SlotRuntime& slot);
-  static void SetSlotAlpha(SlotRuntime& slot, float alpha);
-  static void ResetSlotLook(SlotRuntime& slot);
+  void CacheAlphaTargets(LikeCarouselSlotRuntime& slot);
+  static void SetSlotAlpha(LikeCarouselSlotRuntime& slot, float alpha);
+  static void ResetSlotLook(LikeCarouselSlotRuntime& slot);
   void ShowEmptyState(bool isSelfMode);
   void UpdateRecentLikes(const std::vector<CollectionRoomCloudLikeUserData>& recentLikes);
   void StartCarousel();
@@ -118,7 +118,7 @@ class CollectionRoomSocialHeaderView : public Component {
   bool TryPlayNextEntry(CancellationToken token);
   Task<> PlayEntryAsync(int slotIndex, CollectionRoomCloudLikeUserData like, CancellationToken token);
   Task<> RunEntrySequenceAsync(int slotIndex, int version, CancellationToken token);
-  void ApplyEntryStep(SlotRuntime& slot, float progress) const;
+  void ApplyEntryStep(LikeCarouselSlotRuntime& slot, float progress) const;
   void LoadAvatar(int slotIndex, const std::string& url);
   void OnAvatarLoaded(int slotIndex, std::shared_ptr<WebImgLoader> loader, std::string url,
                       std::shared_ptr<Texture> texture);
@@ -128,7 +128,7 @@ class CollectionRoomSocialHeaderView : public Component {
   void ReleaseAvatarSprites();
   static void ShowNumber(const Ref<TextNumber>& label, int64_t value);
   static void SetShown(const Ref<Node>& node, bool shown);
-  bool IsPlayingAt(const SlotRuntime& slot, double now) const;
+  bool IsPlayingAt(const LikeCarouselSlotRuntime& slot, double now) const;
 
   Ref<Node> SocialRoot;
   Ref<Node> Selfzan;
@@ -147,7 +147,7 @@ class CollectionRoomSocialHeaderView : public Component {
 
   std::vector<CollectionRoomCloudLikeUserData> _recentLikes;
   std::map<std::string, std::shared_ptr<Sprite>> _avatarSprites;
-  std::vector<SlotRuntime> _slots;
+  std::vector<LikeCarouselSlotRuntime> _slots;
   std::function<void()> _likeAction;
   std::optional<CancellationSource> _carouselCancel;
   int _nextLikeIndex = 0;
