@@ -114,7 +114,7 @@ void CollectionRoomOpensFullCabinet(benchmark::State& state) {
   const Ref<BagPanel> panel = UIManager::Instance()->GetViewModule<BagPanel>(UIPanel::BagPanel);
   state.counters["cells"] =
       panel ? double(panel->GetNode().GetComponentInChildren<InventoryGridView>()->CurrentCells().size()) : 0;
-  const Ref<Node> picture = panel ? panel->GetNode().Find("Board/Top/PropImage") : Ref<Node>();
+  const Ref<Node> picture = panel ? panel->GetNode().Find("Board/Middle/Top/PropImage") : Ref<Node>();
   state.counters["picture_parts"] = picture ? double(picture->GetComponentsInChildren<Image>().size()) : 0;
   state.counters["first_open_cpu_ms"] = openMs.empty() ? 0 : openMs.front();
   state.counters["open_cpu_ms_max"] = Percentile(openMs, 1);
