@@ -1,6 +1,7 @@
 #include "support/PanelSamples.h"
 
 #include "autoplay/RunPlayer.h"
+#include "collection/room/CollectionRoomOpenArgs.h"
 #include "collection/room/CollectionRoomPendingIncomeData.h"
 #include "collection/room/CollectionRoomSaveGateway.h"
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
@@ -216,6 +217,24 @@ void ShowRankChange(int oldRank, int oldLevel, int newRank, int newLevel) {
   Open(UIPanel::RankPanel);
 }
 
+// Another player's room, with the longest name a player may have and a plant whose picture did not travel.
+void ShowVisitedRoom() {
+  if (!Account::IsLoaded()) LoadAccount();
+  auto args = std::make_shared<CollectionRoomOpenArgs>();
+  args->Mode = CollectionRoomMode::Visitor;
+  args->PlayerId = "visited";
+  args->PlayerName = "一二三四五六七八九十一二三四五六";
+  args->TargetSaveData = std::make_shared<CollectionRoomSaveData>();
+  auto slot = std::make_shared<InventorySlot>();
+  slot->ItemId = 3000;
+  slot->Count = 1;
+  slot->RarityId = 5;
+  slot->PlantData = std::make_shared<PlantInventoryData>();
+  slot->PlantData->FinalPlantName = "一二三四五六七八九十一二";
+  args->TargetSaveData->PlantSlots.push_back(slot);
+  Open(UIPanel::BagPanel, SW_ViewData(args));
+}
+
 void ShowOfflineIncome(int64_t gold, int64_t points, double seconds) {
   if (!Account::IsLoaded()) LoadAccount();
   CollectionRoomPendingIncomeData& pending = *CollectionRoomSaveGateway::PendingIncomeData();
@@ -289,6 +308,8 @@ std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
       {UIPanel::CGLoadingPanel, [] { Open(UIPanel::CGLoadingPanel, SW_ViewData(std::string("StartCG"))); }},
       {UIPanel::StrategyPanel, [] { Open(UIPanel::StrategyPanel, SW_ViewData(std::string("RED"))); }},
       {UIPanel::TextHudPanel, ShowFloatingTexts},
+      {UIPanel::BagPanel, [] { Open(UIPanel::BagPanel); }},
+      {UIPanel::BagPanel, ShowVisitedRoom},
       {UIPanel::TipWindowPanel, ShowTipWindow},
   };
 }

@@ -260,17 +260,19 @@ TEST_F(RankScreensTest, AGeneratedRowHandsOverItsOwnRoomWithoutSocialData) {
   EXPECT_EQ(args->LikeCount, 0);
 }
 
-TEST_F(RankScreensTest, AVisitThatCannotOpenShowsTheRankingAgainWithANotice) {
+TEST_F(RankScreensTest, AVisitOpensTheRoomOverTheHiddenRankingAndLeavingItShowsTheRankingAgain) {
   Views().OpenView(UIPanel::RankingPanel);
   RunSeconds(MotionSeconds);
   const Ref<RankingPanel> panel = Views().GetViewModule<RankingPanel>(UIPanel::RankingPanel);
   const std::shared_ptr<RankingEntryData> row = panel->CurrentResult()->TopEntries.front();
-  ExpectWarning("未找到指定table --- BagPanel");
-  ExpectError("[RankingCollectionGateway] 打开访客收藏室失败");
   panel->OnClickViewCollection(row);
-  RunSeconds(0.3);
+  RunSeconds(MotionSeconds);
+  ASSERT_TRUE(Views().IsOpenedView(UIPanel::BagPanel));
+  EXPECT_FLOAT_EQ(panel->GetNode().GetComponent<AlphaGroup>()->Alpha(), 0);
+  EXPECT_THAT(ShownTexts(), Contains(row->PlayerName + "的收藏室"));
+  Views().CloseView(UIPanel::BagPanel);
+  RunSeconds(MotionSeconds);
   EXPECT_FLOAT_EQ(panel->GetNode().GetComponent<AlphaGroup>()->Alpha(), 1);
-  EXPECT_THAT(ShownTexts(), Contains("打开该玩家的收藏室失败，请稍后重试"));
 }
 
 TEST_F(RankScreensTest, TheLoadingTipHopsItsCharactersAndRestsWhenStopped) {

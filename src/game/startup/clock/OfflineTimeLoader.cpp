@@ -35,8 +35,23 @@ std::optional<int64_t> NumberOf(const JsonValue& member) {
   return member.IsNull() ? 0 : member.ToLong();
 }
 
-// The instant of a date and time that ends in "Z", "+08:00" or "+0800", in Unix milliseconds; otherwise 0.
-int64_t ParseZonedTime(std::string_view text) {
+int64_t ReadGameServerTime(const std::shared_ptr<JsonObject>& data) {
+  const std::optional<int64_t> milliseconds = NumberOf(MemberOf(data, "server_unix_ms"));
+  if (!milliseconds || *milliseconds > 0) return milliseconds.value_or(0);
+  const std::optional<int64_t> seconds = NumberOf(MemberOf(data, "server_unix"));
+  if (!seconds) return 0;
+  if (*seconds > 0) return IsUsableStamp(*seconds) ? *seconds * MillisecondsPerSecond : 0;
+  return OfflineTimeLoader::ParseZonedTime(Trim(MemberOf(data, "server_time").ToText()));
+}
+
+std::string AddressSetting(std::string GameGlobalConfig::* setting) {
+  const std::shared_ptr<GameGlobalConfig> settings = GameGlobalConfig::Instance();
+  return settings ? (*settings).*setting : std::string();
+}
+
+}  // namespace
+
+int64_t OfflineTimeLoader::ParseZonedTime(std::string_view text) {
   const size_t zoneStart = text.find_last_of("Z+-");
   if (zoneStart == text.npos) return 0;
   const std::optional<DateTime> wallTime = DateTime::Parse(TrimEnd(text.substr(0, zoneStart)));
@@ -50,22 +65,6 @@ int64_t ParseZonedTime(std::string_view text) {
   const int64_t milliseconds = offset->TimeOfDay().Ticks / TimeSpan::TicksPerMillisecond;
   return wallTime->UnixMilliseconds() - (sign == '+' ? milliseconds : -milliseconds);
 }
-
-int64_t ReadGameServerTime(const std::shared_ptr<JsonObject>& data) {
-  const std::optional<int64_t> milliseconds = NumberOf(MemberOf(data, "server_unix_ms"));
-  if (!milliseconds || *milliseconds > 0) return milliseconds.value_or(0);
-  const std::optional<int64_t> seconds = NumberOf(MemberOf(data, "server_unix"));
-  if (!seconds) return 0;
-  if (*seconds > 0) return IsUsableStamp(*seconds) ? *seconds * MillisecondsPerSecond : 0;
-  return ParseZonedTime(Trim(MemberOf(data, "server_time").ToText()));
-}
-
-std::string AddressSetting(std::string GameGlobalConfig::* setting) {
-  const std::shared_ptr<GameGlobalConfig> settings = GameGlobalConfig::Instance();
-  return settings ? (*settings).*setting : std::string();
-}
-
-}  // namespace
 
 bool OfflineTimeLoader::TryParseNimboTime(const std::shared_ptr<JsonObject>& data, int64_t& stamp) {
   const int64_t read = ReadGameServerTime(data);

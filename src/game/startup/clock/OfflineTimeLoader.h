@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Callback.h"
 
@@ -20,6 +21,8 @@ class OfflineTimeLoader : public std::enable_shared_from_this<OfflineTimeLoader>
   // the device may not.
   void LoadTime(Callback<int64_t> callback, bool useLocalTime);
 
+  // The instant of a date and time that ends in "Z", "+08:00" or "+0800", in Unix milliseconds; otherwise 0.
+  static int64_t ParseZonedTime(std::string_view text);
   // Reads the "data" of the game server's reply.
   static bool TryParseNimboTime(const std::shared_ptr<JsonObject>& data, int64_t& stamp);
 
