@@ -244,9 +244,14 @@ bool CollectionRoomService::SaveCurrentCultivatePlantToCollectionRoom() {
     std::erase(room->PlantSlots, slot);
     return false;
   }
-  if (RenderSystem::HasInstance()) RenderSystem::Instance()->Clear();
   game.CultivateData = nullptr;
-  Account::Instance()->ForceSave(SaveData::Game);
+  if (!SaveGameDataOrUndo([&] {
+        game.CultivateData = record;
+        std::erase(room->PlantSlots, slot);
+      })) {
+    return false;
+  }
+  if (RenderSystem::HasInstance()) RenderSystem::Instance()->Clear();
   if (GetCabinetCapacity() == MaxCabinetCapacity && GetOccupiedCount() >= GetCabinetCapacity()) {
     AchievementMgr::Instance()->Push(AchievementCode::CollectionRoomFullDisplayCount, 1);
   }
@@ -290,13 +295,21 @@ bool CollectionRoomService::TryExpandCabinet(int goldCost) {
   // Counted from the raised capacity, which is why the second expansion costs more than the step.
   const int count = std::max(room->ExpandCount, std::max(0, room->CabinetCapacity - 1));
   room->ExpandCount = std::min(3, count + 1);
-  if (!SaveCollectionRoomOnly()) {
+  const auto undo = [&] {
     room->CabinetCapacity = oldCapacity;
     room->ExpandCount = oldExpandCount;
+  };
+  if (!SaveCollectionRoomOnly()) {
+    undo();
     return false;
   }
   TrySpendGold(goldCost);
-  Account::Instance()->ForceSave(SaveData::Game);
+  if (!SaveGameDataOrUndo([&] {
+        undo();
+        RefundGold(goldCost);
+      })) {
+    return false;
+  }
   OnCabinetCapacityChanged.Emit();
   OnCollectionChanged.Emit();
   return true;
@@ -329,7 +342,12 @@ bool CollectionRoomService::TryMaintainPlant(int slotIndex, int goldCost, float 
     return false;
   }
   TrySpendGold(goldCost);
-  Account::Instance()->ForceSave(SaveData::Game);
+  if (!SaveGameDataOrUndo([&] {
+        plant = before;
+        RefundGold(goldCost);
+      })) {
+    return false;
+  }
   OnCollectionChanged.Emit();
   return true;
 }
@@ -361,7 +379,12 @@ bool CollectionRoomService::TryRecoverPlant(int slotIndex) {
     return false;
   }
   TrySpendGold(cost);
-  Account::Instance()->ForceSave(SaveData::Game);
+  if (!SaveGameDataOrUndo([&] {
+        plant = before;
+        RefundGold(cost);
+      })) {
+    return false;
+  }
   OnCollectionChanged.Emit();
   return true;
 }
@@ -404,10 +427,23 @@ bool CollectionRoomService::TrySpendGold(int64_t goldCost) const {
   return true;
 }
 
+void CollectionRoomService::RefundGold(int64_t goldCost) const {
+  if (goldCost > 0) Account::Instance()->AccountGameData->OverlyCurrency(goldCost, true);
+}
+
 bool CollectionRoomService::SaveCollectionRoomAndGameData() {
   if (!SaveCollectionRoomOnly()) return false;
-  Account::Instance()->ForceSave(SaveData::Game);
-  return true;
+  return Account::Instance()->ForceSave(SaveData::Game);
+}
+
+bool CollectionRoomService::SaveGameDataOrUndo(const std::function<void()>& undo) {
+  if (Account::Instance()->ForceSave(SaveData::Game)) return true;
+  // Left so, a restart would find the room and the game document apart: the plant in the room and still in the
+  // cultivation, or a change that was never paid for. The room is written back as it was.
+  Log::Error("[CollectionRoomService] 游戏存档写入失败，收藏室的改动已撤回");
+  undo();
+  if (!SaveCollectionRoomOnly()) Log::Error("[CollectionRoomService] 收藏室未能写回原样，下次保存时再写");
+  return false;
 }
 
 bool CollectionRoomService::SaveCollectionRoomOnly() {

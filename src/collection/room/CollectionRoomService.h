@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,8 +23,9 @@ struct UserCultivateData;
 // taking them out, and the lists that the room screen shows. Operations without a room work on the player's own; those
 // with one work on it when it is given (a visited room, which they normalise in place) and on the own room otherwise.
 //
-// A change is written at once. When the room file cannot be written, the operation logs, changes nothing (room, plant,
-// picture and gold stay as they were), raises no event and answers false.
+// A change is written at once: the room file first, then the game document. When either cannot be written, the
+// operation logs, changes nothing (room, plant, picture and gold stay as they were, and the room file is written back),
+// raises no event and answers false.
 class CollectionRoomService : public MgrBase<CollectionRoomService> {
  public:
   static constexpr int DefaultExpandCost = 10000;
@@ -101,7 +103,7 @@ class CollectionRoomService : public MgrBase<CollectionRoomService> {
   // Freshness in seconds: an hour for each point of storage, and the row's days or three days.
   static float ResolveBaseFreshDuration(float storage, int expirationDays);
 
-  // Both answer whether the room file was written. The first then writes the game document too.
+  // Whether the room file was written; the first then writes the game document too, and answers for both.
   bool SaveCollectionRoomAndGameData();
   bool SaveCollectionRoomOnly();
 
@@ -125,6 +127,11 @@ class CollectionRoomService : public MgrBase<CollectionRoomService> {
   bool CanSpendGold(int64_t goldCost) const;
   // Pays, once the change is on disk.
   bool TrySpendGold(int64_t goldCost) const;
+  // Gives back what TrySpendGold took.
+  void RefundGold(int64_t goldCost) const;
+  // Writes the game document after a change that the room file already holds. When it cannot be written, `undo` puts
+  // memory back as it was, the room file is written back too, and the answer is false.
+  bool SaveGameDataOrUndo(const std::function<void()>& undo);
 
   static const RofPropsRow* FindPlantPropRow(int cropId);
   static E_PlantQuality ToPlantQuality(int rank);

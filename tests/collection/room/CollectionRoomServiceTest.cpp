@@ -5,6 +5,7 @@
 #include "collection/room/CollectionRoomSaveGateway.h"
 #include "collection/room/CollectionRoomService.h"
 #include "cultivation/engine/host/PlantV3Host.h"
+#include "engine/core/Singletons.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
 #include "framework/tables/RofManagerConfig.h"
@@ -299,6 +300,50 @@ TEST_F(CollectionRoomServiceTest, AFailedRoomWriteLeavesRoomPlantAndGoldAsTheyWe
     EXPECT_TRUE(_events.empty());
     // It works once the disk does.
     EXPECT_TRUE(test.change());
+    _events.clear();
+    if (!Saved().CultivateData) Settle();
+  }
+}
+
+// The room file is written first. When the game document then cannot be written, the room is written back, so that a
+// restart finds neither the plant twice (in the room and still in the cultivation) nor a change that was never paid.
+TEST_F(CollectionRoomServiceTest, AGameDocumentThatCannotBeWrittenPutsTheRoomFileBack) {
+  Keep(OwnRoom(), 0, 0, 1, 100, 1000);
+  Keep(OwnRoom(), 1, 1, 1, 100, -10);
+  OwnRoom().CabinetCapacity = 3;
+  ASSERT_TRUE(Room()->SaveCollectionRoomOnly());
+  SetGold(1'000'000);
+  Settle();
+  ASSERT_TRUE(Account::Instance()->ForceSave(SaveData::Game));
+  const std::filesystem::path roomFolder = CollectionRoomMessagePackStorage::GetSaveDirectoryPath();
+  const struct {
+    const char* what;
+    std::function<bool()> change;
+  } cases[] = {
+      {"put in", [] { return Room()->SaveCurrentCultivatePlantToCollectionRoom(); }},
+      {"expand", [] { return Room()->TryExpandCabinet(-1); }},
+      {"maintain", [] { return Room()->TryMaintainPlant(0, 5000, 86400); }},
+      {"recover", [] { return Room()->TryRecoverPlant(1); }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    const Snapshot before = Take();
+    int roomWrites = 0;
+    Singletons::Get<DiskGate>().Allows = [&](DiskOperation operation, const std::filesystem::path& path) {
+      const bool isRoom = path.parent_path() == roomFolder;
+      if (isRoom && operation == DiskOperation::Rename) ++roomWrites;
+      return isRoom || (operation != DiskOperation::Write && operation != DiskOperation::Rename);
+    };
+    ExpectError("写入存档失败");
+    ExpectError("[CollectionRoomService] 游戏存档写入失败，收藏室的改动已撤回");
+    EXPECT_FALSE(test.change());
+    Singletons::Get<DiskGate>().Allows = nullptr;
+    EXPECT_EQ(roomWrites, 2) << "the change, and then the room as it was";
+    EXPECT_EQ(Take(), before);
+    EXPECT_TRUE(_events.empty());
+
+    EXPECT_TRUE(test.change());
+    EXPECT_FALSE(Account::Instance()->IsDirty(SaveData::Game));
     _events.clear();
     if (!Saved().CultivateData) Settle();
   }

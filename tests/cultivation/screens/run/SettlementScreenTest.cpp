@@ -10,6 +10,7 @@
 #include "collection/room/CollectionRoomMessagePackStorage.h"
 #include "collection/room/CollectionRoomSaveData.h"
 #include "collection/room/CollectionRoomSaveGateway.h"
+#include "collection/room/screens/BagPanel.h"
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "cultivation/screens/run/PlantV3HostPanel.h"
 #include "cultivation/screens/settlement/SettlementView.h"
@@ -379,6 +380,26 @@ TEST_F(SettlementScreenTest, TheCollectionButtonShowsOnceTheRoomIsOpenKeepsThePl
   EXPECT_EQ(Run().CurrentPhase, PlantV3Phase::Submit);
   EXPECT_EQ(kept(), saved + 1);
   EXPECT_EQ(CollectionRoomSaveGateway::MainData()->PlantSlots.size(), 1u);
+
+  // An hour later the room shows the very plant that was grown, its freshness an hour shorter and running.
+  const std::vector<PlantNodeData> grownNodes = grown->Nodes();
+  const float freshness = CollectionRoomSaveGateway::MainData()->PlantSlots[0]->PlantData->BaseFreshDurationSeconds;
+  Do("quit");
+  Launch({}, {540, 960}, 2, DateTime(2026, 3, 2, 11));
+  RunToHome();
+  UIManager::Instance()->OpenView(UIPanel::BagPanel);
+  RunSeconds(1);
+  const Ref<BagPanel> room = UIManager::Instance()->GetViewModule<BagPanel>(UIPanel::BagPanel);
+  ASSERT_TRUE(room && room->CurrentSelection());
+  const std::shared_ptr<PlantInventoryData> shown = room->CurrentSelection()->PlantData();
+  ASSERT_TRUE(shown && shown->Skin);
+  EXPECT_EQ(shown->Skin->Nodes(), grownNodes);
+  EXPECT_NEAR(shown->ExpirationHandler->RemainingTime(), freshness - 3600, 120);
+  const std::optional<std::string> left = TextAt("ItemTime");
+  ASSERT_TRUE(left);
+  RunSeconds(2);
+  EXPECT_NE(TextAt("ItemTime"), left) << "the countdown runs";
+  EXPECT_EQ(kept(), saved + 1);
 }
 
 // The first time a look evolves globally at rank S, the capsule plays and the catalogue records the look; the same look
