@@ -389,6 +389,7 @@ TEST_F(SettlementScreenTest, TheCollectionButtonShowsOnceTheRoomIsOpenKeepsThePl
   RunToHome();
   UIManager::Instance()->OpenView(UIPanel::BagPanel);
   RunSeconds(1);
+  Shot("room-after-restart");
   const Ref<BagPanel> room = UIManager::Instance()->GetViewModule<BagPanel>(UIPanel::BagPanel);
   ASSERT_TRUE(room && room->CurrentSelection());
   const std::shared_ptr<PlantInventoryData> shown = room->CurrentSelection()->PlantData();
