@@ -50,15 +50,22 @@ bool SavePendingIncomeDataInternal(const std::string& userId,
   return false;
 }
 
+void NormaliseBoth() {
+  GatewayState& state = State();
+  if (!state.MainData) state.MainData = std::make_shared<CollectionRoomSaveData>();
+  if (!state.PendingIncomeData) state.PendingIncomeData = std::make_shared<CollectionRoomPendingIncomeData>();
+  CollectionRoomSaveGateway::EnsureMainDataValid(*state.MainData);
+  CollectionRoomSaveGateway::EnsurePendingIncomeValid(*state.PendingIncomeData);
+}
+
 void EnsureLoaded() {
   GatewayState& state = State();
   const std::string userId = Account::Instance()->LocalId();
   if (state.BindUserId == userId && state.MainData && state.PendingIncomeData) return;
   state.BindUserId = userId;
   state.MainData = CollectionRoomMessagePackStorage::Load(userId);
-  if (!state.MainData) state.MainData = std::make_shared<CollectionRoomSaveData>();
   state.PendingIncomeData = LoadPendingIncomeData(userId);
-  CollectionRoomSaveGateway::EnsureDataValid();
+  NormaliseBoth();
 }
 
 }  // namespace
@@ -92,11 +99,8 @@ bool CollectionRoomSaveGateway::SaveAllData() {
 }
 
 void CollectionRoomSaveGateway::EnsureDataValid() {
-  GatewayState& state = State();
-  if (!state.MainData) state.MainData = std::make_shared<CollectionRoomSaveData>();
-  if (!state.PendingIncomeData) state.PendingIncomeData = std::make_shared<CollectionRoomPendingIncomeData>();
-  EnsureMainDataValid(*state.MainData);
-  EnsurePendingIncomeValid(*state.PendingIncomeData);
+  EnsureLoaded();
+  NormaliseBoth();
 }
 
 void CollectionRoomSaveGateway::Reload() {
