@@ -1,5 +1,6 @@
 #include "framework/text/NumberShowText.h"
 #include "game/startup/account/Account.h"
+#include "institute/expo/ExpoEntryFlowService.h"
 #include "institute/expo/ExpoRewardResolver.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
@@ -159,6 +160,8 @@ TEST_F(ExpoRoadTest, AnEntryWinsItsAwardsAndIsPaidOnce) {
   }
   ASSERT_TRUE(ResearchInstituteMgr::IsExpoUnlocked());
 
+  // What each S entry came to, for the failure below.
+  std::vector<std::string> entered;
   for (int cycle = 0; cycle < 8; ++cycle) {
     Assessment entry;
     for (int runs = 0; runs < 25 && Institute().DaysToExpo > 0; ++runs) {
@@ -176,9 +179,14 @@ TEST_F(ExpoRoadTest, AnEntryWinsItsAwardsAndIsPaidOnce) {
     const int claimedBefore = Institute().FirstAwardClaimedIds.Count();
     const Expo expo = PlayExpo(/*restartAtEachAward=*/true);
     const ExpoHistoryRecord& record = *Institute().ExpoHistoryList.back();
+    EXPECT_GT(record.TicketFeePaid, 0);
+    EXPECT_EQ(record.TicketFeePaid, ExpoEntryFlowService::GetExpoTicketFeeByRank(record.ExpoRankSnapshot));
     EXPECT_EQ(AccountGold(), goldBefore - record.TicketFeePaid + record.RewardGold) << "one ticket and one payout";
     EXPECT_EQ(expo.Restarts, std::max(int(expo.Awards.size()), 1));
+    entered.push_back(
+        fmt::format("{} ({}): {}", record.PlantName, record.PlantTotalScore, fmt::join(record.WonAwards, ", ")));
     if (!record.WonAnyAward) continue;
+    EXPECT_THAT(expo.Awards, Not(IsEmpty())) << "a winning entry's awards are presented";
 
     // Read after the restarts, which make the game's managers anew.
     const StarExpoConfig& config = ResearchInstituteMgr::Instance()->ExpoConfig();
@@ -204,7 +212,7 @@ TEST_F(ExpoRoadTest, AnEntryWinsItsAwardsAndIsPaidOnce) {
     RecordProperty("Cycles", cycle + 1);
     return;
   }
-  FAIL() << "no S entry won in eight cycles";
+  FAIL() << "no S entry won in eight cycles; the S entries came to: " << fmt::format("{}", fmt::join(entered, " | "));
 }
 
 }  // namespace
