@@ -163,6 +163,10 @@ TEST_F(ExpoRoadTest, AnEntryWinsItsAwardsAndIsPaidOnce) {
   // What each S entry came to, for the failure below.
   std::vector<std::string> entered;
   for (int cycle = 0; cycle < 8; ++cycle) {
+    // A road that has lost its way goes no further.
+    if (HasFailure())
+      FAIL() << "stopped at cycle " << cycle
+             << "; the S entries came to: " << fmt::format("{}", fmt::join(entered, " | "));
     Assessment entry;
     for (int runs = 0; runs < 25 && Institute().DaysToExpo > 0; ++runs) {
       entry = PlayRunFromHome("自然协议");
