@@ -1,5 +1,6 @@
 #include "framework/text/NumberShowText.h"
 #include "game/startup/account/Account.h"
+#include "institute/expo/ExpoEntryFlowService.h"
 #include "institute/expo/ExpoRewardResolver.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
@@ -159,7 +160,13 @@ TEST_F(ExpoRoadTest, AnEntryWinsItsAwardsAndIsPaidOnce) {
   }
   ASSERT_TRUE(ResearchInstituteMgr::IsExpoUnlocked());
 
+  // What each S entry came to, for the failure below.
+  std::vector<std::string> entered;
   for (int cycle = 0; cycle < 8; ++cycle) {
+    // A road that has lost its way goes no further.
+    if (HasFailure())
+      FAIL() << "stopped at cycle " << cycle
+             << "; the S entries came to: " << fmt::format("{}", fmt::join(entered, " | "));
     Assessment entry;
     for (int runs = 0; runs < 25 && Institute().DaysToExpo > 0; ++runs) {
       entry = PlayRunFromHome("自然协议");
@@ -176,9 +183,14 @@ TEST_F(ExpoRoadTest, AnEntryWinsItsAwardsAndIsPaidOnce) {
     const int claimedBefore = Institute().FirstAwardClaimedIds.Count();
     const Expo expo = PlayExpo(/*restartAtEachAward=*/true);
     const ExpoHistoryRecord& record = *Institute().ExpoHistoryList.back();
+    EXPECT_GT(record.TicketFeePaid, 0);
+    EXPECT_EQ(record.TicketFeePaid, ExpoEntryFlowService::GetExpoTicketFeeByRank(record.ExpoRankSnapshot));
     EXPECT_EQ(AccountGold(), goldBefore - record.TicketFeePaid + record.RewardGold) << "one ticket and one payout";
     EXPECT_EQ(expo.Restarts, std::max(int(expo.Awards.size()), 1));
+    entered.push_back(
+        fmt::format("{} ({}): {}", record.PlantName, record.PlantTotalScore, fmt::join(record.WonAwards, ", ")));
     if (!record.WonAnyAward) continue;
+    EXPECT_THAT(expo.Awards, Not(IsEmpty())) << "a winning entry's awards are presented";
 
     // Read after the restarts, which make the game's managers anew.
     const StarExpoConfig& config = ResearchInstituteMgr::Instance()->ExpoConfig();
@@ -204,7 +216,45 @@ TEST_F(ExpoRoadTest, AnEntryWinsItsAwardsAndIsPaidOnce) {
     RecordProperty("Cycles", cycle + 1);
     return;
   }
-  FAIL() << "no S entry won in eight cycles";
+  FAIL() << "no S entry won in eight cycles; the S entries came to: " << fmt::format("{}", fmt::join(entered, " | "));
+}
+
+// Off a phone the boards are made up on the device. The player opens them from the home, visits a row's room with its
+// 参观 and finds that player's plants in the cabinet, then leaves it for the board again.
+TEST_F(ExpoRoadTest, ARowOfTheBoardHandsOverItsRoomByTaps) {
+  const auto boardInSight = [](const nlohmann::json& shown) {
+    return std::ranges::any_of(shown["texts"], [](const nlohmann::json& text) {
+      return text["path"].get<std::string>().find("RankingPanel/") != std::string::npos;
+    });
+  };
+  PlayOpening();
+  GrowToTheEveOfTheExpo();
+  SettleHome();
+  TapWhenReady("/Ranking");
+  nlohmann::json look = WaitFor(
+      [](const nlohmann::json& shown) { return IsOpen(shown, "RankingPanel") && Button(shown, "/Look") != nullptr; });
+  // The row's own button, 参观.
+  const nlohmann::json visit = *Button(look, "/Look");
+  EXPECT_EQ(visit["text"], "参观");
+  Think();
+  Tap(visit);
+  look = WaitFor([](const nlohmann::json& shown) { return Button(shown, "VisitorCloseBtn") != nullptr; });
+  Run(1);
+  look = Look();
+  // Tapped as soon as the board's rows could be, while it was still arriving: the board has gone from sight all the
+  // same, and the room is what the player sees.
+  EXPECT_FALSE(boardInSight(look));
+  const std::string title = Text(look, "PanelTitle").value_or("");
+  EXPECT_TRUE(title.ends_with("的收藏室")) << title;
+  EXPECT_NE(title, Account::Instance()->UserName + "的收藏室") << "a room not the player's own";
+  const std::string cabinet = Text(look, "CabinetText").value_or("");
+  EXPECT_TRUE(cabinet.starts_with("展柜:") && !cabinet.starts_with("展柜:0/")) << "the room keeps plants: " << cabinet;
+  RecordProperty("Room", fmt::format("{} {}", title, cabinet));
+  TapWhenReady("VisitorCloseBtn");
+  look = WaitFor(
+      [](const nlohmann::json& shown) { return !IsOpen(shown, "BagPanel") && Button(shown, "/Look") != nullptr; });
+  EXPECT_TRUE(boardInSight(look)) << "the board is in sight again";
+  EXPECT_TRUE(IsOpen(look, "RankingPanel"));
 }
 
 }  // namespace

@@ -530,6 +530,8 @@ std::vector<std::string> RoadTest::SettleHome() {
       const bool ownBar =
           path.starts_with("HomePanel/") || path.starts_with("UserInfoPanel/") || path.starts_with("SwitchPanel/");
       if (!ownBar && (path.ends_with("/Close") || path.ends_with("/CloseBtn"))) close = &button;
+      // The request for a review, at a later level, is put off.
+      if (path.ends_with("SurveyPanel/Window/Body/Buttons/Quit")) close = &button;
     }
     if (next) {
       lines.push_back(Text(look, "StoryPanel/Normal/Box/Text").value_or(""));

@@ -134,9 +134,18 @@ class ExpoTally {
     for (const Entry& entry : _entries)
       scores.push_back(entry.Score);
     const float goodScore = At(scores, 2.0 / 3);
+    // A player who keeps to one style judges "good" by their own runs: the best third of that style's.
+    std::array<float, std::size(Styles)> ownGoodScore{};
+    for (const PlayStyle style : Styles) {
+      std::vector<float> own;
+      for (const Entry& entry : _entries) {
+        if (entry.Style == style) own.push_back(entry.Score);
+      }
+      ownGoodScore[size_t(style)] = At(own, 2.0 / 3);
+    }
     int sRuns = 0, any = 0, top = 0, lowest = 0, good = 0, goodAny = 0, poor = 0, poorLowest = 0, better = 0,
         betterLowest = 0;
-    std::array<int, std::size(Styles)> styleGood{}, styleGoodAny{};
+    std::array<int, std::size(Styles)> styleGood{}, styleGoodAny{}, ownGood{}, ownGoodAny{};
     // On the highest awards, the stat mean that the top award judges of each entry, and the best mean that any of them
     // judges of each good entry.
     std::vector<float> totals, goodBests;
@@ -167,6 +176,9 @@ class ExpoTally {
       goodAny += isGood && wonAny;
       styleGood[size_t(entry.Style)] += isGood;
       styleGoodAny[size_t(entry.Style)] += isGood && wonAny;
+      const bool isOwnGood = entry.Score >= ownGoodScore[size_t(entry.Style)];
+      ownGood[size_t(entry.Style)] += isOwnGood;
+      ownGoodAny[size_t(entry.Style)] += isOwnGood && wonAny;
       poor += isPoor;
       poorLowest += isPoor && wonLowest;
       better += !isPoor;
@@ -183,6 +195,11 @@ class ExpoTally {
     for (const PlayStyle style : Styles) {
       text += fmt::format("{}{} {:.0f}", style == Styles[0] ? "" : ", ", EnumName(style),
                           percent(styleGoodAny[size_t(style)], styleGood[size_t(style)]));
+    }
+    text += ") | own best third wins (";
+    for (const PlayStyle style : Styles) {
+      text += fmt::format("{}{} {:.0f} from {:.0f}", style == Styles[0] ? "" : ", ", EnumName(style),
+                          percent(ownGoodAny[size_t(style)], ownGood[size_t(style)]), ownGoodScore[size_t(style)]);
     }
     // The stat means at which the line would give the top award to 15% of the entries, and something to 65% of the
     // good ones: the line is the mean times 100 over the reference.

@@ -1,3 +1,5 @@
+#include "collection/room/CollectionRoomSaveData.h"
+#include "collection/room/screens/BagItem.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/text/Label.h"
 #include "engine/ui/graphics/AlphaGroup.h"
@@ -8,6 +10,7 @@
 #include "institute/ranking/screens/RankingCollectionGateway.h"
 #include "institute/ranking/screens/RankingPanel.h"
 #include "institute/research/ResearchInstituteMgr.h"
+#include "plants/model/PlantInventoryData.h"
 #include "story/quests/QuestManager.h"
 #include "support/Accounts.h"
 #include "support/Finger.h"
@@ -270,6 +273,20 @@ TEST_F(RankScreensTest, AVisitOpensTheRoomOverTheHiddenRankingAndLeavingItShowsT
   ASSERT_TRUE(Views().IsOpenedView(UIPanel::BagPanel));
   EXPECT_FLOAT_EQ(panel->GetNode().GetComponent<AlphaGroup>()->Alpha(), 0);
   EXPECT_THAT(ShownTexts(), Contains(row->PlayerName + "的收藏室"));
+  // The room is the row's own invented one: each of its plants in a cell of the cabinet, in order, and none other.
+  const std::shared_ptr<CollectionRoomSaveData> room = row->CollectionSnapshot;
+  ASSERT_TRUE(room);
+  ASSERT_FALSE(room->PlantSlots.empty());
+  EXPECT_THAT(ShownTexts(), Contains(fmt::format("展柜:{}/{}", room->PlantSlots.size(), room->CabinetCapacity)));
+  std::vector<int> shown;
+  for (const Ref<BagItem>& cell : Views().GetView(UIPanel::BagPanel)->GetNode().GetComponentsInChildren<BagItem>()) {
+    if (cell->Data() && cell->Data()->HasPlant()) shown.push_back(cell->Data()->CropId());
+  }
+  std::vector<int> kept;
+  for (const std::shared_ptr<InventorySlot>& slot : room->PlantSlots) {
+    kept.push_back(slot->PlantData ? slot->PlantData->PlantId : 0);
+  }
+  EXPECT_EQ(shown, kept);
   Views().CloseView(UIPanel::BagPanel);
   RunSeconds(MotionSeconds);
   EXPECT_FLOAT_EQ(panel->GetNode().GetComponent<AlphaGroup>()->Alpha(), 1);

@@ -9,6 +9,7 @@
 #include "institute/ranking/screens/RankingCollectionGateway.h"
 #include "story/quests/QuestManager.h"
 #include "ui/view/UIManagerExtend.h"
+#include "ui/view/helpers/PanelMotion.h"
 
 namespace sprout {
 namespace {
@@ -243,6 +244,8 @@ void RankingPanel::OnClickViewCollection(std::shared_ptr<RankingEntryData> entry
 
 void RankingPanel::SetTemporaryVisible(bool isVisible) {
   if (!_rootCanvasGroup) return;
+  // A visit may be asked for while the board is still fading in, whose fade would bring it back over the room.
+  if (const Ref<PanelMotion> motion = GetNode().GetComponent<PanelMotion>()) motion->Settle();
   _rootCanvasGroup->SetAlpha(isVisible ? 1 : 0);
   _rootCanvasGroup->SetInteractable(isVisible);
   _rootCanvasGroup->SetBlocksTouches(isVisible);

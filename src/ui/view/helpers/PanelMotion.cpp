@@ -31,6 +31,11 @@ void PanelMotion::OnCloseView() {
   _fade->SetOnComplete({ViewConnector.Get(), &SW_ModuleConnector::Continue});
 }
 
+void PanelMotion::Settle() {
+  if (_pop && _pop->IsPlaying()) _pop->End();
+  if (_fade && _fade->IsPlaying()) _fade->End();
+}
+
 void PanelMotion::Stop() {
   if (_fade) _fade->Kill();
   if (_pop) _pop->Kill();

@@ -14,6 +14,10 @@ class PanelMotion : public SW_AbstractModule {
 
   PanelMotion() { prioritylevel = AfterOtherModules; }
 
+  // Ends a motion under way at once, where it was going, as if it had played out. A panel that changes its own
+  // alpha settles it first, or an arrival still fading in would undo the change.
+  void Settle();
+
  protected:
   void OnInitView() override;
   void OnOpenView(const SW_ViewData& msgData) override;
