@@ -132,8 +132,12 @@ TEST_F(CollectionRoomSharingTest, BFindsAOnTheBoardVisitsAndLikesAndASeesBAmongT
   });
   RunSeconds(0.5);
   EXPECT_EQ(Header()->GetSelfLikeText()->GetNode().GetComponent<Label>()->Text(), "1");
-  EXPECT_THAT(NodeOf(UIPanel::BagPanel, "Slot0").GetComponentInChildren<Label>(Search::IncludeInactive)->Text(),
-              "阿乙 点赞了你");
+  const Ref<Label> line = NodeOf(UIPanel::BagPanel, "Slot0").GetComponentInChildren<Label>(Search::IncludeInactive);
+  EXPECT_EQ(line->Text(), "阿乙 点赞了你");
+  // A liker's long name shrinks, and then is cut short, to stay on the ribbon.
+  line->SetText("一位名字非常非常非常非常非常非常长的植物爱好者 点赞了你");
+  EXPECT_LT(line->FittedFontSize(), 30);
+  EXPECT_LE(line->TextBounds().Width(), line->GetNode().Size().x + 0.5f);
 }
 
 }  // namespace
