@@ -137,7 +137,9 @@ Task<bool> CollectionRoomCloudService::EnsureNimboLoggedInAsync(std::string logi
     _loginTask.emplace(LoginInternalAsync(loginUserId, _currentPlayerName, _currentAvatarUrl));
   }
   const Task<bool> login = *_loginTask;
-  co_return co_await login;
+  // A login that a caller of another id started is not this one's, however it ends.
+  const bool loggedIn = co_await login;
+  co_return loggedIn&& IsCurrentIdentityMatched(loginUserId);
 }
 
 Task<bool> CollectionRoomCloudService::LoginInternalAsync(std::string loginUserId, std::string playerName,
@@ -212,7 +214,8 @@ Task<bool> CollectionRoomCloudService::PublishDirtySnapshotLoopAsync() {
           QJsonUtility::ToJson(CollectionRoomSnapshotBuilder::BuildPublicSnapshot(id, name, avatar, nullptr));
       const std::shared_ptr<NimboSpaceContentUpdateResult> result = co_await Nimbo::Space().UpdateMyAsync(
           NimboBytes{json}, std::max<int64_t>(0, _currentContentVersion), std::string(SpaceContentType), std::nullopt);
-      if (result) _currentContentVersion = result->ContentVersion;
+      // An answer that comes after the binding was cleared or changed belongs to nobody bound now.
+      if (result && _currentLoginUserId == id) _currentContentVersion = result->ContentVersion;
     }
   } catch (...) {
     failure = std::current_exception();

@@ -122,7 +122,8 @@ void DropNodesOnCycles(CollectionRoomSnapshotSkinData& skin) {
       if (parent == parentOf.end()) break;
       marks[key] = Mark::Walking;
       path.push_back(key);
-      if (parent->second == 0 && key != 0) break;
+      // A parent of 0 is none, as the drawing reads it, even for a part whose own key is 0.
+      if (parent->second == 0) break;
       key = parent->second;
     }
     for (const uint64_t walked : path) {

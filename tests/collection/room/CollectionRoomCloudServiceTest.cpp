@@ -241,5 +241,27 @@ TEST_F(CollectionRoomCloudServiceTest, AnExpiredSessionForgetsTheBinding) {
   EXPECT_EQ(Cloud()->CurrentContentVersion(), CollectionRoomCloudService::UnknownSpaceVersion);
 }
 
+TEST_F(CollectionRoomCloudServiceTest, AnUploadThatAnswersAfterTheBindingWasClearedLeavesNoVersion) {
+  Become("tap-a", "阿甲");
+  _stub.Inject("/spaces/me/content", NimboStub::Fault::Stall, 1);
+  CollectionRoomService::Instance()->OnCollectionChanged.Emit();
+  RunNetworkUntil([&] { return Uploads().size() == 1; });
+  Cloud()->ClearCurrentPlayerBinding();
+  _stub.Release();
+  RunNetworkUntil([] { return !Cloud()->IsPublishing(); });
+  EXPECT_EQ(Cloud()->CurrentContentVersion(), CollectionRoomCloudService::UnknownSpaceVersion);
+}
+
+TEST_F(CollectionRoomCloudServiceTest, ALoginSharedWithAnotherPlayersCallIsNotTheirs) {
+  // The second caller comes while the first one's login is on its way, and shares it; being bound by then, its id
+  // is the one whose space the login then looks up, and which the server does not know.
+  ExpectWarning("[CollectionRoomCloudService] 刷新我的 Space 版本失败：");
+  Task<bool> first = Cloud()->EnsureNimboLoggedInAsync("tap-a", "阿甲", "");
+  Task<bool> second = Cloud()->EnsureNimboLoggedInAsync("tap-b", "阿乙", "");
+  EXPECT_TRUE(Await(first));
+  EXPECT_FALSE(Await(second));
+  EXPECT_EQ(Nimbo::Identity()->LoginUserId, "tap-a");
+}
+
 }  // namespace
 }  // namespace sprout

@@ -69,11 +69,11 @@ TEST_F(CollectionRoomSnapshotTest, NodeKeysKeepAllSixtyFourBitsBothWays) {
 
 TEST_F(CollectionRoomSnapshotTest, NodesOnALoopOfParentsAndBelowItAreDropped) {
   // 1 is a root with the child 2; 3 and 4 hang on each other, 5 on itself, and 6 below the loop. 7's parent is not
-  // there, which the drawing skips by itself.
+  // there, which the drawing skips by itself. A parent of 0 is none, so 0 is a root like 1.
   const std::string nodes = Node(1, 0) + "," + Node(2, 1) + "," + Node(3, 4) + "," + Node(4, 3) + "," + Node(5, 5) +
-                            "," + Node(6, 3) + "," + Node(7, 99);
+                            "," + Node(6, 3) + "," + Node(7, 99) + "," + Node(0, 0);
   const auto snapshot = Read(Room(Plant("", nodes)));
-  EXPECT_THAT(KeysOf(*snapshot->Plants[0]), testing::ElementsAre(1, 2, 7));
+  EXPECT_THAT(KeysOf(*snapshot->Plants[0]), testing::ElementsAre(1, 2, 7, 0));
 }
 
 TEST_F(CollectionRoomSnapshotTest, OutOfRangeValuesReadAsTheirNeutralOnes) {
