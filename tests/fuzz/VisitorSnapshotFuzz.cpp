@@ -1,13 +1,20 @@
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "app/RegisterGame.h"
 #include "collection/room/CollectionRoomSnapshot.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/fields/TypeRegistry.h"
+#include "engine/host/Application.h"
+#include "engine/scene/Node.h"
+#include "engine/system/Clock.h"
 #include "framework/json/JsonValue.h"
 #include "framework/json/QJsonUtility.h"
 #include "fuzz/Fuzz.h"
-#include "fuzz/FuzzGame.h"
+#include "game/startup/assets/DefaultPackage.h"
+#include "plants/appearance/RenderSystem.h"
 
 namespace sprout {
 namespace {
@@ -28,9 +35,25 @@ void WalkParents(const PlantSkinData& skin) {
   }
 }
 
+// The game's own crops and pictures, from the package beside the program, as the room screen draws with them.
+void StartOnce() {
+  static const bool started = [] {
+    Clock::StartVirtual({2026, 3, 2, 10});
+    Application::Get().SetDataFolder(std::filesystem::temp_directory_path() / "sproutlab-fuzz-visitor");
+    RegisterGame(TypeRegistry::Get());
+    UseShippedPackage();
+    return true;
+  }();
+  (void)started;
+}
+
 void Draw(const PlantInventoryData& plant) {
-  DrawPlant(*plant.Skin, plant.PlantId, E_PlantQuality::Any, plant.RootQuality, plant.LeafQuality,
-            plant.FlowerFruitQuality, plant.Scale, plant.TrunkScale, plant.LeafScale, plant.FlowerFruitScale);
+  const Ref<Node> target = Node::Create("VisitorPlant");
+  RenderSystem::Instance()->RenderSnapshotToUI(*plant.Skin, plant.PlantId, target, E_PlantQuality::Any,
+                                               plant.RootQuality, plant.LeafQuality, plant.FlowerFruitQuality, 1,
+                                               plant.Scale, plant.TrunkScale, plant.LeafScale, plant.FlowerFruitScale);
+  RenderSystem::ClearUI(target);
+  target->Destroy();
 }
 
 }  // namespace
@@ -48,7 +71,7 @@ void Fuzz(std::string_view input) {
     return;
   }
   Demand(snapshot != nullptr, "a snapshot that is read is there");
-  StartGameOnce("visitor");
+  StartOnce();
   Demand(snapshot->Plants.size() <= CollectionRoomSnapshotAdapter::MaxPlants, "the plants keep to their limit");
   const auto room = CollectionRoomSnapshotAdapter::RestoreVisitorSaveData(snapshot);
   Demand(room->CabinetCapacity >= 1 && room->CabinetCapacity <= 4, "a visited room has one to four places");
