@@ -1,7 +1,6 @@
 #include "cultivation/strategy/catalogue/IllustratedMessagePackStorage.h"
 #include "cultivation/strategy/catalogue/IllustratedQueryService.h"
 #include "cultivation/strategy/catalogue/IllustratedSaveData.h"
-#include "engine/core/FrameLoop.h"
 #include "framework/msgpack/MessagePack.h"
 #include "fuzz/Fuzz.h"
 #include "fuzz/FuzzGame.h"
@@ -11,7 +10,7 @@ namespace {
 
 void Draw(const PlantSkinData& skin, int cropId, E_PlantQuality quality, float plantScale, float trunkScale,
           float leafScale, float flowerFruitScale) {
-  DrawPlant(skin, cropId, quality, E_PlantQuality::Any, E_PlantQuality::Any, E_PlantQuality::Any, plantScale,
+  DrawPlant(skin, cropId, quality, E_PlantQuality::Any, E_PlantQuality::Any, E_PlantQuality::Any, 1, plantScale,
             trunkScale, leafScale, flowerFruitScale);
 }
 
@@ -50,7 +49,6 @@ void Fuzz(std::string_view input) {
       }
     }
   }
-  FrameLoop::Get().RunFrame(1.0f / 60);
 
   const std::string written = IllustratedMessagePackStorage::Encode(*catalogue);
   const auto again = IllustratedMessagePackStorage::Decode(written);
