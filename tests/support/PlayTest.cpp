@@ -19,6 +19,18 @@ void PlayTest::Launch(const std::string& scene, glm::ivec2 size, uint64_t seed, 
       .Now = now});
 }
 
+void PlayTest::Kill() {
+  namespace fs = std::filesystem;
+  // The game writes its saves as it is ended, so the folder is put back as it stood.
+  const TemporaryFolder before;
+  fs::copy(_dataFolder.Path(), before.Path(), fs::copy_options::recursive);
+  _driver.reset();
+  for (const fs::directory_entry& entry : fs::directory_iterator(_dataFolder.Path())) {
+    fs::remove_all(entry.path());
+  }
+  fs::copy(before.Path(), _dataFolder.Path(), fs::copy_options::recursive);
+}
+
 void PlayTest::UseSettings(const nlohmann::json& settings) {
   _settingsFile = _dataFolder.Write("settings.json", settings.dump());
 }

@@ -18,6 +18,8 @@ class PlayTest : public testing::Test {
   void Launch(const std::string& scene = {}, glm::ivec2 size = {540, 960}, uint64_t seed = 1,
               DateTime now = DateTime(2026, 3, 2, 10));
 
+  // Ends the game as a killed process ends: nothing that it would write on its way out reaches the disk.
+  void Kill();
   // A JSON object that every later Launch lays over the global settings.
   void UseSettings(const nlohmann::json& settings);
   // Gives the answer. A command that fails fails the test.

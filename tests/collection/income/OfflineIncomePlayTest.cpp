@@ -1,3 +1,7 @@
+#include <cstdlib>
+
+#include <fmt/format.h>
+
 #include "collection/room/CollectionRoomOfflineIncomeService.h"
 #include "collection/room/CollectionRoomSaveData.h"
 #include "collection/room/CollectionRoomSaveGateway.h"
@@ -26,6 +30,11 @@ class OfflineIncomePlayTest : public BootTest {
     });
     Do("run 0.5");
   }
+
+  // For a look at the screens: SPROUT_INCOME_SHOTS names a folder.
+  void Shot(std::string_view name) {
+    if (const char* folder = std::getenv("SPROUT_INCOME_SHOTS")) Do(fmt::format("shot {}/{}.png", folder, name));
+  }
 };
 
 TEST_F(OfflineIncomePlayTest, EightHoursAwayShowTheIncomeWhichIsPaidOnceEvenAfterTheGameWasKilled) {
@@ -48,8 +57,10 @@ TEST_F(OfflineIncomePlayTest, EightHoursAwayShowTheIncomeWhichIsPaidOnceEvenAfte
   EXPECT_EQ(first.GoldAmount, 2 * RoundToLong(1.5 * HeatEngineConfig::DynamicUg()));
   EXPECT_EQ(first.CycleCount, 1);
   EXPECT_THAT(TextAt("Income/Content").value_or(""), HasSubstr("+ " + NumberShowText::ShowText(first.GoldAmount)));
+  Shot("tip");
 
   // Killed with the tip showing, and started a minute later: the first absence is still pending, and only once.
+  Kill();
   Launch({}, Size, 1, later.AddHours(1.0 / 60));
   RunToHome();
   RunToTip();
@@ -60,11 +71,15 @@ TEST_F(OfflineIncomePlayTest, EightHoursAwayShowTheIncomeWhichIsPaidOnceEvenAfte
 
   const int64_t gold = Gold();
   Do("tap OfflineTipPanel/Window/Body/Buttons/Get");
+  Do("run 0.3");
+  Shot("claiming");
   Do("run 2");
+  Shot("claimed");
   EXPECT_FALSE(CanTap("OfflineTipPanel/Window/Body/Buttons/Get"));
   EXPECT_EQ(Gold(), gold + second.GoldAmount);
 
   // Killed again after the claim: it stays paid.
+  Kill();
   Launch({}, Size, 1, later.AddHours(1.0 / 60));
   RunToHome();
   EXPECT_FALSE(CollectionRoomOfflineIncomeService::Instance()->HasPendingIncome());

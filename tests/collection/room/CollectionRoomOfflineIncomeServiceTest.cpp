@@ -215,10 +215,11 @@ TEST_F(CollectionRoomOfflineIncomeServiceTest, AStartAfterAnAbsenceSettlesItOnce
   EXPECT_EQ(first.CycleCount, 2);
   EXPECT_TRUE(Income().TryConsumeOfflineTipOnNextHomeFocus());
 
-  // Killed: nothing more is written. The next start sees no new absence.
+  // Killed: nothing more is written. The next start sees no new absence, but still shows what is waiting.
   Restart();
   LoadAccountAndStartClock();
   EXPECT_EQ(Income().GetPendingIncome().GoldAmount, first.GoldAmount);
+  EXPECT_TRUE(Income().TryConsumeOfflineTipOnNextHomeFocus());
 
   const int64_t gold = Gold();
   Income().ClaimPendingIncome(false, std::nullopt);

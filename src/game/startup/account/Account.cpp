@@ -94,11 +94,10 @@ bool Account::WriteDocument(SaveData kind, const std::string& table) {
 }
 
 void Account::OfflineControl(TimeSpan offlineTimeSpan) {
-  if (offlineTimeSpan > TimeSpan()) {
-    const Ref<CollectionRoomOfflineIncomeService> income = CollectionRoomOfflineIncomeService::Instance();
-    income->SettleOfflineIncome(offlineTimeSpan);
-    if (income->GetPendingIncome().HasReward()) income->RequestShowOfflineTipOnNextHomeFocus();
-  }
+  const Ref<CollectionRoomOfflineIncomeService> income = CollectionRoomOfflineIncomeService::Instance();
+  if (offlineTimeSpan > TimeSpan()) income->SettleOfflineIncome(offlineTimeSpan);
+  // Also after no absence: a game killed before the claim still has the income of the last one waiting.
+  if (income->GetPendingIncome().HasReward()) income->RequestShowOfflineTipOnNextHomeFocus();
   GameManager::Instance()->HasCheckOffline = true;
   Save(SaveData::Game);
 }
