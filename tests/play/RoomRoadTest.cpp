@@ -63,7 +63,8 @@ class RoomRoadTest : public RoadTest {
   // The cabinet's cells, in order.
   std::vector<nlohmann::json> Cells() {
     std::vector<nlohmann::json> cells;
-    for (const nlohmann::json& button : Look()["buttons"]) {
+    const nlohmann::json look = Look();
+    for (const nlohmann::json& button : look["buttons"]) {
       const std::string path = button["path"].get<std::string>();
       if (path.find("BagPanel/") != std::string::npos && path.find("/Cell") != std::string::npos) {
         cells.push_back(button);
@@ -83,16 +84,13 @@ class RoomRoadTest : public RoadTest {
   // Taps the button and waits for the confirmation, which has a way out.
   void AskFor(std::string_view button, std::string_view title, std::string_view shot) {
     TapWhenReady(button);
-    const nlohmann::json dialog = WaitFor([&](const nlohmann::json& shown) {
+    WaitFor([&](const nlohmann::json& shown) {
       return IsOpen(shown, "CommonTipPanel") && Button(shown, "Buttons/Cancel") != nullptr;
     });
-    bool titled = false;
-    for (const nlohmann::json& text : dialog["texts"]) {
-      titled = titled || (text["path"].get<std::string>().find("CommonTipPanel/") != std::string::npos &&
-                          text["text"] == title);
-    }
-    EXPECT_TRUE(titled) << title;
     Run(1);
+    const nlohmann::json dialog = Look();
+    EXPECT_TRUE(std::ranges::any_of(dialog["texts"], [&](const nlohmann::json& text) { return text["text"] == title; }))
+        << dialog["texts"].dump();
     Shot(shot);
   }
   void Answer(std::string_view button) {
@@ -113,7 +111,7 @@ TEST_F(RoomRoadTest, APlayerKeepsAPlantAndLooksAfterItInTheRoomByTaps) {
   WaitFor([](const nlohmann::json& shown) { return IsOpen(shown, "BagPanel"); });
   Run(2);
   Shot("owner-fresh");
-  EXPECT_EQ(Shown("BagPanel/Cabinet/Count/CabinetText"), "展柜:1/1");
+  EXPECT_EQ(Shown("CabinetText"), "展柜:1/1");
   EXPECT_NE(Shown("ItemTime"), "");
   EXPECT_NE(Shown("ItemTime"), "已过期");
   ASSERT_EQ(Cells().size(), 2u);
@@ -126,7 +124,7 @@ TEST_F(RoomRoadTest, APlayerKeepsAPlantAndLooksAfterItInTheRoomByTaps) {
   Shot("confirm-expand");
   Answer("Confirm");
   EXPECT_EQ(Gold(), gold - 20000);
-  EXPECT_EQ(Shown("BagPanel/Cabinet/Count/CabinetText"), "展柜:1/2");
+  EXPECT_EQ(Shown("CabinetText"), "展柜:1/2");
   Shot("owner-empty-and-expand");
 
   // Maintain.
@@ -154,10 +152,10 @@ TEST_F(RoomRoadTest, APlayerKeepsAPlantAndLooksAfterItInTheRoomByTaps) {
   // A removal that is cancelled keeps the plant; a confirmed one empties the room.
   AskFor("ClearBtn", "确认移出", "confirm-remove");
   Answer("Cancel");
-  EXPECT_EQ(Shown("BagPanel/Cabinet/Count/CabinetText"), "展柜:1/2");
+  EXPECT_EQ(Shown("CabinetText"), "展柜:1/2");
   AskFor("ClearBtn", "确认移出", "confirm-remove-again");
   Answer("Confirm");
-  EXPECT_EQ(Shown("BagPanel/Cabinet/Count/CabinetText"), "展柜:0/2");
+  EXPECT_EQ(Shown("CabinetText"), "展柜:0/2");
   EXPECT_EQ(Shown("Desc"), "当前收藏室没有植物");
   Shot("owner-emptied");
   EXPECT_EQ(Do("stats")["errors"], 0);

@@ -297,7 +297,9 @@ TEST_F(BagPanelTest, AnExpiredPlantOffersRecoveryWhichMakesItFreshForItsPrice) {
   game.OverlyCurrency(1'000'000, false);
   const Ref<BagPanel> panel = Open();
   const Ref<BagItem> cell = Cells()[0];
-  const auto mark = [&cell](std::string_view name) { return cell->GetNode().FindDescendant(name)->IsActiveInHierarchy(); };
+  const auto mark = [&cell](std::string_view name) {
+    return cell->GetNode().FindDescendant(name)->IsActiveInHierarchy();
+  };
   EXPECT_FALSE(mark("Expired"));
   RunSeconds(3);
   EXPECT_EQ(Text("ItemTime"), "已过期");
