@@ -1,9 +1,13 @@
 #include <filesystem>
 
+#include "collection/room/CollectionRoomOpenArgs.h"
+#include "collection/room/CollectionRoomSaveGateway.h"
 #include "game/startup/account/Account.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
 #include "support/RoadTest.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/UIPanel.h"
 #include "ui/view/events/EventManager.h"
 #include "ui/view/events/GameEventCode.h"
 
@@ -71,6 +75,34 @@ class RoomRoadTest : public RoadTest {
       }
     }
     return cells;
+  }
+
+  // Another player's room that holds a copy of this room's plants, with their pictures or, as rooms that come from
+  // the generated rankings, without.
+  static std::shared_ptr<CollectionRoomOpenArgs> VisitCopy(const CollectionRoomSaveData& room, bool pictures) {
+    auto args = std::make_shared<CollectionRoomOpenArgs>();
+    args->Mode = CollectionRoomMode::Visitor;
+    args->PlayerId = "visited";
+    args->PlayerName = "小番茄";
+    args->TargetSaveData = std::make_shared<CollectionRoomSaveData>(room);
+    for (std::shared_ptr<InventorySlot>& slot : args->TargetSaveData->PlantSlots) {
+      slot = std::make_shared<InventorySlot>(*slot);
+      if (!slot->PlantData) continue;
+      slot->PlantData = std::make_shared<PlantInventoryData>(*slot->PlantData);
+      if (!pictures) slot->PlantData->Skin.reset();
+    }
+    return args;
+  }
+
+  void ShowVisit(const std::shared_ptr<CollectionRoomOpenArgs>& args, std::string_view shot) {
+    UIManager::Instance()->OpenView(UIPanel::BagPanel, SW_ViewData(args));
+    WaitFor([](const nlohmann::json& shown) { return Button(shown, "VisitorCloseBtn") != nullptr; });
+    Run(2);
+    EXPECT_EQ(Shown("PanelTitle"), "小番茄的收藏室");
+    EXPECT_EQ(Button(Look(), "MaintenanceBtn"), nullptr);
+    Shot(shot);
+    TapWhenReady("VisitorCloseBtn");
+    WaitFor([](const nlohmann::json& shown) { return !IsOpen(shown, "BagPanel"); });
   }
 
   std::string Shown(std::string_view pathEnding) { return Text(Look(), pathEnding).value_or(""); }
@@ -149,6 +181,9 @@ TEST_F(RoomRoadTest, APlayerKeepsAPlantAndLooksAfterItInTheRoomByTaps) {
   EXPECT_LT(Gold(), gold);
   EXPECT_NE(Shown("ItemTime"), "已过期");
 
+  const auto withPictures = VisitCopy(*CollectionRoomSaveGateway::MainData(), true);
+  const auto withoutPictures = VisitCopy(*CollectionRoomSaveGateway::MainData(), false);
+
   // A removal that is cancelled keeps the plant; a confirmed one empties the room.
   AskFor("ClearBtn", "确认移出", "confirm-remove");
   Answer("Cancel");
@@ -158,6 +193,12 @@ TEST_F(RoomRoadTest, APlayerKeepsAPlantAndLooksAfterItInTheRoomByTaps) {
   EXPECT_EQ(Shown("CabinetText"), "展柜:0/2");
   EXPECT_EQ(Shown("Desc"), "当前收藏室没有植物");
   Shot("owner-emptied");
+
+  // The same plant seen in another player's room, with its picture and without.
+  TapWhenReady("Tabs/Home");
+  WaitFor([](const nlohmann::json& shown) { return !IsOpen(shown, "BagPanel"); });
+  ShowVisit(withPictures, "visitor-pictures");
+  ShowVisit(withoutPictures, "visitor-no-pictures");
   EXPECT_EQ(Do("stats")["errors"], 0);
   EXPECT_EQ(Do("stats")["missing_assets"], 0);
 }
