@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -131,9 +130,9 @@ void CollectionRoomFullCabinetFrames(benchmark::State& state) {
     FrameLoop::Get().RunFrame(FrameSeconds);
   std::vector<double> frameMs;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ProcessMilliseconds();
     FrameLoop::Get().RunFrame(FrameSeconds);
-    frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    frameMs.push_back(ProcessMilliseconds() - start);
   }
   state.counters["p99_ms"] = Percentile(frameMs, 0.99);
   state.counters["max_ms"] = Percentile(frameMs, 1);

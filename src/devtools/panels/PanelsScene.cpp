@@ -2,15 +2,19 @@
 
 #include <tuple>
 
+#include "collection/room/CollectionRoomOpenArgs.h"
 #include "collection/room/CollectionRoomPendingIncomeData.h"
 #include "collection/room/CollectionRoomSaveGateway.h"
+#include "devtools/plants/Specimen.h"
 #include "engine/assets/Packages.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Singletons.h"
 #include "engine/flow/Waits.h"
+#include "engine/system/Clock.h"
 #include "engine/system/Random.h"
 #include "framework/loop/GameUpdateMgr.h"
 #include "framework/tables/RofManagerConfig.h"
+#include "game/startup/clock/OfflineTimeHandler.h"
 #include "home/achievements/AchievementMgr.h"
 #include "institute/expo/ExpoRecords.h"
 #include "institute/research/ResearchInstituteData.h"
@@ -57,6 +61,31 @@ std::vector<TextHudData> SampleTexts(Vec2 point) {
       {CardGainBaseScore, "+18", point},
       {CardGainMultiplier, "x2.5", point, TextHudScaleUtility::ResolveCardGainMultiplierScale(2.5f)},
   };
+}
+
+// A kept plant of each of the first crops that can be kept: grown, or without a picture as a room from the generated
+// rankings holds it, and the second one past its freshness.
+std::vector<std::shared_ptr<InventorySlot>> SampleRoomPlants(bool pictures) {
+  std::vector<std::shared_ptr<InventorySlot>> slots;
+  for (const RofPropsRow& row : RofManagerConfig::Instance()->PropsTable()->Rows()) {
+    if (row.PropType != 3 || row.ID < 1 || slots.size() >= 2) continue;
+    auto plant = std::make_shared<PlantInventoryData>();
+    plant->PlantId = row.PlantType;
+    if (pictures) plant->Skin = Specimen{.CropId = row.PlantType, .Grade = EQualityLevel::S}.Raise().PlantSkinData;
+    plant->BaseData = {.Appearance = 96.5f, .Taste = 88, .Quality = 120, .Storage = 45.2f, .Nutrition = 73};
+    plant->PutInTimestamp = Clock::UtcNow().UnixSeconds();
+    const double fresh = slots.empty() ? 86400 : 0;
+    plant->BaseFreshDurationSeconds = 86400;
+    plant->ExpirationHandler = OfflineTimeHandler::CreateHandler(fresh);
+    auto slot = std::make_shared<InventorySlot>();
+    slot->Index = int(slots.size());
+    slot->ItemId = row.ID;
+    slot->Count = 1;
+    slot->RarityId = slots.empty() ? 5 : 3;
+    slot->PlantData = plant;
+    slots.push_back(std::move(slot));
+  }
+  return slots;
 }
 
 void Show(const TextHudData& text) {
@@ -190,6 +219,24 @@ void PanelsScene::WireReveals() {
     pending.PendingOfflineRp = 45;
     pending.PendingOfflineSeconds = 86399;
     UIManager::Instance()->OpenView(UIPanel::OfflineTipPanel);
+  });
+  OnTap("Room", [] {
+    // The own room with a fresh and an expired plant, a free place and the way to expand.
+    const std::shared_ptr<CollectionRoomSaveData> room = CollectionRoomSaveGateway::MainData();
+    room->CabinetCapacity = 3;
+    room->ExpandCount = 2;
+    room->PlantSlots = SampleRoomPlants(true);
+    UIManager::Instance()->OpenView(UIPanel::BagPanel);
+  });
+  OnTap("VisitedRoom", [] {
+    // Another player's room as the generated rankings give it: its plants have no pictures.
+    auto args = std::make_shared<CollectionRoomOpenArgs>();
+    args->Mode = CollectionRoomMode::Visitor;
+    args->PlayerName = "小番茄";
+    args->TargetSaveData = std::make_shared<CollectionRoomSaveData>();
+    args->TargetSaveData->CabinetCapacity = 4;
+    args->TargetSaveData->PlantSlots = SampleRoomPlants(false);
+    UIManager::Instance()->OpenView(UIPanel::BagPanel, SW_ViewData(args));
   });
   OnTap("Achievements", open(UIPanel::AchievementPanel, {}));
   OnTap("Toasts", [] {

@@ -152,7 +152,9 @@ void BagItem::TickFreshness() {
   }
   const OfflineTimeHandler& countdown = *_data->PropData()->ExpirationHandler;
   if (countdown.HasCountComplete()) {
+    // The plant has just gone off: mark it now, not at the next rebuild of the cabinet.
     IsTime->SetFillAmount(0);
+    Expired->GetNode().SetActive(true);
     HideFreshnessBar();
     return;
   }

@@ -296,8 +296,16 @@ TEST_F(BagPanelTest, AnExpiredPlantOffersRecoveryWhichMakesItFreshForItsPrice) {
   AccountGameData& game = *Account::Instance()->AccountGameData;
   game.OverlyCurrency(1'000'000, false);
   const Ref<BagPanel> panel = Open();
+  const Ref<BagItem> cell = Cells()[0];
+  const auto mark = [&cell](std::string_view name) {
+    return cell->GetNode().FindDescendant(name)->IsActiveInHierarchy();
+  };
+  EXPECT_FALSE(mark("Expired"));
   RunSeconds(3);
   EXPECT_EQ(Text("ItemTime"), "已过期");
+  // The cell is marked as the countdown ends, without waiting for the cabinet to be rebuilt.
+  EXPECT_TRUE(mark("Expired"));
+  EXPECT_FALSE(mark("Fresh"));
   EXPECT_EQ(NodeOf(UIPanel::BagPanel, "MaintenanceBtn").GetComponent<QButton>()->Text(), "恢复");
   const int cost = CollectionRoomService::Instance()->GetRecoverCost(panel->CurrentSelection()->PlantData().get());
   const int64_t gold = game.GoldCurrency();
