@@ -3,6 +3,7 @@
 #include "collection/room/CollectionRoomSerializationData.h"
 #include "game/startup/clock/OfflineTimeHandler.h"
 #include "plants/model/PlantInventoryData.h"
+#include "plants/model/PlantNodeRecord.h"
 #include "plants/model/PlantSkinData.h"
 
 namespace sprout {
@@ -172,18 +173,8 @@ std::shared_ptr<PlantSkinData> CollectionRoomSerializationSnapshotRestore::Resto
   auto skin = std::make_shared<PlantSkinData>();
   for (const auto& record : source->Nodes) {
     if (!record) continue;
-    PlantNodeData node;
-    node.Key = record->Key;
-    node.ParentKey = record->ParentKey;
-    node.NodeType = PlantNodeType(record->NodeType);
-    node.VariantIndex = uint16_t(record->VariantIndex);
-    node.GrowthPointIndex = uint16_t(record->GrowthPointIndex);
-    node.SpriteIndex = uint16_t(record->SpriteIndex);
-    node.Weight = uint16_t(record->Weight);
-    node.HasSourceCropId = record->HasSourceCropId;
-    node.SourceCropId = record->SourceCropId;
     // A later node of the same key replaces the earlier.
-    skin->Upsert(node);
+    skin->Upsert(PlantNodeFromRecord(*record));
   }
   return skin;
 }

@@ -14,6 +14,7 @@
 #include "framework/tables/RofManagerConfig.h"
 #include "framework/tables/RofRows.h"
 #include "game/startup/account/Account.h"
+#include "plants/model/PlantNodeRecord.h"
 
 namespace sprout {
 namespace {
@@ -137,17 +138,7 @@ void DropNodesOnCycles(CollectionRoomSnapshotSkinData& skin) {
 std::shared_ptr<PlantSkinData> RestoreSkin(const CollectionRoomSnapshotSkinData& source) {
   auto skin = std::make_shared<PlantSkinData>();
   for (const CollectionRoomSnapshotSkinNodeData& node : source.Nodes) {
-    PlantNodeData data;
-    data.Key = node.Key;
-    data.ParentKey = node.ParentKey;
-    data.NodeType = PlantNodeType(node.NodeType);
-    data.VariantIndex = uint16_t(node.VariantIndex);
-    data.GrowthPointIndex = uint16_t(node.GrowthPointIndex);
-    data.SpriteIndex = uint16_t(node.SpriteIndex);
-    data.Weight = uint16_t(node.Weight);
-    data.HasSourceCropId = node.HasSourceCropId;
-    data.SourceCropId = node.SourceCropId;
-    skin->Upsert(data);
+    skin->Upsert(PlantNodeFromRecord(node));
   }
   return skin;
 }

@@ -1,5 +1,6 @@
 #include "cultivation/strategy/catalogue/IllustratedMessagePackData.h"
 #include "cultivation/strategy/catalogue/IllustratedSaveData.h"
+#include "plants/model/PlantNodeRecord.h"
 
 namespace sprout {
 
@@ -88,15 +89,7 @@ std::shared_ptr<PlantSkinData> IllustratedMessagePackMapper::RestoreSkin(const I
   if (!file) return skin;
   for (const auto& record : file->Nodes) {
     if (!record) continue;
-    PlantNodeData node;
-    node.Key = record->Key;
-    node.ParentKey = record->ParentKey;
-    node.NodeType = PlantNodeType(record->NodeType);
-    node.VariantIndex = uint16_t(record->VariantIndex);
-    node.GrowthPointIndex = uint16_t(record->GrowthPointIndex);
-    node.SpriteIndex = uint16_t(record->SpriteIndex);
-    node.Weight = uint16_t(record->Weight);
-    skin->Upsert(node);
+    skin->Upsert(PlantNodeFromRecord(*record));
   }
   return skin;
 }
