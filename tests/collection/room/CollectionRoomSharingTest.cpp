@@ -115,7 +115,11 @@ TEST_F(CollectionRoomSharingTest, BFindsAOnTheBoardVisitsAndLikesAndASeesBAmongT
   const Ref<Image> likeImage = NodeOf(UIPanel::BagPanel, "VisitorLikeButtonImage").GetComponent<Image>();
   const std::shared_ptr<Sprite> unliked = likeImage->GetSprite();
   Finger::Tap(Header()->GetVisitorLikeButton()->GetNode());
-  RunNetworkUntil([] { return Header()->GetVisitorLikeButton()->IsInteractable(); });
+  RunNetworkUntil([] {
+    return Header()->GetVisitorLikeButton()->IsInteractable() &&
+           Header()->GetVisitorLikeText()->GetNode().GetComponent<Label>()->Text() == "1";
+  });
+  // The refresh asked at the opening may come in later still; it must not take the like back.
   RunSeconds(0.5);
   EXPECT_EQ(Header()->GetVisitorLikeText()->GetNode().GetComponent<Label>()->Text(), "1");
   EXPECT_NE(likeImage->GetSprite(), unliked);

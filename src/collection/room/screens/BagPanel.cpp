@@ -577,6 +577,9 @@ Task<> BagPanel::ToggleLike() {
   const int opening = _openCount;
   const std::shared_ptr<CollectionRoomOpenArgs> args = _openArgs;
   _likeBusy = true;
+  // A refresh asked before the like may be answered after it and would bring the old count back: the like's own
+  // answer outdates it.
+  ++_socialRefreshVersion;
   RefreshVisitorSocialInfo();
   const bool target = !args->LikedByMe;
   std::shared_ptr<CollectionRoomCloudLikeActionResult> result;
@@ -599,6 +602,7 @@ Task<> BagPanel::ToggleLike() {
       UIManagerExtend::OpenPropTip(result ? LikeFailureText(int(result->Status), result->ErrorMessage)
                                           : LikeFailureText(-1, {}));
     } else {
+      ++_socialRefreshVersion;
       CopySocial(*args, *result);
       _visitorSocialDayKey = DayKeyOf(CurrentLocalTime());
       if (target && result->LikedByMe) {

@@ -433,6 +433,26 @@ TEST_F(BagPanelTest, RegainingTheFocusDuringTheFirstRefreshKeepsItsAnswer) {
   EXPECT_EQ(args->RecentLikes[0].PlayerName, "小红");
 }
 
+TEST_F(BagPanelTest, ARefreshAskedBeforeALikeButAnsweredAfterItKeepsTheLike) {
+  const auto args = Visit("阿土", {});
+  args->HasSocialData = true;
+  const Ref<BagPanel> panel = Open(args);
+  ASSERT_EQ(Cloud().VisitorAnswers.size(), 1u);
+  panel->OnClickLike();
+  ASSERT_EQ(Cloud().LikeAnswers.size(), 1u);
+
+  Cloud().LikeAnswers.front().Complete(ScriptedCloud::Success<CollectionRoomCloudLikeActionResult>(1, true, {"我"}));
+  RunSeconds(0.1);
+  // The refresh left before the like reached the server, so it still counts none.
+  Cloud().VisitorAnswers.front().Complete(ScriptedCloud::Success<CollectionRoomCloudVisitorSocialResult>(0, false, {}));
+  RunSeconds(0.1);
+  EXPECT_TRUE(args->LikedByMe);
+  EXPECT_EQ(args->LikeCount, 1);
+  // Nothing is left waiting: a later refresh still goes out.
+  EXPECT_FALSE(panel->IsVisitorRefreshing());
+  EXPECT_FALSE(panel->IsLikeBusy());
+}
+
 TEST_F(BagPanelTest, WhenTheLastPlantOfTheChosenCropGoesTheFilterFallsBackToAll) {
   Keep(KeptPlant(1, 3, false));
   Keep(KeptPlant(2, 3, false));
