@@ -1,0 +1,9 @@
+#include "idle/AFKPageAgents.h"
+
+namespace sprout {
+
+std::vector<std::shared_ptr<IAFKPageAgent>> CreateAFKPageAgents() {
+  return {};
+}
+
+}  // namespace sprout
