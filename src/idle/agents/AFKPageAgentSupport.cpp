@@ -1,35 +1,16 @@
 #include "idle/agents/AFKPageAgentSupport.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/NotBuilt.h"
 #include "engine/flow/Waits.h"
 #include "engine/scene/Node.h"
+#include "idle/AFKManager.h"
 #include "story/guides/GuideMgr.h"
 #include "ui/view/UIManager.h"
 
 namespace sprout::AFKPageAgentSupport {
-namespace {
-
-bool HasActiveSession() {
-  NotBuilt();
-  return false;
-}
-
-bool TryYieldBySystemGate() {
-  NotBuilt();
-  return false;
-}
-
-Task<bool> MoveCursorToAsync(Ref<Node>, CancellationToken) {
-  NotBuilt();
-  co_return false;
-}
-
-}  // namespace
 
 PlantV3StrategySet CurrentStrategySet() {
-  NotBuilt();
-  return PlantV3StrategySet::CreateDefault();
+  return AFKManager::Instance()->GetPlantV3StrategySet();
 }
 
 bool HasTransientOverlayOpen() {
@@ -41,9 +22,9 @@ bool IsPanelOpen(std::string_view panel) {
 }
 
 bool ShouldAbortWait() {
-  if (!HasActiveSession()) return true;
+  if (!AFKManager::Instance()->HasActiveSession()) return true;
   if (GuideMgr::Instance()->CurGuideNode()) return true;
-  return TryYieldBySystemGate();
+  return AFKManager::Instance()->TryYieldBySystemGate();
 }
 
 Task<> WaitUntilOrAbortAsync(std::function<bool()> predicate, CancellationToken token) {
@@ -56,7 +37,7 @@ Task<std::optional<AFKStepResult>> TryMoveCursorToTargetAsync(Ref<Node> target, 
     Log::Warning("[AFK] Cursor target is missing: {}", targetDescription);
     co_return AFKStepResult::Blocked;
   }
-  if (co_await MoveCursorToAsync(target, token)) co_return std::nullopt;
+  if (co_await AFKManager::Instance()->MoveCursorToAsync(target, token)) co_return std::nullopt;
   co_return AbortOr(AFKStepResult::Blocked);
 }
 
