@@ -5,6 +5,7 @@
 #include "home/economy/SystemScript.h"
 #include "idle/AFKManager.h"
 #include "support/Accounts.h"
+#include "support/Content.h"
 #include "support/PanelTest.h"
 #include "ui/view/UIPanel.h"
 #include "ui/view/events/GameEventCode.h"
@@ -73,7 +74,6 @@ class AFKManagerTest : public PanelTest {
 
   // Grants the time and starts the robot.
   static bool Begin(float seconds) {
-    ExpectWarning("未找到指定table --- AFKMaskPanel");
     AFKManager::Instance()->AddDuration(seconds);
     return AFKManager::Instance()->TryStartSessionAndControl();
   }
@@ -81,6 +81,7 @@ class AFKManagerTest : public PanelTest {
   void RestartGame() {
     Account::Instance()->ForceSave(SaveData::Game);
     Restart();
+    BuildNodes(R"(<Use template="parts/DeveloperStage"/>)");
     Prepare();
   }
 
@@ -140,8 +141,10 @@ TEST_F(AFKManagerTest, ASessionThatRunsOutClosesOnceWithItsSummary) {
   EXPECT_FALSE(Robot().IsRuntimeControlActive());
   EXPECT_EQ(Robot().RunningLoopCount(), 0);
   EXPECT_FALSE(Data().AFKIsSessionActive || Data().AFKActiveTimer);
+  EXPECT_TRUE(Views().IsOpenedView(UIPanel::AFKMaskPanel)) << "the overlay stays for the summary";
   Robot().DismissEndedSessionSummary();
   EXPECT_FALSE(Robot().HasEndedSessionSummary());
+  EXPECT_FALSE(Views().IsOpenedView(UIPanel::AFKMaskPanel));
 }
 
 TEST_F(AFKManagerTest, ASessionThatRanOutWhileTheGameWasClosedEndsWithoutSummaryAndKeepsThePendingBudget) {
@@ -282,9 +285,12 @@ TEST_F(AFKManagerTest, TheStoppedRobotKeepsItsCountdownAndItsFrozenIncome) {
   Begin(600);
   AddGold(400);
   Data().AddPoint(9, false);
+  RunFrames(1);
+  EXPECT_TRUE(Views().IsOpenedView(UIPanel::AFKMaskPanel)) << "the overlay shows while the robot plays";
   Robot().YieldByUser();
   EXPECT_EQ(Robot().ControlState(), AFKControlState::Yielded);
   EXPECT_EQ(Robot().YieldReason(), AFKYieldReason::User);
+  EXPECT_FALSE(Views().IsOpenedView(UIPanel::AFKMaskPanel));
   EXPECT_EQ(Robot().CurrentRoundGoldIncome(), 400);
   EXPECT_EQ(Robot().CurrentRoundRpIncome(), 9);
   RunSeconds(100);
