@@ -40,6 +40,7 @@ TEST_F(AFKRobotConfigTest, LevelsAreClampedAndTheDefaultReadsAsAValidLevel) {
   EXPECT_EQ(config.DefaultLevel(), 1);
   EXPECT_EQ(config.ClampLevel(5), 1);
   EXPECT_THROW(config.GetLevel(1), std::logic_error);
+  EXPECT_THROW(config.OnLoaded(), std::runtime_error) << "the bake refuses a configuration without levels";
 }
 
 TEST_F(AFKRobotConfigTest, AdGrantsReuseTheLastEntryAndFallBackToTheDirectGrant) {
