@@ -134,6 +134,11 @@ bool AFKManager::IsRuntimeControlActive() {
   return _hasTakenControlSinceLaunch && HasActiveSessionInternal() && _yieldReason != AFKYieldReason::User;
 }
 
+bool AFKManager::HasEndedSessionSummary() {
+  NormalizeSessionState();
+  return _hasEndedSessionSummary;
+}
+
 void AFKManager::NormalizeSessionState() {
   AccountGameData& data = GameData();
   const AFKRobotConfig& config = RobotConfig();

@@ -66,7 +66,8 @@ class AFKManager : public MgrBase<AFKManager> {
   // A session runs and the player has not stopped the robot since it was last started or resumed in this launch. The
   // home holds its pop-ups back while this is true.
   bool IsRuntimeControlActive();
-  bool HasEndedSessionSummary() const { return _hasEndedSessionSummary; }
+  // A session ran out during a tracked round, and the overlay shows what it earned.
+  bool HasEndedSessionSummary();
 
   AFKControlState ControlState() const { return _controlState; }
   AFKYieldReason YieldReason() const { return _yieldReason; }
