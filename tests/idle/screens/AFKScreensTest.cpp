@@ -16,6 +16,7 @@
 #include "story/quests/QuestManager.h"
 #include "support/Accounts.h"
 #include "support/Finger.h"
+#include "support/PanelSamples.h"
 #include "support/PanelTest.h"
 #include "ui/widgets/buttons/QButton.h"
 
@@ -288,6 +289,44 @@ TEST_F(AFKScreensTest, ANewDayStartsAFreshRecordAndANegativeCountReadsAsZero) {
   EXPECT_FALSE(record.HasClaimedDirectTimeToday());
   EXPECT_EQ(stored.GetString(AFKDailyGrantRecord::GetDailyGrantStorageKey("DailyGrantDate")), "2026-03-03");
   EXPECT_EQ(stored.GetInt(AFKDailyGrantRecord::GetDailyGrantStorageKey("DirectGrantClaimed")), 0);
+}
+
+}  // namespace
+}  // namespace sprout
+
+namespace sprout {
+namespace {
+
+class AFKLayersTest : public PanelTest {
+ protected:
+  static Ref<SW_AbstractView> Opened(std::string_view table) {
+    SamplesOf(table).front()();
+    RunSeconds(MotionSeconds);
+    return Views().GetView(table);
+  }
+};
+
+// The robot yields to any focused panel it does not drive, so what only lies over the game must never take the focus,
+// while the dialog it must stop at, and its own overlay, must.
+TEST_F(AFKLayersTest, TheOverlayLiesAboveWhatTheRobotDrivesAndOnlyDialogsTakeTheFocus) {
+  const int overlay = Opened(UIPanel::AFKMaskPanel)->PanelLayer();
+  EXPECT_TRUE(Views().GetView(UIPanel::AFKMaskPanel)->HasFocusView());
+  EXPECT_LT(overlay, Opened(UIPanel::MaskPanel)->PanelLayer());
+  Views().CloseAllView();
+  RunSeconds(MotionSeconds);
+  for (const std::string_view driven : {UIPanel::HomePanel, UIPanel::ArchivePanel, UIPanel::PlantV3HostPanel,
+                                        UIPanel::AssessmentLoadingPanel, UIPanel::EvaluationResultPanel}) {
+    EXPECT_LT(Opened(driven)->PanelLayer(), overlay) << driven;
+    Views().CloseAllView();
+    RunSeconds(MotionSeconds);
+  }
+  for (const std::string_view passive : {"UserInfoPanel", "SwitchPanel", "TextHudPanel", "PropTipPanel",
+                                         "TipWindowPanel", "AchievementTip", "GuidePanel", "ScreenEffectPanel"}) {
+    EXPECT_FALSE(Opened(passive)->HasFocusView()) << passive;
+    Views().CloseAllView();
+    RunSeconds(MotionSeconds);
+  }
+  EXPECT_TRUE(Opened(UIPanel::CommonTipPanel)->HasFocusView());
 }
 
 }  // namespace
