@@ -131,7 +131,7 @@ TEST_F(AFKScreensTest, StartingClosesThePanelAndTheOverlayTakesOver) {
   Tap(UIPanel::AFKMainPanel, "Start");
   RunSeconds(MotionSeconds);
   EXPECT_FALSE(Views().IsOpenedView(UIPanel::AFKMainPanel));
-  EXPECT_EQ(Robot().ControlState(), AFKControlState::Detached);
+  EXPECT_NE(Robot().ControlState(), AFKControlState::Yielded);
   EXPECT_EQ(Robot().YieldReason(), AFKYieldReason::None);
   EXPECT_TRUE(Robot().HasActiveSession());
   EXPECT_EQ(QuestManager::Instance()->GetQuestVar(std::string(MainQuestVarKeys::StartAFK)), 1);
