@@ -60,9 +60,13 @@ std::string AFKMainPanel::BuildInfoText() {
          "点前无限使用。";
 }
 
+float AFKMainPanel::GetNextAdGrantSeconds(int adGrantCountToday) {
+  return Robot().GetAdGrantSeconds(adGrantCountToday);
+}
+
 std::string AFKMainPanel::GetAdGrantDisplayText(int adGrantCountToday) {
   if (Robot().IsUnlimitedAdGrant(adGrantCountToday)) return "无限";
-  return FormatDurationMinutes(Robot().GetAdGrantSeconds(adGrantCountToday));
+  return FormatDurationMinutes(GetNextAdGrantSeconds(adGrantCountToday));
 }
 
 std::string AFKMainPanel::GetPrimaryButtonText() {
