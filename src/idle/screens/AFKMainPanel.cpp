@@ -160,18 +160,9 @@ void AFKMainPanel::OnAdAnswered(bool success) {
   _isGrantingAdTime = false;
   EnsureDailyGrantState();
   if (success) {
-    AFKManager& robot = Robot();
-    const int count = _dailyGrant.AdGrantCountToday();
-    const float seconds = robot.GetAdGrantSeconds(count);
-    const bool unlimited = robot.IsUnlimitedAdGrant(count);
-    _dailyGrant.TakeAdGrant();
-    if (unlimited) {
-      robot.EnsureDurationAtLeast(seconds);
-    } else {
-      robot.AddDuration(seconds);
-    }
+    const AFKDailyGrantRecord::AdGrant grant = _dailyGrant.GrantNextAdTime();
     Play(SeAudio::Get_Rewarad);
-    UIManagerExtend::OpenPropTip("已获得 " + GetAdGrantRewardText(seconds, unlimited));
+    UIManagerExtend::OpenPropTip("已获得 " + GetAdGrantRewardText(grant.Seconds, grant.IsUnlimited));
   } else {
     Play(SeAudio::Gameplay_InvalidWarning);
     UIManagerExtend::OpenPropTip("广告未完成，未获得挂机时长");
