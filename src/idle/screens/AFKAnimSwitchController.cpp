@@ -165,15 +165,19 @@ void AFKAnimSwitchController::ToggleWindow() {
   PlayTransitionAsync(EffectiveState() == WindowState::Large ? WindowState::Small : WindowState::Large);
 }
 
-Task<> AFKAnimSwitchController::PlayTransitionAsync(WindowState target) {
-  const WindowState opposite = target == WindowState::Large ? WindowState::Small : WindowState::Large;
-  InitializeIfNeeded(opposite);
-  if (EffectiveState() == target) co_return;
+int AFKAnimSwitchController::BeginTransition(WindowState target) {
   _isTransitioning = true;
   _targetState = target;
   ++_transitionVersion;
   KillActiveTweens();
-  const int version = _transitionVersion;
+  return _transitionVersion;
+}
+
+Task<> AFKAnimSwitchController::PlayTransitionAsync(WindowState target) {
+  const WindowState opposite = target == WindowState::Large ? WindowState::Small : WindowState::Large;
+  InitializeIfNeeded(opposite);
+  if (EffectiveState() == target) co_return;
+  const int version = BeginTransition(target);
 
   std::vector<Task<>> steps;
   if (target == WindowState::Large) {

@@ -86,6 +86,8 @@ class AFKAnimSwitchController : public Component {
   void Track(const std::shared_ptr<BasilTween>& tween);
   void Untrack(const std::shared_ptr<BasilTween>& tween);
   bool IsStale(int version) const { return version != _transitionVersion; }
+  // Makes the target the state being reached and every earlier transition stale; answers the new version.
+  int BeginTransition(WindowState target);
 
   Task<> PlayTransitionAsync(WindowState target);
   Task<> PlayPanelTweenAsync(Vec2 size, Vec2 position, int version);

@@ -8,6 +8,7 @@
 #include "game/startup/GameManager.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/clock/OfflineMgr.h"
+#include "idle/AFKManager.h"
 
 namespace sprout {
 
@@ -71,6 +72,18 @@ int AFKDailyGrantRecord::TakeAdGrant() {
   _adGrantCountToday = taken + 1;
   SaveDailyGrantState();
   return taken;
+}
+
+AFKDailyGrantRecord::AdGrant AFKDailyGrantRecord::GrantNextAdTime() {
+  AFKManager& robot = *AFKManager::Instance();
+  const int taken = TakeAdGrant();
+  const AdGrant grant{.Seconds = robot.GetAdGrantSeconds(taken), .IsUnlimited = robot.IsUnlimitedAdGrant(taken)};
+  if (grant.IsUnlimited) {
+    robot.EnsureDurationAtLeast(grant.Seconds);
+  } else {
+    robot.AddDuration(grant.Seconds);
+  }
+  return grant;
 }
 
 }  // namespace sprout

@@ -39,6 +39,15 @@ class AFKDailyGrantRecord {
   // The number of ad grants taken before this one.
   int TakeAdGrant();
 
+  // What a watched ad gave.
+  struct AdGrant {
+    float Seconds = 0;
+    // The budget was filled up to midnight, rather than lengthened.
+    bool IsUnlimited = false;
+  };
+  // Counts a watched ad and gives the robot the time of its step of the day's ladder.
+  AdGrant GrantNextAdTime();
+
  private:
   bool _hasClaimedDirectTimeToday = false;
   int _adGrantCountToday = 0;

@@ -60,9 +60,13 @@ std::string AFKMainPanel::BuildInfoText() {
          "点前无限使用。";
 }
 
+float AFKMainPanel::GetNextAdGrantSeconds(int adGrantCountToday) {
+  return Robot().GetAdGrantSeconds(adGrantCountToday);
+}
+
 std::string AFKMainPanel::GetAdGrantDisplayText(int adGrantCountToday) {
   if (Robot().IsUnlimitedAdGrant(adGrantCountToday)) return "无限";
-  return FormatDurationMinutes(Robot().GetAdGrantSeconds(adGrantCountToday));
+  return FormatDurationMinutes(GetNextAdGrantSeconds(adGrantCountToday));
 }
 
 std::string AFKMainPanel::GetPrimaryButtonText() {
@@ -156,18 +160,9 @@ void AFKMainPanel::OnAdAnswered(bool success) {
   _isGrantingAdTime = false;
   EnsureDailyGrantState();
   if (success) {
-    AFKManager& robot = Robot();
-    const int count = _dailyGrant.AdGrantCountToday();
-    const float seconds = robot.GetAdGrantSeconds(count);
-    const bool unlimited = robot.IsUnlimitedAdGrant(count);
-    _dailyGrant.TakeAdGrant();
-    if (unlimited) {
-      robot.EnsureDurationAtLeast(seconds);
-    } else {
-      robot.AddDuration(seconds);
-    }
+    const AFKDailyGrantRecord::AdGrant grant = _dailyGrant.GrantNextAdTime();
     Play(SeAudio::Get_Rewarad);
-    UIManagerExtend::OpenPropTip("已获得 " + GetAdGrantRewardText(seconds, unlimited));
+    UIManagerExtend::OpenPropTip("已获得 " + GetAdGrantRewardText(grant.Seconds, grant.IsUnlimited));
   } else {
     Play(SeAudio::Gameplay_InvalidWarning);
     UIManagerExtend::OpenPropTip("广告未完成，未获得挂机时长");

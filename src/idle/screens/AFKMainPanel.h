@@ -23,6 +23,8 @@ class AFKMainPanel : public SW_AbstractModule {
   // "无限" or the minutes of the next ad grant, at that many grants taken today.
   static std::string GetAdGrantDisplayText(int adGrantCountToday);
   static std::string GetPrimaryButtonText();
+  // The seconds that the next ad grants, at that many grants taken today.
+  static float GetNextAdGrantSeconds(int adGrantCountToday);
   static std::string BuildRobotTimeText();
 
   void RefreshView();

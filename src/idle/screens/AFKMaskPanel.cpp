@@ -192,22 +192,14 @@ void AFKMaskPanel::OnAdAnswered(bool success) {
     RefreshAdButtonView();
     return;
   }
-  AFKManager& robot = Robot();
-  const bool had = robot.HasActiveSession();
-  const int count = _dailyGrant.AdGrantCountToday();
-  const float seconds = robot.GetAdGrantSeconds(count);
-  const bool unlimited = robot.IsUnlimitedAdGrant(count);
-  _dailyGrant.TakeAdGrant();
-  robot.ResetCurrentRoundIncome();
-  if (unlimited) {
-    robot.EnsureDurationAtLeast(seconds);
-  } else {
-    robot.AddDuration(seconds);
-  }
+  const bool had = Robot().HasActiveSession();
+  // The round starts again from what the player has now, before the time that the ad bought.
+  Robot().ResetCurrentRoundIncome();
+  const AFKDailyGrantRecord::AdGrant grant = _dailyGrant.GrantNextAdTime();
   ResumeOrStartAfkControl();
   _hasAutoExpandedEndSummary = false;
   Play(SeAudio::Get_Rewarad);
-  UIManagerExtend::OpenPropTip("已获得 " + AFKMainPanel::GetAdGrantRewardText(seconds, unlimited));
+  UIManagerExtend::OpenPropTip("已获得 " + AFKMainPanel::GetAdGrantRewardText(grant.Seconds, grant.IsUnlimited));
   if (!had) ShowSmallWindow(true);
   _lastRemainingSeconds = -1;
   RefreshView();
