@@ -1,0 +1,76 @@
+#include "idle/screens/AFKDailyGrantRecord.h"
+
+#include <algorithm>
+
+#include "engine/system/Clock.h"
+#include "engine/system/Preferences.h"
+#include "framework/text/TimeDateExp.h"
+#include "game/startup/GameManager.h"
+#include "game/startup/account/Account.h"
+#include "game/startup/clock/OfflineMgr.h"
+
+namespace sprout {
+
+std::string AFKDailyGrantRecord::GetDailyGrantStorageKey(std::string_view suffix) {
+  std::string key(KeyPrefix);
+  key += Account::Instance()->LocalId();
+  key += '.';
+  key += suffix;
+  return key;
+}
+
+DateTime AFKDailyGrantRecord::CurrentLocalTime() {
+  const DateTime trusted = OfflineMgr::NowLocalTime();
+  if (trusted != DateTime()) return trusted;
+  if (GameManager::HasInstance()) {
+    const int64_t stamp = GameManager::Instance()->CurrentTime;
+    if (stamp > 0) return TimeDateExp::GetDateTime13(stamp);
+  }
+  return Clock::Now();
+}
+
+std::string AFKDailyGrantRecord::GetCurrentDayKey() {
+  return CurrentLocalTime().Format("yyyy-MM-dd");
+}
+
+// The preferences are the one copy: every call reads them again, so what another screen wrote is never overwritten
+// by an older value held here.
+void AFKDailyGrantRecord::EnsureDailyGrantState() {
+  const std::string today = GetCurrentDayKey();
+  const Preferences& stored = Preferences::Get();
+  _dailyGrantDateKey = today;
+  if (stored.GetString(GetDailyGrantStorageKey(DailyGrantDateKeySuffix)) != today) {
+    _hasClaimedDirectTimeToday = false;
+    _adGrantCountToday = 0;
+    SaveDailyGrantState();
+    return;
+  }
+  _hasClaimedDirectTimeToday = stored.GetInt(GetDailyGrantStorageKey(DailyDirectClaimKeySuffix)) > 0;
+  _adGrantCountToday = std::max(0, stored.GetInt(GetDailyGrantStorageKey(DailyAdCountKeySuffix)));
+  _isDailyGrantStateLoaded = true;
+}
+
+void AFKDailyGrantRecord::SaveDailyGrantState() {
+  Preferences& stored = Preferences::Get();
+  stored.SetString(GetDailyGrantStorageKey(DailyGrantDateKeySuffix), _dailyGrantDateKey);
+  stored.SetInt(GetDailyGrantStorageKey(DailyDirectClaimKeySuffix), _hasClaimedDirectTimeToday ? 1 : 0);
+  stored.SetInt(GetDailyGrantStorageKey(DailyAdCountKeySuffix), _adGrantCountToday);
+  stored.Flush();
+  _isDailyGrantStateLoaded = true;
+}
+
+void AFKDailyGrantRecord::MarkDirectGrantClaimed() {
+  EnsureDailyGrantState();
+  _hasClaimedDirectTimeToday = true;
+  SaveDailyGrantState();
+}
+
+int AFKDailyGrantRecord::TakeAdGrant() {
+  EnsureDailyGrantState();
+  const int taken = _adGrantCountToday;
+  _adGrantCountToday = taken + 1;
+  SaveDailyGrantState();
+  return taken;
+}
+
+}  // namespace sprout

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/system/DateTime.h"
+
+namespace sprout {
+
+// What the player has taken today of the robot's time grants: the gold grant (once a day) and the number of ad grants,
+// whose ladder restarts each day. Both idle screens go through this one record, kept in the preferences of the local
+// user, so an ad watched on one screen counts on the other and a taken grant stays taken after a restart.
+class AFKDailyGrantRecord {
+ public:
+  static constexpr std::string_view KeyPrefix = "AFKMainPanel.";
+  static constexpr std::string_view DailyGrantDateKeySuffix = "DailyGrantDate";
+  static constexpr std::string_view DailyDirectClaimKeySuffix = "DirectGrantClaimed";
+  static constexpr std::string_view DailyAdCountKeySuffix = "AdGrantCount";
+
+  // "AFKMainPanel." + the local user id + "." + suffix.
+  static std::string GetDailyGrantStorageKey(std::string_view suffix);
+  // The trusted local time; before that clock has started, the game manager's stamp, and failing that the device's.
+  static DateTime CurrentLocalTime();
+  // Today as "yyyy-MM-dd", by CurrentLocalTime.
+  static std::string GetCurrentDayKey();
+
+  // Reads the stored record; one of another day is replaced at once by a fresh one of today.
+  void EnsureDailyGrantState();
+  // Writes the three values and flushes the preferences.
+  void SaveDailyGrantState();
+
+  bool HasClaimedDirectTimeToday() const { return _hasClaimedDirectTimeToday; }
+  int AdGrantCountToday() const { return _adGrantCountToday; }
+  const std::string& DailyGrantDateKey() const { return _dailyGrantDateKey; }
+  bool IsLoaded() const { return _isDailyGrantStateLoaded; }
+
+  // Each re-reads the record first, so the change is made to what is stored now, and writes it.
+  void MarkDirectGrantClaimed();
+  // The number of ad grants taken before this one.
+  int TakeAdGrant();
+
+ private:
+  bool _hasClaimedDirectTimeToday = false;
+  int _adGrantCountToday = 0;
+  std::string _dailyGrantDateKey;
+  bool _isDailyGrantStateLoaded = false;
+};
+
+}  // namespace sprout

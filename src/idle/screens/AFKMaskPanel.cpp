@@ -1,0 +1,227 @@
+#include "idle/screens/AFKMaskPanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Singletons.h"
+#include "framework/loop/GameUpdateMgr.h"
+#include "framework/text/NumberShowText.h"
+#include "game/startup/audio/AudioManagerExpend.h"
+#include "idle/AFKCursorDriver.h"
+#include "idle/AFKManager.h"
+#include "idle/screens/AFKMainPanel.h"
+#include "platform/ads/ADManager.h"
+#include "platform/ads/AD_SceneCode.h"
+#include "story/quests/DailyQuestProgressGate.h"
+#include "story/quests/DailyQuestVarKeys.h"
+#include "story/quests/MainQuestVarKeys.h"
+#include "story/quests/QuestManager.h"
+#include "ui/view/UIManagerExtend.h"
+
+namespace sprout {
+namespace {
+
+// The open overlay. Kept among the singletons, so a second start of the game begins with none.
+struct OpenMaskPanel {
+  Ref<AFKMaskPanel> Panel;
+};
+
+AFKManager& Robot() {
+  return *AFKManager::Instance();
+}
+
+void Play(SeAudio sound) {
+  AudioManagerExpend::PlaySoundEffect(sound);
+}
+
+}  // namespace
+
+AFKMaskPanel::AFKMaskPanel() : _cursorDriver(std::make_shared<AFKCursorDriver>()) {}
+
+AFKMaskPanel::~AFKMaskPanel() = default;
+
+Ref<AFKMaskPanel> AFKMaskPanel::Instance() {
+  return Singletons::Get<OpenMaskPanel>().Panel;
+}
+
+Task<bool> AFKMaskPanel::MoveCursorToAsync(Ref<Node> target, CancellationToken cancellationToken) {
+  const std::shared_ptr<AFKCursorDriver> driver = _cursorDriver;
+  co_return co_await driver->MoveToAsync(target, Robot().CursorMoveDurationSeconds(), cancellationToken);
+}
+
+void AFKMaskPanel::OnInitView() {
+  BindUIButton(_bgButton, &AFKMaskPanel::OnMaskClick);
+  BindUIButton(_smallWindowButton, &AFKMaskPanel::OnSmallWindowClick);
+  BindUIButton(_contentBgButton, &AFKMaskPanel::OnPanelBackgroundClick);
+  BindUIButton(_adButton, &AFKMaskPanel::OnAdAddTimeClick);
+  _cursor->SetTakesTouches(false);
+  _cursorDefaultAnchoredPosition = _cursorRect->AnchoredPosition();
+  _cursorDriver->Bind(_cursorRect);
+}
+
+void AFKMaskPanel::OnDestroyView() {
+  for (const Ref<Button>& button : {_bgButton, _smallWindowButton, _contentBgButton, Ref<Button>(_adButton)}) {
+    if (button) button->Clicked.RemoveOwnedBy(this);
+  }
+}
+
+void AFKMaskPanel::OnOpenView(const SW_ViewData&) {
+  ADManager::Instance()->EnterAdScenario(AD_Type::AwardVideo, AD_SceneCode::AFKTime);
+  EnsureDailyGrantState();
+  Singletons::Get<OpenMaskPanel>().Panel = Ref<AFKMaskPanel>(*this);
+  ResetCursorPosition();
+  _hasAutoExpandedEndSummary = false;
+  _lastRemainingSeconds = -1;
+  ShowSmallWindow(false);
+  GameUpdateMgr::Instance()->AddUpdater({this, &AFKMaskPanel::RefreshView});
+  RefreshView();
+}
+
+void AFKMaskPanel::OnCloseView() {
+  OpenMaskPanel& open = Singletons::Get<OpenMaskPanel>();
+  if (open.Panel && &*open.Panel == this) open.Panel = {};
+  GameUpdateMgr::Instance()->RemoveUpdater({this, &AFKMaskPanel::RefreshView});
+}
+
+// The switch controller's own buttons change the window too, so its state is the one that counts.
+AFKMaskPanel::WindowState AFKMaskPanel::CurrentWindowState() const {
+  if (_switchController && _switchController->HasInitialized()) return _switchController->EffectiveState();
+  return _windowState;
+}
+
+void AFKMaskPanel::ShowLargeWindow() {
+  _windowState = WindowState::Large;
+  _switchController->ExpandToLarge();
+}
+
+void AFKMaskPanel::ShowSmallWindow(bool playAnimation) {
+  _windowState = WindowState::Small;
+  if (playAnimation) {
+    _switchController->CollapseToSmall();
+  } else {
+    _switchController->ApplySmallImmediate();
+  }
+}
+
+void AFKMaskPanel::ResetCursorPosition() {
+  if (_cursorRect) _cursorRect->SetAnchoredPosition(_cursorDefaultAnchoredPosition);
+}
+
+void AFKMaskPanel::RefreshView() {
+  AFKManager& robot = Robot();
+  const float remaining = robot.RemainingSessionSeconds();
+  const float progress = robot.SessionProgress();
+  _smallProgressImage->SetFillAmount(progress);
+  _largeProgressImage->SetFillAmount(progress);
+  RefreshIncomeText();
+  RefreshAdButtonView();
+  RefreshEndSummaryAutoExpand();
+
+  const int seconds = std::isfinite(remaining) ? int(std::max(0.0f, std::ceil(remaining))) : 0;
+  if (seconds == _lastRemainingSeconds) return;
+  _lastRemainingSeconds = seconds;
+  const std::string clock = AFKManager::FormatClockTime(float(seconds));
+  _smallTimeText->SetText("剩余时间：" + clock);
+  _largeTimeText->SetText("时间：" + clock);
+}
+
+void AFKMaskPanel::RefreshIncomeText() {
+  _goldText->SetText(NumberShowText::ShowText(Robot().CurrentRoundGoldIncome()));
+  _rpText->SetText(NumberShowText::ShowText(Robot().CurrentRoundRpIncome()));
+}
+
+void AFKMaskPanel::RefreshAdButtonView() {
+  EnsureDailyGrantState();
+  _adButton->SetText(_isGrantingAdTime
+                         ? std::string("广告播放中...")
+                         : "广告 +" + AFKMainPanel::GetAdGrantDisplayText(_dailyGrant.AdGrantCountToday()));
+  _adButton->SetInteractable(!_isGrantingAdTime);
+}
+
+void AFKMaskPanel::RefreshEndSummaryAutoExpand() {
+  if (!Robot().HasEndedSessionSummary()) {
+    _hasAutoExpandedEndSummary = false;
+    return;
+  }
+  if (_hasAutoExpandedEndSummary) return;
+  _hasAutoExpandedEndSummary = true;
+  ShowLargeWindow();
+}
+
+void AFKMaskPanel::OnMaskClick() {
+  HandleEmptyAreaClick();
+}
+
+void AFKMaskPanel::HandleEmptyAreaClick() {
+  if (CurrentWindowState() == WindowState::Large) {
+    ShowSmallWindow(true);
+    return;
+  }
+  const bool had = Robot().HasActiveSession();
+  Robot().YieldByUser();
+  if (had) UIManagerExtend::OpenPropTip("已停止自动操作，挂机时间仍在流逝");
+}
+
+void AFKMaskPanel::OnSmallWindowClick() {
+  ShowLargeWindow();
+}
+
+void AFKMaskPanel::OnPanelBackgroundClick() {
+  if (CurrentWindowState() == WindowState::Large) {
+    HandleEmptyAreaClick();
+  } else {
+    ShowLargeWindow();
+  }
+}
+
+void AFKMaskPanel::OnAdAddTimeClick() {
+  EnsureDailyGrantState();
+  if (_isGrantingAdTime) return;
+  Play(SeAudio::Gameplay_MechBtn_02);
+  _isGrantingAdTime = true;
+  RefreshAdButtonView();
+  ADManager::Instance()->AsyncPlayAD(AD_Type::AwardVideo, AD_SceneCode::AFKTime, {this, &AFKMaskPanel::OnAdAnswered});
+}
+
+void AFKMaskPanel::OnAdAnswered(bool success) {
+  _isGrantingAdTime = false;
+  EnsureDailyGrantState();
+  if (!success) {
+    Play(SeAudio::Gameplay_InvalidWarning);
+    UIManagerExtend::OpenPropTip("广告未完成，未获得挂机时长");
+    RefreshAdButtonView();
+    return;
+  }
+  AFKManager& robot = Robot();
+  const bool had = robot.HasActiveSession();
+  const int count = _dailyGrant.AdGrantCountToday();
+  const float seconds = robot.GetAdGrantSeconds(count);
+  const bool unlimited = robot.IsUnlimitedAdGrant(count);
+  _dailyGrant.TakeAdGrant();
+  robot.ResetCurrentRoundIncome();
+  if (unlimited) {
+    robot.EnsureDurationAtLeast(seconds);
+  } else {
+    robot.AddDuration(seconds);
+  }
+  ResumeOrStartAfkControl();
+  _hasAutoExpandedEndSummary = false;
+  Play(SeAudio::Get_Rewarad);
+  UIManagerExtend::OpenPropTip("已获得 " + AFKMainPanel::GetAdGrantRewardText(seconds, unlimited));
+  if (!had) ShowSmallWindow(true);
+  _lastRemainingSeconds = -1;
+  RefreshView();
+}
+
+void AFKMaskPanel::ResumeOrStartAfkControl() {
+  AFKManager& robot = Robot();
+  if (robot.HasActiveSession()) {
+    if (robot.ControlState() != AFKControlState::Controlling) robot.TryResumeControl();
+    return;
+  }
+  if (!robot.TryStartSessionAndControl()) return;
+  QuestManager::Instance()->SetQuestVar(std::string(MainQuestVarKeys::StartAFK), 1, false);
+  DailyQuestProgressGate::Overly(DailyQuestVarKeys::StartAFK, 1);
+}
+
+}  // namespace sprout
