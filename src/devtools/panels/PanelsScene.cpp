@@ -16,6 +16,7 @@
 #include "framework/tables/RofManagerConfig.h"
 #include "game/startup/clock/OfflineTimeHandler.h"
 #include "home/achievements/AchievementMgr.h"
+#include "idle/AFKManager.h"
 #include "institute/expo/ExpoRecords.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
@@ -219,6 +220,13 @@ void PanelsScene::WireReveals() {
     pending.PendingOfflineRp = 45;
     pending.PendingOfflineSeconds = 86399;
     UIManager::Instance()->OpenView(UIPanel::OfflineTipPanel);
+  });
+  OnTap("HangUpAward", open(UIPanel::OfflineAwardPanel, {}));
+  OnTap("Robot", open(UIPanel::AFKMainPanel, {}));
+  OnTap("RobotAtWork", [] {
+    // Ten minutes of idle time, spent at once: the manager lays its overlay over the scene.
+    AFKManager::Instance()->AddDuration(600);
+    AFKManager::Instance()->TryStartSessionAndControl();
   });
   OnTap("Room", [] {
     // The own room with a fresh and an expired plant, a free place and the way to expand.
