@@ -1,4 +1,8 @@
-#include "cultivation/engine/rules/PlantV3EnumUtility.h"
+#include <algorithm>
+#include <set>
+
+#include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
+#include "cultivation/screens/run/PlantV3HostPanel.h"
 #include "engine/fields/TypeOf.h"
 #include "game/startup/account/Account.h"
 #include "idle/AFKManager.h"
@@ -12,40 +16,50 @@ namespace {
 constexpr int64_t Purse = 100'000'000;
 constexpr float SessionSeconds = 8 * 3600;
 // Game time that one whole run may take the robot, cursor moves and presentations included.
-constexpr int MostSecondsForARun = 600;
+constexpr int MostSecondsForARun = 300;
+constexpr std::array Protocols{ProtocolType::Natural, ProtocolType::Precision, ProtocolType::Extreme};
 
 // The robot plays whole runs on the real screens, from the home back to the home, moving its cursor onto every control
-// that it presses.
+// that it presses. The account is one that has reached the robot: every protocol and its first guide behind it.
 class IdleRobotPlayTest : public BootTest {
  protected:
-  // With only `protocol` unlocked, the robot always enters it.
-  void StartRobot(int level, ProtocolType protocol) {
+  void StartRobot(int level) {
     LaunchPastTheOpening({1080, 1920});
     RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::UserInfoPanel); });
-    Do("run 1");
     AccountGameData& game = *Account::Instance()->AccountGameData;
     game.OverlyCurrency(Purse, false);
-    game.MvpStrategy.clear();
-    game.MvpStrategy[std::string(PlantV3EnumUtility::ToLegacyColor(protocol))] = true;
+    for (const ProtocolType protocol : Protocols) {
+      PlantV3ProtocolUnlockState::Unlock(protocol, false);
+    }
+    for (const std::string_view guide :
+         {PlantV3HostPanel::NaturalProtocolGuideKey, PlantV3HostPanel::PrecisionProtocolGuideKey,
+          PlantV3HostPanel::ExtremeProtocolGuideKey}) {
+      Account::Instance()->AccountSystemData->CompleteGuideTable.emplace_back(guide);
+    }
     game.AFKRobotLevel = level;
+    Do("run 3");
     const Ref<AFKManager> robot = AFKManager::Instance();
     robot->AddDuration(SessionSeconds);
     ASSERT_TRUE(robot->TryStartSessionAndControl());
   }
 
-  // Runs until `count` more runs have been judged and the robot is back on the home, and gives the protocols played.
+  // Plays until `count` runs have been judged and the robot is back on the home, and gives the protocol of each.
   std::vector<ProtocolType> PlayRuns(int count) {
     std::vector<ProtocolType> played;
+    ProtocolType protocol = ProtocolType::None;
     bool judging = false;
     for (int second = 0; second < MostSecondsForARun * count && int(played.size()) < count; ++second) {
       Do("run 1");
       const auto& record = Account::Instance()->AccountGameData->CultivateData;
       if (record && record->V3RunData && record->V3RunData->SelectedProtocol != ProtocolType::None) {
-        _lastProtocol = record->V3RunData->SelectedProtocol;
+        protocol = record->V3RunData->SelectedProtocol;
       }
       const bool open = UIManager::Instance()->IsOpenedView(UIPanel::EvaluationResultPanel);
-      if (judging && !open) played.push_back(_lastProtocol);
+      if (judging && !open) played.push_back(protocol);
       judging = open;
+      EXPECT_NE(AFKManager::Instance()->ControlState(), AFKControlState::Yielded)
+          << EnumName(AFKManager::Instance()->YieldReason()) << " at second " << second;
+      if (AFKManager::Instance()->ControlState() == AFKControlState::Yielded) break;
     }
     for (int second = 0; second < 10 && !HomeInFront(); ++second) {
       Do("run 1");
@@ -54,21 +68,40 @@ class IdleRobotPlayTest : public BootTest {
     return played;
   }
 
+  // The overlay keeps the focus; the home is in front when none of the run's screens is open over it.
   static bool HomeInFront() {
-    const auto focused = UIManager::Instance()->CurFocusView();
-    return focused && focused->Table() == UIPanel::HomePanel;
+    const Ref<SW_Controller> views = UIManager::Instance();
+    return views->IsOpenedView(UIPanel::HomePanel) &&
+           std::ranges::none_of(RunScreens, [&](std::string_view panel) { return views->IsOpenedView(panel); });
   }
 
- private:
-  ProtocolType _lastProtocol = ProtocolType::None;
+  static constexpr std::array RunScreens{UIPanel::ArchivePanel, UIPanel::PlantV3HostPanel,
+                                         UIPanel::AssessmentLoadingPanel, UIPanel::EvaluationResultPanel};
 };
 
-TEST_F(IdleRobotPlayTest, TheTopLevelPlaysWholeRunsOfEachProtocol) {
-  for (const ProtocolType protocol : {ProtocolType::Natural, ProtocolType::Precision, ProtocolType::Extreme}) {
-    StartRobot(3, protocol);
-    EXPECT_THAT(PlayRuns(2), testing::Each(protocol)) << EnumName(protocol);
-    EXPECT_EQ(AFKManager::Instance()->ControlState(), AFKControlState::Controlling);
+// The protocol of each run is the brain's pick, by the run's trait or its seed, so enough runs meet all three.
+TEST_F(IdleRobotPlayTest, TheTopLevelPlaysWholeRunsOfEveryProtocolHomeToHome) {
+  StartRobot(3);
+  const int64_t goldBefore = Account::Instance()->AccountGameData->GoldCurrency();
+  std::set<ProtocolType> seen;
+  for (int round = 0; round < 4 && seen.size() < Protocols.size(); ++round) {
+    const std::vector<ProtocolType> played = PlayRuns(3);
+    ASSERT_EQ(played.size(), 3u);
+    seen.insert(played.begin(), played.end());
   }
+  EXPECT_EQ(seen.size(), Protocols.size());
+  EXPECT_NE(Account::Instance()->AccountGameData->GoldCurrency(), goldBefore);
+  EXPECT_TRUE(AFKManager::Instance()->HasActiveSession());
+}
+
+TEST_F(IdleRobotPlayTest, TheFirstLevelPlaysWholeRunsToo) {
+  StartRobot(1);
+  EXPECT_EQ(PlayRuns(3).size(), 3u);
+}
+
+TEST_F(IdleRobotPlayTest, TheSecondLevelPlaysWholeRunsToo) {
+  StartRobot(2);
+  EXPECT_EQ(PlayRuns(3).size(), 3u);
 }
 
 }  // namespace
