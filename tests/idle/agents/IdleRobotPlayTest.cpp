@@ -1,48 +1,19 @@
-#include <algorithm>
 #include <set>
 
-#include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
-#include "cultivation/screens/run/PlantV3HostPanel.h"
 #include "engine/fields/TypeOf.h"
-#include "game/startup/account/Account.h"
-#include "idle/AFKManager.h"
+#include "idle/agents/RobotPlayFixture.h"
 #include "plants/model/UserCultivateData.h"
-#include "support/BootTest.h"
-#include "ui/view/UIManager.h"
 
 namespace sprout {
 namespace {
 
-constexpr int64_t Purse = 100'000'000;
-constexpr float SessionSeconds = 8 * 3600;
 // Game time that one whole run may take the robot, cursor moves and presentations included.
 constexpr int MostSecondsForARun = 300;
-constexpr std::array Protocols{ProtocolType::Natural, ProtocolType::Precision, ProtocolType::Extreme};
 
 // The robot plays whole runs on the real screens, from the home back to the home, moving its cursor onto every control
-// that it presses. The account is one that has reached the robot: every protocol and its first guide behind it.
-class IdleRobotPlayTest : public BootTest {
+// that it presses.
+class IdleRobotPlayTest : public RobotPlayFixture {
  protected:
-  void StartRobot(int level) {
-    LaunchPastTheOpening({1080, 1920});
-    RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::UserInfoPanel); });
-    AccountGameData& game = *Account::Instance()->AccountGameData;
-    game.OverlyCurrency(Purse, false);
-    for (const ProtocolType protocol : Protocols) {
-      PlantV3ProtocolUnlockState::Unlock(protocol, false);
-    }
-    for (const std::string_view guide :
-         {PlantV3HostPanel::NaturalProtocolGuideKey, PlantV3HostPanel::PrecisionProtocolGuideKey,
-          PlantV3HostPanel::ExtremeProtocolGuideKey}) {
-      Account::Instance()->AccountSystemData->CompleteGuideTable.emplace_back(guide);
-    }
-    game.AFKRobotLevel = level;
-    Do("run 3");
-    const Ref<AFKManager> robot = AFKManager::Instance();
-    robot->AddDuration(SessionSeconds);
-    ASSERT_TRUE(robot->TryStartSessionAndControl());
-  }
-
   // Plays until `count` runs have been judged and the robot is back on the home, and gives the protocol of each.
   std::vector<ProtocolType> PlayRuns(int count) {
     std::vector<ProtocolType> played;
@@ -67,16 +38,6 @@ class IdleRobotPlayTest : public BootTest {
     EXPECT_TRUE(HomeInFront());
     return played;
   }
-
-  // The overlay keeps the focus; the home is in front when none of the run's screens is open over it.
-  static bool HomeInFront() {
-    const Ref<SW_Controller> views = UIManager::Instance();
-    return views->IsOpenedView(UIPanel::HomePanel) &&
-           std::ranges::none_of(RunScreens, [&](std::string_view panel) { return views->IsOpenedView(panel); });
-  }
-
-  static constexpr std::array RunScreens{UIPanel::ArchivePanel, UIPanel::PlantV3HostPanel,
-                                         UIPanel::AssessmentLoadingPanel, UIPanel::EvaluationResultPanel};
 };
 
 // The protocol of each run is the brain's pick, by the run's trait or its seed, so enough runs meet all three.
