@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <filesystem>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -9,23 +8,16 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "BenchInstitute.h"
 #include "SensiblePlayer.h"
-#include "app/RegisterGame.h"
 #include "cultivation/engine/host/PlantV3Host.h"
 #include "cultivation/engine/rules/PlantV3Calculator.h"
-#include "engine/core/Log.h"
-#include "engine/fields/TypeRegistry.h"
-#include "engine/host/Application.h"
 #include "engine/system/Random.h"
-#include "game/startup/account/Account.h"
-#include "game/startup/assets/DefaultPackage.h"
-#include "game/startup/saves/AccountSaveConfigs.h"
 #include "institute/expo/ExpoAwardCalculator.h"
 #include "institute/expo/ExpoRecords.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
 #include "plants/model/UserCultivateData.h"
-#include "plants/skills/SkillData.h"
 
 // Aim: 10,000 whole runs a second. The labels are what the balance file is tuned with: see docs/balance.md.
 namespace sprout {
@@ -33,7 +25,6 @@ namespace {
 
 constexpr int RunsPerRow = 20'000;
 constexpr int ExpoRunsPerStyle = 4000;
-constexpr int64_t Purse = 1'000'000'000;
 constexpr float EvolutionScore = 5000;
 constexpr float CinematicScore = 10'000;
 constexpr int MiddleLabLevel = 10;
@@ -41,39 +32,6 @@ constexpr int MiddleLabLevel = 10;
 constexpr std::pair<int, int> Stages[] = {{0, 1}, {5, MiddleLabLevel}, {10, 25}};
 constexpr PlayStyle Styles[] = {PlayStyle::NaturalBlind, PlayStyle::NaturalPeeking, PlayStyle::Precision,
                                 PlayStyle::Extreme};
-
-// The game without a window, on a throwaway account that has every protocol and the first level of each skill that
-// `level` opens.
-class Institute {
- public:
-  explicit Institute(int level) {
-    Log::SetConsoleEnabled(false);
-    std::filesystem::create_directory(_folder);
-    Application::Get().SetDataFolder(_folder);
-    RegisterGame(TypeRegistry::Get());
-    UseShippedPackage();
-    SetAccountSaveConfigs();
-
-    AccountGameData& game = *Account::Instance()->AccountGameData;
-    game.OverlyCurrency(Purse, false);
-    for (const char* colour : {"GREEN", "BLUE", "RED"}) {
-      game.MvpStrategy[colour] = true;
-      for (const int opensAt : {3, 6, 10}) {
-        if (level >= opensAt) game.SkillTreeData->SetSkillLevel(colour, opensAt, 1);
-      }
-    }
-  }
-
-  ~Institute() {
-    ShutDownEngine();
-    std::error_code ignored;
-    std::filesystem::remove_all(_folder, ignored);
-    Log::SetConsoleEnabled(true);
-  }
-
- private:
-  std::filesystem::path _folder = std::filesystem::temp_directory_path() / ("sproutlab-bench-" + Random::Guid());
-};
 
 // What many settled runs came to.
 class Tally {

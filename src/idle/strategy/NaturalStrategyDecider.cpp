@@ -175,8 +175,7 @@ NaturalPlanValue NaturalStrategyDecider::EvaluatePeekPlan(const NaturalObservedS
         PlantV3StrategyRandomUtility::CreateRandom(state.StableSeed, salt, WrappingAdd(sample, baseSignature));
     const HandValues left = SampleCompleteHand(state.Left, random);
     const HandValues right = SampleCompleteHand(state.Right, random);
-    NaturalObservedState seen = state;
-    ApplyPeekPlan(seen, candidate, left, right);
+    const NaturalObservedState seen = CreateSampledObservedState(state, candidate, left, right);
     NaturalPlanBucketAccumulator& bucket = buckets.At(BuildStateSignature(seen));
     ++bucket.SampleCount;
     bucket.LeftTotal += ResolvePredictionMultiplier(config, seen.PeekCount, NaturalPrediction::Left, left, right);
@@ -236,7 +235,7 @@ int NaturalStrategyDecider::BuildStateSignature(const NaturalObservedState& stat
 HandValues NaturalStrategyDecider::SampleCompleteHand(const ObservedHand& cards, RandomStream& random) {
   HandValues values{};
   for (size_t index = 0; index < cards.size(); ++index) {
-    values[index] = cards[index].Known ? cards[index].BaccaratValue : SampleBaccaratValue(random);
+    values[index] = cards[index].Known ? GetCardValue(cards[index]) : SampleBaccaratValue(random);
   }
   return values;
 }
@@ -250,7 +249,18 @@ ObservedHand& NaturalStrategyDecider::GetSideCards(NaturalObservedState& state, 
 }
 
 bool NaturalStrategyDecider::UsesThirdCard(const ObservedHand& cards) {
-  return TwoCardTotal(cards[0].BaccaratValue, cards[1].BaccaratValue) < StandsFrom;
+  return TwoCardTotal(GetCardValue(cards[0]), GetCardValue(cards[1])) < StandsFrom;
+}
+
+NaturalObservedState NaturalStrategyDecider::CreateSampledObservedState(const NaturalObservedState& state,
+                                                                        const NaturalPeekPlanCandidate& candidate,
+                                                                        const HandValues& left,
+                                                                        const HandValues& right) {
+  NaturalObservedState sampled = state;
+  sampled.Left = CloneObservedCards(state.Left);
+  sampled.Right = CloneObservedCards(state.Right);
+  ApplyPeekPlan(sampled, candidate, left, right);
+  return sampled;
 }
 
 bool NaturalStrategyDecider::CanPeekSideFlag(const NaturalObservedState& state, ProtocolSide side) {

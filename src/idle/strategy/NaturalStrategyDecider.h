@@ -113,6 +113,13 @@ class NaturalStrategyDecider {
 
  private:
   static ObservedHand FillObservedCards(const std::vector<PlantV3Card>& cards);
+  static ObservedHand CloneObservedCards(const ObservedHand& cards) { return cards; }
+  // A copy of the observation, as it would stand after the plan's looks at these sampled hands.
+  static NaturalObservedState CreateSampledObservedState(const NaturalObservedState& state,
+                                                         const NaturalPeekPlanCandidate& candidate,
+                                                         const HandValues& left, const HandValues& right);
+  // 0 for a card still hidden.
+  static int GetCardValue(const ObservedCard& card) { return card.Known ? card.BaccaratValue : 0; }
   static HandValues SampleCompleteHand(const ObservedHand& cards, RandomStream& random);
   static int SampleBaccaratValue(RandomStream& random);
   static ObservedHand& GetSideCards(NaturalObservedState& state, ProtocolSide side);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+
+#include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
+#include "cultivation/screens/run/PlantV3HostPanel.h"
+#include "game/startup/account/Account.h"
+#include "idle/AFKManager.h"
+#include "support/BootTest.h"
+#include "ui/view/UIManager.h"
+
+namespace sprout {
+
+// The game on an account that has reached the idle robot: every protocol, each one's first guide behind it, and
+// plenty of gold.
+class RobotPlayFixture : public BootTest {
+ protected:
+  static constexpr int64_t Purse = 100'000'000;
+  static constexpr float SessionSeconds = 8 * 3600;
+  static constexpr std::array Protocols{ProtocolType::Natural, ProtocolType::Precision, ProtocolType::Extreme};
+  static constexpr std::array RunScreens{UIPanel::ArchivePanel, UIPanel::PlantV3HostPanel,
+                                         UIPanel::AssessmentLoadingPanel, UIPanel::EvaluationResultPanel};
+
+  // Launches, and starts a session of the robot at that level.
+  void StartRobot(int level) {
+    LaunchPastTheOpening({1080, 1920});
+    RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::UserInfoPanel); });
+    AccountGameData& game = *Account::Instance()->AccountGameData;
+    game.OverlyCurrency(Purse, false);
+    for (const ProtocolType protocol : Protocols) {
+      PlantV3ProtocolUnlockState::Unlock(protocol, false);
+    }
+    for (const std::string_view guide :
+         {PlantV3HostPanel::NaturalProtocolGuideKey, PlantV3HostPanel::PrecisionProtocolGuideKey,
+          PlantV3HostPanel::ExtremeProtocolGuideKey}) {
+      Account::Instance()->AccountSystemData->CompleteGuideTable.emplace_back(guide);
+    }
+    game.AFKRobotLevel = level;
+    Do("run 3");
+    const Ref<AFKManager> robot = AFKManager::Instance();
+    robot->AddDuration(SessionSeconds);
+    ASSERT_TRUE(robot->TryStartSessionAndControl());
+  }
+
+  // The overlay keeps the focus; the home is in front when none of the run's screens is open over it.
+  static bool HomeInFront() {
+    const Ref<SW_Controller> views = UIManager::Instance();
+    return views->IsOpenedView(UIPanel::HomePanel) &&
+           std::ranges::none_of(RunScreens, [&](std::string_view panel) { return views->IsOpenedView(panel); });
+  }
+};
+
+}  // namespace sprout
