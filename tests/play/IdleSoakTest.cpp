@@ -11,6 +11,18 @@
 namespace sprout {
 namespace {
 
+// AddressSanitizer keeps freed memory in quarantine, so the process grows towards the quarantine's size whatever the
+// game holds; there its leak check at exit stands in for the measure of megabytes.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool MemoryIsMeasurable = false;
+#else
+constexpr bool MemoryIsMeasurable = true;
+#endif
+#else
+constexpr bool MemoryIsMeasurable = true;
+#endif
+
 // The robot plays a whole working day by itself. It is the game's longest run, and so its soak: nothing may be logged
 // as an error or unexpected warning, and what the game holds (nodes, tasks, memory) grows by no more than a tenth after
 // the first hour.
@@ -92,11 +104,11 @@ TEST_F(IdleSoakTest, EightHoursOfTheRobotLeaveTheGameNoFullerThanAfterTheFirst) 
   // Fewer is no fault: by the end the engine has overheated and the robot waits at its notice, its overlay closed.
   ExpectNoFuller(last.Nodes, first.Nodes, "nodes");
   ExpectNoFuller(last.Tasks, first.Tasks, "tasks");
-  ExpectNoFuller(last.Megabytes, first.Megabytes, "megabytes");
+  if (MemoryIsMeasurable) ExpectNoFuller(last.Megabytes, first.Megabytes, "megabytes");
   ASSERT_TRUE(firstDraw && lastDraw);
   ExpectWithinATenth(lastDraw->Nodes, firstDraw->Nodes, "nodes at a draw");
   ExpectNoFuller(lastDraw->Tasks, firstDraw->Tasks, "tasks at a draw");
-  ExpectWithinATenth(lastDraw->Megabytes, firstDraw->Megabytes, "megabytes at a draw");
+  if (MemoryIsMeasurable) ExpectWithinATenth(lastDraw->Megabytes, firstDraw->Megabytes, "megabytes at a draw");
 
   // Two hundred runs overheat the engine, and its notice stops the robot however often it is resumed.
   EXPECT_GE(runs, 200);
