@@ -139,6 +139,21 @@ TEST_F(AFKScreensTest, StartingClosesThePanelAndTheOverlayTakesOver) {
   EXPECT_EQ(Views().CurFocusView()->Table(), UIPanel::AFKMaskPanel);
 }
 
+TEST_F(AFKScreensTest, WithASessionRunningThePanelResumesItAndSetsNoQuest) {
+  Views().OpenView(UIPanel::HomePanel);
+  StartSession();
+  QuestManager::Instance()->SetQuestVar(std::string(MainQuestVarKeys::StartAFK), 0, false);
+  Robot().YieldByUser();
+  OpenMain();
+  EXPECT_EQ(Caption(UIPanel::AFKMainPanel, "Start"), "继续挂机");
+  Tap(UIPanel::AFKMainPanel, "Start");
+  RunSeconds(MotionSeconds);
+  EXPECT_FALSE(Views().IsOpenedView(UIPanel::AFKMainPanel));
+  EXPECT_NE(Robot().ControlState(), AFKControlState::Yielded);
+  EXPECT_TRUE(Mask());
+  EXPECT_EQ(QuestManager::Instance()->GetQuestVar(std::string(MainQuestVarKeys::StartAFK)), 0);
+}
+
 TEST_F(AFKScreensTest, AtTheTopLevelTheUpgradeIsLockedAndSpendsNothing) {
   Game().AFKRobotLevel = Robot().MaxRobotLevel();
   Game().Currency.Write(1'000'000);
