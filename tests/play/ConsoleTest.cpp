@@ -81,6 +81,8 @@ TEST_F(ConsoleTest, CommandsClampAndRefuseAsTheyShould) {
       {"lotteryprize 9", "<color=red>索引范围: -1 ~ 8</color>"},
       {"lotteryprize 3", "<color=red>当前不在抽奖页面，请先打开 HeatLotteryPanel</color>"},
       {"protocolguide", "<color=red>当前未打开 PlantV3HostPanel，请先进入 V3 培育页面。</color>"},
+      {"protocolguide foo", "<color=yellow>用法: protocolguide [natural|extreme|precision]</color>"},
+      {"echo", ""},
       {"sign 8", "<color=red>天数必须在 1-7 之间</color>"},
   };
   for (const Case& test : cases) {
