@@ -12,6 +12,8 @@
 #include "engine/fields/Fields.h"
 #include "engine/scene/Component.h"
 
+struct ImGuiInputTextCallbackData;
+
 namespace sprout {
 
 // Runs one typed command: takes the words after the keyword, and answers with the text to log. An empty answer logs
@@ -32,7 +34,7 @@ struct GMCommandAttribute {
 // One line of the console's log: rich text with <color=…> tags, drawn in a tint.
 struct LogEntry {
   std::string Text;
-  Vec4 Color{1};
+  sprout::Color Color = Color::White();
 };
 
 // The developers' command line, over the lower part of the screen in the developer GUI. Control+G opens it. While it
@@ -90,7 +92,7 @@ class GMConsole : public Component {
   // The text without its <color> tags, as runs of one colour each; the tint applies to runs without a tag.
   struct ColorRun {
     std::string Text;
-    std::optional<Vec4> Color;
+    std::optional<sprout::Color> Tint;
   };
   static std::vector<ColorRun> ParseColorTags(std::string_view text);
 
@@ -100,7 +102,7 @@ class GMConsole : public Component {
   void HistoryPrev();
   void HistoryNext();
   void PushHistory(std::string_view line);
-  void AppendLog(std::string text, Vec4 color);
+  void AppendLog(std::string text, Color color);
 
  protected:
   void Awake() override;
@@ -119,6 +121,11 @@ class GMConsole : public Component {
   void SetGameInput(bool enabled);
   void Touch();
   void ReplaceInput(std::string text);
+  void DrawLog(float width, float height);
+  float DrawEntry(const LogEntry& entry, float width, bool draw);
+  void DrawInputLine(float width, float height);
+  float UnitsPerPixel() const;
+  static int InputCallback(ImGuiInputTextCallbackData* data);
 
   bool _visible = false;
   std::string _inputText;
@@ -140,7 +147,12 @@ class GMConsole : public Component {
   std::string _tabPrefix;
 
   bool _stylesInited = false;
-  int _styleFontSize = 0;
+  // In canvas units.
+  float _logFontUnits = 0;
+  float _inputFontUnits = 0;
+  Color _boxColor = Color::Black();
+  float _readScrollY = -1;
+  int64_t _shownFrame = -1;
   float _lastAppliedAlpha = -1;
   int _fontSizeOverride = 0;
   bool _listening = false;
