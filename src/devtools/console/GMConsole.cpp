@@ -461,14 +461,12 @@ bool GMConsole::HandleKeys() {
     handled = true;
   }
   if (TakeKey(ImGuiKey_PageUp)) {
-    _scrollPos.y = std::max(std::min(_scrollPos.y, _readScrollY) - PageStep * UnitsPerPixel(), 0.0f);
+    _scrollPos.y = std::max(std::max(_readScrollY, 0.0f) - PageStep * UnitsPerPixel(), 0.0f);
     Touch();
     handled = true;
   }
   if (TakeKey(ImGuiKey_PageDown)) {
-    _scrollPos.y = std::max(_scrollPos.y, _readScrollY) == std::numeric_limits<float>::max()
-                       ? _scrollPos.y
-                       : _scrollPos.y + PageStep * UnitsPerPixel();
+    _scrollPos.y = std::max(_readScrollY, 0.0f) + PageStep * UnitsPerPixel();
     Touch();
     handled = true;
   }
@@ -481,7 +479,9 @@ bool GMConsole::HandleKeys() {
 
 void GMConsole::DrawLog(float width, float height) {
   const float content = width - 2 * Margin * UnitsPerPixel();
-  if (_scrollPos.y != _readScrollY) ImGui::SetNextWindowScroll({-1, _scrollPos.y});
+  // The end of the log is known only once it has been laid out, so a scroll to it waits for that.
+  const bool toEnd = _scrollPos.y == std::numeric_limits<float>::max();
+  if (!toEnd && _scrollPos.y != _readScrollY) ImGui::SetNextWindowScroll({-1, _scrollPos.y});
   ImGui::BeginChild("##GMConsoleLog", {width, height}, false, ImGuiWindowFlags_NoNav);
   ImGui::SetWindowFontScale(_logFontUnits / DeveloperGui::FontSize);
   float total = 0;
@@ -489,9 +489,14 @@ void GMConsole::DrawLog(float width, float height) {
     total += DrawEntry(entry, content, true) + EntryGap * UnitsPerPixel();
   }
   _logContentHeight = total;
-  if (total > 0) ImGui::Dummy({content, 0});
-  _scrollPos.y = ImGui::GetScrollY();
-  _readScrollY = _scrollPos.y;
+  _readScrollY = ImGui::GetScrollY();
+  if (toEnd) {
+    // Read back where that led in the next pass.
+    ImGui::SetScrollHereY(1);
+    _scrollPos.y = _readScrollY = -1;
+  } else {
+    _scrollPos.y = _readScrollY;
+  }
   ImGui::EndChild();
 }
 

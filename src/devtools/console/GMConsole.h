@@ -151,7 +151,8 @@ class GMConsole : public Component {
   float _logFontUnits = 0;
   float _inputFontUnits = 0;
   Color _boxColor = Color::Black();
-  float _readScrollY = -1;
+  // Where the log view stood in the last pass.
+  float _readScrollY = 0;
   int64_t _shownFrame = -1;
   float _lastAppliedAlpha = -1;
   int _fontSizeOverride = 0;
