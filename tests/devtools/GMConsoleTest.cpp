@@ -156,6 +156,18 @@ TEST_F(GMConsoleTest, ControlGTogglesOnceAndTheGameHearsNothingWhileOpen) {
   EXPECT_EQ(console->InputText(), "echo hi g");
 }
 
+TEST_F(GMConsoleTest, HidesItselfWhenLeftAloneIfAskedTo) {
+  console->_autoHideEnabled = true;
+  console->Show();
+  RunSeconds(4);
+  Type("x");
+  RunSeconds(4);
+  EXPECT_TRUE(console->IsVisible());
+  RunSeconds(2);
+  EXPECT_FALSE(console->IsVisible());
+  EXPECT_TRUE(Input::Get().IsEnabled());
+}
+
 TEST_F(GMConsoleTest, ASecondConsoleGoesAway) {
   const Ref<GMConsole> second = Node::Create("GMConsole")->AddComponent<GMConsole>();
   RunFrames(1);

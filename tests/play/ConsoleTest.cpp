@@ -1,6 +1,5 @@
 #include "devtools/console/GMConsole.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Node.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/account/Account.h"
 #include "home/heat/HeatEngineData.h"
@@ -19,9 +18,9 @@ using testing::StartsWith;
 class ConsoleTest : public BootTest {
  protected:
   void SetUp() override {
+    UseDeveloperConsole(true);
     LaunchPastTheOpening({540, 960});
-    Node::Create("GMConsole")->AddComponent<GMConsole>();
-    Do("run 0.1");
+    ASSERT_NE(GMConsole::Instance(), nullptr);
   }
   void TearDown() override { Time::SetScale(1); }
 
@@ -52,6 +51,12 @@ TEST_F(ConsoleTest, TypedGoldArrivesAndTapsDoNotReachTheGameUntilEscape) {
   Do("run 0.1");
   EXPECT_FALSE(GMConsole::Instance()->IsVisible());
   EXPECT_EQ(Do("look")["focus"], open["focus"]);
+}
+
+TEST_F(ConsoleTest, OnlyTheDeveloperFlagAddsTheConsole) {
+  UseDeveloperConsole(false);
+  Launch();
+  EXPECT_EQ(GMConsole::Instance(), nullptr);
 }
 
 TEST_F(ConsoleTest, CommandsClampAndRefuseAsTheyShould) {

@@ -478,7 +478,8 @@ bool GMConsole::HandleKeys() {
 }
 
 void GMConsole::DrawLog(float width, float height) {
-  const float content = width - 2 * Margin * UnitsPerPixel();
+  // Room for the scroll bar.
+  const float content = width - 20 * UnitsPerPixel();
   // The end of the log is known only once it has been laid out, so a scroll to it waits for that.
   const bool toEnd = _scrollPos.y == std::numeric_limits<float>::max();
   if (!toEnd && _scrollPos.y != _readScrollY) ImGui::SetNextWindowScroll({-1, _scrollPos.y});
