@@ -6,12 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "cultivation/engine/chips/PlantV3ProtocolChipDefinition.h"
 #include "devtools/console/GMConsole.h"
 #include "engine/core/Math.h"
+#include "home/heat/HeatEngineManager.h"
+#include "plants/model/PlantBaseData.h"
+#include "plants/model/PlantGrades.h"
 
 namespace sprout {
 
 class DateTime;
+struct UserCultivateData;
 
 // The console's commands, stateless. Each takes the words after its keyword and answers with the text the console
 // logs: usage texts in yellow, refusals in red, and changes nothing unless its arguments and preconditions hold.
@@ -82,11 +87,54 @@ class GMCommands {
   static std::string ReplayExtremeProtocolGuide();
   static std::string ReplayPrecisionProtocolGuide();
 
-  // The run in progress and its simulation (CultivateCommands.cpp).
+  // The run in progress (CultivateCommands.cpp) and its simulation (RunSimulator.cpp).
   static std::string SimulateCultivateFlow(CommandArgs args);
   static std::string ClearPlant(CommandArgs args);
   static std::string PlantSet(CommandArgs args);
   static std::string ForceProtocolChip(CommandArgs args);
+
+  // What a simulated cultivation compares, and what one changed (RunSimulator.h).
+  struct SimSnapshot;
+  struct SimRoundResult;
+  static SimSnapshot CaptureSimSnapshot();
+  // Plays one whole cultivation by strategies on the live account, with no screen.
+  static SimRoundResult SimulateSingleCultivateRound();
+  static int PickRandomSimCropId();
+  static std::string PickRandomSimStrategy();
+  static EQualityLevel PickRandomSimQuality();
+  static void ApplySimRunStartProgress();
+  // Pays, confirms and commits one stage; the refusal when the gold does not suffice.
+  static std::optional<std::string> ExecuteSimStage(UserCultivateData& record, std::string_view strategy);
+  static void CalculateAndApplyBaseTechPointSim(UserCultivateData& record, std::string_view strategy);
+  static void ExecuteSimSpecialSkill(UserCultivateData& record, std::string_view strategy, int phaseIndex,
+                                     int strategyLevel);
+  // Pays the gold and research points of "GOLD|n|…" and "RP|n|…" tips.
+  static void ApplyTriggeredRewardTips(std::span<const std::string> tips);
+  static void ApplySimStageProgress(std::string_view strategy, const UserCultivateData& record);
+  static void OverrideSimFinalQuality(UserCultivateData& record, EQualityLevel quality);
+  static void ApplySimSettlementProgress(const UserCultivateData& record, EQualityLevel finalQuality, int sellGold);
+  static void ApplySimHeatResult(const HeatEngineManager::CultivationResult& result);
+  static std::string BuildSimFinalPlantName(const UserCultivateData& record);
+  static void RecordSimExpoCandidate(const UserCultivateData& record, const std::string& finalName);
+
+  // The stats, chances and chip of the plant being grown (PlantCommands.cpp).
+  // The stats with which a plant grades as `quality`; C for a value that is no grade.
+  static PlantBaseData BuildQualityPreset(EQualityLevel quality);
+  // Five whole stats that share the total, the larger ones first.
+  static PlantBaseData BuildBalancedPlantData(float totalScore);
+  static void ApplyCultivatePlantData(UserCultivateData& record, const PlantBaseData& stats);
+  // Each chance is kept within 0 and 1.
+  static void ApplyCultivateEvolution(UserCultivateData& record, float globalChance, float partialChance);
+  static std::string BuildPlantSetStatus();
+  // Draws the plant again when the home shows it.
+  static void RefreshCultivatePreview();
+  static PlantV3Rank ConvertToPlantV3Rank(EQualityLevel quality);
+  // "无" for none.
+  static std::string FormatProtocolChip(const PlantV3ProtocolChipDefinition* definition);
+  static TraitType ResolveProtocolChipTrait(const PlantV3ProtocolChipDefinition* definition);
+  // False when either text is empty.
+  static bool ContainsIgnoreCase(std::string_view source, std::string_view value);
+  static bool EqualsIgnoreCase(std::string_view left, std::string_view right);
 
   // Shared steps.
   // The whole word as a decimal integer with an optional sign; nothing when it is not one or does not fit.
