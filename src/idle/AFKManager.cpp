@@ -270,8 +270,10 @@ AFKYieldReason AFKManager::ResolveSystemYieldReason() const {
 bool AFKManager::ShouldYieldByFocusedPanel() const {
   SW_Controller* const ui = UIManager::Instance();
   if (!ui) return false;
+  // The controller keeps naming the last focused view after it has closed, when no other can take the focus; a
+  // closed view has no focus to yield to.
   const Ref<SW_AbstractView> focus = ui->CurFocusView();
-  const std::string name = focus ? focus->Table() : std::string();
+  const std::string name = focus && focus->IsOpen() ? focus->Table() : std::string();
   return !name.empty() && !_controllableFocusPanels.contains(name);
 }
 

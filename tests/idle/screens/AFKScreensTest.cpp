@@ -139,6 +139,19 @@ TEST_F(AFKScreensTest, StartingClosesThePanelAndTheOverlayTakesOver) {
   EXPECT_EQ(Views().CurFocusView()->Table(), UIPanel::AFKMaskPanel);
 }
 
+// With nothing focusable beneath, the controller still names the closed panel as focused; the robot does not yield to
+// it.
+TEST_F(AFKScreensTest, StartingFromThePanelAloneKeepsControlToo) {
+  Robot().AddDuration(600);
+  OpenMain();
+  Tap(UIPanel::AFKMainPanel, "Start");
+  RunSeconds(MotionSeconds);
+  EXPECT_FALSE(Views().IsOpenedView(UIPanel::AFKMainPanel));
+  EXPECT_NE(Robot().ControlState(), AFKControlState::Yielded);
+  EXPECT_EQ(Robot().YieldReason(), AFKYieldReason::None);
+  EXPECT_TRUE(Mask());
+}
+
 TEST_F(AFKScreensTest, WithASessionRunningThePanelResumesItAndSetsNoQuest) {
   Views().OpenView(UIPanel::HomePanel);
   StartSession();
