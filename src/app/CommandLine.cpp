@@ -40,6 +40,7 @@ CommandLine::CommandLine(const std::string& description, const std::filesystem::
     _options.SettingsFile = path;
     return !path.empty();
   });
+  _app->add_flag("--dev", _options.Developer, "The developer console, opened and closed with Control+G");
 }
 
 CommandLine::~CommandLine() = default;

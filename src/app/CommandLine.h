@@ -22,6 +22,8 @@ struct LaunchOptions {
   std::string Scene;
   // A JSON object to lay over the global settings.
   std::filesystem::path SettingsFile;
+  // The developer console, opened with Control+G.
+  bool Developer = false;
 };
 
 // Reads LaunchOptions, and any further options that a program adds.

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/RegisterGame.h"
+#include "devtools/console/GMConsole.h"
 #include "engine/assets/Layout.h"
 #include "engine/assets/Packages.h"
 #include "engine/core/Singletons.h"
@@ -42,6 +43,11 @@ void StartFirstScene() {
   SceneTree::Get().ReplaceScene(std::string(FirstScene), &scene->Root());
 }
 
+// It stays across scenes; nothing in the game opens it.
+void AddConsole() {
+  Node::Create("GMConsole")->AddComponent<GMConsole>();
+}
+
 void StartDeveloperScene(const std::string& name) {
   const std::vector<std::string> names = DeveloperSceneNames();
   if (std::ranges::find(names, name) == names.end()) {
@@ -63,6 +69,7 @@ Game::Game(const LaunchOptions& options) {
     if (!options.SettingsFile.empty()) ApplySettingsFile(options.SettingsFile);
     CrashConfig::OnEnableCrashReport();
     options.Scene.empty() ? StartFirstScene() : StartDeveloperScene(options.Scene);
+    if (options.Developer) AddConsole();
   } catch (...) {
     ShutDownEngine();
     throw;

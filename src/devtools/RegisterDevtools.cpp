@@ -1,6 +1,7 @@
 #include "devtools/RegisterDevtools.h"
 
 #include "devtools/cards/RegisterCardsScene.h"
+#include "devtools/console/RegisterConsole.h"
 #include "devtools/effects/RegisterEffectPages.h"
 #include "devtools/gallery/RegisterGallery.h"
 #include "devtools/lists/RegisterListsScene.h"
@@ -16,6 +17,7 @@ namespace sprout {
 
 void RegisterDevtools(TypeRegistry& types) {
   RegisterCardsScene(types);
+  RegisterConsole(types);
   RegisterEffectPages(types);
   RegisterGallery(types);
   RegisterListsScene(types);

@@ -13,10 +13,13 @@ const nlohmann::json* FindByPath(const nlohmann::json& items, std::string_view e
 }  // namespace
 
 void PlayTest::Launch(const std::string& scene, glm::ivec2 size, uint64_t seed, DateTime now) {
-  _driver.emplace(DriverOptions{
-      .Launch = {.DataFolder = _dataFolder.Path(), .WindowSize = size, .Scene = scene, .SettingsFile = _settingsFile},
-      .Seed = seed,
-      .Now = now});
+  _driver.emplace(DriverOptions{.Launch = {.DataFolder = _dataFolder.Path(),
+                                           .WindowSize = size,
+                                           .Scene = scene,
+                                           .SettingsFile = _settingsFile,
+                                           .Developer = _developer},
+                                .Seed = seed,
+                                .Now = now});
 }
 
 void PlayTest::Kill() {

@@ -20,6 +20,8 @@ class PlayTest : public testing::Test {
 
   // Ends the game as a killed process ends: nothing that it would write on its way out reaches the disk.
   void Kill();
+  // Whether later Launches add the developer console, as --dev does.
+  void UseDeveloperConsole(bool developer) { _developer = developer; }
   // A JSON object that every later Launch lays over the global settings.
   void UseSettings(const nlohmann::json& settings);
   // Gives the answer. A command that fails fails the test.
@@ -40,6 +42,7 @@ class PlayTest : public testing::Test {
  private:
   TemporaryFolder _dataFolder;
   std::filesystem::path _settingsFile;
+  bool _developer = false;
   std::optional<Driver> _driver;
 };
 

@@ -26,6 +26,9 @@ class Screen {
   // The screen within the window, in whole pixels from the lower left.
   Rect Viewport() const { return _viewport; }
   float PixelsPerUnit() const { return _viewport.Width() / Width; }
+  // Of the display the window is on; 0 when it is not known.
+  float Dpi() const { return _dpi; }
+  void SetDpi(float dpi) { _dpi = dpi; }
 
   // Window pixels count from the top left, y down.
   Vec2 FromWindow(Vec2 pixel) const;
@@ -35,6 +38,7 @@ class Screen {
   glm::ivec2 _windowPixels{540, 960};
   Rect _viewport{{0, 0}, {540, 960}};
   Vec2 _size{Width, MinHeight};
+  float _dpi = 0;
 };
 
 }  // namespace sprout

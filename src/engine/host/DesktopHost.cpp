@@ -47,6 +47,10 @@ DesktopHost::DesktopHost(const WindowOptions& options) : _window(Window::Open(op
   }
   SDL_StopTextInput();
   Screen::Get().SetWindowPixels(_window.DrawableSize());
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.Handle()), &dpi, nullptr, nullptr) == 0) {
+    Screen::Get().SetDpi(dpi);
+  }
   Input::Get().ReadClipboard = ReadDesktopClipboard;
 }
 

@@ -37,6 +37,12 @@ class GameManager : public MgrMonoBase<GameManager> {
   void OnGlobalVideoAdComplete(bool isComplete);
   void ExitGame();
 
+  // For the developer console: the time as if the trusted clock had just read it, and that day as the current one.
+  void SetDebugTime(int64_t currentTime, int dayKey) {
+    CurrentTime = currentTime;
+    _lastDayKey = dayKey;
+  }
+
   // The trusted time of this frame, in milliseconds; 0 until it is known.
   int64_t CurrentTime = 0;
   // Whether the absence before this run has been settled.

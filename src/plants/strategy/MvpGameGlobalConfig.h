@@ -41,8 +41,9 @@ class MvpGameGlobalConfig : public Asset {
   int basePriceMultiplier = 1;
   // The lowest price.
   int minPriceProtection = 100;
-  // The one high stat of the developer console's S plant.
-  int sLevelThreshold = 150;
+  // The one high stat of the developer console's S plant. With the four others at a fifth of A's least total each,
+  // it must reach S's least total, or that plant grades A.
+  int sLevelThreshold = 165;
   // From the lowest up.
   std::vector<QualityConfig> qualityLevels;
   int minAttributeValue = 0;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sprout {
+
+class TypeRegistry;
+
+void RegisterConsole(TypeRegistry& types);
+
+}  // namespace sprout
