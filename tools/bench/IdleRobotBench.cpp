@@ -17,8 +17,8 @@
 
 // The idle robot's play with no window: for each robot level and each protocol, whole runs over the same 10,000
 // seeds, each move decided by the strategy brain and played through the run's host, as the robot plays them through
-// the run screen. The label says what the runs came to; `slowest_decision_ms` is the dearest single decision, which
-// must fit well within a frame of 16.7 ms.
+// the run screen. The label says what the runs came to; `slowest_decision_ms` is the cost of the dearest single
+// decision, which must fit well within a frame of 16.7 ms.
 namespace sprout {
 namespace {
 
@@ -28,6 +28,25 @@ constexpr int ProtocolLevel = 5;
 constexpr int LabLevel = 10;
 constexpr std::array Protocols{ProtocolType::Natural, ProtocolType::Precision, ProtocolType::Extreme};
 constexpr int RobotLevels = 3;
+// A decision that looks like the slowest so far is timed again this many times, and its cost is the quickest of those:
+// a decision is a pure function of the run, so only the machine's other work makes it dearer.
+constexpr int SlowestRetimings = 5;
+
+using Clock = std::chrono::steady_clock;
+
+PlantV3StrategyAction TimedDecision(const PlantV3RunData& run, const PlantV3ConfigData* config,
+                                    const PlantV3StrategySet& strategies, Clock::duration& slowest) {
+  Clock::time_point start = Clock::now();
+  const PlantV3StrategyAction action = PlantV3StrategyBrain::DecideNextAction(&run, config, strategies);
+  Clock::duration cost = Clock::now() - start;
+  for (int again = 0; again < SlowestRetimings && cost > slowest; ++again) {
+    start = Clock::now();
+    benchmark::DoNotOptimize(PlantV3StrategyBrain::DecideNextAction(&run, config, strategies));
+    cost = std::min(cost, Clock::now() - start);
+  }
+  slowest = std::max(slowest, cost);
+  return action;
+}
 
 PlantV3Host::Result Play(PlantV3Host& host, PlantV3StrategyAction action) {
   using Action = PlantV3StrategyAction;
@@ -83,9 +102,9 @@ class RobotTally {
     }
     return text + fmt::format(
                       "won {:4.1f}%  protocol x{:<5.2f} score {:6.0f}  profit {:6.0f}  moves {:4.1f}  "
-                      "slowest decision {:.3f} ms",
+                      "slowest decision {:.1f} us",
                       100.0 * _won / _runs, _protocolMultiplier / _runs, _score / _runs, _profit / _runs,
-                      double(_moves) / _runs, slowestMilliseconds);
+                      double(_moves) / _runs, slowestMilliseconds * 1000);
   }
 
  private:
@@ -99,7 +118,6 @@ class RobotTally {
 };
 
 void PlayAsRobot(benchmark::State& state, int robotLevel, ProtocolType protocol) {
-  using Clock = std::chrono::steady_clock;
   const Institute institute(ProtocolLevel);
   const AFKRobotLevelConfig& level = GameConstConfig::Instance()->AFKRobotConfig->GetLevel(robotLevel);
   const PlantV3StrategySet strategies{level.NaturalStrategy(), level.PrecisionStrategy(), level.ExtremeStrategy()};
@@ -122,9 +140,7 @@ void PlayAsRobot(benchmark::State& state, int robotLevel, ProtocolType protocol)
     }
     int moves = 0;
     while (run.CurrentPhase == PlantV3Phase::Protocol) {
-      const Clock::time_point start = Clock::now();
-      const PlantV3StrategyAction action = PlantV3StrategyBrain::DecideNextAction(&run, host.Config(), strategies);
-      slowest = std::max(slowest, Clock::now() - start);
+      const PlantV3StrategyAction action = TimedDecision(run, host.Config(), strategies, slowest);
       const PlantV3Host::Result result = Play(host, action);
       if (!result || !result->Success) return state.SkipWithError("the robot chose a move that the run refused");
       ++moves;

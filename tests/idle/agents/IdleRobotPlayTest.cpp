@@ -65,5 +65,23 @@ TEST_F(IdleRobotPlayTest, TheSecondLevelPlaysWholeRunsToo) {
   EXPECT_EQ(PlayRuns(3).size(), 3u);
 }
 
+// The first run's achievements toast over its result, which the robot closes only once they have gone.
+TEST_F(IdleRobotPlayTest, TheResultWaitsForTheAchievementToastsThenCloses) {
+  StartRobot(3);
+  const Ref<SW_Controller> views = UIManager::Instance();
+  RunUntil([&] { return views->IsOpenedView(UIPanel::EvaluationResultPanel); });
+  bool toasted = false;
+  for (int frame = 0; frame < 60 * 60 && views->IsOpenedView(UIPanel::EvaluationResultPanel); ++frame) {
+    const bool toast = views->IsOpenedView(UIPanel::AchievementTip);
+    toasted = toasted || toast;
+    Do("run 0.016");
+    if (toast) ASSERT_TRUE(views->IsOpenedView(UIPanel::EvaluationResultPanel)) << "closed under a toast";
+  }
+  EXPECT_TRUE(toasted);
+  EXPECT_FALSE(views->IsOpenedView(UIPanel::EvaluationResultPanel));
+  RunUntil([&] { return views->IsOpenedView(UIPanel::ArchivePanel); });
+  EXPECT_NE(AFKManager::Instance()->ControlState(), AFKControlState::Yielded);
+}
+
 }  // namespace
 }  // namespace sprout
