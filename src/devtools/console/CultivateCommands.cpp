@@ -181,11 +181,16 @@ std::optional<PlantV3ProtocolChipRarity> TryParseProtocolChipRarity(std::string_
   return Lookup(Rarities, word);
 }
 
+// A finite number. Numbers read the same in every locale, so one reading serves whatever the player's language.
+std::optional<float> TryParseFloatArg(std::string_view word) {
+  return GMCommands::ParseFloat(word);
+}
+
 // Five finite numbers from the words after the first, in the order of the stats.
 std::optional<PlantBaseData> TryParseStats(CommandArgs args) {
   PlantBaseData stats;
   for (int index = 0; index < PlantBaseData::StatCount; ++index) {
-    const std::optional<float> value = GMCommands::ParseFloat(args[size_t(index) + 1]);
+    const std::optional<float> value = TryParseFloatArg(args[size_t(index) + 1]);
     if (!value) return std::nullopt;
     stats.SetValueByIndex(index, *value);
   }
@@ -196,8 +201,9 @@ float ClampChance(float chance) {
   return std::isnan(chance) ? 0 : std::clamp(chance, 0.0f, 1.0f);
 }
 
+// A stat beyond the whole numbers shows as the nearest of them.
 std::string FloorText(float value) {
-  return std::to_string(int64_t(std::floor(value)));
+  return std::to_string(SaturatingCast<int64_t>(std::floor(value)));
 }
 
 std::string StatsText(std::string_view format, const PlantBaseData& stats) {
@@ -375,8 +381,8 @@ std::string HandlePlantSetForStrategies(UserCultivateData& record, CommandArgs a
   }
   if (action == "evochance") {
     if (args.size() < 3) return "<color=yellow>用法: plantset evochance <整体概率0-1> <局部概率0-1></color>";
-    const std::optional<float> global = GMCommands::ParseFloat(args[1]);
-    const std::optional<float> partial = GMCommands::ParseFloat(args[2]);
+    const std::optional<float> global = TryParseFloatArg(args[1]);
+    const std::optional<float> partial = TryParseFloatArg(args[2]);
     if (!global || !partial) return "<color=red>进化概率设置失败：请输入 0~1 的数字。</color>";
     GMCommands::ApplyCultivateEvolution(record, *global, *partial);
     return WithStatus("<color=#00FF88>已写入当前植物真实进化概率。</color>\n");

@@ -117,7 +117,7 @@ class GMCommands {
   static std::string BuildSimFinalPlantName(const UserCultivateData& record);
   static void RecordSimExpoCandidate(const UserCultivateData& record, const std::string& finalName);
 
-  // The stats, chances and chip of the plant being grown (PlantCommands.cpp).
+  // The stats, chances and chip of the plant being grown (CultivateCommands.cpp).
   // The stats with which a plant grades as `quality`; C for a value that is no grade.
   static PlantBaseData BuildQualityPreset(EQualityLevel quality);
   // Five whole stats that share the total, the larger ones first.

@@ -121,6 +121,10 @@ TEST_F(PlantCommandsTest, StatsAndChancesOnStrategiesAreWrittenAndChancesKeptWit
   EXPECT_THAT(PlantSet({"attr", "10", "20.5", "30", "40", "50"}),
               HasSubstr("五维：外观 10 / 美味 20 / 品质 30 / 存储 40 / 营养 50"));
   EXPECT_EQ(Stats(Context().PlantData), (std::vector<float>{10, 20.5f, 30, 40, 50}));
+  // Stats beyond the whole numbers are shown at the largest.
+  EXPECT_THAT(PlantSet({"attr", "1e30", "-1e30", "-0.5", "0", "3e9"}),
+              HasSubstr("五维：外观 9223372036854775807 / 美味 -9223372036854775808 / 品质 -1 / 存储 0 / 营养 "
+                        "3000000000"));
 
   EXPECT_THAT(PlantSet({"evochance", "2", "-1"}), HasSubstr("进化：整体进化（整体 1，局部 0）"));
   EXPECT_EQ(Context().GlobalEvolutionProbability, 1);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "devtools/console/RunSimulator.h"
+#include "framework/tables/RofManagerConfig.h"
 #include "game/startup/assets/GameConstConfig.h"
 #include "home/heat/HeatEngineData.h"
 #include "institute/research/ResearchInstituteData.h"
@@ -110,6 +111,16 @@ TEST_F(RunSimulatorTest, TooLittleGoldStopsTheBatchAndDiscardsThePlantThatWasGro
   EXPECT_THAT(answer, HasSubstr("<color=white>星星变化：+0</color>\n"));
   EXPECT_FALSE(Saved().CultivateData);
   EXPECT_EQ(Institute().TotalPlayedRounds, 0);
+}
+
+TEST_F(RunSimulatorTest, AnUnknownSeedIsGrownAndReportedAsTheDefaultCrop) {
+  Saved().UnlockSeedList = {987};
+  ExpectError("不存在指定植物");
+  Institute().DaysToExpo = 1;
+  const std::string answer = Simulate({"1"});
+  const std::string defaultCrop = RofManagerConfig::Instance()->RofCropsTable()->GetDataByID(0)->Name;
+  EXPECT_THAT(answer, HasSubstr("</color> 植物=" + defaultCrop + " 协议="));
+  EXPECT_EQ(Institute().BestPlantInCycle->cropId, 0);
 }
 
 TEST_F(RunSimulatorTest, TheRoundThatReachesTheExpoEntersItsPlantAndLaterOnesDoNot) {
