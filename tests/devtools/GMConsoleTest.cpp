@@ -62,6 +62,11 @@ TEST_F(GMConsoleTest, AnswersUnknownAndBlankLinesAndSurvivesAThrowingCommand) {
   ExpectError("bang");
   EXPECT_EQ(*console->Execute("boom"), "命令执行异常: bang");
   EXPECT_EQ(console->Logs().back().Color, (Color{1, 0, 0, 1}));
+  // Whatever is thrown.
+  GMConsole::RegisterCommands(
+      std::vector<GMCommandAttribute>{{"odd", "", [](CommandArgs) -> std::string { throw 7; }}});
+  ExpectError("command odd");
+  EXPECT_EQ(*console->Execute("odd"), "命令执行异常: unknown exception");
   EXPECT_EQ(*console->Execute("echo  a   b "), "a b");
   EXPECT_EQ(*console->Execute("echo"), "");
   EXPECT_EQ(LastLog(), "> echo");

@@ -1,13 +1,22 @@
+#include "autoplay/RunPlayer.h"
+#include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
+#include "cultivation/screens/run/PlantV3HostPanel.h"
 #include "devtools/console/GMConsole.h"
 #include "engine/core/Time.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/account/Account.h"
 #include "home/heat/HeatEngineData.h"
+#include "home/heat/HeatEngineLottery.h"
 #include "home/heat/HeatEngineManager.h"
+#include "home/heat/views/HeatLotteryPanel.h"
 #include "home/signin/SignInPlayerData.h"
+#include "institute/ranking/RankingDataUtility.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
+#include "story/dialogue/StoryManager.h"
 #include "support/BootTest.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/UIPanel.h"
 
 namespace sprout {
 namespace {
@@ -22,10 +31,27 @@ class ConsoleTest : public BootTest {
     LaunchPastTheOpening({540, 960});
     ASSERT_NE(GMConsole::Instance(), nullptr);
   }
-  void TearDown() override { Time::SetScale(1); }
+  void TearDown() override {
+    Time::SetScale(1);
+    HeatLotteryPanel::DebugForcePrizeIndex = -1;
+    HeatLotteryPanel::DebugForceAbsolute = false;
+    HeatLotteryPanel::DebugRepeatMode = false;
+  }
 
   static std::string Run(std::string_view line) { return GMConsole::Instance()->Execute(line).value_or(""); }
   static int64_t Gold() { return Account::Instance()->AccountGameData->GoldCurrency(); }
+  static Ref<HeatLotteryPanel> Lottery() {
+    return UIManager::Instance()->GetViewModule<HeatLotteryPanel>(UIPanel::HeatLotteryPanel);
+  }
+  void Open(std::string_view panel) {
+    UIManager::Instance()->OpenView(panel);
+    RunUntil([&] { return UIManager::Instance()->IsOpenedView(panel); });
+    Do("run 0.5");
+  }
+  void RunToSettled() {
+    RunUntil([] { return Lottery()->HasLotterySettled(); });
+    Do("run 0.5");
+  }
 };
 
 TEST_F(ConsoleTest, TypedGoldArrivesAndTapsDoNotReachTheGameUntilEscape) {
@@ -75,6 +101,7 @@ TEST_F(ConsoleTest, CommandsClampAndRefuseAsTheyShould) {
       {"addstar 1", "星星 +1，当前: 2147483647"},
       {"timescale 500", "TimeScale = 100"},
       {"timescale -1", "TimeScale = 0"},
+      {"timescale inf", "<color=yellow>用法: timescale <倍率> (例: 0.5 / 1 / 2 / 10)</color>"},
       {"timescale NaN", "<color=yellow>用法: timescale <倍率> (例: 0.5 / 1 / 2 / 10)</color>"},
       {"gmfont 5", "字体大小: 10"},
       {"gmfont 100", "字体大小: 64"},
@@ -98,7 +125,9 @@ TEST_F(ConsoleTest, CommandsClampAndRefuseAsTheyShould) {
 }
 
 TEST_F(ConsoleTest, TimeFetchTakesOnlyRealDatesAndSignInFollowsTheTrustedClock) {
-  for (const char* bad : {"timefetch 0", "timefetch -5", "timefetch 9223372036854775807", "timefetch soon"}) {
+  // The year 10000 is no date, and the trusted clock starts from none before 1970.
+  for (const char* bad : {"timefetch 0", "timefetch -5", "timefetch 9223372036854775807", "timefetch 253402300800000",
+                          "timefetch 1969-12-31 08:00", "timefetch soon"}) {
     EXPECT_THAT(Run(bad), StartsWith("<color=yellow>用法: timefetch")) << bad;
   }
   const std::string answer = Run("timefetch 2026-03-09 09:00");
@@ -109,6 +138,90 @@ TEST_F(ConsoleTest, TimeFetchTakesOnlyRealDatesAndSignInFollowsTheTrustedClock) 
   // A week after the device's day, the fourth day of the cycle is today's.
   EXPECT_THAT(Run("sign 4"), StartsWith("<color=green>成功：签到已跳转到第 4 天</color>"));
   EXPECT_EQ(Account::Instance()->AccountGameData->SignInData->GetCurrentCycleDay(), 4);
+}
+
+TEST_F(ConsoleTest, TheLotteryCommandsSteerTheWheelThatIsOpen) {
+  Open(UIPanel::HeatLotteryPanel);
+  HeatEngineData& heat = HeatEngineManager::Instance()->Data();
+  const int stars = heat.Stars;
+  const std::string forced = HeatEngineConfig::NormalPrizes[4].Id;
+  EXPECT_EQ(Run("lotteryprize 4 -a"),
+            fmt::format("下次抽奖将命中: [4] {} (<color=#FF8800>强制</color>)\n点击屏幕开始抽奖即可生效", forced));
+  EXPECT_EQ(Run("lotteryprize 8"), "下次抽奖将命中: [8] ? (正常逻辑)\n点击屏幕开始抽奖即可生效");
+  // A reset still keeps the absolute flag.
+  EXPECT_EQ(Run("lotteryprize -1 -a"), "已重置为正常随机抽奖");
+  EXPECT_EQ(HeatLotteryPanel::DebugForcePrizeIndex, -1);
+  EXPECT_TRUE(HeatLotteryPanel::DebugForceAbsolute);
+  Run("lotteryprize 4 -a");
+  // In repeat mode the wheel waits for another start after each draw, and draws for free.
+  EXPECT_EQ(Run("lotteryrepeat 1"), "<color=#00FF88>连续抽奖模式: 开</color>\n抽完后点击屏幕可重新开始");
+
+  // A forced draw costs no star, and stops on its prize.
+  Do("tap FullScreen");
+  RunToSettled();
+  RunUntil([] { return Lottery()->IsWaitingToStart(); });
+  EXPECT_EQ(heat.Stars, stars);
+  EXPECT_EQ(TextAt("Result/Text"), HeatLotteryPanel::GetPrizeDisplayName(forced));
+  EXPECT_EQ(HeatLotteryPanel::DebugForcePrizeIndex, -1);
+
+  Do("tap FullScreen");
+  RunUntil([] { return !Lottery()->IsWaitingToStart(); });
+  RunToSettled();
+  RunUntil([] { return Lottery()->IsWaitingToStart(); });
+  EXPECT_EQ(heat.Stars, stars);
+  EXPECT_EQ(Run("lotteryrepeat"), "连续抽奖模式: 关");
+  EXPECT_FALSE(HeatLotteryPanel::DebugRepeatMode);
+}
+
+TEST_F(ConsoleTest, StoriesAndComicsPlayOnRequestAndNotOverOneAnother) {
+  EXPECT_EQ(Run("playstory id x"), "<color=yellow>用法: playstory id <剧情ID></color>");
+  EXPECT_EQ(Run("playstory tag"), "<color=yellow>用法: playstory tag <剧情标签></color>");
+  EXPECT_EQ(Run("playstory 99999"), "<color=red>未找到剧情ID：99999</color>");
+  EXPECT_EQ(Run("playstory nosuchtag"), "<color=red>未找到剧情标签：nosuchtag</color>");
+  EXPECT_EQ(Run("playstory TAG Story_Unlock_AFK"),
+            "<color=#00FF88>已请求播放剧情：Tag=Story_Unlock_AFK (ID=2100)</color>");
+  Do("run 0.5");
+  EXPECT_TRUE(StoryManager::Instance()->IsPlaying());
+  EXPECT_EQ(Run("playstory id 1000"),
+            "<color=red>当前已有剧情正在播放，请等待当前对话结束后再执行 playstory。</color>");
+  StoryManager::Instance()->StopStory();
+  RunUntil([] { return !UIManager::Instance()->IsOpenedView(UIPanel::StoryPanel); });
+
+  EXPECT_EQ(Run("playcg StartCG"), "<color=#00FF88>成功：开始播放CG [StartCG]</color>");
+  RunUntil([] { return UIManager::Instance()->CurFocusView()->Table() == UIPanel::CGPlayerPanel; });
+  EXPECT_EQ(Run("playcg StartCG"), "<color=red>CG播放面板已打开，请先关闭当前CG</color>");
+}
+
+TEST_F(ConsoleTest, RankSetsTheFansOfItsDefinition) {
+  const int fans = RankingDataUtility::RankDefines().at(7).minFans;
+  EXPECT_THAT(Run("rank 7"),
+              StartsWith(fmt::format("<color=green>成功：已强制将粉丝总数修改为 {}！(目标段位: 宇宙王者)", fans)));
+  const ResearchInstituteData& data = ResearchInstituteMgr::Data();
+  EXPECT_EQ(int(data.CurrentRank), 7);
+  EXPECT_EQ(data.FansData.JIuJiuCount, fans);
+  EXPECT_EQ(data.FansData.WangWangCount + data.FansData.MiaoMiaoCount + data.FansData.XiuXiuCount, 0);
+}
+
+TEST_F(ConsoleTest, TheGuideCommandsReplayTheGuideOfTheProtocolInPlay) {
+  Account::Instance()->AccountGameData->OverlyCurrency(100'000'000, false);
+  for (const ProtocolType type : {ProtocolType::Natural, ProtocolType::Precision, ProtocolType::Extreme}) {
+    PlantV3ProtocolUnlockState::Unlock(type, false);
+  }
+  Account::Instance()->AccountGameData->CultivateData = NewSeededRun(7);
+  Open(UIPanel::PlantV3HostPanel);
+  const auto host = [] { return UIManager::Instance()->GetViewModule<PlantV3HostPanel>(UIPanel::PlantV3HostPanel); };
+  EXPECT_EQ(Run("naturalguide"), "<color=red>当前不在自然协议中，请先进入自然协议后再执行。</color>");
+  RunPlayer player(ProtocolType::Natural, PlayStyle::Sensible);
+  while (host()->Host().RunData()->CurrentPhase < PlantV3Phase::Protocol)
+    ASSERT_TRUE(player.Step(host()->Host()));
+  UIManager::Instance()->CloseView(UIPanel::PlantV3HostPanel);
+  Do("run 0.2");
+  Open(UIPanel::PlantV3HostPanel);
+  RunUntil([&] { return !host()->IsAfkBusy(); });
+  EXPECT_EQ(Run("precisionguide"), "<color=red>当前不在精密协议中，请先进入精密协议后再执行。</color>");
+  EXPECT_EQ(Run("protocolguide"), "<color=red>当前不在极限协议中，请先进入极限协议后再执行。</color>");
+  // The second keyword of the shared handler reads its word too.
+  EXPECT_EQ(Run("extremeguide natural"), "<color=#00FF88>已重新播放自然协议引导。</color>");
 }
 
 }  // namespace

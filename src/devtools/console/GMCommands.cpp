@@ -351,7 +351,10 @@ bool GMCommands::TryParseTimeFetchArgs(CommandArgs args, int64_t& timestamp, std
   }
   if (!date) date = DateTime::Parse(text);
   if (!date) return false;
-  timestamp = TimeDateExp::ToTimeStamp13(*date);
+  // The trusted clock starts only from a time after the epoch; before it, only half the game would move.
+  const int64_t value = TimeDateExp::ToTimeStamp13(*date);
+  if (value <= 0) return false;
+  timestamp = value;
   return true;
 }
 

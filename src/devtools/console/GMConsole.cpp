@@ -74,6 +74,17 @@ bool RoughlyEqual(float left, float right) {
   return std::abs(left - right) < tolerance;
 }
 
+// What a command's exception says; one that is no std::exception says only that it is not.
+std::string ExceptionMessage(const std::exception_ptr& exception) {
+  try {
+    std::rethrow_exception(exception);
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+
 bool ControlGWentDown() {
   const Input& input = Input::Get();
   if (!input.IsKeyDown(Key::Control)) return false;
@@ -217,9 +228,9 @@ std::optional<std::string> GMConsole::Execute(std::string_view commandLine) {
     std::string answer = handler(args);
     if (!answer.empty()) AppendLog(answer, AnswerTint);
     return answer;
-  } catch (const std::exception& error) {
+  } catch (...) {
     Log::Exception(fmt::format("the console's command {}", keyword), std::current_exception());
-    std::string answer = fmt::format("命令执行异常: {}", error.what());
+    std::string answer = fmt::format("命令执行异常: {}", ExceptionMessage(std::current_exception()));
     AppendLog(answer, FailureTint);
     return answer;
   }
@@ -370,6 +381,8 @@ void GMConsole::BuildStyles() {
   _boxColor = Color::Black().WithAlpha(_panelAlpha);
   _lastAppliedAlpha = _panelAlpha;
   _stylesInited = true;
+  // Every line changes its height, so the view goes back to the newest.
+  _scrollPos.y = std::numeric_limits<float>::max();
 }
 
 void GMConsole::ApplyBgAlpha() {
