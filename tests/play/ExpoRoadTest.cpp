@@ -19,21 +19,6 @@ using testing::Not;
 
 class ExpoRoadTest : public RoadTest {
  protected:
-  // A new player's opening, by taps, up to the home after the first plant's assessment.
-  void PlayOpening() {
-    Start();
-    PlayComic();
-    ChooseProtocol(0);
-    AcceptProtocolCard();
-    OpenSeedDraw();
-    for (int spins = 0; spins < 12 && !SpinSeed().Won; ++spins) {
-    }
-    StartGrowing();
-    LearnCards();
-    PlayRun("自然协议");
-    SettleHome();
-  }
-
   // Experience and gold from the quests and runs of many days, up to a few points short of the expo's level.
   static void GrowToTheEveOfTheExpo() {
     const ResearchInstituteMgr& institute = *ResearchInstituteMgr::Instance();

@@ -51,17 +51,7 @@ class IdleSoakTest : public RoadTest {
 
   // A new player's opening by taps, then the experience of many days up to the robot's level.
   void GrowToTheRobot() {
-    Start();
-    PlayComic();
-    ChooseProtocol(0);
-    AcceptProtocolCard();
-    OpenSeedDraw();
-    for (int spins = 0; spins < 12 && !SpinSeed().Won; ++spins) {
-    }
-    StartGrowing();
-    LearnCards();
-    PlayRun("自然协议");
-    SettleHome();
+    PlayOpening();
     const ResearchInstituteMgr& institute = *ResearchInstituteMgr::Instance();
     int64_t needed = 0;
     for (int level = 1; level < ResearchInstituteMgr::UNLOCK_LEVEL_AFK; ++level) {

@@ -19,21 +19,6 @@ constexpr double MonthSeconds = 30.0 * 86400;
 
 class RoomRoadTest : public RoadTest {
  protected:
-  // A new player's opening, by taps, up to the home after the first plant's assessment.
-  void PlayOpening() {
-    Start();
-    PlayComic();
-    ChooseProtocol(0);
-    AcceptProtocolCard();
-    OpenSeedDraw();
-    for (int spins = 0; spins < 12 && !SpinSeed().Won; ++spins) {
-    }
-    StartGrowing();
-    LearnCards();
-    PlayRun("自然协议");
-    SettleHome();
-  }
-
   // Experience and gold from the quests and runs of many days, up to the room's level.
   static void GrowToTheRoom() {
     const ResearchInstituteMgr& institute = *ResearchInstituteMgr::Instance();

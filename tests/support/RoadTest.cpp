@@ -514,6 +514,20 @@ int RoadTest::UpgradeProtocol(std::string_view name, int levels) {
   return reached;
 }
 
+void RoadTest::PlayOpening() {
+  Start();
+  PlayComic();
+  ChooseProtocol(0);
+  AcceptProtocolCard();
+  OpenSeedDraw();
+  for (int spins = 0; spins < 12 && !SpinSeed().Won; ++spins) {
+  }
+  StartGrowing();
+  LearnCards();
+  PlayRun("自然协议");
+  SettleHome();
+}
+
 std::vector<std::string> RoadTest::SettleHome() {
   std::vector<std::string> lines;
   // The home rests when it has had the focus for a few seconds with nothing to tap.

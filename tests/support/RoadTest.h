@@ -104,6 +104,8 @@ class RoadTest : public PlayTest {
   // and upgrades it `levels` times, each time past the screen that shows the new level; then back to the home. Gives
   // the level that the tab shows at the end.
   int UpgradeProtocol(std::string_view name, int levels);
+  // A new player's opening, by taps, up to the home after the first plant's assessment.
+  void PlayOpening();
   // Taps through what the home offers by itself (stories, reveals, windows and guides) until it rests, or until a
   // story offers a choice. Gives the lines read.
   std::vector<std::string> SettleHome();
