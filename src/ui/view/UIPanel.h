@@ -60,6 +60,8 @@ inline constexpr std::string_view SurveyPanel = "SurveyPanel";
 inline constexpr std::string_view IllustratedPanel = "IllustratedPanel";
 inline constexpr std::string_view DetailedPanel = "DetailedPanel";
 inline constexpr std::string_view RankingPanel = "RankingPanel";
+// A sample of the common list, for the developer scene `ranking`.
+inline constexpr std::string_view CommonRankingPanel = "CommonRankingPanel";
 inline constexpr std::string_view AFKMainPanel = "AFKMainPanel";
 inline constexpr std::string_view AFKMaskPanel = "AFKMaskPanel";
 inline constexpr std::string_view BlueGuidePanel = "BlueGuidePanel";
