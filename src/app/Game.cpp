@@ -6,6 +6,7 @@
 
 #include "app/RegisterGame.h"
 #include "devtools/console/GMConsole.h"
+#include "devtools/testscenes/RegisterTestScenes.h"
 #include "engine/assets/Layout.h"
 #include "engine/assets/Packages.h"
 #include "engine/core/Singletons.h"
@@ -39,8 +40,10 @@ void ApplySettingsFile(const std::filesystem::path& path) {
 }
 
 void StartFirstScene() {
-  const auto scene = Packages::Get().Shipped()->Require<Layout>(fmt::format("{}{}", ResourceRoot, FirstScene));
+  const std::string path = fmt::format("{}{}", ResourceRoot, FirstScene);
+  const auto scene = Packages::Get().Shipped()->Require<Layout>(path);
   SceneTree::Get().ReplaceScene(std::string(FirstScene), &scene->Root());
+  SetUpTestScenes(path);
 }
 
 // It stays across scenes; nothing in the game opens it.
@@ -55,8 +58,10 @@ void StartDeveloperScene(const std::string& name) {
   }
   UseShippedPackage();
   AudioManager::Instance()->InitWithoutAccount();
-  const auto scene = Packages::Get().Shipped()->Require<Layout>(fmt::format("{}{}", DeveloperSceneFolder, name));
+  const std::string path = fmt::format("{}{}", DeveloperSceneFolder, name);
+  const auto scene = Packages::Get().Shipped()->Require<Layout>(path);
   SceneTree::Get().ReplaceScene(name, &scene->Root());
+  SetUpTestScenes(path);
 }
 
 }  // namespace

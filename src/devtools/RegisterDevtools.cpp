@@ -11,6 +11,7 @@
 #include "devtools/quests/RegisterQuestsScene.h"
 #include "devtools/skills/RegisterSkillsScene.h"
 #include "devtools/story/RegisterStoryScene.h"
+#include "devtools/testscenes/RegisterTestScenes.h"
 #include "devtools/widgets/RegisterWidgetPages.h"
 
 namespace sprout {
@@ -27,6 +28,7 @@ void RegisterDevtools(TypeRegistry& types) {
   RegisterPlantsScene(types);
   RegisterStoryScene(types);
   RegisterQuestsScene(types);
+  RegisterTestScenes(types);
   RegisterWidgetPages(types);
 }
 

@@ -13,7 +13,7 @@
 
 namespace sprout {
 
-class PlantV3Card;
+struct PlantV3Card;
 
 // The developer scene `fall`: a row of run cards dealt and dropped off the screen, round after round, for as long as
 // the loop runs. Stopping lets the round that plays finish first.

@@ -6,6 +6,7 @@
 
 #include "collection/room/CollectionRoomOpenArgs.h"
 #include "collection/room/screens/CollectionRoomSocialHeaderView.h"
+#include "engine/ui/controls/Button.h"
 
 namespace sprout {
 
@@ -46,9 +47,14 @@ class CollectionRoomSocialHeaderPreviewController : public Component {
   void BuildPreviewLikes();
 
   std::vector<CollectionRoomCloudLikeUserData> _previewLikes;
+  // The scene's buttons for the three previews; any may be left out.
+  Ref<Button> _ownerButton;
+  Ref<Button> _visitorButton;
+  Ref<Button> _hideButton;
 
   FIELDS_DERIVED(CollectionRoomSocialHeaderPreviewController, Component, SocialHeaderView, VisitCount, LikeCount,
-                 RecentLikeCount, SyncDisplayLikeCountWithRecentLikeCount, PlayOnStart, VisitorLikedByMe, VisitorBusy)
+                 RecentLikeCount, SyncDisplayLikeCountWithRecentLikeCount, PlayOnStart, VisitorLikedByMe, VisitorBusy,
+                 _ownerButton, _visitorButton, _hideButton)
 };
 
 }  // namespace sprout

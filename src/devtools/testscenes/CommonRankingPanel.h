@@ -76,4 +76,15 @@ class CommonRankingPanel : public SW_AbstractModule {
                  (_myNode, Required))
 };
 
+// The developer scene `ranking`: opens the sample as it starts, and again with its button.
+class RankingSampleScene : public Component {
+ protected:
+  void Start() override;
+
+ private:
+  Ref<Button> _open;
+
+  FIELDS_DERIVED(RankingSampleScene, Component, (_open, Required))
+};
+
 }  // namespace sprout

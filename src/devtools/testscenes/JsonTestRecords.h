@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <queue>
 #include <set>
 #include <stack>
@@ -36,7 +35,8 @@ struct StringEscapeData {
 
 struct CollectionData {
   std::optional<std::vector<int>> IntList;
-  std::optional<std::array<int, 3>> IntArray;
+  // A growable array: the fixed std::array cannot be empty.
+  std::optional<std::vector<int>> IntArray;
   std::optional<std::vector<std::string>> StringList;
   std::optional<std::vector<std::shared_ptr<BasicData>>> ObjectList;
   FIELDS(CollectionData, IntList, IntArray, StringList, ObjectList)

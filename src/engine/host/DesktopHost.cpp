@@ -21,10 +21,33 @@ constexpr int MinimisedFrameRate = 10;
 volatile std::sig_atomic_t quitSignalled = 0;
 
 constexpr std::pair<SDL_Keycode, Key> SpecialKeys[] = {
-    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
-    {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},       {SDLK_PAGEUP, Key::PageUp}, {SDLK_PAGEDOWN, Key::PageDown},
-    {SDLK_INSERT, Key::Insert}, {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control}, {SDLK_LSHIFT, Key::Shift},
-    {SDLK_RSHIFT, Key::Shift},  {SDLK_LALT, Key::Alt},      {SDLK_RALT, Key::Alt},      {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_PAGEUP, Key::PageUp},
+    {SDLK_PAGEDOWN, Key::PageDown},
+    {SDLK_INSERT, Key::Insert},
+    {SDLK_LCTRL, Key::Control},
+    {SDLK_RCTRL, Key::Control},
+    {SDLK_LSHIFT, Key::Shift},
+    {SDLK_RSHIFT, Key::Shift},
+    {SDLK_LALT, Key::Alt},
+    {SDLK_RALT, Key::Alt},
+    {SDLK_KP_ENTER, Key::Enter},
+    // The keypad's digits are the digits.
+    {SDLK_KP_0, Key('0')},
+    {SDLK_KP_1, Key('1')},
+    {SDLK_KP_2, Key('2')},
+    {SDLK_KP_3, Key('3')},
+    {SDLK_KP_4, Key('4')},
+    {SDLK_KP_5, Key('5')},
+    {SDLK_KP_6, Key('6')},
+    {SDLK_KP_7, Key('7')},
+    {SDLK_KP_8, Key('8')},
+    {SDLK_KP_9, Key('9')},
 };
 
 Key KeyOf(SDL_Keycode code) {
