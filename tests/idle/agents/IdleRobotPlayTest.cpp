@@ -9,6 +9,7 @@ namespace {
 
 // Game time that one whole run may take the robot, cursor moves and presentations included.
 constexpr int MostSecondsForARun = 300;
+constexpr int StepsASecond = 10;
 
 // The robot plays whole runs on the real screens, from the home back to the home, moving its cursor onto every control
 // that it presses.
@@ -19,8 +20,10 @@ class IdleRobotPlayTest : public RobotPlayFixture {
     std::vector<ProtocolType> played;
     ProtocolType protocol = ProtocolType::None;
     bool judging = false;
-    for (int second = 0; second < MostSecondsForARun * count && int(played.size()) < count; ++second) {
-      Do("run 1");
+    // The robot passes the home between two runs in well under a second, so it is watched at short steps.
+    const int steps = MostSecondsForARun * count * StepsASecond;
+    for (int step = 0; step < steps && int(played.size()) < count; ++step) {
+      Do(fmt::format("run {}", 1.0 / StepsASecond));
       const auto& record = Account::Instance()->AccountGameData->CultivateData;
       if (record && record->V3RunData && record->V3RunData->SelectedProtocol != ProtocolType::None) {
         protocol = record->V3RunData->SelectedProtocol;
@@ -29,11 +32,11 @@ class IdleRobotPlayTest : public RobotPlayFixture {
       if (judging && !open) played.push_back(protocol);
       judging = open;
       EXPECT_NE(AFKManager::Instance()->ControlState(), AFKControlState::Yielded)
-          << EnumName(AFKManager::Instance()->YieldReason()) << " at second " << second;
+          << EnumName(AFKManager::Instance()->YieldReason()) << " at second " << step / StepsASecond;
       if (AFKManager::Instance()->ControlState() == AFKControlState::Yielded) break;
     }
-    for (int second = 0; second < 10 && !HomeInFront(); ++second) {
-      Do("run 1");
+    for (int step = 0; step < 10 * StepsASecond && !HomeInFront(); ++step) {
+      Do(fmt::format("run {}", 1.0 / StepsASecond));
     }
     EXPECT_TRUE(HomeInFront());
     return played;
