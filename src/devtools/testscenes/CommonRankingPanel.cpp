@@ -10,6 +10,8 @@
 namespace sprout {
 
 void CommonRankingNode::OnInit(const std::shared_ptr<IScrollContext>&) {
+  // The own row is made again at each opening: what the last loader still fetches is not wanted.
+  if (_avatarLoader) _avatarLoader->Cancel();
   _avatarLoader = std::make_shared<WebImgLoader>();
 }
 
