@@ -2,12 +2,9 @@
 
 #include "cultivation/engine/records/PlantV3Card.h"
 #include "devtools/testscenes/TestSceneKit.h"
-#include "engine/assets/Packages.h"
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
 #include "engine/flow/Waits.h"
 #include "engine/input/Input.h"
-#include "engine/scene/SceneTree.h"
 #include "framework/loop/GameUpdateMgr.h"
 
 namespace sprout {
@@ -42,14 +39,7 @@ bool Pressed(char key) {
 }  // namespace
 
 void CarditChandongJellyShakeTestController::SetUpAfterSceneLoad(std::string_view scenePath) {
-  if (!EqualsIgnoreCase(scenePath, TargetScenePath)) return;
-  if (SceneTree::Get().FindComponent<CarditChandongJellyShakeTestController>(Search::IncludeInactive)) return;
-  const Ref<Node> node = Node::Create("CarditChandongJellyShakeTestController");
-  // The template is a setting of the component; here the shipped one is given before it wakes.
-  node->SetActive(false);
-  const Ref<CarditChandongJellyShakeTestController> test = node->AddComponent<CarditChandongJellyShakeTestController>();
-  test->CardTemplate = LoadContent<Layout>(CardTemplatePath);
-  node->SetActive(true);
+  TestSceneKit::SetUpInOwnScene<CarditChandongJellyShakeTestController>(scenePath);
 }
 
 void CarditChandongJellyShakeTestController::Awake() {
@@ -80,21 +70,14 @@ bool CarditChandongJellyShakeTestController::SpawnCard() {
     return false;
   }
   DestroyCard();
-  const Ref<Node> node = CardTemplate->Instantiate(_cardRoot);
-  node->SetName("CarditChandongPreviewCard");
-  node->SetAnchors(Vec2(0.5f), Vec2(0.5f));
-  node->SetAnchoredPosition(Vec2(0));
-  node->SetLocalScale(Vec3(_cardScale));
-  node->SetLocalEulerAngles(Vec3(0));
-  _previewCardObject = node;
-  _previewCardEntity = node->GetComponent<CardEntity>();
-  if (_previewCardEntity) {
-    _previewCardEntity->CardMotion = node->GetComponent<CardMotion>();
-    if (_previewCardEntity->CardMotion) _previewCardEntity->CardMotion->SetEnabled(false);
-    _previewCardEntity->CardPainter = node->GetComponentInChildren<CardPainter>(Search::IncludeInactive);
-    _previewCardEntity->Init(PreviewCard());
-    _previewCardEntity->SetActiveState(true);
+  _previewCardEntity = TestSceneKit::SpawnCard(*CardTemplate, _cardRoot, "CarditChandongPreviewCard", Vec2(0),
+                                               _cardScale, PreviewCard());
+  if (!_previewCardEntity) {
+    Log::Error("[CarditChandongJellyShakeTestController] 卡牌模板上没有 CardEntity");
+    return false;
   }
+  const Ref<Node> node = &_previewCardEntity->GetNode();
+  _previewCardObject = node;
   _previewShakeEffect = node->GetComponentInChildren<CardJellyShakeEffect>(Search::IncludeInactive);
   if (!_previewShakeEffect) {
     Log::Error("[CarditChandongJellyShakeTestController] 卡牌模板上没有 CardJellyShakeEffect");

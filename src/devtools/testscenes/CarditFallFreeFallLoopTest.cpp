@@ -5,11 +5,8 @@
 #include "cultivation/cardkit/PlantV3CardFreeFallExit.h"
 #include "cultivation/engine/records/PlantV3Card.h"
 #include "devtools/testscenes/TestSceneKit.h"
-#include "engine/assets/Packages.h"
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
 #include "engine/flow/Waits.h"
-#include "engine/scene/SceneTree.h"
 
 namespace sprout {
 namespace {
@@ -21,14 +18,7 @@ constexpr Color PanelColor{0.1f, 0.09f, 0.16f, 0.82f};
 }  // namespace
 
 void CarditFallFreeFallLoopTest::SetUpAfterSceneLoad(std::string_view scenePath) {
-  if (!EqualsIgnoreCase(scenePath, TargetScenePath)) return;
-  if (SceneTree::Get().FindComponent<CarditFallFreeFallLoopTest>(Search::IncludeInactive)) return;
-  const Ref<Node> node = Node::Create("CarditFallFreeFallLoopTest");
-  // The template is a setting of the component; here the shipped one is given before it wakes.
-  node->SetActive(false);
-  const Ref<CarditFallFreeFallLoopTest> test = node->AddComponent<CarditFallFreeFallLoopTest>();
-  test->CardTemplate = LoadContent<Layout>(CardTemplatePath);
-  node->SetActive(true);
+  TestSceneKit::SetUpInOwnScene<CarditFallFreeFallLoopTest>(scenePath);
 }
 
 std::shared_ptr<PlantV3Card> CarditFallFreeFallLoopTest::TestCard(int round, int index) {
@@ -135,20 +125,11 @@ Task<> CarditFallFreeFallLoopTest::RunLoopAsync() {
 void CarditFallFreeFallLoopTest::DealRound(int round) {
   DestroyCards();
   for (int i = 0; i < _cardCount; ++i) {
-    const Ref<Node> node = CardTemplate->Instantiate(_cardRoot);
-    node->SetName(fmt::format("CarditFallTestCard_{}_{}", round, i));
-    node->SetAnchors(Vec2(0.5f), Vec2(0.5f));
-    node->SetAnchoredPosition({_cardSpacing * float(1 - _cardCount) / 2 + _cardSpacing * float(i), 0});
-    node->SetLocalScale(Vec3(_cardScale));
-    node->SetLocalEulerAngles(Vec3(0));
-    const Ref<CardEntity> entity = node->GetComponent<CardEntity>();
-    if (!entity) continue;
-    entity->CardMotion = node->GetComponent<CardMotion>();
-    if (entity->CardMotion) entity->CardMotion->SetEnabled(false);
-    entity->CardPainter = node->GetComponentInChildren<CardPainter>(Search::IncludeInactive);
-    entity->Init(TestCard(round, i));
-    entity->SetActiveState(true);
-    _activeCards.push_back(entity);
+    const Vec2 position{_cardSpacing * float(1 - _cardCount) / 2 + _cardSpacing * float(i), 0};
+    const Ref<CardEntity> entity =
+        TestSceneKit::SpawnCard(*CardTemplate, _cardRoot, fmt::format("CarditFallTestCard_{}_{}", round, i), position,
+                                _cardScale, TestCard(round, i));
+    if (entity) _activeCards.push_back(entity);
   }
 }
 

@@ -57,4 +57,25 @@ Ref<Button> AddButton(std::string name, const Ref<Node>& parent, Vec2 size, Colo
   return button;
 }
 
+Ref<CardEntity> SpawnCard(const Layout& cardTemplate, const Ref<Node>& parent, std::string name, Vec2 position,
+                          float scale, std::shared_ptr<CardBaseData> card) {
+  const Ref<Node> node = cardTemplate.Instantiate(parent);
+  node->SetName(std::move(name));
+  node->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+  node->SetAnchoredPosition(position);
+  node->SetLocalScale(Vec3(scale));
+  node->SetLocalEulerAngles(Vec3(0));
+  const Ref<CardEntity> entity = node->GetComponent<CardEntity>();
+  if (!entity) {
+    node->Destroy();
+    return entity;
+  }
+  entity->CardMotion = node->GetComponent<CardMotion>();
+  if (entity->CardMotion) entity->CardMotion->SetEnabled(false);
+  entity->CardPainter = node->GetComponentInChildren<CardPainter>(Search::IncludeInactive);
+  entity->Init(std::move(card));
+  entity->SetActiveState(true);
+  return entity;
+}
+
 }  // namespace sprout::TestSceneKit

@@ -1,7 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 
+#include "cultivation/cardkit/CardEntity.h"
+#include "engine/assets/Layout.h"
+#include "engine/assets/Packages.h"
+#include "engine/core/Strings.h"
+#include "engine/core/TypeName.h"
+#include "engine/scene/SceneTree.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Canvas.h"
@@ -22,5 +30,21 @@ Ref<Label> AddLabel(const Ref<Node>& parent, std::string text, float fontSize, C
 // A button with a background of that colour and a caption that fills it.
 Ref<Button> AddButton(std::string name, const Ref<Node>& parent, Vec2 size, Color color, std::string caption,
                       float fontSize);
+
+// A copy of the run card template, centred there, that shows `card`: its own moves are off, so that it stays put.
+Ref<CardEntity> SpawnCard(const Layout& cardTemplate, const Ref<Node>& parent, std::string name, Vec2 position,
+                          float scale, std::shared_ptr<CardBaseData> card);
+
+// Makes a node with the controller when the scene that has loaded is its own and has none yet. The controller gets
+// the run card template before it wakes.
+template <class Controller>
+void SetUpInOwnScene(std::string_view scenePath) {
+  if (!EqualsIgnoreCase(scenePath, Controller::TargetScenePath)) return;
+  if (SceneTree::Get().FindComponent<Controller>(Search::IncludeInactive)) return;
+  const Ref<Node> node = Node::Create(std::string(TypeName<Controller>()));
+  node->SetActive(false);
+  node->AddComponent<Controller>()->CardTemplate = LoadContent<Layout>(Controller::CardTemplatePath);
+  node->SetActive(true);
+}
 
 }  // namespace sprout::TestSceneKit
