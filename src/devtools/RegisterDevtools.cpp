@@ -11,6 +11,7 @@
 #include "devtools/quests/RegisterQuestsScene.h"
 #include "devtools/skills/RegisterSkillsScene.h"
 #include "devtools/story/RegisterStoryScene.h"
+#include "devtools/strategy/RegisterStrategyScene.h"
 #include "devtools/testscenes/RegisterTestScenes.h"
 #include "devtools/widgets/RegisterWidgetPages.h"
 
@@ -27,6 +28,7 @@ void RegisterDevtools(TypeRegistry& types) {
   RegisterSkillsScene(types);
   RegisterPlantsScene(types);
   RegisterStoryScene(types);
+  RegisterStrategyScene(types);
   RegisterQuestsScene(types);
   RegisterTestScenes(types);
   RegisterWidgetPages(types);
