@@ -10,6 +10,7 @@
 #include "cultivation/screens/hud/RegisterRunHud.h"
 #include "cultivation/screens/run/RegisterRunScreen.h"
 #include "cultivation/screens/settlement/RegisterSettlementScreen.h"
+#include "cultivation/screens/strategy/playback/RegisterResultPlayback.h"
 #include "cultivation/strategy/catalogue/screens/RegisterCatalogueScreens.h"
 #include "cultivation/upgrade/RegisterUpgrade.h"
 
@@ -30,6 +31,8 @@ void RegisterCultivation(TypeRegistry& types) {
   RegisterRunScreen(types);
   RegisterSettlementScreen(types);
   RegisterCatalogueScreens(types);
+  // The result screen's slots and flavour rules.
+  RegisterResultPlayback(types);
 }
 
 }  // namespace sprout
