@@ -10,6 +10,7 @@
 #include "cultivation/screens/hud/RegisterRunHud.h"
 #include "cultivation/screens/run/RegisterRunScreen.h"
 #include "cultivation/screens/settlement/RegisterSettlementScreen.h"
+#include "cultivation/screens/strategy/RegisterStrategyScreens.h"
 #include "cultivation/screens/strategy/hud/RegisterResultHud.h"
 #include "cultivation/strategy/catalogue/screens/RegisterCatalogueScreens.h"
 #include "cultivation/upgrade/RegisterUpgrade.h"
@@ -30,6 +31,7 @@ void RegisterCultivation(TypeRegistry& types) {
   // The run screen.
   RegisterRunScreen(types);
   RegisterSettlementScreen(types);
+  RegisterStrategyScreens(types);
   RegisterResultHud(types);
   RegisterCatalogueScreens(types);
 }
