@@ -230,7 +230,7 @@ class PlantAnimHudPanel : public SW_AbstractModule {
                  SkillTipIntervalSeconds, SkillTipBubbleSpacing, SkillTipBubbleHalfWidth, SkillTipBubbleOffsetY,
                  RatingBurstFxA, RatingBurstFxS, RatingFxRoot, RatingFxContinueFactor, LightBg, EvolutionInfoRoot,
                  EvolutionTitleText, EvolutionDescText, EvolutionShareBtn, PositiveParticlePrefab,
-                 NegativeParticlePrefab)
+                 NegativeParticlePrefab, Skill1, Skill2, Skill3, Skill4)
 };
 
 }  // namespace sprout
