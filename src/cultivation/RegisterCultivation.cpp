@@ -12,6 +12,7 @@
 #include "cultivation/screens/settlement/RegisterSettlementScreen.h"
 #include "cultivation/screens/strategy/RegisterStrategyScreens.h"
 #include "cultivation/screens/strategy/hud/RegisterResultHud.h"
+#include "cultivation/screens/strategy/playback/RegisterResultPlayback.h"
 #include "cultivation/strategy/catalogue/screens/RegisterCatalogueScreens.h"
 #include "cultivation/upgrade/RegisterUpgrade.h"
 
@@ -34,6 +35,8 @@ void RegisterCultivation(TypeRegistry& types) {
   RegisterStrategyScreens(types);
   RegisterResultHud(types);
   RegisterCatalogueScreens(types);
+  // The result screen's slots and flavour rules.
+  RegisterResultPlayback(types);
 }
 
 }  // namespace sprout
