@@ -10,6 +10,7 @@
 #include "cultivation/screens/hud/RegisterRunHud.h"
 #include "cultivation/screens/run/RegisterRunScreen.h"
 #include "cultivation/screens/settlement/RegisterSettlementScreen.h"
+#include "cultivation/screens/strategy/RegisterStrategyScreens.h"
 #include "cultivation/screens/strategy/hud/RegisterResultHud.h"
 #include "cultivation/screens/strategy/playback/RegisterResultPlayback.h"
 #include "cultivation/strategy/catalogue/screens/RegisterCatalogueScreens.h"
@@ -31,6 +32,7 @@ void RegisterCultivation(TypeRegistry& types) {
   // The run screen.
   RegisterRunScreen(types);
   RegisterSettlementScreen(types);
+  RegisterStrategyScreens(types);
   RegisterResultHud(types);
   RegisterCatalogueScreens(types);
   // The result screen's slots and flavour rules.

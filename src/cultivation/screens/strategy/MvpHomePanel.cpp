@@ -4,11 +4,6 @@
 
 namespace sprout {
 
-bool MvpHomePanel::IsEnterAnimating() const {
-  NotBuilt();
-  return false;
-}
-
 void MvpHomePanel::ApplyInitStoryGreenRestriction() {
   NotBuilt();
 }
@@ -22,6 +17,15 @@ void MvpHomePanel::ApplyInitStoryRedRestriction() {
 }
 
 void MvpHomePanel::ResetInitStoryStrategyLimit() {
+  NotBuilt();
+}
+
+bool MvpHomePanel::IsTransitioningToAnim() {
+  NotBuilt();
+  return false;
+}
+
+void MvpHomePanel::SetTransitioningToAnim(bool) {
   NotBuilt();
 }
 

@@ -161,6 +161,11 @@ class PlantAnimHudPanel : public SW_AbstractModule {
   bool IsPointerOverEvolutionShareButton(Vec2 screenPos) const;
 
   AnimState CurrentAnimState() const { return _currentAnimState; }
+  int GrantedSkillRewardsCount() const { return _grantedSkillRewardsCount; }
+  // 10 for no strategy or one without a configuration.
+  static int CurrentStrategyMaxLevel(std::string_view strategyName);
+  // How long the flow waits for a burst of that main duration.
+  static float RatingBurstWaitSeconds(float duration, float continueFactor);
 
  protected:
   void OnOpenView(const SW_ViewData& msgData) override;
@@ -211,6 +216,7 @@ class PlantAnimHudPanel : public SW_AbstractModule {
   Ref<Label> _skipButtonLabel;
   std::string _defaultSkipButtonText;
   Ref<AlphaGroup> _skipButtonCanvasGroup;
+  std::shared_ptr<UserCultivateData> _record;
   std::shared_ptr<PlantAnimPlaybackController> _playback;
   // The tips of the run that were paid at the commit and whose counters are still held back.
   std::vector<SkillTip> _heldTips;
@@ -224,7 +230,7 @@ class PlantAnimHudPanel : public SW_AbstractModule {
                  SkillTipIntervalSeconds, SkillTipBubbleSpacing, SkillTipBubbleHalfWidth, SkillTipBubbleOffsetY,
                  RatingBurstFxA, RatingBurstFxS, RatingFxRoot, RatingFxContinueFactor, LightBg, EvolutionInfoRoot,
                  EvolutionTitleText, EvolutionDescText, EvolutionShareBtn, PositiveParticlePrefab,
-                 NegativeParticlePrefab)
+                 NegativeParticlePrefab, Skill1, Skill2, Skill3, Skill4)
 };
 
 }  // namespace sprout

@@ -1,5 +1,6 @@
 #include "cultivation/screens/strategy/hud/RegisterResultHud.h"
 
+#include "cultivation/screens/strategy/SkillAnim.h"
 #include "cultivation/screens/strategy/hud/PlantAnimHudPanel.h"
 #include "engine/animation/ParticleEmitter.h"
 #include "engine/fields/TypeRegistry.h"

@@ -1,0 +1,183 @@
+#include "cultivation/screens/strategy/hud/PlantAnimHudPanel.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/controls/Button.h"
+#include "game/startup/account/AccountGameData.h"
+#include "home/hub/UserInfoPanel.h"
+#include "plants/model/UserCultivateData.h"
+#include "plants/strategy/PhaseExecutionContext.h"
+#include "support/Accounts.h"
+#include "support/PanelTest.h"
+#include "ui/view/UIPanel.h"
+
+namespace sprout {
+namespace {
+
+TEST(SkillTipTest, ReadsKindAmountAndLevelAndCountsAShortTipAsText) {
+  struct Case {
+    std::string_view Tip;
+    std::string Kind;
+    int Gold;
+    int Points;
+    int Level;
+    bool Complete;
+  };
+  for (const Case& c : {
+           Case{"GOLD|120|GREEN|3|丰收", "GOLD", 120, 0, 3, true},
+           Case{"RP|12|BLUE|0|基础科研", "RP", 0, 12, 0, true},
+           Case{"GOLD|0|GREEN|6|空手", "GOLD", 0, 0, 6, true},
+           Case{"RP|0|GREEN|0|基础科研", "RP", 0, 0, 0, true},
+           Case{"TEXT|0|RED|10|宣告", "TEXT", 0, 0, 10, true},
+           Case{"GOLD|abc|GREEN|x|坏数", "GOLD", 0, 0, 0, true},
+           Case{"GOLD|12x|GREEN|3|尾巴", "GOLD", 0, 0, 3, true},
+           Case{"GOLD|-5|GREEN|3|负数", "GOLD", 0, 0, 3, true},
+           Case{"GOLD|50|GREEN|3", "TEXT", 0, 0, 0, false},
+           Case{"", "TEXT", 0, 0, 0, false},
+       }) {
+    const PlantAnimHudPanel::SkillTip tip = PlantAnimHudPanel::SkillTip::Parse(c.Tip);
+    EXPECT_EQ(tip.Kind, c.Kind) << c.Tip;
+    EXPECT_EQ(tip.Gold(), c.Gold) << c.Tip;
+    EXPECT_EQ(tip.Points(), c.Points) << c.Tip;
+    EXPECT_EQ(tip.Level, c.Level) << c.Tip;
+    EXPECT_EQ(tip.IsComplete, c.Complete) << c.Tip;
+  }
+}
+
+TEST(PlantAnimHudPanelRulesTest, ProtocolCodesAreExactAndBurstWaitsHaveFloors) {
+  EXPECT_EQ(PlantAnimHudPanel::GetProtocolCode("GREEN"), 1);
+  EXPECT_EQ(PlantAnimHudPanel::GetProtocolCode("BLUE"), 2);
+  EXPECT_EQ(PlantAnimHudPanel::GetProtocolCode("RED"), 3);
+  EXPECT_EQ(PlantAnimHudPanel::GetProtocolCode("green"), 0);
+  EXPECT_EQ(PlantAnimHudPanel::GetProtocolCode(""), 0);
+  EXPECT_FLOAT_EQ(PlantAnimHudPanel::RatingBurstWaitSeconds(2, 0.7f), 1.4f);
+  EXPECT_FLOAT_EQ(PlantAnimHudPanel::RatingBurstWaitSeconds(2, 0), 0.05f);
+  EXPECT_FLOAT_EQ(PlantAnimHudPanel::RatingBurstWaitSeconds(0, 0.7f), 0.05f);
+}
+
+}  // namespace
+}  // namespace sprout
+
+namespace sprout {
+namespace {
+
+// A record over the home, its stages played through the result screen as the strategy home hands them over.
+class PlantAnimHudPanelTest : public PanelTest {
+ protected:
+  static constexpr double LongestStageSeconds = 30;
+
+  PlantAnimHudPanelTest() {
+    LoadAccountAndStartClock();
+    StartRecord();
+  }
+
+  static void StartRecord() {
+    AccountGameData& game = *Account::Instance()->AccountGameData;
+    game.CultivateData = std::make_shared<UserCultivateData>();
+    game.CultivateData->InitData(0);
+    Views().OpenView(UIPanel::HomePanel);
+    Views().OpenView(UIPanel::UserInfoPanel);
+    RunSeconds(MotionSeconds);
+  }
+
+  static std::shared_ptr<UserCultivateData> Record() { return Account::Instance()->AccountGameData->CultivateData; }
+  static int64_t Gold() { return Account::Instance()->AccountGameData->GoldCurrency(); }
+  static int64_t Points() { return Account::Instance()->AccountGameData->PointCurrency(); }
+  static const UserInfoPanel& TopBar() { return *Views().GetViewModule<UserInfoPanel>(UIPanel::UserInfoPanel); }
+  static bool HudOpen() { return Views().IsOpenedView(UIPanel::PlantAnimHudPanel); }
+  static Ref<PlantAnimHudPanel> Hud() { return Views().GetViewModule<PlantAnimHudPanel>(UIPanel::PlantAnimHudPanel); }
+
+  // Applies the strategy to the record's stage as the strategy home does, with these tips, and opens the screen.
+  static void PlayStage(std::string_view strategy, std::vector<std::string> tips) {
+    const std::shared_ptr<UserCultivateData> record = Record();
+    record->SelectAndConfirmStrategy(strategy);
+    record->PhaseContext->PostBaseStrategyData = record->PhaseContext->PlantData;
+    record->PhaseContext->TriggeredSkillTips = std::move(tips);
+    Views().OpenView(UIPanel::PlantAnimHudPanel, SW_ViewData(record));
+    RunFrames(2);
+  }
+
+  static void RunUntilClosed() {
+    for (double waited = 0; HudOpen() && waited < LongestStageSeconds; waited += 0.25) RunSeconds(0.25);
+    ASSERT_FALSE(HudOpen());
+    RunSeconds(MotionSeconds);
+  }
+
+  static void Skip() { NodeOf(UIPanel::PlantAnimHudPanel, "Skip").GetComponent<Button>()->Clicked.Emit(); }
+
+  static std::vector<std::string> Tips() {
+    return {"GOLD|30|GREEN|3|丰收", "RP|12|GREEN|0|基础科研", "TEXT|0|GREEN|6|宣告", "GOLD|0|GREEN|10|空手", "GOLD|99"};
+  }
+};
+
+TEST_F(PlantAnimHudPanelTest, TheStageIsCommittedAndItsTipsPaidAsTheScreenOpensAndTheBarCatchesUpByTheEnd) {
+  const int64_t gold = Gold();
+  const int64_t points = Points();
+  PlayStage("GREEN", Tips());
+  EXPECT_EQ(Record()->CurrentStageIndex, 1);
+  EXPECT_TRUE(Record()->PhaseContext->TriggeredSkillTips.empty());
+  EXPECT_EQ(Gold(), gold + 30);
+  EXPECT_EQ(Points(), points + 12);
+  EXPECT_EQ(TopBar().MoneyDynamicData().TotalValue, 30);
+  EXPECT_EQ(TopBar().PointDynamicData().TotalValue, 12);
+
+  RunUntilClosed();
+  EXPECT_EQ(Gold(), gold + 30);
+  EXPECT_EQ(Points(), points + 12);
+  EXPECT_EQ(TopBar().MoneyDynamicData().TotalValue, 0);
+  EXPECT_EQ(TopBar().PointDynamicData().TotalValue, 0);
+  EXPECT_EQ(Record()->CurrentStageIndex, 1);
+}
+
+TEST_F(PlantAnimHudPanelTest, ASkipPaysNothingTwiceAndLetsTheHeldCountersGo) {
+  const int64_t gold = Gold();
+  const int64_t points = Points();
+  PlayStage("GREEN", Tips());
+  RunSeconds(0.2);
+  Skip();
+  RunSeconds(0.1);
+  EXPECT_EQ(Hud()->GrantedSkillRewardsCount(), int(Tips().size()));
+  RunUntilClosed();
+  EXPECT_EQ(Gold(), gold + 30);
+  EXPECT_EQ(Points(), points + 12);
+  EXPECT_EQ(TopBar().MoneyDynamicData().TotalValue, 0);
+  EXPECT_EQ(TopBar().PointDynamicData().TotalValue, 0);
+}
+
+TEST_F(PlantAnimHudPanelTest, AQuitDuringTheReplayKeepsTheStageAndItsTipsPaidOnce) {
+  const int64_t gold = Gold();
+  const int64_t points = Points();
+  PlayStage("BLUE", Tips());
+  RunSeconds(0.8);
+  ASSERT_TRUE(HudOpen());
+  // What the game writes as it quits.
+  ASSERT_TRUE(Account::Instance()->ForceSave(SaveData::Game));
+  Restart();
+  LoadAccountAndStartClock();
+  EXPECT_EQ(Gold(), gold + 30);
+  EXPECT_EQ(Points(), points + 12);
+  EXPECT_EQ(Record()->CurrentStageIndex, 1);
+  EXPECT_TRUE(Record()->PhaseContext->TriggeredSkillTips.empty());
+}
+
+TEST_F(PlantAnimHudPanelTest, ClosingTheScreenDuringTheReplayLetsTheCountersGoAndRestoresTheHub) {
+  PlayStage("GREEN", Tips());
+  RunSeconds(0.8);
+  Views().CloseView(UIPanel::PlantAnimHudPanel);
+  RunSeconds(2);
+  EXPECT_FALSE(HudOpen());
+  EXPECT_EQ(TopBar().MoneyDynamicData().TotalValue, 0);
+  EXPECT_EQ(TopBar().PointDynamicData().TotalValue, 0);
+}
+
+TEST_F(PlantAnimHudPanelTest, ThreeStagesEndOnTheSubmitScreen) {
+  for (const std::string_view strategy : {"GREEN", "BLUE", "RED"}) {
+    ASSERT_FALSE(Record()->HasFinalStage());
+    PlayStage(strategy, {"RP|5|" + std::string(strategy) + "|0|基础科研"});
+    RunUntilClosed();
+  }
+  EXPECT_TRUE(Record()->HasFinalStage());
+  EXPECT_TRUE(Views().IsOpenedView(UIPanel::SubmintPlantPanel));
+}
+
+}  // namespace
+}  // namespace sprout
