@@ -1,14 +1,17 @@
-#include "cultivation/screens/strategy/hud/PlantAnimHudPanel.h"
+#include <cmath>
 
+#include "cultivation/screens/strategy/hud/PlantAnimHudPanel.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/controls/Button.h"
 #include "game/startup/account/AccountGameData.h"
+#include "home/economy/SystemScript.h"
 #include "home/hub/UserInfoPanel.h"
 #include "plants/model/UserCultivateData.h"
 #include "plants/strategy/PhaseExecutionContext.h"
 #include "support/Accounts.h"
 #include "support/PanelTest.h"
 #include "ui/view/UIPanel.h"
+#include "ui/widgets/texts/TextNumber.h"
 
 namespace sprout {
 namespace {
@@ -67,6 +70,7 @@ class PlantAnimHudPanelTest : public PanelTest {
 
   PlantAnimHudPanelTest() {
     LoadAccountAndStartClock();
+    _script->Active();
     StartRecord();
   }
 
@@ -97,12 +101,38 @@ class PlantAnimHudPanelTest : public PanelTest {
   }
 
   static void RunUntilClosed() {
-    for (double waited = 0; HudOpen() && waited < LongestStageSeconds; waited += 0.25) RunSeconds(0.25);
+    for (double waited = 0; HudOpen() && waited < LongestStageSeconds; waited += 0.25)
+      RunSeconds(0.25);
     ASSERT_FALSE(HudOpen());
     RunSeconds(MotionSeconds);
   }
 
+  // What the five slots show, by stat index.
+  static std::vector<float> Slots() {
+    std::vector<float> shown;
+    for (const std::string_view name : {"Appearance", "Flavor", "Quality", "Storage", "Nutrition"}) {
+      shown.push_back(NodeOf(UIPanel::PlantAnimHudPanel, name).GetComponentInChildren<TextNumber>()->Number());
+    }
+    return shown;
+  }
+  static std::vector<float> Stats() {
+    std::vector<float> stats;
+    for (int i = 0; i < 5; ++i)
+      stats.push_back(std::floor(Record()->PhaseContext->PlantData.GetValueByIndex(i)));
+    return stats;
+  }
+  // Runs until the replay has settled, just before the plant's flash.
+  static void RunToTheEnd() {
+    for (double waited = 0; HudOpen() && Hud()->CurrentAnimState() < AnimState::OnComplete && waited < 20;
+         waited += 0.1) {
+      RunSeconds(0.1);
+    }
+  }
+
   static void Skip() { NodeOf(UIPanel::PlantAnimHudPanel, "Skip").GetComponent<Button>()->Clicked.Emit(); }
+
+  // The one that pays what the currency events grant.
+  std::shared_ptr<SystemScript> _script = std::make_shared<SystemScript>();
 
   static std::vector<std::string> Tips() {
     return {"GOLD|30|GREEN|3|丰收", "RP|12|GREEN|0|基础科研", "TEXT|0|GREEN|6|宣告", "GOLD|0|GREEN|10|空手", "GOLD|99"};
@@ -113,6 +143,8 @@ TEST_F(PlantAnimHudPanelTest, TheStageIsCommittedAndItsTipsPaidAsTheScreenOpensA
   const int64_t gold = Gold();
   const int64_t points = Points();
   PlayStage("GREEN", Tips());
+  // The particles are warmed first, on the screen's first opening.
+  RunSeconds(0.3);
   EXPECT_EQ(Record()->CurrentStageIndex, 1);
   EXPECT_TRUE(Record()->PhaseContext->TriggeredSkillTips.empty());
   EXPECT_EQ(Gold(), gold + 30);
@@ -120,6 +152,9 @@ TEST_F(PlantAnimHudPanelTest, TheStageIsCommittedAndItsTipsPaidAsTheScreenOpensA
   EXPECT_EQ(TopBar().MoneyDynamicData().TotalValue, 30);
   EXPECT_EQ(TopBar().PointDynamicData().TotalValue, 12);
 
+  RunToTheEnd();
+  ASSERT_TRUE(HudOpen());
+  EXPECT_EQ(Slots(), Stats());
   RunUntilClosed();
   EXPECT_EQ(Gold(), gold + 30);
   EXPECT_EQ(Points(), points + 12);
@@ -134,8 +169,12 @@ TEST_F(PlantAnimHudPanelTest, ASkipPaysNothingTwiceAndLetsTheHeldCountersGo) {
   PlayStage("GREEN", Tips());
   RunSeconds(0.2);
   Skip();
-  RunSeconds(0.1);
+  // The first settling is not cut short; the tips that the replay did not reach are let go as it ends.
+  RunSeconds(0.5);
   EXPECT_EQ(Hud()->GrantedSkillRewardsCount(), int(Tips().size()));
+  RunToTheEnd();
+  ASSERT_TRUE(HudOpen());
+  EXPECT_EQ(Slots(), Stats());
   RunUntilClosed();
   EXPECT_EQ(Gold(), gold + 30);
   EXPECT_EQ(Points(), points + 12);
@@ -153,6 +192,8 @@ TEST_F(PlantAnimHudPanelTest, AQuitDuringTheReplayKeepsTheStageAndItsTipsPaidOnc
   ASSERT_TRUE(Account::Instance()->ForceSave(SaveData::Game));
   Restart();
   LoadAccountAndStartClock();
+  _script = std::make_shared<SystemScript>();
+  _script->Active();
   EXPECT_EQ(Gold(), gold + 30);
   EXPECT_EQ(Points(), points + 12);
   EXPECT_EQ(Record()->CurrentStageIndex, 1);

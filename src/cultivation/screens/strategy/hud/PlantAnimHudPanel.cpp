@@ -23,14 +23,15 @@
 #include "framework/tables/RofManagerConfig.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
+#include "home/hub/EHubAttr.h"
 #include "home/panels/ShareRewardButton.h"
-#include "platform/taptap/TapTapMomentUtil.h"
 #include "plants/model/UserCultivateData.h"
 #include "plants/model/crops/PlantConfig.h"
 #include "plants/model/crops/PlantsDataManager.h"
 #include "plants/skills/SkillData.h"
 #include "plants/strategy/PhaseExecutionContext.h"
 #include "plants/strategy/PlantStrategySystem.h"
+#include "platform/taptap/TapTapMomentUtil.h"
 #include "story/intro/InitStoryBlueFlowController.h"
 #include "story/intro/InitStoryGreenFlowController.h"
 #include "story/intro/InitStoryRedFlowController.h"
@@ -40,7 +41,7 @@
 #include "ui/view/UIPanel.h"
 #include "ui/view/events/EventManager.h"
 #include "ui/view/events/GameEventCode.h"
-#include "ui/view/hub/EHubAttr.h"
+#include "ui/view/helpers/UIKit.h"
 #include "ui/widgets/values/GameSlider.h"
 
 namespace sprout {
@@ -192,11 +193,14 @@ void PlantAnimHudPanel::ShowSkill() {
 void PlantAnimHudPanel::UpdateLightBgColor(std::string_view strategyName) {
   if (!LightBg) return;
   std::string upper(strategyName);
-  for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : upper)
+    c = char(std::toupper(static_cast<unsigned char>(c)));
+  // The layout's alpha stays: only the hue follows the strategy.
   Color color = Color::White();
   if (upper == "GREEN") color = Color::FromHex(0x6ffadb);
   if (upper == "BLUE") color = Color::FromHex(0x3af5ff);
   if (upper == "RED") color = Color::FromHex(0xff856a);
+  color.a = LightBg->Alpha();
   LightBg->SetColor(color);
 }
 
@@ -361,8 +365,8 @@ Task<> PlantAnimHudPanel::PlayerSkillPhaseAsync(std::vector<std::string> tips, P
     co_await Delay(SkillTipIntervalSeconds, token);
   }
 
-  const PlantBaseData final = CultivateData && CultivateData->PhaseContext ? CultivateData->PhaseContext->PlantData
-                                                                           : PlantBaseData();
+  const PlantBaseData final =
+      CultivateData && CultivateData->PhaseContext ? CultivateData->PhaseContext->PlantData : PlantBaseData();
   std::vector<Task<>> flights;
   for (int i = 0; i < 5; ++i) {
     const int delta = int(std::floor(final.GetValueByIndex(i)) - std::floor(postBase.GetValueByIndex(i)));
@@ -371,7 +375,8 @@ Task<> PlantAnimHudPanel::PlayerSkillPhaseAsync(std::vector<std::string> tips, P
     const std::string text = PhaseExecutionContext::GetAttributeName(i) + (delta > 0 ? "涨啦！(☆▽☆)" : "跌啦！(T_T)");
     const std::string subText = "<size=40><sprite name=" + std::string(AttrSpriteNames[size_t(i)]) +
                                 "></size><voffset=0.3em> " + Signed(delta) + "</voffset>";
-    SendTextHud(TextHudData(delta > 0 ? TextHudType::PlantGrowPos : TextHudType::PlantGrowNeg, text, subText, position));
+    SendTextHud(
+        TextHudData(delta > 0 ? TextHudType::PlantGrowPos : TextHudType::PlantGrowNeg, text, subText, position));
     flights.push_back(PlayAttrDeltaAsync(i, delta, position));
     co_await Delay(SkillDeltaSpacingSeconds, token);
   }
@@ -467,7 +472,8 @@ Task<> PlantAnimHudPanel::OnAnimEnd() {
 
 bool PlantAnimHudPanel::ShouldOpenCultivateLoading(int stage) const {
   if (stage < 3 || !CultivateData || CultivateData->GetQualityLevel() < EQualityLevel::S) return false;
-  if (CultivateData->IsHybridPlant) return IllustratedUnlockService::TryMarkHybridGlobalEvolutionAppearanceShown(CultivateData);
+  if (CultivateData->IsHybridPlant)
+    return IllustratedUnlockService::TryMarkHybridGlobalEvolutionAppearanceShown(CultivateData);
   return IllustratedUnlockService::TryUnlockByCultivateResult(CultivateData);
 }
 
@@ -533,10 +539,12 @@ bool PlantAnimHudPanel::HasEvolutionResult() const {
 
 bool PlantAnimHudPanel::ShowEvolutionPlant(bool& isFullEvolution) {
   isFullEvolution = false;
-  const RofTable<RofCropsRow>* crops = RofManagerConfig::Instance() ? RofManagerConfig::Instance()->RofCropsTable() : nullptr;
+  const RofTable<RofCropsRow>* crops =
+      RofManagerConfig::Instance() ? RofManagerConfig::Instance()->RofCropsTable() : nullptr;
   const RofCropsRow* crop = crops && CultivateData ? crops->GetDataByID(CultivateData->CropId) : nullptr;
   const Ref<PlantsDataManager> plants = PlantsDataManager::Instance();
-  const std::shared_ptr<PlantConfig> config = plants && CultivateData ? plants->GetPlantData(CultivateData->CropId) : nullptr;
+  const std::shared_ptr<PlantConfig> config =
+      plants && CultivateData ? plants->GetPlantData(CultivateData->CropId) : nullptr;
   if (!HasEvolutionResult() || !CultivateData->PlantSkinData || !config) {
     HideEvolutionPlant();
     return false;
@@ -620,7 +628,8 @@ void PlantAnimHudPanel::ShowEvolutionContinueHint(bool isShow) {
 
 Task<> PlantAnimHudPanel::WaitForEvolutionContinueAsync() {
   co_await NextFrame();
-  while (!IsDestroyed() && !HasEvolutionContinueInput()) co_await NextFrame();
+  while (!IsDestroyed() && !HasEvolutionContinueInput())
+    co_await NextFrame();
 }
 
 bool PlantAnimHudPanel::HasEvolutionContinueInput() const {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cultivation/screens/strategy/playback/PlantAnimHudAttrSlot.h"
 #include "engine/core/Math.h"
 #include "engine/flow/Cancellation.h"
 #include "engine/flow/Task.h"
@@ -26,7 +27,6 @@ class Image;
 class Label;
 class ObjectShake;
 class ParticleEmitter;
-class PlantAnimHudAttrSlot;
 class PlantAnimPlaybackController;
 class PlantAnimTextConfig;
 class ShareRewardButton;
@@ -42,7 +42,7 @@ struct UserCultivateData;
 class PlantAnimHudPanel : public SW_AbstractModule {
  public:
   // The index order of the plant's stats.
-  enum class PlantAttrType { Appearance, Flavor, Quality, Storage, Nutrition };
+  using PlantAttrType = sprout::PlantAttrType;
 
   // The pictures of the five stats inside floating texts, by stat index.
   static constexpr std::array<std::string_view, 5> AttrSpriteNames = {"mg", "ms", "zl", "cc", "yy"};
@@ -230,7 +230,8 @@ class PlantAnimHudPanel : public SW_AbstractModule {
                  SkillTipIntervalSeconds, SkillTipBubbleSpacing, SkillTipBubbleHalfWidth, SkillTipBubbleOffsetY,
                  RatingBurstFxA, RatingBurstFxS, RatingFxRoot, RatingFxContinueFactor, LightBg, EvolutionInfoRoot,
                  EvolutionTitleText, EvolutionDescText, EvolutionShareBtn, PositiveParticlePrefab,
-                 NegativeParticlePrefab, Skill1, Skill2, Skill3, Skill4)
+                 NegativeParticlePrefab, Skill1, Skill2, Skill3, Skill4, AppearanceSlot, StorageSlot, FlavorSlot,
+                 NutritionSlot, QualitySlot, TextConfig)
 };
 
 }  // namespace sprout

@@ -2,6 +2,7 @@
 
 #include "cultivation/screens/strategy/SkillAnim.h"
 #include "cultivation/screens/strategy/hud/PlantAnimHudPanel.h"
+#include "cultivation/screens/strategy/playback/PlantAnimTextConfig.h"
 #include "engine/animation/ParticleEmitter.h"
 #include "engine/fields/TypeRegistry.h"
 #include "engine/text/Label.h"
