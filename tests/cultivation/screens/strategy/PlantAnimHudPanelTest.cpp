@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "cultivation/screens/strategy/hud/PlantAnimHudPanel.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/controls/Button.h"
 #include "game/startup/account/AccountGameData.h"
@@ -11,6 +12,7 @@
 #include "support/Accounts.h"
 #include "support/PanelTest.h"
 #include "ui/view/UIPanel.h"
+#include "ui/view/helpers/UIKit.h"
 #include "ui/widgets/texts/TextNumber.h"
 
 namespace sprout {
@@ -129,6 +131,16 @@ class PlantAnimHudPanelTest : public PanelTest {
     }
   }
 
+  // A press and its release on the middle of the node.
+  static void Press(Node& target) {
+    const Vec2 point = UIKit::GetUIScreenPos(target);
+    Input::Get().FeedPointerMove(point);
+    Input::Get().FeedPointerButton(true);
+    RunFrames(1);
+    Input::Get().FeedPointerButton(false);
+    RunFrames(2);
+  }
+
   static void Skip() { NodeOf(UIPanel::PlantAnimHudPanel, "Skip").GetComponent<Button>()->Clicked.Emit(); }
 
   // The one that pays what the currency events grant.
@@ -217,6 +229,34 @@ TEST_F(PlantAnimHudPanelTest, ThreeStagesEndOnTheSubmitScreen) {
     RunUntilClosed();
   }
   EXPECT_TRUE(Record()->HasFinalStage());
+  EXPECT_TRUE(Views().IsOpenedView(UIPanel::SubmintPlantPanel));
+}
+
+TEST_F(PlantAnimHudPanelTest, AnEvolvedLastStageWaitsForATapAwayFromTheShareButtonBeforeTheSubmitScreen) {
+  for (const std::string_view strategy : {"GREEN", "GREEN"}) {
+    PlayStage(strategy, {});
+    RunUntilClosed();
+  }
+  Record()->SelectAndConfirmStrategy("GREEN");
+  Record()->PhaseContext->PostBaseStrategyData = Record()->PhaseContext->PlantData;
+  Record()->PhaseContext->GlobalEvolutionProbability = 1;
+  Views().OpenView(UIPanel::PlantAnimHudPanel, SW_ViewData(Record()));
+  for (double waited = 0; !NodeOf(UIPanel::PlantAnimHudPanel, "Evolution").IsActiveInHierarchy() && waited < 20;
+       waited += 0.1) {
+    RunSeconds(0.1);
+  }
+  ASSERT_TRUE(NodeOf(UIPanel::PlantAnimHudPanel, "Evolution").IsActiveInHierarchy());
+  RunSeconds(1);
+  EXPECT_TRUE(HudOpen());
+  EXPECT_THAT(ShownTexts(), testing::Contains("点击继续"));
+  EXPECT_THAT(ShownTexts(), testing::Contains("分享"));
+  EXPECT_FALSE(Views().IsOpenedView(UIPanel::SubmintPlantPanel));
+
+  // A press on the share button does not go on; one anywhere else does.
+  Press(NodeOf(UIPanel::PlantAnimHudPanel, "Share"));
+  EXPECT_TRUE(HudOpen());
+  Press(NodeOf(UIPanel::PlantAnimHudPanel, "Light"));
+  RunUntilClosed();
   EXPECT_TRUE(Views().IsOpenedView(UIPanel::SubmintPlantPanel));
 }
 
