@@ -260,5 +260,53 @@ TEST_F(PlantAnimHudPanelTest, AnEvolvedLastStageWaitsForATapAwayFromTheShareButt
   EXPECT_TRUE(Views().IsOpenedView(UIPanel::SubmintPlantPanel));
 }
 
+// The whole loop as the player plays it: the strategy home, its card and submit, and the replay, three times.
+TEST_F(PlantAnimHudPanelTest, ThreeStagesFromTheStrategyHomeWithAndWithoutSkipEndOnTheSubmitScreen) {
+  Account::Instance()->AccountGameData->OverlyCurrency(100'000, false);
+  const std::vector<std::pair<std::string_view, bool>> stages = {{"Green", false}, {"Blue", true}, {"Red", false}};
+  for (const auto& [card, skip] : stages) {
+    Views().OpenView(UIPanel::MvpHomePanel);
+    RunSeconds(2);
+    NodeOf(UIPanel::MvpHomePanel, card).GetComponent<Button>()->Clicked.Emit();
+    RunFrames(2);
+    const int64_t gold = Gold();
+    const int64_t points = Points();
+    NodeOf(UIPanel::MvpHomePanel, "Submit").GetComponent<Button>()->Clicked.Emit();
+    // The strategy's cost is paid; what the stage's tips pay comes as the replay starts, once.
+    const int64_t spent = Gold();
+    std::vector<PlantAnimHudPanel::SkillTip> tips;
+    for (const std::string& tip : Record()->PhaseContext->TriggeredSkillTips) {
+      tips.push_back(PlantAnimHudPanel::SkillTip::Parse(tip));
+    }
+    int64_t tipGold = 0;
+    int64_t tipPoints = 0;
+    for (const PlantAnimHudPanel::SkillTip& tip : tips) {
+      tipGold += tip.Gold();
+      tipPoints += tip.Points();
+    }
+    EXPECT_LE(spent, gold) << card;
+    // Red earns no base points.
+    if (card != "Red") EXPECT_GT(tipPoints, 0) << card;
+    RunFrames(2);
+    ASSERT_TRUE(HudOpen()) << card;
+    if (skip) {
+      RunSeconds(1);
+      Skip();
+    }
+    RunToTheEnd();
+    ASSERT_TRUE(HudOpen()) << card;
+    EXPECT_EQ(Slots(), Stats()) << card;
+    EXPECT_EQ(Gold(), spent + tipGold) << card;
+    EXPECT_EQ(Points(), points + tipPoints) << card;
+    RunUntilClosed();
+    EXPECT_EQ(Gold(), spent + tipGold) << card;
+    EXPECT_EQ(Points(), points + tipPoints) << card;
+    EXPECT_EQ(TopBar().MoneyDynamicData().TotalValue, 0) << card;
+    EXPECT_EQ(TopBar().PointDynamicData().TotalValue, 0) << card;
+  }
+  EXPECT_TRUE(Record()->HasFinalStage());
+  EXPECT_TRUE(Views().IsOpenedView(UIPanel::SubmintPlantPanel));
+}
+
 }  // namespace
 }  // namespace sprout
