@@ -77,28 +77,30 @@ Task<> PlantAnimHudPanel::PlayAttrDeltaAsync(int attrType, int delta, Vec2 start
   // A skip, or the close, sets the final numbers at once; a spray that lands after that changes none of them.
   const CancellationToken run = _animCts ? _animCts->Token() : CancellationToken();
   co_await WhenCalled([&](Callback<> done) {
-    Callback<> landed{this, [this, pool, fx, slot, delta, run, done] {
-                        if (fx) pool->Destroy(fx);
-                        if (slot && !run.IsCancelled()) {
-                          slot->ApplyDeltaToNumber(float(delta));
-                          const Vec2 at = slot->GetPostTextScreenPos(_uiCamera, PostTextYOffset);
-                          EventManager::Instance()->SendEvent(
-                              GameEventCode::ShowTextHud, TextHudData(TextHudType::Default, SignedChange(delta), at));
-                        }
-                        done();
-                      }};
+    Callback<> OnAllParticlesArrived{this, [this, pool, fx, slot, delta, run, done] {
+                                       if (fx) pool->Destroy(fx);
+                                       if (slot && !run.IsCancelled()) {
+                                         slot->ApplyDeltaToNumber(float(delta));
+                                         const Vec2 at = slot->GetPostTextScreenPos(_uiCamera, PostTextYOffset);
+                                         EventManager::Instance()->SendEvent(
+                                             GameEventCode::ShowTextHud,
+                                             TextHudData(TextHudType::Default, SignedChange(delta), at));
+                                       }
+                                       done();
+                                     }};
     if (!fx) {
-      landed();
+      OnAllParticlesArrived();
       return;
     }
-    fx->Play(count, slot->GetFlyTargetWorldPos(), std::move(landed));
-    fx->OnSingleParticleFinish = {this, [this, slot, isPositive, intensity] {
-                                    if (slot) {
-                                      slot->PlayIconFeedback(isPositive, intensity, PunchAddPosMin, PunchAddPosMax,
-                                                             PunchSubNegMin, PunchSubNegMax);
-                                    }
-                                    PlayGlobalShake(intensity);
-                                  }};
+    fx->Play(count, slot->GetFlyTargetWorldPos(), std::move(OnAllParticlesArrived));
+    Callback<> OnSingleParticleArrived{this, [this, slot, isPositive, intensity] {
+                                         if (slot) {
+                                           slot->PlayIconFeedback(isPositive, intensity, PunchAddPosMin, PunchAddPosMax,
+                                                                  PunchSubNegMin, PunchSubNegMax);
+                                         }
+                                         PlayGlobalShake(intensity);
+                                       }};
+    fx->OnSingleParticleFinish = std::move(OnSingleParticleArrived);
   });
 }
 
