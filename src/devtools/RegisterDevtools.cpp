@@ -11,6 +11,7 @@
 #include "devtools/quests/RegisterQuestsScene.h"
 #include "devtools/skills/RegisterSkillsScene.h"
 #include "devtools/story/RegisterStoryScene.h"
+#include "devtools/strategy/RegisterStrategyScene.h"
 #include "devtools/widgets/RegisterWidgetPages.h"
 
 namespace sprout {
@@ -26,6 +27,7 @@ void RegisterDevtools(TypeRegistry& types) {
   RegisterSkillsScene(types);
   RegisterPlantsScene(types);
   RegisterStoryScene(types);
+  RegisterStrategyScene(types);
   RegisterQuestsScene(types);
   RegisterWidgetPages(types);
 }

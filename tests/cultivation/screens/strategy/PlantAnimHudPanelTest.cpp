@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "cultivation/screens/strategy/hud/PlantAnimHudPanel.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/controls/Button.h"
 #include "game/startup/account/AccountGameData.h"
@@ -11,6 +12,7 @@
 #include "support/Accounts.h"
 #include "support/PanelTest.h"
 #include "ui/view/UIPanel.h"
+#include "ui/view/helpers/UIKit.h"
 #include "ui/widgets/texts/TextNumber.h"
 
 namespace sprout {
@@ -129,6 +131,16 @@ class PlantAnimHudPanelTest : public PanelTest {
     }
   }
 
+  // A press and its release on the middle of the node.
+  static void Press(Node& target) {
+    const Vec2 point = UIKit::GetUIScreenPos(target);
+    Input::Get().FeedPointerMove(point);
+    Input::Get().FeedPointerButton(true);
+    RunFrames(1);
+    Input::Get().FeedPointerButton(false);
+    RunFrames(2);
+  }
+
   static void Skip() { NodeOf(UIPanel::PlantAnimHudPanel, "Skip").GetComponent<Button>()->Clicked.Emit(); }
 
   // The one that pays what the currency events grant.
@@ -215,6 +227,82 @@ TEST_F(PlantAnimHudPanelTest, ThreeStagesEndOnTheSubmitScreen) {
     ASSERT_FALSE(Record()->HasFinalStage());
     PlayStage(strategy, {"RP|5|" + std::string(strategy) + "|0|基础科研"});
     RunUntilClosed();
+  }
+  EXPECT_TRUE(Record()->HasFinalStage());
+  EXPECT_TRUE(Views().IsOpenedView(UIPanel::SubmintPlantPanel));
+}
+
+TEST_F(PlantAnimHudPanelTest, AnEvolvedLastStageWaitsForATapAwayFromTheShareButtonBeforeTheSubmitScreen) {
+  for (const std::string_view strategy : {"GREEN", "GREEN"}) {
+    PlayStage(strategy, {});
+    RunUntilClosed();
+  }
+  Record()->SelectAndConfirmStrategy("GREEN");
+  Record()->PhaseContext->PostBaseStrategyData = Record()->PhaseContext->PlantData;
+  Record()->PhaseContext->GlobalEvolutionProbability = 1;
+  Views().OpenView(UIPanel::PlantAnimHudPanel, SW_ViewData(Record()));
+  for (double waited = 0; !NodeOf(UIPanel::PlantAnimHudPanel, "Evolution").IsActiveInHierarchy() && waited < 20;
+       waited += 0.1) {
+    RunSeconds(0.1);
+  }
+  ASSERT_TRUE(NodeOf(UIPanel::PlantAnimHudPanel, "Evolution").IsActiveInHierarchy());
+  RunSeconds(1);
+  EXPECT_TRUE(HudOpen());
+  EXPECT_THAT(ShownTexts(), testing::Contains("点击继续"));
+  EXPECT_THAT(ShownTexts(), testing::Contains("分享"));
+  EXPECT_FALSE(Views().IsOpenedView(UIPanel::SubmintPlantPanel));
+
+  // A press on the share button does not go on; one anywhere else does.
+  Press(NodeOf(UIPanel::PlantAnimHudPanel, "Share"));
+  EXPECT_TRUE(HudOpen());
+  Press(NodeOf(UIPanel::PlantAnimHudPanel, "Light"));
+  RunUntilClosed();
+  EXPECT_TRUE(Views().IsOpenedView(UIPanel::SubmintPlantPanel));
+}
+
+// The whole loop as the player plays it: the strategy home, its card and submit, and the replay, three times.
+TEST_F(PlantAnimHudPanelTest, ThreeStagesFromTheStrategyHomeWithAndWithoutSkipEndOnTheSubmitScreen) {
+  Account::Instance()->AccountGameData->OverlyCurrency(100'000, false);
+  const std::vector<std::pair<std::string_view, bool>> stages = {{"Green", false}, {"Blue", true}, {"Red", false}};
+  for (const auto& [card, skip] : stages) {
+    Views().OpenView(UIPanel::MvpHomePanel);
+    RunSeconds(2);
+    NodeOf(UIPanel::MvpHomePanel, card).GetComponent<Button>()->Clicked.Emit();
+    RunFrames(2);
+    const int64_t gold = Gold();
+    const int64_t points = Points();
+    NodeOf(UIPanel::MvpHomePanel, "Submit").GetComponent<Button>()->Clicked.Emit();
+    // The strategy's cost is paid; what the stage's tips pay comes as the replay starts, once.
+    const int64_t spent = Gold();
+    std::vector<PlantAnimHudPanel::SkillTip> tips;
+    for (const std::string& tip : Record()->PhaseContext->TriggeredSkillTips) {
+      tips.push_back(PlantAnimHudPanel::SkillTip::Parse(tip));
+    }
+    int64_t tipGold = 0;
+    int64_t tipPoints = 0;
+    for (const PlantAnimHudPanel::SkillTip& tip : tips) {
+      tipGold += tip.Gold();
+      tipPoints += tip.Points();
+    }
+    EXPECT_LE(spent, gold) << card;
+    // Red earns no base points.
+    if (card != "Red") EXPECT_GT(tipPoints, 0) << card;
+    RunFrames(2);
+    ASSERT_TRUE(HudOpen()) << card;
+    if (skip) {
+      RunSeconds(1);
+      Skip();
+    }
+    RunToTheEnd();
+    ASSERT_TRUE(HudOpen()) << card;
+    EXPECT_EQ(Slots(), Stats()) << card;
+    EXPECT_EQ(Gold(), spent + tipGold) << card;
+    EXPECT_EQ(Points(), points + tipPoints) << card;
+    RunUntilClosed();
+    EXPECT_EQ(Gold(), spent + tipGold) << card;
+    EXPECT_EQ(Points(), points + tipPoints) << card;
+    EXPECT_EQ(TopBar().MoneyDynamicData().TotalValue, 0) << card;
+    EXPECT_EQ(TopBar().PointDynamicData().TotalValue, 0) << card;
   }
   EXPECT_TRUE(Record()->HasFinalStage());
   EXPECT_TRUE(Views().IsOpenedView(UIPanel::SubmintPlantPanel));

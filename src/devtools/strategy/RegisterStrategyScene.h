@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sprout {
+
+class TypeRegistry;
+
+void RegisterStrategyScene(TypeRegistry& types);
+
+}  // namespace sprout
