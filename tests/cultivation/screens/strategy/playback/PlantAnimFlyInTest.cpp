@@ -18,6 +18,7 @@
 #include "support/PanelTest.h"
 #include "ui/cameras/CameraGroup.h"
 #include "ui/motion/FlyingParticleItem.h"
+#include "ui/motion/ObjectShake.h"
 #include "ui/panels/floating/TextHudData.h"
 #include "ui/view/UIPanel.h"
 #include "ui/view/helpers/UIKit.h"
@@ -293,6 +294,21 @@ TEST_F(PlaybackShowTest, ACancelEndsTheShowWithTheCancellation) {
   ASSERT_TRUE(task.IsDone());
   EXPECT_THROW(task.Result(), Cancelled);
   EXPECT_TRUE(events.empty()) << "the first batch had not ended";
+}
+
+TEST_F(PlaybackShowTest, AFaintChangeShakesTheScreenBrieflyAndAFullOneLonger) {
+  RunUntilReplayed();
+  const Ref<PlantAnimHudPanel> hud = Hud();
+  ASSERT_TRUE(hud->GlobalShake);
+  for (const auto& [intensity, seconds] : {std::pair(0.0f, 0.08), {1.0f, 0.2}, {3.0f, 0.2}}) {
+    RunSeconds(0.5);
+    ASSERT_FALSE(hud->GlobalShake->IsShaking());
+    hud->PlayGlobalShake(intensity);
+    RunSeconds(seconds - 0.03);
+    EXPECT_TRUE(hud->GlobalShake->IsShaking()) << intensity;
+    RunSeconds(0.06);
+    EXPECT_FALSE(hud->GlobalShake->IsShaking()) << intensity;
+  }
 }
 
 TEST_F(PlaybackShowTest, NoFramesIsNoShow) {
