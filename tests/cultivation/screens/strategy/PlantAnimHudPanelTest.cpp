@@ -7,6 +7,7 @@
 #include "game/startup/account/AccountGameData.h"
 #include "home/economy/SystemScript.h"
 #include "home/hub/UserInfoPanel.h"
+#include "plants/model/PlantSkinData.h"
 #include "plants/model/UserCultivateData.h"
 #include "plants/strategy/PhaseExecutionContext.h"
 #include "support/Accounts.h"
@@ -306,6 +307,32 @@ TEST_F(PlantAnimHudPanelTest, ThreeStagesFromTheStrategyHomeWithAndWithoutSkipEn
   }
   EXPECT_TRUE(Record()->HasFinalStage());
   EXPECT_TRUE(Views().IsOpenedView(UIPanel::SubmintPlantPanel));
+}
+
+TEST_F(PlantAnimHudPanelTest, APlantIsFullyEvolvedWhenEveryFruitCarriesTheStrategysCode) {
+  PlayStage("GREEN", {});
+  UserCultivateData record;
+  record.PhaseContext = std::make_shared<PhaseExecutionContext>();
+  const auto fruit = [&record](uint64_t key, int code) {
+    PlantNodeData node;
+    node.Key = key;
+    node.NodeType = PlantNodeType::Fruit;
+    node.SpriteIndex = uint16_t((code << PlantAnimHudPanel::FruitProtoShift) | 7);
+    record.PlantSkinData->Upsert(node);
+  };
+  Hud()->CultivateData = &record;
+  // No fruit: as the evolution is global or not.
+  EXPECT_FALSE(Hud()->IsFullyEvolved("GREEN"));
+  record.PhaseContext->IsGlobalEvolution = true;
+  EXPECT_TRUE(Hud()->IsFullyEvolved("GREEN"));
+  fruit(1, 1);
+  fruit(2, 1);
+  EXPECT_TRUE(Hud()->IsFullyEvolved("GREEN"));
+  EXPECT_FALSE(Hud()->IsFullyEvolved("BLUE"));
+  EXPECT_FALSE(Hud()->IsFullyEvolved("green"));
+  fruit(3, 0);
+  EXPECT_FALSE(Hud()->IsFullyEvolved("GREEN"));
+  Hud()->CultivateData = Record().get();
 }
 
 }  // namespace
