@@ -11,6 +11,8 @@
 #include "cultivation/screens/run/RegisterRunScreen.h"
 #include "cultivation/screens/settlement/RegisterSettlementScreen.h"
 #include "cultivation/screens/strategy/RegisterStrategyScreens.h"
+#include "cultivation/screens/strategy/hud/RegisterResultHud.h"
+#include "cultivation/screens/strategy/playback/RegisterResultPlayback.h"
 #include "cultivation/strategy/catalogue/screens/RegisterCatalogueScreens.h"
 #include "cultivation/upgrade/RegisterUpgrade.h"
 
@@ -31,7 +33,10 @@ void RegisterCultivation(TypeRegistry& types) {
   RegisterRunScreen(types);
   RegisterSettlementScreen(types);
   RegisterStrategyScreens(types);
+  RegisterResultHud(types);
   RegisterCatalogueScreens(types);
+  // The result screen's slots and flavour rules.
+  RegisterResultPlayback(types);
 }
 
 }  // namespace sprout

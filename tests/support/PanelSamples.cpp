@@ -18,6 +18,7 @@
 #include "institute/research/ResearchInstituteMgr.h"
 #include "plants/appearance/factory/PlantDataFactory.h"
 #include "plants/model/UserCultivateData.h"
+#include "plants/strategy/PhaseExecutionContext.h"
 #include "story/dialogue/StoryManager.h"
 #include "story/guides/GuideNode.h"
 #include "story/quests/QuestManager.h"
@@ -159,6 +160,19 @@ void ShowRunScreen(PlantV3Phase phase) {
   Open(UIPanel::PlantV3HostPanel);
 }
 
+// A strategy stage of the account's record replayed, with a skill tip of each kind.
+void ShowStageResult() {
+  if (!Account::IsLoaded()) LoadAccount();
+  AccountGameData& game = *Account::Instance()->AccountGameData;
+  game.CultivateData = std::make_shared<UserCultivateData>();
+  game.CultivateData->InitData(0);
+  game.CultivateData->SelectAndConfirmStrategy("GREEN");
+  PhaseExecutionContext& context = *game.CultivateData->PhaseContext;
+  context.PostBaseStrategyData = context.PlantData;
+  context.TriggeredSkillTips = {"GOLD|30|GREEN|3|丰收", "RP|12|GREEN|0|基础科研", "TEXT|0|GREEN|6|宣告"};
+  Open(UIPanel::PlantAnimHudPanel, SW_ViewData(game.CultivateData));
+}
+
 // A run played to its end, and one of its screens of assessment opened over it.
 void ShowAssessment(std::string_view table) {
   if (!Account::IsLoaded()) LoadAccount();
@@ -294,6 +308,7 @@ std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
       // The news item with the longest text.
       {UIPanel::NewsPanel, [] { Open(UIPanel::NewsPanel, SW_ViewData(13)); }},
       {UIPanel::LoadingPanel, [] { Open(UIPanel::LoadingPanel, SW_ViewData(2)); }},
+      {UIPanel::PlantAnimHudPanel, [] { ShowStageResult(); }},
       {UIPanel::PlantV3HostPanel, [] { ShowRunScreen(PlantV3Phase::Seedling); }},
       {UIPanel::PlantV3HostPanel, [] { ShowRunScreen(PlantV3Phase::Maturity); }},
       {UIPanel::AssessmentLoadingPanel, [] { ShowAssessment(UIPanel::AssessmentLoadingPanel); }},
