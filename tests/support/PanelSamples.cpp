@@ -10,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "framework/tables/RofManagerConfig.h"
 #include "game/startup/account/Account.h"
+#include "game/startup/account/AccountGameData.h"
 #include "home/achievements/AchievementMgr.h"
 #include "home/settings/AgreementPanel.h"
 #include "home/shop/ShopData.h"
@@ -258,6 +259,16 @@ void ShowOfflineIncome(int64_t gold, int64_t points, double seconds) {
   Open(UIPanel::OfflineTipPanel);
 }
 
+// The strategy choice and the stage report read the account's record: one at a stage, or one that is finished.
+void ShowStrategyStep(std::string_view table, int stageIndex) {
+  if (!Account::IsLoaded()) LoadAccount();
+  AccountGameData& game = *Account::Instance()->AccountGameData;
+  game.UpdateUserGrowthData(0);
+  while (game.CultivateData->CurrentStageIndex < stageIndex)
+    game.CultivateData->CommitStage();
+  Open(table);
+}
+
 void ShowRankings() {
   if (!Account::IsLoaded()) LoadAccount();
   Open(UIPanel::RankingPanel);
@@ -266,6 +277,9 @@ void ShowRankings() {
 // A panel gets a row for each state that is worth checking, with the longest texts that it really shows.
 std::vector<std::pair<std::string_view, PanelSample>> ListedSamples() {
   return {
+      {UIPanel::MvpHomePanel, [] { ShowStrategyStep(UIPanel::MvpHomePanel, 1); }},
+      {UIPanel::SubmintPlantPanel, [] { ShowStrategyStep(UIPanel::SubmintPlantPanel, 1); }},
+      {UIPanel::SubmintPlantPanel, [] { ShowStrategyStep(UIPanel::SubmintPlantPanel, 3); }},
       {UIPanel::AgreementPanel,
        [] { Open(UIPanel::AgreementPanel, SW_ViewData("隐私政策", LocalAgreementConfig::Instance()->PrivacyText)); }},
       {UIPanel::AgreementPanel,

@@ -49,7 +49,7 @@ void StrategyScene::Awake() {
 
 void StrategyScene::Start() {
   const std::shared_ptr<UserCultivateData> record = Record();
-  if (!record || record->HasFinalStage()) MakeRecord();
+  if (!record) MakeRecord();
   ShowBanner();
   OpenStrategy();
 }

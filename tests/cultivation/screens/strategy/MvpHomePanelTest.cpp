@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "cultivation/engine/host/PlantFlowTransitionGuard.h"
 #include "cultivation/screens/strategy/ActiveStateController.h"
 #include "cultivation/screens/strategy/MvpHomePanel.h"
@@ -5,6 +7,7 @@
 #include "engine/text/Label.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
+#include "home/achievements/AchievementMgr.h"
 #include "home/economy/SystemScript.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
@@ -133,7 +136,9 @@ TEST_F(MvpHomePanelTest, WithTooLittleGoldNothingIsChargedAndTheScreenStays) {
 }
 
 TEST_F(MvpHomePanelTest, GoldEqualToTheCostIsEnoughAndTheRunGoesOnToTheResultScreen) {
-  ExpectWarning("PlantAnimHudPanel");
+  // Until the result screen is among the panels, opening it only warns.
+  const std::vector<std::string> tables = AllTables();
+  if (std::ranges::find(tables, UIPanel::PlantAnimHudPanel) == tables.end()) ExpectWarning("PlantAnimHudPanel");
   Game().MvpStrategyLevels["GREEN"] = 1;
   const int cost = PlantStrategySystem::Instance()->GetStrategyCost("GREEN", 1);
   Game().OverlyCurrency(cost - int(Game().GoldCurrency()), false);
@@ -162,6 +167,9 @@ TEST_F(MvpHomePanelTest, BaseResearchPointsRoundEachTermHalfToEvenAndRedEarnsNon
   // Green: 2 + round(0.5), 2 + round(1), 2 + round(1.5); blue: round(1.4) + round(0.3).
   EXPECT_THAT(earned, ElementsAre(2, 3, 4, 1, 0));
   EXPECT_EQ(institute.TodayStageCount, 4);
+  // The green bond fired at the third use only.
+  EXPECT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::UseNatureProtocolCount), 1);
+  EXPECT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::UsePrecisionProtocolCount), 0);
   EXPECT_THAT(context.TriggeredSkillTips, ::testing::IsSupersetOf({"RP|2|GREEN|0|基础科研", "RP|1|BLUE|0|基础科研"}));
 }
 
