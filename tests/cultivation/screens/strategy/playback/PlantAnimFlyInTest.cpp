@@ -6,6 +6,7 @@
 
 #include "cultivation/screens/strategy/hud/PlantAnimHudPanel.h"
 #include "cultivation/screens/strategy/playback/PlantAnimHudAttrSlot.h"
+#include "cultivation/screens/strategy/playback/PlantAnimPlaybackController.h"
 #include "cultivation/screens/strategy/playback/PlantAnimTextConfig.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
@@ -17,6 +18,7 @@
 #include "support/PanelTest.h"
 #include "ui/cameras/CameraGroup.h"
 #include "ui/motion/FlyingParticleItem.h"
+#include "ui/motion/ObjectShake.h"
 #include "ui/panels/floating/TextHudData.h"
 #include "ui/view/UIPanel.h"
 #include "ui/view/helpers/UIKit.h"
@@ -209,6 +211,111 @@ TEST_F(PlantAnimFlyInTest, LinesAlternateLeftAndRightOfThePlant) {
   const Vec2 centre = UIKit::ScreenPosToRectLocalPos(hud->GetPlantCenterScreenPos(), hud->GetNode(), camera);
   EXPECT_NEAR(centre.x, area.Center().x, 0.01f);
   EXPECT_NEAR(centre.y, area.Center().y, 0.01f);
+}
+
+// A replay of its own over the open screen: four stats that rise by 40 at level 10 of 10, so four batches. Without the
+// home the screen's own replay waits at its end for the plant's flash, and so stays open.
+class PlaybackShowTest : public PlantAnimFlyInTest {
+ protected:
+  PlaybackShowTest() {
+    Views().CloseView(UIPanel::HomePanel);
+    RunSeconds(MotionSeconds);
+    PlayStage("GREEN");
+  }
+
+  std::shared_ptr<PlantAnimPlaybackController> Show(float limitSeconds) {
+    auto show = std::make_shared<PlantAnimPlaybackController>(Hud(), 0.12f, 0.1f, limitSeconds, 2);
+    show->OnVisualEvent.Add({listener.get(), [this](const PlantAnimVisualEvent& heard) { events.push_back(heard); }});
+    return show;
+  }
+
+  Task<> Play(PlantAnimPlaybackController& show, CancellationToken token = {}) const {
+    std::vector<PlantDeltaFrame> frames;
+    for (int attr = 0; attr < 4; ++attr) {
+      PlantDeltaFrame frame;
+      frame.AttrIndex = attr;
+      frame.OldValue = 10;
+      frame.NewValue = 50;
+      frame.Roll01 = 1;
+      frames.push_back(frame);
+    }
+    return show.PlayAsync(frames, 2, 0, 10, 10, Hud()->TextConfig, token);
+  }
+
+  static double RunUntilDone(const Task<>& task) {
+    double waited = 0;
+    for (; !task.IsDone() && waited < 20; waited += FrameSeconds)
+      RunFrames();
+    return waited;
+  }
+
+  std::vector<PlantAnimVisualEvent> events;
+};
+
+TEST_F(PlaybackShowTest, EachBatchTellsThePlantHowFarTheShowIs) {
+  const auto show = Show(0);
+  const Task<> task = Play(*show);
+  RunUntilDone(task);
+  ASSERT_TRUE(task.IsDone());
+  task.Result();
+  ASSERT_EQ(events.size(), 4u);
+  int sum = 0;
+  for (size_t index = 0; index < events.size(); ++index) {
+    EXPECT_EQ(events[index].BatchIndex, int(index));
+    EXPECT_EQ(events[index].TotalBatches, 4);
+    EXPECT_EQ(events[index].AttrIndex, -1);
+    EXPECT_FALSE(events[index].IsNoise);
+    EXPECT_FLOAT_EQ(events[index].Progress01, float(index + 1) / 4);
+    sum += events[index].Delta;
+  }
+  EXPECT_EQ(sum, 4 * 40) << "a roll of 1 at level 10 never dips, and the batches share out every change";
+  EXPECT_EQ(show->Context()->Phase, 3);
+  EXPECT_EQ(show->Context()->ProtocolLevel, 10);
+}
+
+TEST_F(PlaybackShowTest, TheTimeLimitDropsTheBatchesLeft) {
+  const auto show = Show(0.5f);
+  const Task<> task = Play(*show);
+  RunUntilDone(task);
+  ASSERT_TRUE(task.IsDone());
+  task.Result();
+  ASSERT_EQ(events.size(), 1u) << "the limit is looked at after each batch";
+  EXPECT_FLOAT_EQ(events[0].Progress01, 0.25f);
+}
+
+TEST_F(PlaybackShowTest, ACancelEndsTheShowWithTheCancellation) {
+  const auto show = Show(0);
+  CancellationSource cancel;
+  const Task<> task = Play(*show, cancel.Token());
+  RunFrames(3);
+  ASSERT_FALSE(task.IsDone());
+  cancel.Cancel();
+  RunUntilDone(task);
+  ASSERT_TRUE(task.IsDone());
+  EXPECT_THROW(task.Result(), Cancelled);
+  EXPECT_TRUE(events.empty()) << "the first batch had not ended";
+}
+
+TEST_F(PlaybackShowTest, AFaintChangeShakesTheScreenBrieflyAndAFullOneLonger) {
+  RunUntilReplayed();
+  const Ref<PlantAnimHudPanel> hud = Hud();
+  ASSERT_TRUE(hud->GlobalShake);
+  for (const auto& [intensity, seconds] : {std::pair(0.0f, 0.08), {1.0f, 0.2}, {3.0f, 0.2}}) {
+    RunSeconds(0.5);
+    ASSERT_FALSE(hud->GlobalShake->IsShaking());
+    hud->PlayGlobalShake(intensity);
+    RunSeconds(seconds - 0.03);
+    EXPECT_TRUE(hud->GlobalShake->IsShaking()) << intensity;
+    RunSeconds(0.06);
+    EXPECT_FALSE(hud->GlobalShake->IsShaking()) << intensity;
+  }
+}
+
+TEST_F(PlaybackShowTest, NoFramesIsNoShow) {
+  const auto show = Show(0);
+  const Task<> task = show->PlayAsync({}, 0, 0, 5, 10, Hud()->TextConfig, {});
+  EXPECT_TRUE(task.IsDone());
+  EXPECT_FALSE(show->Context());
 }
 
 }  // namespace

@@ -35,7 +35,11 @@ class PlantAnimHudAttrSlotTest : public EngineTest {
   std::string Number() const { return root->FindDescendant("Number")->GetComponent<Label>()->Text(); }
 
   const Ref<Node> root = BuildNodes(R"(<Canvas name="Ui">
-      <Use template="parts/PlantAnimAttrSlot" name="Quality" type="Quality" icon="FontResource/InlineQuality"/>
+      <Node name="Quality" size="184,148">
+        <PlantAnimHudAttrSlot Type="Quality" Icon="@Icon" Number="@Number:TextNumber"/>
+        <Image name="Icon" sprite="InlineQuality" anchor="top" at="0,-10" size="88"/>
+        <Label name="Number" style="number" anchor="bottom" size="180,52" text="0"><TextNumber isWholeNumber="true"/></Label>
+      </Node>
     </Canvas>)");
   const Ref<PlantAnimHudAttrSlot> slot = root->GetComponentInChildren<PlantAnimHudAttrSlot>();
 };
