@@ -148,7 +148,12 @@ TEST_F(MvpHomePanelTest, GoldEqualToTheCostIsEnoughAndTheRunGoesOnToTheResultScr
   EXPECT_FALSE(Views().IsOpenedView(UIPanel::MvpHomePanel));
   EXPECT_EQ(Game().GoldCurrency(), 0);
   EXPECT_EQ(Record().StrategyLog.GetValue("GREEN"), 1);
-  EXPECT_EQ(Record().CurrentStageIndex, 0);
+  // The result screen commits the stage as it plays it; the choice does not.
+  if (std::ranges::find(tables, UIPanel::PlantAnimHudPanel) == tables.end()) {
+    EXPECT_EQ(Record().CurrentStageIndex, 0);
+  } else {
+    EXPECT_TRUE(Views().IsOpenedView(UIPanel::PlantAnimHudPanel));
+  }
   EXPECT_TRUE(PlantFlowTransitionGuard::IsTransitioning());
 }
 
