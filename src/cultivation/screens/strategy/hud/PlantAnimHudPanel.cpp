@@ -309,12 +309,12 @@ Task<> PlantAnimHudPanel::OnAnimStart() {
                                                             NoiseDisabledBelowProtocolLevel);
   _playback->OnVisualEvent.Add({this, &PlantAnimHudPanel::HandleVisualEvent});
 
-  co_await Delay(StageSettleSeconds);
-  WatchSkipAsync(run);
-  _currentAnimState = AnimState::OnProgress;
-
   std::exception_ptr failure;
   try {
+    // Closing the screen during the settling pause cancels before the replay touches it.
+    co_await Delay(StageSettleSeconds, token);
+    WatchSkipAsync(run);
+    _currentAnimState = AnimState::OnProgress;
     co_await _playback->PlayAsync(frames, record->CurrentStageIndex, protocolType, protocolLevel, maxLevel, TextConfig,
                                   token);
     co_await PlayerSkillPhaseAsync(tips, postBase, token);
