@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Preferences.h"
+#include "engine/ui/graphics/Canvas.h"
 #include "framework/text/NumberShowText.h"
 #include "game/startup/account/AccountGameData.h"
 #include "home/economy/SystemScript.h"
@@ -355,6 +356,31 @@ TEST_F(AFKLayersTest, TheOverlayLiesAboveWhatTheRobotDrivesAndOnlyDialogsTakeThe
     RunSeconds(MotionSeconds);
   }
   EXPECT_TRUE(Opened(UIPanel::CommonTipPanel)->HasFocusView());
+}
+
+// The small window stays over the screens the robot plays: it may lie on their backdrop, but never on a number or a
+// button the player follows, and the notices are read over it.
+TEST_F(AFKLayersTest, TheSmallWindowHidesNoNumberOrButtonAndNoticesLieOverIt) {
+  const int overlay = Opened(UIPanel::AFKMaskPanel)->PanelLayer();
+  const Rect window = ScreenBounds(NodeOf(UIPanel::AFKMaskPanel, "Window"));
+  const auto expectClear = [&](std::string_view table, std::string_view group) {
+    for (const std::shared_ptr<Node>& child : NodeOf(table, group).Children()) {
+      EXPECT_TRUE(window.Intersection(ScreenBounds(*child)).IsEmpty())
+          << table << ": " << group << "/" << child->Name();
+    }
+  };
+  Opened(UIPanel::EvaluationResultPanel);
+  expectClear(UIPanel::EvaluationResultPanel, "Info");
+  expectClear(UIPanel::EvaluationResultPanel, "Cells");
+  Opened("UserInfoPanel");
+  expectClear("UserInfoPanel", "Right");
+  expectClear("UserInfoPanel", "Left");
+  Opened(UIPanel::PlantV3HostPanel);
+  expectClear(UIPanel::PlantV3HostPanel, "Top");
+  for (const std::string_view alone : {"ChipBadge", "Close"}) {
+    EXPECT_TRUE(window.Intersection(ScreenBounds(NodeOf(UIPanel::PlantV3HostPanel, alone))).IsEmpty()) << alone;
+  }
+  EXPECT_GT(Opened("PropTipPanel")->PanelLayer(), overlay);
 }
 
 }  // namespace
