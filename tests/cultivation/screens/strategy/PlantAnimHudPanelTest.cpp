@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "cultivation/screens/strategy/hud/PlantAnimHudPanel.h"
 #include "engine/input/Input.h"
@@ -221,6 +222,79 @@ TEST_F(PlantAnimHudPanelTest, ClosingTheScreenDuringTheReplayLetsTheCountersGoAn
   EXPECT_FALSE(HudOpen());
   EXPECT_EQ(TopBar().MoneyDynamicData().TotalValue, 0);
   EXPECT_EQ(TopBar().PointDynamicData().TotalValue, 0);
+}
+
+// Wherever the run is when the screen goes, the stage stays committed, its tips paid once, and the top bar's counters
+// are let go, also when the waits that the screen's own sprays were to end never come back.
+TEST_F(PlantAnimHudPanelTest, ClosingAtAnyPointOfTheRunLeavesTheStagePaidOnceAndTheCountersFree) {
+  struct Case {
+    std::string_view Moment;
+    std::function<void()> RunTo;
+  };
+  const std::vector<Case> cases = {
+      {"while the particles warm", [] {}},
+      {"while the stage settles", [] { RunSeconds(0.3); }},
+      {"during the replay", [] { RunSeconds(1.2); }},
+      {"while the skills' changes fly",
+       [] {
+         for (double waited = 0; Hud()->GrantedSkillRewardsCount() < int(Tips().size()) && waited < 20; waited += 0.05)
+           RunSeconds(0.05);
+         RunSeconds(0.3);
+       }},
+  };
+  for (const Case& c : cases) {
+    StartRecord();
+    const int64_t gold = Gold();
+    const int64_t points = Points();
+    const std::shared_ptr<UserCultivateData> record = Record();
+    record->SelectAndConfirmStrategy("GREEN");
+    // The skills raised every stat a little after the strategy, so that their sprays fly at the end.
+    PlantBaseData postBase = record->PhaseContext->PlantData;
+    for (int i = 0; i < 5; ++i)
+      postBase.SetValueByIndex(i, postBase.GetValueByIndex(i) - 6);
+    record->PhaseContext->PostBaseStrategyData = postBase;
+    record->PhaseContext->TriggeredSkillTips = Tips();
+    Views().OpenView(UIPanel::PlantAnimHudPanel, SW_ViewData(record));
+    c.RunTo();
+    ASSERT_TRUE(HudOpen()) << c.Moment;
+    Views().CloseView(UIPanel::PlantAnimHudPanel);
+    RunSeconds(4);
+    EXPECT_FALSE(HudOpen()) << c.Moment;
+    EXPECT_EQ(Record()->CurrentStageIndex, 1) << c.Moment;
+    EXPECT_EQ(Gold(), gold + 30) << c.Moment;
+    EXPECT_EQ(Points(), points + 12) << c.Moment;
+    EXPECT_EQ(TopBar().MoneyDynamicData().TotalValue, 0) << c.Moment;
+    EXPECT_EQ(TopBar().PointDynamicData().TotalValue, 0) << c.Moment;
+  }
+}
+
+// Where nobody pays the currency events, as in some developer scenes, the counters are not held below the account.
+TEST_F(PlantAnimHudPanelTest, WithNobodyPayingTheCountersAreNotHeldBelowTheAccount) {
+  _script->DeActive();
+  const int64_t gold = Gold();
+  PlayStage("GREEN", Tips());
+  RunSeconds(0.5);
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(TopBar().MoneyDynamicData().TotalValue, 0);
+  EXPECT_EQ(TopBar().PointDynamicData().TotalValue, 0);
+  RunUntilClosed();
+  EXPECT_EQ(TopBar().MoneyDynamicData().TotalValue, 0);
+  EXPECT_EQ(TopBar().PointDynamicData().TotalValue, 0);
+}
+
+// The run goes on to its end without the screen: after the last stage the submit screen still opens.
+TEST_F(PlantAnimHudPanelTest, ALastStageClosedDuringItsReplayStillLeadsToTheSubmitScreen) {
+  for (const std::string_view strategy : {"GREEN", "BLUE"}) {
+    PlayStage(strategy, {});
+    RunUntilClosed();
+  }
+  PlayStage("RED", Tips());
+  RunSeconds(1.2);
+  ASSERT_TRUE(HudOpen());
+  Views().CloseView(UIPanel::PlantAnimHudPanel);
+  RunSeconds(5);
+  EXPECT_TRUE(Record()->HasFinalStage());
+  EXPECT_TRUE(Views().IsOpenedView(UIPanel::SubmintPlantPanel));
 }
 
 TEST_F(PlantAnimHudPanelTest, ThreeStagesEndOnTheSubmitScreen) {

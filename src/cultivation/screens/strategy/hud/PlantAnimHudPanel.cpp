@@ -1,5 +1,6 @@
 #include "cultivation/screens/strategy/hud/PlantAnimHudPanel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -118,6 +119,7 @@ void PlantAnimHudPanel::OnInitView() {
 void PlantAnimHudPanel::OnOpenView(const SW_ViewData& msgData) {
   _record = msgData.GetValueOr<std::shared_ptr<UserCultivateData>>(0, nullptr);
   CultivateData = _record.get();
+  _closed = false;
   // Only the currencies and the player stay on the hub while the stage plays; closing brings the rest back.
   EventManager::Instance()->SendEvent(GameEventCode::SetHubAttr,
                                       EHubAttr::Money | EHubAttr::Point | EHubAttr::UserAccount);
@@ -133,10 +135,13 @@ Task<> PlantAnimHudPanel::OpenAsync() {
 }
 
 void PlantAnimHudPanel::OnCloseView() {
+  _closed = true;
   if (_animCts) {
     _animCts->Cancel();
     _animCts.reset();
   }
+  // A wait of the run may end with the screen's nodes and never come back, so the counters are let go now.
+  ReleaseUnreachedTips();
   ShowEvolutionContinueHint(false);
   HideEvolutionPlant();
   MvpHomePanel::SetTransitioningToAnim(false);
@@ -147,6 +152,10 @@ void PlantAnimHudPanel::OnCloseView() {
 }
 
 void PlantAnimHudPanel::OnDestroyView() {
+  // Also when the whole interface is taken down without closing its screens.
+  _closed = true;
+  if (_animCts) _animCts->Cancel();
+  ReleaseUnreachedTips();
   KillSlotTweens();
 }
 
@@ -240,19 +249,30 @@ void PlantAnimHudPanel::ForceCompleteAllDeltas(const PlantBaseData& data) {
 
 void PlantAnimHudPanel::PayTipsAtCommit(const std::vector<std::string>& tips) {
   // The whole stage is paid now, with the commit, so that leaving during the replay loses nothing. The counters on
-  // the top bar are held back by the same amounts, and rise only as each tip's fly-in lands.
-  _heldTips.clear();
+  // the top bar are held back by what was paid, and rise only as each tip's fly-in lands; where nothing pays the
+  // currency events, nothing is held, so the counters never fall below the account.
+  const Ref<Account> account = Account::Instance();
+  AccountGameData* game = account ? account->AccountGameData.get() : nullptr;
   for (const std::string& text : tips) {
     const SkillTip tip = SkillTip::Parse(text);
     if (tip.Gold() > 0) {
+      const int64_t before = game ? game->GoldCurrency() : 0;
       EventManager::Instance()->SendEvent(GameEventCode::AddGold, tip.Gold(), false);
-      HoldCounter(GameEventCode::AddGoldByAnim, tip.Gold(), Vec2(0));
+      const int64_t paid = game ? std::clamp<int64_t>(game->GoldCurrency() - before, 0, tip.Gold()) : 0;
+      if (paid > 0) HoldCounter(GameEventCode::AddGoldByAnim, int(paid), Vec2(0));
     }
     if (tip.Points() > 0) {
+      const int64_t before = game ? game->PointCurrency() : 0;
       EventManager::Instance()->SendEvent(GameEventCode::AddRP, tip.Points(), false);
-      HoldCounter(GameEventCode::AddRpByAnim, tip.Points(), Vec2(0));
+      const int64_t paid = game ? std::clamp<int64_t>(game->PointCurrency() - before, 0, tip.Points()) : 0;
+      if (paid > 0) HoldCounter(GameEventCode::AddRpByAnim, int(paid), Vec2(0));
     }
-    _heldTips.push_back(tip);
+  }
+}
+
+void PlantAnimHudPanel::ReleaseUnreachedTips() {
+  for (; _grantedSkillRewardsCount < int(_runTips.size()); ++_grantedSkillRewardsCount) {
+    ProcessSingleSkillTip(_runTips[size_t(_grantedSkillRewardsCount)], true);
   }
 }
 
@@ -280,15 +300,18 @@ Task<> PlantAnimHudPanel::OnAnimStart() {
   _skipRequested = false;
   if (_animCts) _animCts->Cancel();
   _animCts = std::make_unique<CancellationSource>();
+  // Closed while the particles were warming: the stage is still committed and paid, and the replay is left out.
+  if (_closed) _animCts->Cancel();
   const CancellationToken token = _animCts->Token();
   _grantedSkillRewardsCount = 0;
+  _runTips.clear();
   SetSkipButtonShown(false);
   ShowSkipButtonLaterAsync(token);
 
   UserCultivateData* record = CultivateData;
   if (!record || !record->PhaseContext) {
     Log::Error("[PlantAnimHudPanel] No record to play");
-    CloseView();
+    if (!_closed) CloseView();
     co_return;
   }
   PhaseExecutionContext& context = *record->PhaseContext;
@@ -303,6 +326,7 @@ Task<> PlantAnimHudPanel::OnAnimStart() {
   const PlantBaseData postBase = context.PostBaseStrategyData;
   record->CommitStage();
   PayTipsAtCommit(tips);
+  _runTips = tips;
 
   _playback = std::make_shared<PlantAnimPlaybackController>(Ref<PlantAnimHudPanel>(this), PlaybackBatchIntervalSeconds,
                                                             PlaybackParticleDelaySeconds, MaxPlaybackDurationSeconds,
@@ -324,14 +348,15 @@ Task<> PlantAnimHudPanel::OnAnimStart() {
   }
 
   if (_playback) _playback->OnVisualEvent.RemoveOwnedBy(this);
-  ForceCompleteAllDeltas(context.PlantData);
-  SetProgress01(1);
-  for (; _grantedSkillRewardsCount < int(tips.size()); ++_grantedSkillRewardsCount) {
-    ProcessSingleSkillTip(tips[size_t(_grantedSkillRewardsCount)], true);
+  if (!_closed) {
+    ForceCompleteAllDeltas(record->PhaseContext ? record->PhaseContext->PlantData : PlantBaseData());
+    SetProgress01(1);
   }
+  ReleaseUnreachedTips();
   co_await Delay(StageSettleSeconds);
   if (failure) std::rethrow_exception(failure);
-  if (IsDestroyed()) co_return;
+  // A closed screen still leads into the end, so that the home's plant shows its new stage and the record is saved;
+  // only what the screen itself shows is left out.
   SetSkipButtonShown(false);
   co_await OnAnimEnd();
 }
@@ -384,7 +409,13 @@ Task<> PlantAnimHudPanel::PlayerSkillPhaseAsync(std::vector<std::string> tips, P
     co_await Delay(SkillDeltaSpacingSeconds, token);
   }
   if (!flights.empty()) {
-    co_await WhenAll(std::move(flights));
+    // A spray that goes with the screen never lands, so the wait also ends with the run.
+    co_await WaitUntil(
+        [flights] { return std::ranges::none_of(flights, [](const Task<>& flight) { return flight.IsPending(); }); },
+        token);
+    for (const Task<>& flight : flights) {
+      if (flight.IsDone()) flight.Result();
+    }
     co_await Delay(SkillDeltaSettleSeconds, token);
   }
 }
@@ -439,7 +470,7 @@ Task<> PlantAnimHudPanel::OnAnimEnd() {
   if (hasEvolution) {
     co_await Delay(EvolutionInfoDelaySeconds);
     bool full = false;
-    if (!IsDestroyed() && ShowEvolutionPlant(full)) {
+    if (!_closed && ShowEvolutionPlant(full)) {
       ShowEvolutionTip(full);
       co_await Delay(EvolutionShareDelaySeconds);
       ShowEvolutionShareButton();
@@ -460,7 +491,7 @@ Task<> PlantAnimHudPanel::OnAnimEnd() {
   }
   if (account) account->Save();
   const bool final = CultivateData && CultivateData->HasFinalStage();
-  if (!IsDestroyed()) CloseView();
+  if (!_closed) CloseView();
   if (!final) co_return;
   if (InitStoryGreenFlowController::ShouldForceGreenFinalSubmit() ||
       InitStoryBlueFlowController::ShouldForceBlueFinalSubmit() ||
@@ -631,7 +662,7 @@ void PlantAnimHudPanel::ShowEvolutionContinueHint(bool isShow) {
 
 Task<> PlantAnimHudPanel::WaitForEvolutionContinueAsync() {
   co_await NextFrame();
-  while (!IsDestroyed() && !HasEvolutionContinueInput())
+  while (!_closed && !HasEvolutionContinueInput())
     co_await NextFrame();
 }
 

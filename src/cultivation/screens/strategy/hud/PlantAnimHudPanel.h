@@ -197,6 +197,8 @@ class PlantAnimHudPanel : public SW_AbstractModule {
   Ref<SkillAnim> GetSkillAnimByLevel(int level) const;
   void ProcessSingleSkillTip(const std::string& tip, bool skipping);
   void PayTipsAtCommit(const std::vector<std::string>& tips);
+  // Lets the top bar's counters go for the tips of the run that the skill phase has not reached.
+  void ReleaseUnreachedTips();
   Task<> OnAnimEnd();
   bool ShouldOpenCultivateLoading(int stage) const;
   void OnSkipClicked();
@@ -218,8 +220,10 @@ class PlantAnimHudPanel : public SW_AbstractModule {
   Ref<AlphaGroup> _skipButtonCanvasGroup;
   std::shared_ptr<UserCultivateData> _record;
   std::shared_ptr<PlantAnimPlaybackController> _playback;
-  // The tips of the run that were paid at the commit and whose counters are still held back.
-  std::vector<SkillTip> _heldTips;
+  // The tips of the run, paid at the commit; those from _grantedSkillRewardsCount on still hold the counters back.
+  std::vector<std::string> _runTips;
+  // The screen has closed, or gone: what is left of the run only settles the numbers and the record.
+  bool _closed = false;
   int _run = 0;
 
   FIELDS_DERIVED(PlantAnimHudPanel, SW_AbstractModule, GlobalShake, ValueStep, ParticleValueStep, MinParticles,
