@@ -215,13 +215,17 @@ TEST_F(PlantAnimHudPanelTest, AQuitDuringTheReplayKeepsTheStageAndItsTipsPaidOnc
 }
 
 TEST_F(PlantAnimHudPanelTest, ClosingTheScreenDuringTheReplayLetsTheCountersGoAndRestoresTheHub) {
+  ASSERT_TRUE(NodeOf(UIPanel::UserInfoPanel, "Setting").IsActiveInHierarchy());
   PlayStage("GREEN", Tips());
   RunSeconds(0.8);
+  // Only the currencies and the player stay on the hub while the stage plays.
+  EXPECT_FALSE(NodeOf(UIPanel::UserInfoPanel, "Setting").IsActiveInHierarchy());
   Views().CloseView(UIPanel::PlantAnimHudPanel);
   RunSeconds(2);
   EXPECT_FALSE(HudOpen());
   EXPECT_EQ(TopBar().MoneyDynamicData().TotalValue, 0);
   EXPECT_EQ(TopBar().PointDynamicData().TotalValue, 0);
+  EXPECT_TRUE(NodeOf(UIPanel::UserInfoPanel, "Setting").IsActiveInHierarchy());
 }
 
 // Wherever the run is when the screen goes, the stage stays committed, its tips paid once, and the top bar's counters

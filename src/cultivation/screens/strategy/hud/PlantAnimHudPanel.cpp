@@ -120,9 +120,6 @@ void PlantAnimHudPanel::OnOpenView(const SW_ViewData& msgData) {
   _record = msgData.GetValueOr<std::shared_ptr<UserCultivateData>>(0, nullptr);
   CultivateData = _record.get();
   _closed = false;
-  // Only the currencies and the player stay on the hub while the stage plays; closing brings the rest back.
-  EventManager::Instance()->SendEvent(GameEventCode::SetHubAttr,
-                                      EHubAttr::Money | EHubAttr::Point | EHubAttr::UserAccount);
   HideEvolutionPlant();
   ShowEvolutionContinueHint(false);
   OpenAsync();
