@@ -1,8 +1,11 @@
+#include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "cultivation/screens/strategy/hud/PlantAnimHudPanel.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/controls/Button.h"
 #include "game/startup/account/AccountGameData.h"
@@ -13,6 +16,7 @@
 #include "plants/strategy/PhaseExecutionContext.h"
 #include "support/Accounts.h"
 #include "support/PanelTest.h"
+#include "ui/cameras/CameraGroup.h"
 #include "ui/view/UIPanel.h"
 #include "ui/view/helpers/UIKit.h"
 #include "ui/widgets/texts/TextNumber.h"
@@ -385,6 +389,23 @@ TEST_F(PlantAnimHudPanelTest, ThreeStagesFromTheStrategyHomeWithAndWithoutSkipEn
   }
   EXPECT_TRUE(Record()->HasFinalStage());
   EXPECT_TRUE(Views().IsOpenedView(UIPanel::SubmintPlantPanel));
+}
+
+// Lines that follow one another on one side keep the height of a line apart, so they do not cover each other.
+TEST_F(PlantAnimHudPanelTest, LinesOnOneSideKeepApart) {
+  PlayStage("GREEN", {});
+  const Ref<PlantAnimHudPanel> hud = Hud();
+  const Rect area = hud->PlantTextRect;
+  const Ref<Camera> camera = CameraGroup::GetCamera(CameraType::Ui);
+  std::array<std::optional<float>, 2> last;
+  for (int text = 0; text < 60; ++text) {
+    const Vec2 local = UIKit::ScreenPosToRectLocalPos(hud->GetAlternatingTextScreenPos(), hud->GetNode(), camera);
+    EXPECT_GE(local.y, area.Min.y - 0.01f);
+    EXPECT_LE(local.y, area.Max.y + 0.01f);
+    std::optional<float>& previous = last[local.x > area.Center().x ? 1 : 0];
+    if (previous) EXPECT_GE(std::abs(local.y - *previous), 150 - 0.01f) << text;
+    previous = local.y;
+  }
 }
 
 TEST_F(PlantAnimHudPanelTest, APlantIsFullyEvolvedWhenEveryFruitCarriesTheStrategysCode) {

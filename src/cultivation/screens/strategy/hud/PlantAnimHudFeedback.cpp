@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -28,6 +29,8 @@ namespace {
 
 // Where a prewarmed spray plays, out of sight.
 constexpr Vec2 PrewarmPosition{99999, 99999};
+// The height of a floating text's two lines.
+constexpr float TextSpacingY = 150;
 
 // Where the texts fall is cosmetic, so it draws from a stream of its own.
 struct HudTextDraws {
@@ -112,7 +115,19 @@ Vec2 PlantAnimHudPanel::GetAlternatingTextScreenPos() {
   RandomStream& draws = TextDraws();
   const float x = rightSide ? draws.Range(middle + PlantTextCenterGap, area.Max.x)
                             : draws.Range(area.Min.x, middle - PlantTextCenterGap);
-  const float y = draws.Range(area.Min.y, area.Max.y);
+  // Texts close together on one side would cover each other, so the band around the side's last one is left out
+  // while the area has room beside it.
+  std::optional<float>& last = _lastTextY[rightSide ? 1 : 0];
+  float y = 0;
+  const float below = last ? std::max(0.0f, *last - TextSpacingY - area.Min.y) : 0;
+  const float above = last ? std::max(0.0f, area.Max.y - (*last + TextSpacingY)) : 0;
+  if (below + above > 0) {
+    const float pick = draws.Range(0.0f, below + above);
+    y = pick < below ? area.Min.y + pick : area.Max.y - (pick - below);
+  } else {
+    y = draws.Range(area.Min.y, area.Max.y);
+  }
+  last = y;
   return PanelPointToScreen(_panelRect, _uiCamera, Vec2(x, y));
 }
 

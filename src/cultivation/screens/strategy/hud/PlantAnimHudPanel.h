@@ -215,6 +215,8 @@ class PlantAnimHudPanel : public SW_AbstractModule {
   int _grantedSkillRewardsCount = 0;
   bool _hasPrewarmedUiParticle = false;
   bool _flipSide = false;
+  // The height of the last text on the left and on the right.
+  std::array<std::optional<float>, 2> _lastTextY;
   Ref<Label> _skipButtonLabel;
   std::string _defaultSkipButtonText;
   Ref<AlphaGroup> _skipButtonCanvasGroup;
