@@ -290,6 +290,22 @@ TEST_F(PlantAnimHudPanelTest, WithNobodyPayingTheCountersAreNotHeldBelowTheAccou
   EXPECT_EQ(TopBar().PointDynamicData().TotalValue, 0);
 }
 
+// Opened again over itself, the screen plays the new stage to its end; the first run leaves it alone.
+TEST_F(PlantAnimHudPanelTest, OpenedAgainDuringARunItPlaysTheNewStageAndPaysEachOnce) {
+  const int64_t gold = Gold();
+  PlayStage("GREEN", Tips());
+  RunSeconds(1.2);
+  PlayStage("BLUE", Tips());
+  RunSeconds(1.2);
+  EXPECT_TRUE(HudOpen());
+  EXPECT_EQ(TopBar().MoneyDynamicData().TotalValue, 30);
+  RunUntilClosed();
+  EXPECT_EQ(Record()->CurrentStageIndex, 2);
+  EXPECT_EQ(Gold(), gold + 60);
+  EXPECT_EQ(TopBar().MoneyDynamicData().TotalValue, 0);
+  EXPECT_EQ(TopBar().PointDynamicData().TotalValue, 0);
+}
+
 // The run goes on to its end without the screen: after the last stage the submit screen still opens.
 TEST_F(PlantAnimHudPanelTest, ALastStageClosedDuringItsReplayStillLeadsToTheSubmitScreen) {
   for (const std::string_view strategy : {"GREEN", "BLUE"}) {

@@ -329,6 +329,7 @@ Task<> PlantAnimHudPanel::OnAnimStart() {
                                                             PlaybackParticleDelaySeconds, MaxPlaybackDurationSeconds,
                                                             NoiseDisabledBelowProtocolLevel);
   _playback->OnVisualEvent.Add({this, &PlantAnimHudPanel::HandleVisualEvent});
+  const std::shared_ptr<PlantAnimPlaybackController> playback = _playback;
 
   std::exception_ptr failure;
   try {
@@ -336,15 +337,17 @@ Task<> PlantAnimHudPanel::OnAnimStart() {
     co_await Delay(StageSettleSeconds, token);
     WatchSkipAsync(run);
     _currentAnimState = AnimState::OnProgress;
-    co_await _playback->PlayAsync(frames, record->CurrentStageIndex, protocolType, protocolLevel, maxLevel, TextConfig,
-                                  token);
+    co_await playback->PlayAsync(frames, record->CurrentStageIndex, protocolType, protocolLevel, maxLevel, TextConfig,
+                                 token);
     co_await PlayerSkillPhaseAsync(tips, postBase, token);
   } catch (const Cancelled&) {
   } catch (...) {
     failure = std::current_exception();
   }
 
-  if (_playback) _playback->OnVisualEvent.RemoveOwnedBy(this);
+  playback->OnVisualEvent.RemoveOwnedBy(this);
+  // Opened again over itself: the new run has taken the screen, the counters and the end.
+  if (run != _run) co_return;
   if (!_closed) {
     ForceCompleteAllDeltas(record->PhaseContext ? record->PhaseContext->PlantData : PlantBaseData());
     SetProgress01(1);
@@ -352,6 +355,7 @@ Task<> PlantAnimHudPanel::OnAnimStart() {
   ReleaseUnreachedTips();
   co_await Delay(StageSettleSeconds);
   if (failure) std::rethrow_exception(failure);
+  if (run != _run) co_return;
   // A closed screen still leads into the end, so that the home's plant shows its new stage and the record is saved;
   // only what the screen itself shows is left out.
   SetSkipButtonShown(false);
