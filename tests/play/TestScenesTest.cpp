@@ -4,6 +4,7 @@
 #include "devtools/testscenes/CollectionRoomSocialHeaderPreviewController.h"
 #include "devtools/testscenes/RadarChartTestController.h"
 #include "engine/scene/SceneTree.h"
+#include "engine/ui/graphics/Canvas.h"
 #include "support/PlayTest.h"
 
 namespace sprout {
@@ -205,7 +206,17 @@ TEST_F(TestScenesTest, TheFallLoopFinishesItsRoundBeforeStoppingAndCountsOn) {
   Do("tap ToggleButton");
   EXPECT_EQ(TextAt("ToggleButton/Text"), "停止循环预览");
   EXPECT_EQ(TextAt("Status/Text"), "第 1 轮：卡牌已排好，准备掉落。");
-  Do("run 0.5");
+  // The dealt row shows every card whole.
+  Do("run 0.1");
+  const Rect screen = ScreenBounds(*SceneTree::Get().FindByName("CarditFallTestCanvas"));
+  for (int index = 0; index < 7; ++index) {
+    const Ref<Node> card = SceneTree::Get().FindByName(fmt::format("CarditFallTestCard_1_{}", index));
+    ASSERT_TRUE(card) << index;
+    const Rect bounds = ScreenBounds(*card);
+    EXPECT_GE(bounds.Min.x, screen.Min.x) << index;
+    EXPECT_LE(bounds.Max.x, screen.Max.x) << index;
+  }
+  Do("run 0.4");
   EXPECT_EQ(TextAt("Status/Text"), "第 1 轮：卡牌自由掉落中...");
   Do("tap ToggleButton");
   EXPECT_EQ(TextAt("Status/Text"), "当前轮次播放完毕后停止。");
@@ -217,6 +228,33 @@ TEST_F(TestScenesTest, TheFallLoopFinishesItsRoundBeforeStoppingAndCountsOn) {
   EXPECT_EQ(TextAt("Status/Text"), "第 2 轮：卡牌已排好，准备掉落。");
   EXPECT_TRUE(SceneTree::Get().FindByName("CarditFallTestCard_2_6"));
   EXPECT_EQ(SceneTree::Get().FindComponent<CarditFallFreeFallLoopTest>()->RoundIndex(), 2);
+}
+
+// Started again while its last round still falls, the loop plays on: no second loop deals over the falling cards.
+TEST_F(TestScenesTest, TheFallLoopStartedAgainDuringItsLastRoundRunsOnce) {
+  Launch("fall");
+  Do("run 0.5");
+  Do("tap ToggleButton");
+  Do("run 0.6");
+  ASSERT_EQ(TextAt("Status/Text"), "第 1 轮：卡牌自由掉落中...");
+  Do("tap ToggleButton");
+  Do("tap ToggleButton");
+  EXPECT_EQ(TextAt("ToggleButton/Text"), "停止循环预览");
+  const Ref<Node> cardRoot = SceneTree::Get().FindByName("CardRoot");
+  ASSERT_TRUE(cardRoot);
+  int lastRound = 1;
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    Do("run 0.016");
+    EXPECT_LE(cardRoot->ChildCount(), 7) << "at frame " << frame;
+    const std::string status = TextAt("Status/Text").value_or("");
+    const size_t number = status.find_first_of("0123456789");
+    if (number == status.npos) continue;
+    const int round = std::stoi(status.substr(number));
+    EXPECT_GE(round, lastRound) << status << " at frame " << frame;
+    lastRound = std::max(lastRound, round);
+  }
+  EXPECT_GE(lastRound, 3);
+  EXPECT_EQ(SceneTree::Get().FindComponent<CarditFallFreeFallLoopTest>()->RoundIndex(), lastRound);
 }
 
 TEST_F(TestScenesTest, AJellyKeyStopsTheLoopAndARebuildRestartsIt) {

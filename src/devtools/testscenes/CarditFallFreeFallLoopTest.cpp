@@ -99,10 +99,12 @@ void CarditFallFreeFallLoopTest::Toggle() {
   _isLoopRunning = true;
   RefreshButton();
   SetStatus("开始循环预览，点击按钮可停止。");
-  RunLoopAsync();
+  // A loop told to stop may still play its last round: it goes on, and no second loop deals over its cards.
+  if (!_isLoopPlaying) RunLoopAsync();
 }
 
 Task<> CarditFallFreeFallLoopTest::RunLoopAsync() {
+  _isLoopPlaying = true;
   while (_isLoopRunning && !_isDisposed) {
     const int round = ++_roundIndex;
     DealRound(round);
@@ -115,6 +117,7 @@ Task<> CarditFallFreeFallLoopTest::RunLoopAsync() {
     SetStatus(fmt::format("第 {} 轮完成，准备下一轮。", round));
     co_await Delay(_roundIntervalSeconds);
   }
+  _isLoopPlaying = false;
   if (IsDestroyed()) co_return;
   DestroyCards();
   _isLoopRunning = false;

@@ -60,6 +60,8 @@ class CarditFallFreeFallLoopTest : public Component {
   Ref<Button> _toggleButton;
   Ref<Image> _buttonImage;
   bool _isLoopRunning = false;
+  // While the loop's task lives, which may be a round longer than it is asked to run.
+  bool _isLoopPlaying = false;
   bool _isDisposed = false;
   int _roundIndex = 0;
 

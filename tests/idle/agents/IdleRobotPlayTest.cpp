@@ -9,7 +9,7 @@ namespace {
 
 // Game time that one whole run may take the robot, cursor moves and presentations included.
 constexpr int MostSecondsForARun = 300;
-constexpr int StepsASecond = 10;
+constexpr int FramesASecond = 60;
 
 // The robot plays whole runs on the real screens, from the home back to the home, moving its cursor onto every control
 // that it presses.
@@ -20,10 +20,11 @@ class IdleRobotPlayTest : public RobotPlayFixture {
     std::vector<ProtocolType> played;
     ProtocolType protocol = ProtocolType::None;
     bool judging = false;
-    // The robot passes the home between two runs in well under a second, so it is watched at short steps.
-    const int steps = MostSecondsForARun * count * StepsASecond;
-    for (int step = 0; step < steps && int(played.size()) < count; ++step) {
-      Do(fmt::format("run {}", 1.0 / StepsASecond));
+    // The robot may pass the home between two runs within a few frames, so it is watched at every frame: what it
+    // sees then does not hang on how long a screen takes to open.
+    const int frames = MostSecondsForARun * count * FramesASecond;
+    for (int frame = 0; frame < frames && int(played.size()) < count; ++frame) {
+      Do("run 0.016");
       const auto& record = Account::Instance()->AccountGameData->CultivateData;
       if (record && record->V3RunData && record->V3RunData->SelectedProtocol != ProtocolType::None) {
         protocol = record->V3RunData->SelectedProtocol;
@@ -32,11 +33,11 @@ class IdleRobotPlayTest : public RobotPlayFixture {
       if (judging && !open) played.push_back(protocol);
       judging = open;
       EXPECT_NE(AFKManager::Instance()->ControlState(), AFKControlState::Yielded)
-          << EnumName(AFKManager::Instance()->YieldReason()) << " at second " << step / StepsASecond;
+          << EnumName(AFKManager::Instance()->YieldReason()) << " at second " << frame / FramesASecond;
       if (AFKManager::Instance()->ControlState() == AFKControlState::Yielded) break;
     }
-    for (int step = 0; step < 10 * StepsASecond && !HomeInFront(); ++step) {
-      Do(fmt::format("run {}", 1.0 / StepsASecond));
+    for (int frame = 0; frame < 10 * FramesASecond && !HomeInFront(); ++frame) {
+      Do("run 0.016");
     }
     EXPECT_TRUE(HomeInFront());
     return played;
