@@ -125,11 +125,16 @@ TEST_F(ConsoleTest, CommandsClampAndRefuseAsTheyShould) {
 }
 
 TEST_F(ConsoleTest, TimeFetchTakesOnlyRealDatesAndSignInFollowsTheTrustedClock) {
-  // The year 10000 is no date, and the trusted clock starts from none before 1970.
-  for (const char* bad : {"timefetch 0", "timefetch -5", "timefetch 9223372036854775807", "timefetch 253402300800000",
-                          "timefetch 1969-12-31 08:00", "timefetch soon"}) {
+  // The year 10000 is no date, the trusted clock starts from none before 1970, and in the calendar's last year the
+  // days the game reckons ahead would run past its end.
+  for (const char* bad :
+       {"timefetch 0", "timefetch -5", "timefetch 9223372036854775807", "timefetch 253402300800000",
+        "timefetch 253375862400000", "timefetch 9999-12-31 23:59:58", "timefetch 1969-12-31 08:00", "timefetch soon"}) {
     EXPECT_THAT(Run(bad), StartsWith("<color=yellow>用法: timefetch")) << bad;
   }
+  // The latest time taken keeps the game running, without an error, into the next day.
+  EXPECT_THAT(Run("timefetch 9998-12-31 23:59:58"), HasSubstr("当前时间: 9998-12-31 23:59:58"));
+  Do("run 3");
   const std::string answer = Run("timefetch 2026-03-09 09:00");
   EXPECT_THAT(answer, StartsWith("<color=#00FF88>已模拟一次时间获取</color>"));
   EXPECT_THAT(answer, HasSubstr("当前时间: 2026-03-09 09:00:"));

@@ -327,19 +327,19 @@ bool GMCommands::TryParseTimeFetchArgs(CommandArgs args, int64_t& timestamp, std
   const std::string text(Trim(Join(args, " ")));
   error = GetTimeFetchUsage();
   if (text.empty()) return false;
+  // The trusted clock starts only from a time after the epoch; before it, only half the game would move. The game
+  // reckons days and weeks ahead of its clock, which at the very end of the calendar would run past it on every
+  // frame, so the last year is left out.
+  const auto isAccepted = [](int64_t value) {
+    return value > 0 && value < TimeDateExp::ToTimeStamp13(DateTime(9999, 1, 1));
+  };
   if (const auto number = ParseInt64(text)) {
     // Ten digits are seconds.
     const int64_t value =
         text.size() == 10 && *number <= std::numeric_limits<int64_t>::max() / 1000 ? *number * 1000 : *number;
-    if (value > 0) {
-      // Only a time that names a date.
-      try {
-        TimeDateExp::GetDateTime13(value);
-        timestamp = value;
-        return true;
-      } catch (const std::out_of_range&) {
-        return false;
-      }
+    if (isAccepted(value)) {
+      timestamp = value;
+      return true;
     }
   }
   static constexpr std::string_view Patterns[] = {
@@ -351,9 +351,8 @@ bool GMCommands::TryParseTimeFetchArgs(CommandArgs args, int64_t& timestamp, std
   }
   if (!date) date = DateTime::Parse(text);
   if (!date) return false;
-  // The trusted clock starts only from a time after the epoch; before it, only half the game would move.
   const int64_t value = TimeDateExp::ToTimeStamp13(*date);
-  if (value <= 0) return false;
+  if (!isAccepted(value)) return false;
   timestamp = value;
   return true;
 }

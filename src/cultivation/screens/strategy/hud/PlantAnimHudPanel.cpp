@@ -315,7 +315,7 @@ Task<> PlantAnimHudPanel::OnAnimStart() {
   const std::vector<PlantDeltaFrame> frames = context.CurrentDeltaFrames();
   const int protocolType = context.GetCurrentStrategyIndex();
   const int protocolLevel = context.CurrentStrategyLevel;
-  const int maxLevel = CurrentStrategyMaxLevel(context.CurrentStrategyName);
+  const int maxLevel = GetCurrentStrategyMaxLevel(context.CurrentStrategyName);
   SetInitialState(context.PreStrategyData);
 
   // The commit clears the stage's tips and frames, so they are copied first.
@@ -362,7 +362,7 @@ Task<> PlantAnimHudPanel::OnAnimStart() {
   co_await OnAnimEnd();
 }
 
-int PlantAnimHudPanel::CurrentStrategyMaxLevel(std::string_view strategyName) {
+int PlantAnimHudPanel::GetCurrentStrategyMaxLevel(std::string_view strategyName) {
   if (strategyName.empty()) return 10;
   const Ref<PlantStrategySystem> system = PlantStrategySystem::Instance();
   const std::shared_ptr<StrategyConfig> config = system ? system->GetStrategyConfig(strategyName) : nullptr;
@@ -494,15 +494,19 @@ Task<> PlantAnimHudPanel::OnAnimEnd() {
   const bool final = CultivateData && CultivateData->HasFinalStage();
   if (!_closed) CloseView();
   if (!final) co_return;
-  if (InitStoryGreenFlowController::ShouldForceGreenFinalSubmit() ||
-      InitStoryBlueFlowController::ShouldForceBlueFinalSubmit() ||
-      InitStoryRedFlowController::ShouldForceRedFinalSubmit()) {
+  if (ShouldDeferInitStoryFinalSubmitPanelOpen()) {
     InitStoryGreenFlowController::OnGreenFinalCultivateAnimationClosed();
     InitStoryBlueFlowController::OnBlueFinalCultivateAnimationClosed();
     InitStoryRedFlowController::OnRedFinalCultivateAnimationClosed();
   } else {
     UIManager::Instance()->OpenView(UIPanel::SubmintPlantPanel);
   }
+}
+
+bool PlantAnimHudPanel::ShouldDeferInitStoryFinalSubmitPanelOpen() {
+  return InitStoryGreenFlowController::ShouldForceGreenFinalSubmit() ||
+         InitStoryBlueFlowController::ShouldForceBlueFinalSubmit() ||
+         InitStoryRedFlowController::ShouldForceRedFinalSubmit();
 }
 
 bool PlantAnimHudPanel::ShouldOpenCultivateLoading(int stage) const {

@@ -163,7 +163,9 @@ class PlantAnimHudPanel : public SW_AbstractModule {
   AnimState CurrentAnimState() const { return _currentAnimState; }
   int GrantedSkillRewardsCount() const { return _grantedSkillRewardsCount; }
   // 10 for no strategy or one without a configuration.
-  static int CurrentStrategyMaxLevel(std::string_view strategyName);
+  static int GetCurrentStrategyMaxLevel(std::string_view strategyName);
+  // An introduction flow that forces the final submit takes over from the submit screen.
+  static bool ShouldDeferInitStoryFinalSubmitPanelOpen();
   // How long the flow waits for a burst of that main duration.
   static float RatingBurstWaitSeconds(float duration, float continueFactor);
 
