@@ -7,8 +7,8 @@
 #include "cultivation/screens/strategy/hud/PlantAnimHudPanel.h"
 #include "engine/core/Math.h"
 #include "engine/core/Numbers.h"
-#include "engine/core/Time.h"
 #include "engine/flow/Waits.h"
+#include "engine/system/Clock.h"
 
 namespace sprout {
 
@@ -31,7 +31,8 @@ Task<> PlantAnimPlaybackController::PlayAsync(std::vector<PlantDeltaFrame> frame
                                                 protocolLevel);
   const std::vector<VisualBatch> batches = RebuildBatchesWithNoise(frames, protocolLevel, protocolMaxLevel);
   const int total = int(batches.size());
-  const float start = Time::Unscaled();
+  // The limit is on real time, which goes on whatever the game's time scale or a stall of the frames.
+  const double start = Clock::RealSeconds();
   _hud->SetProgress01(0);
   for (int index = 0; index < total; ++index) {
     token.ThrowIfCancelled();
@@ -182,8 +183,8 @@ void PlantAnimPlaybackController::DispatchBatchVisualEvent(const VisualBatch& ba
                                           .Progress01 = progress});
 }
 
-bool PlantAnimPlaybackController::IsPlaybackTimedOut(float startSeconds) const {
-  return _maxPlaybackDurationSeconds > 0 && Time::Unscaled() - startSeconds >= _maxPlaybackDurationSeconds;
+bool PlantAnimPlaybackController::IsPlaybackTimedOut(double startSeconds) const {
+  return _maxPlaybackDurationSeconds > 0 && Clock::RealSeconds() - startSeconds >= _maxPlaybackDurationSeconds;
 }
 
 Task<> PlantAnimPlaybackController::WaitBetweenBatchesAsync(int index, int total, CancellationToken token) {

@@ -88,7 +88,7 @@ class PlantAnimPlaybackController : public Object {
   Task<> FireParticleAsync(VisualDelta delta, Vec2 position);
   void TryShowBarrageText(const VisualDelta& delta, Vec2 position, const PlantAnimTextConfig* textConfig);
   void DispatchBatchVisualEvent(const VisualBatch& batch, int index, int total, float progress);
-  bool IsPlaybackTimedOut(float startSeconds) const;
+  bool IsPlaybackTimedOut(double startSeconds) const;
   Task<> WaitBetweenBatchesAsync(int index, int total, CancellationToken token);
   Task<> WaitInsideBatchAsync(bool isLast, CancellationToken token);
 

@@ -9,6 +9,7 @@
 #include "cultivation/screens/strategy/playback/PlantAnimPlaybackController.h"
 #include "cultivation/screens/strategy/playback/PlantAnimTextConfig.h"
 #include "engine/scene/Node.h"
+#include "engine/system/Clock.h"
 #include "engine/text/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "game/startup/account/AccountGameData.h"
@@ -281,6 +282,18 @@ TEST_F(PlaybackShowTest, TheTimeLimitDropsTheBatchesLeft) {
   task.Result();
   ASSERT_EQ(events.size(), 1u) << "the limit is looked at after each batch";
   EXPECT_FLOAT_EQ(events[0].Progress01, 0.25f);
+}
+
+TEST_F(PlaybackShowTest, TheTimeLimitIsOnRealTimeThatTheFramesMissed) {
+  const auto show = Show(9);
+  const Task<> task = Play(*show);
+  RunFrames(3);
+  // The machine slept through the first batch.
+  Clock::Jump(10);
+  RunUntilDone(task);
+  ASSERT_TRUE(task.IsDone());
+  task.Result();
+  EXPECT_EQ(events.size(), 1u);
 }
 
 TEST_F(PlaybackShowTest, ACancelEndsTheShowWithTheCancellation) {

@@ -64,6 +64,8 @@ TEST(PlaybackBatchesTest, AChangeIsSplitByRisingWeights) {
            {-7, 4, {-1, -1, -2, -3}},
            {4, 1, {4}},
            {1, 3, {0, 0, 1}},
+           // A tenth of 25 is 2.5 in single precision, and so 2; worked in double precision it is a shade over, and 3.
+           {25, 4, {2, 5, 8, 10}},
        }) {
     EXPECT_EQ(Controller::SplitDelta(total, segments), parts) << total << " in " << segments;
   }

@@ -134,7 +134,8 @@ TEST(ShowTextHudMsgTest, CreateTakesTheSignFromTheChange) {
   EXPECT_FALSE(ShowTextHudMsg::Create("坏", {}, style, 0, -1, 0).IsPositive);
 }
 
-// The shipped rules leave no gap: every colour, stage and level, rising and falling, small to huge.
+// The shipped rules leave no gap: every colour, stage and level, rising and falling, small to huge, and levels far
+// outside the strategies' 0 to 10.
 class ShippedFlavourRulesTest : public EngineTest {};
 
 TEST_F(ShippedFlavourRulesTest, CoverEveryChangeAtEveryStageLevelAndColour) {
@@ -144,7 +145,7 @@ TEST_F(ShippedFlavourRulesTest, CoverEveryChangeAtEveryStageLevelAndColour) {
   const std::vector<int> sizes = {0, 1, 2, 3, 5, 9, 10, 15, 19, 20, 29, 30, 45, 99, 100, 700, 100000, INT_MAX};
   for (int protocol = -1; protocol <= 2; ++protocol) {
     for (int phase = 1; phase <= 3; ++phase) {
-      for (int level = 0; level <= 10; ++level) {
+      for (const int level : {INT_MIN, -1, 0, 1, 2, 3, 5, 7, 8, 9, 10, 11, 15, 30, 31, 1000, INT_MAX}) {
         for (const int size : sizes) {
           for (const int delta : {size, -size}) {
             if (delta == 0 && size != 0) continue;
