@@ -4,10 +4,10 @@
 
 #include "cultivation/screens/strategy/ActiveBanner.h"
 #include "framework/tables/RofRows.h"
+#include "game/startup/GameManager.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
 #include "game/startup/saves/AccountSaveConfigs.h"
-#include "home/economy/SystemScript.h"
 #include "plants/model/UserCultivateData.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIPanel.h"
@@ -30,8 +30,8 @@ std::shared_ptr<UserCultivateData> Record() {
 
 void StrategyScene::Awake() {
   SetAccountSaveConfigs();
-  _currencies = std::make_shared<SystemScript>();
-  _currencies->Active();
+  // The gold and points that screens announce reach the account through the game's own listener, as after start-up.
+  GameManager::Instance()->ScriptRegist();
   _newRecord->Clicked.Add(this, [this] {
     MakeRecord();
     OpenStrategy();
@@ -83,10 +83,6 @@ void StrategyScene::Update() {
   if (IsStrategyFlowShowing()) return;
   OpenStrategy();
   ShowBanner();
-}
-
-void StrategyScene::OnDestroy() {
-  if (_currencies) _currencies->DeActive();
 }
 
 void StrategyScene::LateUpdate() {
