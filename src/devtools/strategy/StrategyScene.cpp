@@ -77,10 +77,13 @@ bool StrategyScene::IsStrategyFlowShowing() const {
 }
 
 void StrategyScene::Update() {
+  // The banner lies over the screens, so it steps aside while one of them shows.
+  const bool flowShowing = IsStrategyFlowShowing();
+  if (flowShowing && _bannerPage->IsActiveSelf()) _bannerPage->SetActive(false);
   // Once a stage has been played out, the choice of the next one opens.
   const std::shared_ptr<UserCultivateData> record = Record();
   if (!record || record->HasFinalStage() || record->CurrentStageIndex == _openedForStage) return;
-  if (IsStrategyFlowShowing()) return;
+  if (flowShowing) return;
   OpenStrategy();
   ShowBanner();
 }
