@@ -4,10 +4,10 @@
 
 #include "cultivation/screens/strategy/ActiveBanner.h"
 #include "framework/tables/RofRows.h"
+#include "game/startup/GameManager.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
 #include "game/startup/saves/AccountSaveConfigs.h"
-#include "home/economy/SystemScript.h"
 #include "plants/model/UserCultivateData.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIPanel.h"
@@ -30,8 +30,8 @@ std::shared_ptr<UserCultivateData> Record() {
 
 void StrategyScene::Awake() {
   SetAccountSaveConfigs();
-  _currencies = std::make_shared<SystemScript>();
-  _currencies->Active();
+  // The gold and points that screens announce reach the account through the game's own listener, as after start-up.
+  GameManager::Instance()->ScriptRegist();
   _newRecord->Clicked.Add(this, [this] {
     MakeRecord();
     OpenStrategy();
@@ -77,16 +77,15 @@ bool StrategyScene::IsStrategyFlowShowing() const {
 }
 
 void StrategyScene::Update() {
+  // The banner lies over the screens, so it steps aside while one of them shows.
+  const bool flowShowing = IsStrategyFlowShowing();
+  if (flowShowing && _bannerPage->IsActiveSelf()) _bannerPage->SetActive(false);
   // Once a stage has been played out, the choice of the next one opens.
   const std::shared_ptr<UserCultivateData> record = Record();
   if (!record || record->HasFinalStage() || record->CurrentStageIndex == _openedForStage) return;
-  if (IsStrategyFlowShowing()) return;
+  if (flowShowing) return;
   OpenStrategy();
   ShowBanner();
-}
-
-void StrategyScene::OnDestroy() {
-  if (_currencies) _currencies->DeActive();
 }
 
 void StrategyScene::LateUpdate() {

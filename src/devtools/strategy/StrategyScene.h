@@ -7,7 +7,6 @@
 namespace sprout {
 
 class ActiveBanner;
-class SystemScript;
 struct RofGrowthOptionsRow;
 
 // The developer scene `strategy`, over the home screen. It makes a cultivation record and opens the strategy choice
@@ -28,7 +27,6 @@ class StrategyScene : public Component {
   void Start() override;
   void Update() override;
   void LateUpdate() override;
-  void OnDestroy() override;
 
  private:
   bool IsStrategyFlowShowing() const;
@@ -48,8 +46,6 @@ class StrategyScene : public Component {
   Ref<Label> _status;
   int _cropId = 1;
 
-  // The start-up is skipped, so the scene applies the gold and points that screens announce.
-  std::shared_ptr<SystemScript> _currencies;
   int _openedForStage = -2;
   int _optionType = 0;
   std::string _lastOption;

@@ -62,6 +62,10 @@ void ActiveBanner::Init(std::shared_ptr<GrowthOptionMenuData> menuData) {
   // The template's siblings are the toggles of the last menu.
   Node& templateNode = togglePrefab->GetNode();
   if (const Ref<Node> parent = templateNode.Parent()) {
+    // The marks sit on the chosen toggle; they go back to the banner before it goes, or they would go with it.
+    for (const Ref<Node>& mark : {selectNutient, ChoiceImage}) {
+      if (mark && mark->Parent() && mark->Parent()->Parent() == parent) mark->SetParent(Ref<Node>(GetNode()));
+    }
     const auto children = parent->Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       if (child->get() == &templateNode) continue;

@@ -106,5 +106,25 @@ TEST_F(ActiveBannerTest, AMissingPictureIsLoggedAndTheIconStays) {
   EXPECT_EQ(Banner().Toggles().size(), 3u);
 }
 
+TEST_F(ActiveBannerTest, TheMarksOutliveTheTogglesTheyStoodOn) {
+  Banner().Init(Menu(1, GrowthOptionConfig::EType::Light));
+  Banner().Init(Menu(-1, GrowthOptionConfig::EType::Temperature));
+  RunFrames();
+  ASSERT_TRUE(Banner().selectNutient);
+  ASSERT_TRUE(Banner().ChoiceImage);
+  EXPECT_FALSE(Banner().selectNutient->IsActiveSelf());
+  Banner().Toggles()[2]->OnSelectClick();
+  EXPECT_TRUE(Banner().selectNutient->IsActiveSelf());
+  EXPECT_EQ(Banner().selectNutient->Parent().Get(), &Banner().Toggles()[2]->GetNode());
+  EXPECT_EQ(Banner().ChoiceImage->Parent().Get(), &Banner().Toggles()[2]->GetNode());
+}
+
+TEST_F(ActiveBannerTest, WithoutAMenuNothingIsChosenAndNothingBreaks) {
+  Banner().Init(nullptr);
+  EXPECT_FALSE(Banner().HasSelect());
+  Banner().Init(Menu(0, GrowthOptionConfig::EType::Light));
+  EXPECT_TRUE(Banner().HasSelect());
+}
+
 }  // namespace
 }  // namespace sprout

@@ -14,6 +14,7 @@
 #include "plants/model/UserCultivateData.h"
 #include "plants/strategy/PlantStrategySystem.h"
 #include "support/Accounts.h"
+#include "support/LogCheck.h"
 #include "support/PanelTest.h"
 #include "ui/widgets/buttons/QButton.h"
 #include "ui/widgets/choosers/ChooseEntity.h"
@@ -185,6 +186,33 @@ TEST_F(MvpHomePanelTest, ALaterStageWeighsTheFirstTerm) {
   EXPECT_EQ(MvpHomePanel::CalculateBaseTechPoint(Record(), "BLUE", 0), 4);
   EXPECT_EQ(MvpHomePanel::CalculateBaseTechPoint(Record(), "RED", 0), 0);
   EXPECT_EQ(MvpHomePanel::CalculateBaseTechPoint(Record(), "PURPLE", 0), 0);
+}
+
+TEST_F(MvpHomePanelTest, WithoutARecordTheSubmitChargesNothingAndTheScreenStays) {
+  Open();
+  const int gold = int(Game().GoldCurrency());
+  Game().CultivateData = nullptr;
+  ExpectWarning("没有培育记录");
+  Panel()->OnSubmitClick();
+  RunFrames();
+  EXPECT_TRUE(Views().IsOpenedView(UIPanel::MvpHomePanel));
+  EXPECT_EQ(int(Game().GoldCurrency()), gold);
+  EXPECT_FALSE(PlantFlowTransitionGuard::IsTransitioning());
+  EXPECT_TRUE(NodeOf(UIPanel::MvpHomePanel, "Submit").GetComponent<QButton>()->IsInteractable());
+}
+
+TEST_F(MvpHomePanelTest, ASkillAboveTheSavedLevelIsSkippedInEveryPhase) {
+  Open();
+  PhaseExecutionContext& context = *Record().PhaseContext;
+  const PlantBaseData stats = context.PlantData;
+  for (int phase = 1; phase <= 3; ++phase) {
+    const int before = CountLogged("[技能拦截] 忽略 [光合增产]：需要协议达到 Lv3，当前仅 Lv2");
+    Panel()->SpecialSkill(Record(), "GREEN", phase, 2);
+    EXPECT_EQ(CountLogged("[技能拦截] 忽略 [光合增产]：需要协议达到 Lv3，当前仅 Lv2"), before + 1) << phase;
+  }
+  EXPECT_TRUE(context.TriggeredSkillTips.empty());
+  EXPECT_EQ(context.TechPoint, 0);
+  EXPECT_EQ(context.PlantData.Appearance, stats.Appearance);
 }
 
 }  // namespace
