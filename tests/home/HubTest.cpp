@@ -133,6 +133,29 @@ TEST_F(HubTest, TheShopRedPointFollowsTheFreeGoldAndIgnoresTaps) {
   EXPECT_FALSE(UIManager::Instance()->IsOpenedView(UIPanel::ShopPanel));
 }
 
+TEST_F(HubTest, AnActivityRedPointGoesOutForGoodWhenItsButtonIsTapped) {
+  RunToHub();
+  ResearchInstituteData& institute = *Account::Instance()->AccountGameData->ResearchInstituteData;
+  institute.TotalExp = 400;
+  EventManager::Instance()->SendEvent(GameEventCode::Update_View);
+  Do("run 0.3");
+  const Ref<Node> view = UIManager::Instance()->GetView<SW_AbstractView>(UIPanel::UserInfoPanel)->GetNode();
+  const Ref<Node> signDot = view->Find("Left/Sign/Face/Dot");
+  ASSERT_TRUE(signDot);
+  EXPECT_TRUE(signDot->IsActiveSelf());
+  Do("tap Left/Sign");
+  Do("run 0.3");
+  EXPECT_FALSE(signDot->IsActiveSelf());
+  EXPECT_TRUE(institute.HasClickedUserInfoActivityRedPoint("Sign"));
+  EventManager::Instance()->SendEvent(GameEventCode::Update_View);
+  Do("run 0.3");
+  EXPECT_FALSE(signDot->IsActiveSelf());
+  // A point without a name is never recorded.
+  institute.MarkUserInfoActivityRedPointClicked("");
+  EXPECT_FALSE(institute.HasClickedUserInfoActivityRedPoint(""));
+  EXPECT_EQ(institute.UserInfoActivityRedPointClickedIds.Count(), 1);
+}
+
 TEST_F(HubTest, ARecordLeftBeforeItsRunGetsOneAtTheSeedButton) {
   RunToHub();
   // A won seed draw saves the record; the run is made only at Start, which the player never pressed.

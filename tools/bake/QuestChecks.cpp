@@ -12,6 +12,10 @@
 #include "framework/text/StringUtils.h"
 #include "home/economy/GameRewardExtensions.h"
 #include "home/economy/RewardTokenUtil.h"
+#include "story/intro/InitStoryFlowKeys.h"
+#include "story/quests/DailyQuestProgressGate.h"
+#include "story/quests/FeatureUnlockFlow.h"
+#include "story/quests/MainQuestVarKeys.h"
 #include "story/quests/QuestCycleControl.h"
 #include "story/quests/QuestExtensions.h"
 #include "story/quests/QuestVarKeys.h"
@@ -61,11 +65,47 @@ constexpr std::string_view UnwrittenKeys[] = {
     QuestSystemVarKeys::SubmitRedPlant,
 };
 
+using KeySet = std::set<std::string, std::less<>>;
+
+// The variables that something in play sets: the milestones and the daily counters, each feature's flags, the
+// introductions' own, and whatever an action of the table sets.
+KeySet KeysWrittenInPlay(const std::vector<const RofQuestsRow*>& rows) {
+  KeySet keys(MainQuestVarKeys::All.begin(), MainQuestVarKeys::All.end());
+  keys.insert(DailyQuestProgressGate::DailyProgressKeys.begin(), DailyQuestProgressGate::DailyProgressKeys.end());
+  for (const FeatureUnlockDefinition& feature : FeatureUnlockFlow::Definitions) {
+    keys.insert(FeatureUnlockFlow::UnlockKey(feature.FeatureKey));
+    keys.insert(FeatureUnlockFlow::ShowKey(feature.FeatureKey));
+    keys.insert(FeatureUnlockFlow::PendingIntroKey(feature.FeatureKey));
+    keys.insert(FeatureUnlockFlow::IntroProgressKey(feature.FeatureKey));
+  }
+  for (const std::string_view key :
+       {InitStoryFlowKeys::GreenStep, InitStoryFlowKeys::GreenCompleted, InitStoryFlowKeys::SelectedProtocol,
+        InitStoryFlowKeys::InitBlue, InitStoryFlowKeys::InitRed, InitStoryFlowKeys::BlueStep,
+        InitStoryFlowKeys::BlueCompleted, InitStoryFlowKeys::RedStep, InitStoryFlowKeys::RedCompleted,
+        InitStoryFlowKeys::Chapter4StoryStartPlayed}) {
+    keys.emplace(key);
+  }
+  for (const RofQuestsRow* row : rows) {
+    for (const std::string* text : {&row->StartQuestAction, &row->CompleteAction, &row->RewardAction}) {
+      std::vector<ActionParser> actions;
+      try {
+        actions = ActionReader::ReadActionParsers(*text, true);
+      } catch (const std::exception&) {
+        continue;  // the row's own check reports it
+      }
+      for (const ActionParser& action : actions) {
+        if (action.ActionName == "SetQuestVar") keys.insert(action.GetString(0));
+      }
+    }
+  }
+  return keys;
+}
+
 class RowCheck {
  public:
-  RowCheck(const RofQuestsRow& row, const std::map<int, const RofQuestsRow*>& byId,
+  RowCheck(const RofQuestsRow& row, const std::map<int, const RofQuestsRow*>& byId, const KeySet& written,
            const std::function<bool(std::string_view)>& hasStoryTag, std::vector<std::string>& faults)
-      : _row(row), _byId(byId), _hasStoryTag(hasStoryTag), _faults(faults) {}
+      : _row(row), _byId(byId), _written(written), _hasStoryTag(hasStoryTag), _faults(faults) {}
 
   void Run() {
     const auto type = QuestType(_row.QuestType);
@@ -201,6 +241,8 @@ class RowCheck {
       }
       if (std::ranges::find(UnwrittenKeys, key) != std::end(UnwrittenKeys)) {
         Fault("its {} waits for {}, which nothing in play writes", field, key);
+      } else if (!_written.contains(key)) {
+        Fault("its {} waits for {}, which nothing in the game sets", field, key);
       }
       if (key.starts_with("Daily_") && LowestLevel() < QuestCycleControl::DailyQuestUnlockLevel) {
         Fault("its {} counts {}, which counts only from level 6: its mask must start at 6 or more", field, key);
@@ -256,6 +298,7 @@ class RowCheck {
 
   const RofQuestsRow& _row;
   const std::map<int, const RofQuestsRow*>& _byId;
+  const KeySet& _written;
   const std::function<bool(std::string_view)>& _hasStoryTag;
   std::vector<std::string>& _faults;
 };
@@ -300,8 +343,9 @@ std::vector<std::string> FindQuestTableFaults(const std::vector<const RofQuestsR
                       row->ID, row->ExpirationTime, first->second));
     }
   }
+  const KeySet written = KeysWrittenInPlay(rows);
   for (const RofQuestsRow* row : rows)
-    RowCheck(*row, byId, hasStoryTag, faults).Run();
+    RowCheck(*row, byId, written, hasStoryTag, faults).Run();
   // A new day draws up to six, none of them still live from the day before.
   const auto dailies =
       std::ranges::count_if(rows, [](const RofQuestsRow* row) { return row->QuestType == int(QuestType::Cyclic); });

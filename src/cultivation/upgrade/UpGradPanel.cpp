@@ -14,6 +14,8 @@
 #include "plants/strategy/PlantStrategySystem.h"
 #include "platform/analytics/AnalysisEventMgr.h"
 #include "story/quests/DailyQuestProgressGate.h"
+#include "story/quests/DailyQuestVarKeys.h"
+#include "story/quests/MainQuestVarKeys.h"
 #include "story/quests/QuestManager.h"
 #include "ui/tween/BasilTweenOptions.h"
 #include "ui/view/UIManager.h"
@@ -68,7 +70,7 @@ void UpGradPanel::OnInitView() {
 
 void UpGradPanel::OnOpenView(const SW_ViewData&) {
   const int version = ++_openVersion;
-  QuestManager::Instance()->SetQuestVar("Main_10040_OpenUpgrade", 1, /*isDaily=*/false);
+  QuestManager::Instance()->SetQuestVar(std::string(MainQuestVarKeys::OpenUpgrade), 1, /*isDaily=*/false);
   const Vec2 rest = SelectTransform->AnchoredPosition();
   SelectMove = BasilTween::Create(
       {this, [this](Vec3 position) { SelectTransform->SetAnchoredPosition(Vec2(position.x, position.y)); }},
@@ -243,8 +245,8 @@ void UpGradPanel::OnClickLevelUp() {
     Shake->ShakeFor(PlainShakeSeconds, PlainShakeStrength);
   }
   game.MvpStrategyLevels[name] = newLevel;
-  QuestManager::Instance()->SetQuestVar("Main_10050_UpgradeProtocol", 1, /*isDaily=*/false);
-  DailyQuestProgressGate::Overly("Daily_UpgradeProtocol", 1);
+  QuestManager::Instance()->SetQuestVar(std::string(MainQuestVarKeys::UpgradeProtocol), 1, /*isDaily=*/false);
+  DailyQuestProgressGate::Overly(DailyQuestVarKeys::UpgradeProtocol, 1);
   Account::Instance()->Save(SaveData::Game);
   AnalysisEventMgr::Instance()->TrackProtocolUpgrade(name, level, newLevel, cost, triggered);
   const std::string upper = ToUpperAscii(name);

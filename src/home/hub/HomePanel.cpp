@@ -10,6 +10,7 @@
 #include "game/startup/account/Account.h"
 #include "game/startup/audio/AudioManagerExpend.h"
 #include "home/heat/HeatEngineManager.h"
+#include "home/news/NewsEventSystem.h"
 #include "home/shop/Decoration.h"
 #include "idle/AFKManager.h"
 #include "institute/expo/ExpoEntryFlowService.h"
@@ -18,6 +19,7 @@
 #include "plants/appearance/RenderSystem.h"
 #include "plants/model/UserCultivateData.h"
 #include "platform/ads/ADManager.h"
+#include "platform/ads/AD_SceneCode.h"
 #include "story/dialogue/StoryManager.h"
 #include "story/guides/GuideMgr.h"
 #include "story/intro/InitStoryBlueFlowController.h"
@@ -33,11 +35,7 @@
 namespace sprout {
 namespace {
 
-// The code of a fired news item.
-constexpr int NewsFiredEvent = 2001;
 constexpr float LobbyFadeSeconds = 0.5f;
-// The ad scene of the overheat reset.
-constexpr const char* AdReduceCooldownScene = "AdReduceCooldown";
 constexpr const char* UsedUpTip =
     "今日广告重置次数已用完，无法再次观看广告重置。请等待每日刷新或冷却结束后再继续培育。";
 
@@ -54,7 +52,7 @@ void HomePanel::OnInitView() {
   BindUIButton(NewsBtn, &HomePanel::OnNewsBtnClick);
   const Ref<RenderSystem> renderer = RenderSystem::Instance();
   renderer->plantRoot = PlantRoot;
-  BindUIEvent(NewsFiredEvent, &HomePanel::RefreshNes);
+  BindUIEvent(NewsEventSystem::NewsArrivedEvent, &HomePanel::RefreshNes);
   renderer->Render();
   if (PlantAnimController) {
     PlantAnimController->Init(PlantHighlightUI);
@@ -84,7 +82,7 @@ void HomePanel::OnRenderRequested() {
 }
 
 void HomePanel::OnOpenView(const SW_ViewData&) {
-  ADManager::Instance()->EnterAdScenario(AD_Type::AwardVideo, AdReduceCooldownScene);
+  ADManager::Instance()->EnterAdScenario(AD_Type::AwardVideo, AD_SceneCode::AdReduceCooldown);
   if (PlantAnimController) PlantAnimController->Enable();
   ApplyCeilingColor(Decoration::CeilingColorInUse().value_or(Color{1, 1, 1, 1}));
   InitStoryGreenFlowController::OnHomePanelOpen(this);
@@ -247,7 +245,7 @@ bool HomePanel::TryHandleOverheatedCultivateFlow() {
 }
 
 void HomePanel::PlayResetAd() {
-  ADManager::Instance()->AsyncPlayAD(AD_Type::AwardVideo, AdReduceCooldownScene,
+  ADManager::Instance()->AsyncPlayAD(AD_Type::AwardVideo, AD_SceneCode::AdReduceCooldown,
                                      {this, [this](bool watched) { OnResetAdEnded(watched); }});
 }
 

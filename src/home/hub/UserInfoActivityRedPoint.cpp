@@ -52,7 +52,7 @@ bool UserInfoActivityRedPoint::ShouldShowRedPoint() const {
     return system && (IsTimerReady(system->GoldClaimTimeHandler) || IsTimerReady(system->GoldAdTimeHandler));
   }
   const auto& institute = account.AccountGameData->ResearchInstituteData;
-  return !institute || !institute->UserInfoActivityRedPointClickedIds.ContainsKey(GetRedPointId());
+  return !institute || !institute->HasClickedUserInfoActivityRedPoint(GetRedPointId());
 }
 
 void UserInfoActivityRedPoint::OnTargetButtonClick() {
@@ -62,7 +62,7 @@ void UserInfoActivityRedPoint::OnTargetButtonClick() {
   }
   Account& account = *Account::Instance();
   if (const auto& institute = account.AccountGameData->ResearchInstituteData) {
-    institute->UserInfoActivityRedPointClickedIds.Set(GetRedPointId(), 1);
+    institute->MarkUserInfoActivityRedPointClicked(GetRedPointId());
   }
   account.Save(SaveData::Game);
   if (const Ref<Node> point = GetRedPointObject()) point->SetActive(false);

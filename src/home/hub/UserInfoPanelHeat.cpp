@@ -61,6 +61,8 @@ void UserInfoPanel::InitHeatHub() {
     _hasHeatEffectPool = true;
   }
   BindUIEvent(GameEventCode::Heat_ValueChanged, [this](const EventArg&) { RefreshHeatHub(); });
+  // The heat itself lands with its particles; the overheat mark shows at once.
+  BindUIEvent(GameEventCode::Heat_OverheatTriggered, [this](const EventArg&) { UpdateCooldownDisplay(); });
   BindUIEvent(GameEventCode::Heat_AddStarByAnim, &UserInfoPanel::PlayStarRewardEffect);
   BindUIEvent(GameEventCode::Heat_AddHeatByAnim, &UserInfoPanel::PlayHeatRewardEffect);
   BindUIEvent(GameEventCode::Heat_LotteryReady, &UserInfoPanel::OnLotteryReadyFeedback);

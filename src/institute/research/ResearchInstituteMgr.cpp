@@ -15,7 +15,9 @@
 #include "home/popups/HomeAutoEventFactory.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "story/quests/DailyQuestProgressGate.h"
+#include "story/quests/DailyQuestVarKeys.h"
 #include "story/quests/FeatureUnlockFlow.h"
+#include "story/quests/MainQuestVarKeys.h"
 #include "story/quests/QuestManager.h"
 #include "ui/view/events/EventManager.h"
 
@@ -408,8 +410,8 @@ void ResearchInstituteMgr::RecordExpoResult(const std::shared_ptr<ExpoHistoryRec
     data.CycleTotalGv = 0;
     data.CycleSCount = 0;
   });
-  QuestManager::Instance()->SetQuestVar("Main_11110_FinishFirstExpo", 1, false);
-  DailyQuestProgressGate::Overly("Daily_ExpoFinish", 1);
+  QuestManager::Instance()->SetQuestVar(std::string(MainQuestVarKeys::FinishFirstExpo), 1, false);
+  DailyQuestProgressGate::Overly(DailyQuestVarKeys::ExpoFinish, 1);
   Log::Info("<color=green>[星际大赏] 归档成功！</color>");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // The milestones of the main quest line, each set to 1 in the permanent table when it happens.
@@ -22,5 +23,11 @@ inline constexpr std::string_view LikeOtherCollection = "Main_11090_LikeOtherCol
 inline constexpr std::string_view FinishFirstExpo = "Main_11110_FinishFirstExpo";
 inline constexpr std::string_view OpenAFK = "Main_12020_OpenAFK";
 inline constexpr std::string_view StartAFK = "Main_12030_StartAFK";
+
+// Every milestone above.
+inline constexpr std::array<std::string_view, 16> All{
+    OpenComm, SubmitAnyPlant, OpenUpgrade, UpgradeProtocol, SubmitChili,         SavePlant,           OpenHeat,
+    GainHeat, FanChanged,     OpenRanking, OpenIllustrated, ViewOtherCollection, LikeOtherCollection, FinishFirstExpo,
+    OpenAFK,  StartAFK};
 
 }  // namespace sprout::MainQuestVarKeys

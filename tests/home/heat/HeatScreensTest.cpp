@@ -4,6 +4,7 @@
 #include "game/startup/clock/OfflineMgr.h"
 #include "home/heat/HeatEngineConfig.h"
 #include "home/heat/HeatEngineData.h"
+#include "home/heat/HeatEngineManager.h"
 #include "home/heat/views/HeatLotteryPanel.h"
 #include "home/heat/views/HeatPanel.h"
 #include "home/hub/UserInfoPanel.h"
@@ -175,6 +176,19 @@ TEST_F(HeatScreensTest, TheGaugeShowsTheCooldownAndPulsesTwoStarsOrMore) {
   Bar()->RefreshHeatHub();
   Do("run 0.5");
   // Written by the refresh, not ticking by itself.
+  EXPECT_EQ(TextAt("Heat/Cooldown/Text"), "6h 00m");
+}
+
+TEST_F(HeatScreensTest, AnOverheatShowsItsCooldownOnTheGaugeAtOnce) {
+  LaunchPastTheOpening({1080, 1920});
+  RunUntil([] { return bool(Bar()); });
+  Do("run 0.5");
+  EXPECT_FALSE(TextAt("Heat/Cooldown/Text").has_value());
+  // The run that fills the overheat meter; no heat flies in and nothing else refreshes the bar.
+  Heat().Overheat = HeatEngineConfig::OverheatMax - HeatEngineConfig::OverheatPerCultivation;
+  HeatEngineManager::Instance()->OnCultivationComplete();
+  ASSERT_TRUE(Heat().InCooldown);
+  Do("run 0.2");
   EXPECT_EQ(TextAt("Heat/Cooldown/Text"), "6h 00m");
 }
 

@@ -80,6 +80,10 @@ TEST(QuestChecks, EachFaultIsNamedWithItsQuest) {
       {[](RofQuestsRow& row) { row.Conditions = "[QuestsVar:Main_11080_ViewOtherCollection,1]"; },
        "which needs the game server"},
       {[](RofQuestsRow& row) { row.Conditions = "[QuestsVar:Run_Start,1]"; }, "which nothing in play writes"},
+      {[](RofQuestsRow& row) { row.Conditions = "[QuestsVarEqus:Main_10010_OpenCom,1]"; },
+       "quest 7: its Conditions waits for Main_10010_OpenCom, which nothing in the game sets"},
+      {[](RofQuestsRow& row) { row.RerConditions = "[QuestsVarEqus:Unlock_Hybird,1]"; },
+       "its RerConditions waits for Unlock_Hybird, which nothing in the game sets"},
       {[](RofQuestsRow& row) { row.Conditions = "[QuestsVar:Daily_RunSubmit,1]"; }, "its mask must start at 6"},
       {[](RofQuestsRow& row) { row.Conditions = "[QuestsVar:K,#i1x]"; }, "quest 7: its Conditions cannot be read"},
       {[](RofQuestsRow& row) { row.Reward = "[moreGold:1]"; }, "quest 7: its Reward names \"moreGold\""},
@@ -103,6 +107,16 @@ TEST(QuestChecks, EachFaultIsNamedWithItsQuest) {
     const std::vector<std::string> faults = Faults({row, Row(8)});
     EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(test.Fault))) << test.Fault;
   }
+}
+
+TEST(QuestChecks, AVariableSetByAQuestOfTheTableHasItsWriter) {
+  RofQuestsRow setter = Row(7);
+  setter.CompleteAction = "[SetQuestVar:Chain_Step,1]";
+  RofQuestsRow waiter = Row(8);
+  waiter.Conditions =
+      "[QuestsVarEqus:Chain_Step,1][QuestsVarEqus:Unlock_Hybrid,1][QuestsVarEqus:Main_12030_StartAFK,1]";
+  EXPECT_THAT(Faults({setter, waiter}),
+              testing::Not(testing::Contains(testing::HasSubstr("nothing in the game sets"))));
 }
 
 TEST(QuestChecks, ATypeHasOneCycleAndAnIdOneRow) {

@@ -18,6 +18,7 @@
 #include "game/startup/clock/OfflineTimeLoader.h"
 #include "home/hub/CommonHubAttrSetter.h"
 #include "plants/appearance/RenderSystem.h"
+#include "story/quests/MainQuestVarKeys.h"
 #include "story/quests/QuestManager.h"
 #include "ui/view/UIManagerExtend.h"
 #include "ui/view/events/EventManager.h"
@@ -26,8 +27,6 @@
 namespace sprout {
 namespace {
 
-constexpr std::string_view ViewOtherCollectionQuestVar = "Main_11080_ViewOtherCollection";
-constexpr std::string_view LikeOtherCollectionQuestVar = "Main_11090_LikeOtherCollection";
 constexpr float PictureScale = 0.6f;
 
 void Play(SeAudio sound) {
@@ -108,7 +107,7 @@ void BagPanel::OnOpenView(const SW_ViewData& msgData) {
   _isOpen = true;
   _openArgs = msgData.GetValueOr<std::shared_ptr<CollectionRoomOpenArgs>>(0);
   if (!_openArgs) _openArgs = std::make_shared<CollectionRoomOpenArgs>();
-  if (IsVisitor()) QuestManager::Instance()->SetQuestVar(std::string(ViewOtherCollectionQuestVar), 1, false);
+  if (IsVisitor()) QuestManager::Instance()->SetQuestVar(std::string(MainQuestVarKeys::ViewOtherCollection), 1, false);
 
   BindHandlers();
   RefreshHeaderInfo();
@@ -606,7 +605,7 @@ Task<> BagPanel::ToggleLike() {
       CopySocial(*args, *result);
       _visitorSocialDayKey = DayKeyOf(CurrentLocalTime());
       if (target && result->LikedByMe) {
-        QuestManager::Instance()->SetQuestVar(std::string(LikeOtherCollectionQuestVar), 1, false);
+        QuestManager::Instance()->SetQuestVar(std::string(MainQuestVarKeys::LikeOtherCollection), 1, false);
       }
     }
   }

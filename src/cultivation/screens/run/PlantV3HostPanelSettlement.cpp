@@ -23,6 +23,8 @@
 #include "home/achievements/AchievementMgr.h"
 #include "plants/model/UserCultivateData.h"
 #include "story/quests/DailyQuestProgressGate.h"
+#include "story/quests/DailyQuestVarKeys.h"
+#include "story/quests/MainQuestVarKeys.h"
 #include "story/quests/QuestManager.h"
 #include "ui/view/UIManagerExtend.h"
 #include "ui/view/events/EventManager.h"
@@ -36,8 +38,6 @@ constexpr float SkillMultiplierFeedbackHoldSeconds = 0.66f;
 constexpr float BeansPerStatPoint = 0.25f;
 constexpr int FewestStatBeans = 4;
 constexpr int MostStatBeans = 18;
-constexpr std::string_view SavePlantQuestVar = "Main_10080_SavePlant";
-constexpr std::string_view SavePlantDailyVar = "Daily_SavePlant";
 constexpr std::string_view SaveToCollectionFailedText = "当前植物放入收藏室失败";
 
 void PlaySound(SeAudio sound) {
@@ -322,8 +322,8 @@ void PlantV3HostPanel::SavePlantToCollectionFromSettlement() {
     return;
   }
   AchievementMgr::Instance()->Push(AchievementCode::PutPlantToCollectionRoom, 1);
-  QuestManager::Instance()->SetQuestVar(std::string(SavePlantQuestVar), 1, false);
-  DailyQuestProgressGate::Overly(SavePlantDailyVar, 1);
+  QuestManager::Instance()->SetQuestVar(std::string(MainQuestVarKeys::SavePlant), 1, false);
+  DailyQuestProgressGate::Overly(DailyQuestVarKeys::SavePlant, 1);
   CloseView();
 }
 

@@ -8,6 +8,7 @@
 #include "home/heat/HeatEngineManager.h"
 #include "platform/ads/ADManager.h"
 #include "platform/ads/AD_SceneCode.h"
+#include "story/quests/MainQuestVarKeys.h"
 #include "story/quests/QuestManager.h"
 #include "ui/view/events/EventManager.h"
 #include "ui/view/events/GameEventCode.h"
@@ -16,7 +17,6 @@ namespace sprout {
 namespace {
 
 constexpr int AdRewardUnits = 3;
-constexpr std::string_view OpenedQuestVar = "Main_11010_OpenHeat";
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void HeatPanel::OnInitView() {
 }
 
 void HeatPanel::OnOpenView(const SW_ViewData&) {
-  QuestManager::Instance()->SetQuestVar(std::string(OpenedQuestVar), 1, false);
+  QuestManager::Instance()->SetQuestVar(std::string(MainQuestVarKeys::OpenHeat), 1, false);
   ADManager::Instance()->EnterAdScenario(AD_Type::AwardVideo, AD_SceneCode::AdHeatReWard);
   Heat->SetText(fmt::format("{}%", HeatEngineManager::Instance()->CurrentHeat()));
   if (BgAnim) {

@@ -7,6 +7,7 @@
 #include "game/startup/audio/AudioManagerExpend.h"
 #include "institute/ranking/RankingService.h"
 #include "institute/ranking/screens/RankingCollectionGateway.h"
+#include "story/quests/MainQuestVarKeys.h"
 #include "story/quests/QuestManager.h"
 #include "ui/view/UIManagerExtend.h"
 #include "ui/view/helpers/PanelMotion.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int TopTier = int(EResearchRank::UniverseKing);
 constexpr int MedalPlaces = 3;
 constexpr int BoardLimit = 100;
-constexpr std::string_view OpenRankingQuestVar = "Main_11050_OpenRanking";
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void RankingPanel::OnInitView() {
 }
 
 void RankingPanel::OnOpenView(const SW_ViewData&) {
-  QuestManager::Instance()->SetQuestVar(std::string(OpenRankingQuestVar), 1, false);
+  QuestManager::Instance()->SetQuestVar(std::string(MainQuestVarKeys::OpenRanking), 1, false);
   SetTemporaryVisible(true);
   _boardResultCache.clear();
   _currentBoardType = RankingBoardType::National;
