@@ -149,13 +149,16 @@ class WholeRoadTest : public RoadTest {
     if (!IsOpen(look, panel)) return;
     Run(1);
     if (!Noted("打开：" + std::string(name))) {
-      for (const nlohmann::json& text : Look()["texts"])
+      const nlohmann::json shown = Look();
+      for (const nlohmann::json& text : shown["texts"])
         Read(text["text"].get<std::string>());
     }
     Note("打开：" + std::string(name));
     if (panel == "SignPanel") ClaimAll("SignPanel/", "领取");
     if (panel == "ShopPanel") ClaimAll("Daily/", "领取");
     if (panel == "AFKMainPanel") StartRobot();
+    // The robot's screen closes itself as the robot takes over.
+    if (AFKManager::Instance()->HasActiveSession()) return;
     Leave(panel);
   }
 
@@ -236,27 +239,58 @@ class WholeRoadTest : public RoadTest {
     WaitFor([](const nlohmann::json& shown) { return !IsOpen(shown, "QuestPanel"); }, 10);
   }
 
-  // The protocol upgrades: the protocol played is raised while the gold allows it and leaves the reserve.
+  // Runs until `seen` holds for what `look` shows, or `seconds` have passed; gives the last look either way.
+  nlohmann::json Await(const std::function<bool(const nlohmann::json&)>& seen, double seconds) {
+    nlohmann::json look = Look();
+    for (double waited = 0; !seen(look) && waited < seconds; waited += 0.1) {
+      Run(0.1);
+      look = Look();
+    }
+    return look;
+  }
+
+  static void Dump(std::string_view where, const nlohmann::json& look) {
+    std::cout << where << ": focus " << look["focus"] << ", panels " << look["panels"].dump() << "\n";
+    for (const nlohmann::json& button : look["buttons"]) {
+      std::cout << "  " << button["path"].get<std::string>() << " " << button["text"].get<std::string>() << "\n";
+    }
+  }
+
+  // The protocol upgrades: the protocol played is raised while the gold allows it and leaves the reserve, and its
+  // skills are opened and raised with the research points. A protocol at its last level gives way to the next.
   void Upgrade() {
     if (!FeatureUnlockFlow::IsFeatureUnlocked(FeatureUnlockFlow::ProtocolUpgrade)) return;
     SettleHome();
     if (!Button(Look(), "Tabs/Upgrade")) return;
     TapWhenReady("Tabs/Upgrade");
-    nlohmann::json look =
-        WaitFor([](const nlohmann::json& shown) { return Button(shown, "UpGradPanel/Upgrade") != nullptr; }, 10);
+    nlohmann::json look = WaitFor([](const nlohmann::json& shown) { return IsOpen(shown, "UpGradPanel"); }, 10);
     Note("打开：协议升级");
-    for (const nlohmann::json& button : look["buttons"]) {
-      if (Holds(button, "path", "UpGradPanel/Chooser/") && Holds(button, "text", _played)) {
-        Tap(button);
-        break;
+    const auto choose = [&](std::string_view name) {
+      const nlohmann::json shown = Look();
+      for (const nlohmann::json& button : shown["buttons"]) {
+        if (Holds(button, "path", "UpGradPanel/Chooser/") && Holds(button, "text", name)) {
+          Tap(button);
+          break;
+        }
+      }
+      Run(0.5);
+    };
+    choose(_played);
+    if (Text(Look(), "Price/Max/Plate/Text")) {
+      for (const ProtocolEntry& protocol : Protocols) {
+        if (!PlantV3ProtocolUnlockState::IsUnlocked(protocol.Type) || protocol.Name == _played) continue;
+        choose(protocol.Name);
+        if (!Text(Look(), "Price/Max/Plate/Text")) {
+          _played = protocol.Name;
+          break;
+        }
       }
     }
-    Run(0.5);
     for (int levels = 0; levels < 3; ++levels) {
       look = Look();
       const std::optional<int> price = Number(Text(look, "Price/Cost/Amount").value_or(""));
       const nlohmann::json* upgrade = Button(look, "UpGradPanel/Upgrade");
-      if (!price || !upgrade || AccountGold() - *price < Reserve) break;
+      if (Text(look, "Price/Max/Plate/Text") || !price || !upgrade || AccountGold() - *price < Reserve) break;
       Read(Text(look, "Card/Desc").value_or(""));
       Tap(*upgrade);
       TapWhenReady("LevelPanel/Close");
@@ -264,8 +298,62 @@ class WholeRoadTest : public RoadTest {
       Run(0.5);
       Note(fmt::format("{} {} 级", _played, Text(Look(), "Card/Badge/Level").value_or("?")));
     }
+    RaiseSkills();
     TapWhenReady("Tabs/Home");
     WaitFor([](const nlohmann::json& shown) { return !IsOpen(shown, "UpGradPanel"); }, 10);
+  }
+
+  // Each skill of the chosen protocol's tree is looked at; one the protocol's level has reached is raised while the
+  // research points pay for it.
+  void RaiseSkills() {
+    Run(1.5);
+    std::vector<std::string> skills;
+    const nlohmann::json shown = Look();
+    for (const nlohmann::json& button : shown["buttons"]) {
+      if (Holds(button, "path", "UpGradPanel/Tree/Rail/Skills/")) skills.push_back(button["path"].get<std::string>());
+    }
+    for (const std::string& skill : skills) {
+      Do("tap " + skill);
+      nlohmann::json tip =
+          Await([](const nlohmann::json& shown) { return !TextsOf(shown, "TipWindowPanel/").empty(); }, 3);
+      if (TextsOf(tip, "TipWindowPanel/").empty()) {
+        Dump("no tip for " + skill, tip);
+        continue;
+      }
+      Run(0.5);
+      tip = Look();
+      std::string title = skill.substr(skill.rfind('/') + 1);
+      for (const nlohmann::json& text : tip["texts"]) {
+        const std::string path = text["path"].get<std::string>();
+        if (path.find("TipWindowPanel/") != std::string::npos && path.ends_with("/Title")) title = text["text"];
+      }
+      // The title carries the skill's level, as "自然共鸣Lv.2".
+      title = title.substr(0, title.find("Lv."));
+      if (!Noted("技能：" + title)) Read(TextsOf(tip, "TipWindowPanel/"));
+      Note("技能：" + title);
+      for (int raise = 0; raise < 5; ++raise) {
+        tip = Look();
+        const nlohmann::json* up = Button(tip, "TipWindowPanel/Window/Plate/Upgrade");
+        const std::optional<int> cost = up ? Number((*up)["text"].get<std::string>()) : std::nullopt;
+        if (!up || !cost || Account::Instance()->AccountGameData->PointCurrency() < *cost) break;
+        Think();
+        Tap(*up);
+        Run(1);
+        Note("技能升级：" + title);
+        if (!IsOpen(Look(), "TipWindowPanel")) break;
+      }
+      // The window goes by itself after a while, or at a tap beside it.
+      const auto gone = [](const nlohmann::json& shown) { return TextsOf(shown, "TipWindowPanel/").empty(); };
+      tip = Await(gone, 2);
+      if (!gone(tip)) {
+        if (const std::optional<nlohmann::json> heading = TextRect(tip, "UpGradPanel/Heading/Title")) {
+          Do(fmt::format("tap {} {}", (*heading)[0].get<int>() + 4, (*heading)[1].get<int>() + 4));
+        }
+        tip = Await(gone, 10);
+      }
+      EXPECT_TRUE(gone(tip)) << "the skill's window does not close";
+      if (HasFailure()) return;
+    }
   }
 
   // Starts the robot when it has time, or buys time for gold when the reserve allows it.
@@ -276,15 +364,33 @@ class WholeRoadTest : public RoadTest {
       Think();
       Tap(*buy);
       Run(1.5);
+      TakeReward();
       Note("机器人：购买时长");
     }
-    look = Look();
-    if (const nlohmann::json* start = Button(look, "AFKMainPanel/Start")) {
+    look = Await([](const nlohmann::json& shown) { return Button(shown, "AFKMainPanel/Window/Body/Start") != nullptr; },
+                 5);
+    if (const nlohmann::json* start = Button(look, "AFKMainPanel/Window/Body/Start")) {
       Think();
       Tap(*start);
       Run(3);
       if (AFKManager::Instance()->HasActiveSession()) Note("机器人：开始自动培育");
+    } else {
+      Dump("the robot's screen", look);
     }
+  }
+
+  static std::string TextsOf(const nlohmann::json& look, std::string_view under) {
+    std::string all;
+    for (const nlohmann::json& text : look["texts"]) {
+      if (Holds(text, "path", under)) all += text["text"].get<std::string>();
+    }
+    return all;
+  }
+  static std::optional<nlohmann::json> TextRect(const nlohmann::json& look, std::string_view pathEnding) {
+    for (const nlohmann::json& text : look["texts"]) {
+      if (text["path"].get<std::string>().ends_with(pathEnding)) return text["rect"];
+    }
+    return std::nullopt;
   }
 
   static std::optional<int> Number(std::string_view text) {
@@ -401,9 +507,58 @@ class WholeRoadTest : public RoadTest {
       if (!Noted("打开：" + name) || daily || robot) {
         _lastLook[name] = PlayedSeconds();
         Visit(feature.Button, feature.Panel, feature.Name);
+        if (AFKManager::Instance()->HasActiveSession()) return;
       }
     }
     Observe();
+  }
+
+  // The robot plays while it has time; the player watches, and turns down a notice that stops it.
+  void WatchRobot() {
+    AFKManager& robot = *AFKManager::Instance();
+    const int runs = ResearchInstituteMgr::Data().TotalPlayedRounds;
+    while (robot.HasActiveSession() && !HasFailure()) {
+      Run(1);
+      Observe();
+      if (robot.ControlState() == AFKControlState::Yielded) {
+        Dump(fmt::format("the robot has yielded ({}, {:.0f} s left, summary {})", EnumName(robot.YieldReason()),
+                         robot.RemainingSessionSeconds(), robot.HasEndedSessionSummary()),
+             Look());
+        break;
+      }
+    }
+    if (ResearchInstituteMgr::Data().TotalPlayedRounds > runs) Note("机器人：完成一轮培育");
+    // The overlay's summary of the session: a tap beside it folds it, a second hands the game back.
+    for (int tap = 0; tap < 6 && IsOpen(Look(), "AFKMaskPanel"); ++tap) {
+      const nlohmann::json look = Look();
+      Read(TextsOf(look, "AFKMaskPanel/"));
+      if (const nlohmann::json* empty = Button(look, "AFKMaskPanel/Empty")) Tap(*empty);
+      Run(1);
+    }
+    FinishRun();
+  }
+
+  // A run that the robot left unfinished is played on by hand from where it stands.
+  void FinishRun() {
+    for (int step = 0; step < 10 && IsOpen(Look(), "PlantV3HostPanel"); ++step) {
+      const nlohmann::json look = Look();
+      if (ButtonLabelled(look, "评定")) {
+        KeepOrAssess();
+        ++_runs;
+        break;
+      }
+      if (Button(look, "Board/Seedling/Seed")) {
+        PlaySeedling();
+      } else if (Button(look, "Roulette/Machine/Pull")) {
+        SpinRoulette();
+      } else if (Text(look, "Board/Entry/EntryTitle") || Button(look, "Actions/Stand") ||
+                 Button(look, "Actions/Higher") || Button(look, "Predictions/PredictLeft")) {
+        PlayProtocol(_played);
+        Settle();
+      } else {
+        Run(1);
+      }
+    }
   }
 
   // Plays until `done` holds or the time runs out.
@@ -414,8 +569,13 @@ class WholeRoadTest : public RoadTest {
     ++_runs;
     Observe();
     while (!done() && PlayedSeconds() < minutes * Minute && !HasFailure()) {
+      if (AFKManager::Instance()->HasActiveSession()) {
+        WatchRobot();
+        continue;
+      }
       Tend();
       if (done() || HasFailure()) break;
+      if (AFKManager::Instance()->HasActiveSession()) continue;
       PlayOneRun();
     }
     Observe();
