@@ -119,8 +119,10 @@ class WholeRoadTest : public RoadTest {
     std::cout << "\n| Played (min) | Unlocked or first reached |\n|---:|---|\n";
     for (const Mark& mark : _marks)
       std::cout << fmt::format("| {:.1f} | {} |\n", mark.At / Minute, mark.What);
-    std::cout << fmt::format("\nruns {}, lowest gold {}, played {:.1f} min\n", _runs, _lowestGold,
-                             PlayedSeconds() / Minute);
+    std::cout << fmt::format("\nruns {}, expos {}, lowest gold {}, played {:.1f} min\nquests claimed:", _runs, _expos,
+                             _lowestGold, PlayedSeconds() / Minute);
+    for (const auto& [title, count] : _claims) std::cout << fmt::format(" {} ×{};", title, count);
+    std::cout << "\n";
   }
 
   // The longest wait for something new within the first two hours, and where it ended.
@@ -174,6 +176,13 @@ class WholeRoadTest : public RoadTest {
           claim = &button;
       }
       if (!claim) break;
+      // The row's title, beside its button.
+      const std::string row = (*claim)["path"].get<std::string>();
+      const std::optional<std::string> title = Text(look, row.substr(0, row.rfind('/')) + "/Title");
+      if (title) {
+        Note("任务：" + *title);
+        ++_claims[*title];
+      }
       Tap(*claim);
       ++claimed;
       Run(1.5);
@@ -482,7 +491,9 @@ class WholeRoadTest : public RoadTest {
         const Expo expo = PlayExpo();
         ++_expos;
         Note("博览会：参加");
-        if (!expo.Awards.empty() && AccountGold() > before) Note("博览会：获奖");
+        const bool won = !expo.Awards.empty() && AccountGold() > before;
+        if (won) Note("博览会：获奖");
+        Note(fmt::format("博览会第 {} 届：{}", _expos, won ? "获奖" : "未获奖"));
         for (const std::string& line : expo.Result)
           std::cout << "    " << line << "\n";
       } else {
@@ -590,6 +601,7 @@ class WholeRoadTest : public RoadTest {
   int64_t _lowestGold = std::numeric_limits<int64_t>::max();
   int _runs = 0;
   int _expos = 0;
+  std::map<std::string, int> _claims;
 };
 
 // The first stretch of the whole road: to the protocol upgrades, with something new at least every twenty minutes.
