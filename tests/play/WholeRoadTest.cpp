@@ -121,7 +121,8 @@ class WholeRoadTest : public RoadTest {
       std::cout << fmt::format("| {:.1f} | {} |\n", mark.At / Minute, mark.What);
     std::cout << fmt::format("\nruns {}, expos {}, lowest gold {}, played {:.1f} min\nquests claimed:", _runs, _expos,
                              _lowestGold, PlayedSeconds() / Minute);
-    for (const auto& [title, count] : _claims) std::cout << fmt::format(" {} ×{};", title, count);
+    for (const auto& [title, count] : _claims)
+      std::cout << fmt::format(" {} ×{};", title, count);
     std::cout << "\n";
   }
 
