@@ -139,6 +139,11 @@ class WholeRoadTest : public RoadTest {
       }
       previous = mark.At;
     }
+    // A wait still going on when the two hours end.
+    if (previous < FirstHours && PlayedSeconds() - previous > longest) {
+      longest = std::min(PlayedSeconds(), FirstHours) - previous;
+      where = "the end of the first two hours";
+    }
     return {longest, where};
   }
 
@@ -403,13 +408,13 @@ class WholeRoadTest : public RoadTest {
     return std::nullopt;
   }
 
+  // The first whole number in a text such as "3000金币" or "升级 20".
   static std::optional<int> Number(std::string_view text) {
-    std::string digits;
-    for (char c : text) {
-      if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
-    }
-    if (digits.empty() || digits.size() > 9) return std::nullopt;
-    return std::stoi(digits);
+    const size_t begin = text.find_first_of("0123456789");
+    if (begin == std::string_view::npos) return std::nullopt;
+    const size_t end = std::min(text.find_first_not_of("0123456789", begin), text.size());
+    if (end - begin > 9) return std::nullopt;
+    return std::stoi(std::string(text.substr(begin, end - begin)));
   }
   static bool Holds(const nlohmann::json& item, std::string_view key, std::string_view part) {
     return item[key].get<std::string>().find(part) != std::string::npos;
@@ -438,10 +443,25 @@ class WholeRoadTest : public RoadTest {
     PlaySeedling();
     SpinRoulette();
     BuyProtocols();
-    PlayProtocol(ChooseProtocol());
+    const std::string_view protocol = ChooseProtocol();
+    ExpectGoldFor(protocol);
+    PlayProtocol(protocol);
     Settle();
     KeepOrAssess();
     ++_runs;
+  }
+
+  // The gold in hand pays for the protocol's entry, whose button shows its price: the player is never stuck for gold.
+  void ExpectGoldFor(std::string_view protocol) {
+    const nlohmann::json look = Look();
+    for (const nlohmann::json& button : look["buttons"]) {
+      if (!Holds(button, "path", "Board/Entry/") || !Holds(button, "text", protocol)) continue;
+      const std::string label = button["text"].get<std::string>();
+      const size_t cost = label.find("消耗");
+      if (cost == std::string::npos) continue;
+      const std::optional<int> price = Number(label.substr(cost));
+      EXPECT_GE(AccountGold(), price.value_or(0)) << "too little gold for " << protocol << ": " << label;
+    }
   }
 
   void BuyProtocols() {
