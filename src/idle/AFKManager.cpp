@@ -46,9 +46,11 @@ struct LoopCount {
 AFKManager::AFKManager()
     : _actionRunner(std::make_shared<AFKActionRunner>()),
       _pageAgents(CreateAFKPageAgents()),
+      // The capsule cinematic plays on the run screen at a new evolution and closes itself: it is part of the
+      // robot's road, not a screen that the player opened.
       _controllableFocusPanels{
-          "HomePanel",    "ArchivePanel",  "PlantV3HostPanel", "AssessmentLoadingPanel", "EvaluationResultPanel",
-          "AFKMaskPanel", "AchievementTip"} {}
+          "HomePanel",    "ArchivePanel",   "PlantV3HostPanel",     "AssessmentLoadingPanel", "EvaluationResultPanel",
+          "AFKMaskPanel", "AchievementTip", "CultivateLoadingPanel"} {}
 
 AFKManager::~AFKManager() = default;
 

@@ -227,8 +227,8 @@ TEST_F(AFKManagerTest, OnlyOneLoopRunsHoweverOftenItIsResumed) {
 
 TEST_F(AFKManagerTest, TheRobotYieldsToStoriesItsMainPanelAndScreensItDoesNotDrive) {
   Begin(3600);
-  // Panels it keeps control under.
-  for (const std::string_view table : {UIPanel::AchievementTip, UIPanel::HomePanel}) {
+  // Panels it keeps control under: the capsule cinematic of a new evolution too, which closes itself.
+  for (const std::string_view table : {UIPanel::AchievementTip, UIPanel::HomePanel, UIPanel::CultivateLoadingPanel}) {
     Views().OpenView(table);
     RunSeconds(0.5);
     EXPECT_EQ(Robot().ControlState(), AFKControlState::Controlling) << table;
