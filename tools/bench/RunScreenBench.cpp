@@ -12,12 +12,16 @@
 #include "BenchLaunch.h"
 #include "app/Game.h"
 #include "autoplay/RunPlayer.h"
+#include "bench/BareGlLoop.h"
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "cultivation/protocols/PlantV3ProtocolRoot.h"
 #include "cultivation/screens/run/PlantV3HostPanel.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/system/Files.h"
 #include "game/startup/account/Account.h"
 #include "ui/view/UIManager.h"
@@ -184,6 +188,42 @@ void RunScreenStillTable(benchmark::State& state) {
   state.counters["draw_calls"] = Renderer::Get().DrawCalls();
 }
 BENCHMARK(RunScreenStillTable)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// The same table, each frame updated, laid out, batched and rasterised, against the least that GL can be asked to do
+// to draw the same quads, in turns, so that whatever else the machine does slows both. The aim: a ratio of at most 2.
+void RunScreenWholeFrameAgainstBareGl(benchmark::State& state) {
+  using Stopwatch = std::chrono::steady_clock;
+  RunScreenGame game;
+  if (!game.Reached) state.SkipWithError("the home was not reached");
+  const Ref<PlantV3HostPanel> panel = game.OpenNewRun(5);
+  for (int frame = 0; frame < MostFrames; ++frame) {
+    const auto run = panel->CurrentAfkRunData();
+    if (run && run->CurrentPhase == PlantV3Phase::Protocol && !panel->IsAfkBusy()) break;
+    Step(*panel, ProtocolType::Precision);
+    FrameLoop::Get().RunFrame(FrameSeconds);
+  }
+  for (int frame = 0; frame < 60 * 3; ++frame)
+    FrameLoop::Get().RunFrame(FrameSeconds);
+  Renderer::Get().Rasterize();
+  const Texture picture(Picture(glm::ivec2(1024), {90, 200, 120, 200}));
+  const BareGlLoop bare(Renderer::Get().Batches(), picture, Screen::Get().WindowPixels());
+  bare.DrawFrame();
+  std::chrono::duration<double, std::milli> engineTime{}, bareTime{};
+  for (auto _ : state) {
+    const auto start = Stopwatch::now();
+    FrameLoop::Get().RunFrame(FrameSeconds);
+    Renderer::Get().Rasterize();
+    const auto between = Stopwatch::now();
+    bare.DrawFrame();
+    engineTime += between - start;
+    bareTime += Stopwatch::now() - between;
+  }
+  state.counters["engine_ms"] = {engineTime.count(), benchmark::Counter::kAvgIterations};
+  state.counters["bare_ms"] = {bareTime.count(), benchmark::Counter::kAvgIterations};
+  state.counters["ratio"] = engineTime / bareTime;
+  state.counters["draw_calls"] = Renderer::Get().DrawCalls();
+}
+BENCHMARK(RunScreenWholeFrameAgainstBareGl)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The settlement of a run forced to rank S with a global evolution, from the settlement's start to the settled
 // screen: the count-up, the score's beans, the pulsed shake, the plant's charge and boom and the evolution's reveal.

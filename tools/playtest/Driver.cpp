@@ -135,7 +135,9 @@ class Driver::Arguments {
 };
 
 Driver::Driver(const DriverOptions& options)
-    : _drawEveryFrame(options.Draw), _logCounter([this](LogLevel level, std::string_view) {
+    : _drawEveryFrame(options.Draw),
+      _frameTimed(options.FrameTimed),
+      _logCounter([this](LogLevel level, std::string_view) {
         _errors += level == LogLevel::Error;
         _warnings += level == LogLevel::Warning;
       }) {
@@ -183,7 +185,9 @@ void Driver::RunFrame() {
   Fetcher::KeepPace(1.0 / FramesPerSecond);
   const double start = ThreadMilliseconds();
   FrameLoop::Get().RunFrame(1.0 / FramesPerSecond);
-  _frameMilliseconds.push_back(float(ThreadMilliseconds() - start));
+  const double spent = ThreadMilliseconds() - start;
+  _frameMilliseconds.push_back(float(spent));
+  if (_frameTimed) _frameTimed(spent);
   if (_drawEveryFrame) Renderer::Get().Rasterize();
 }
 

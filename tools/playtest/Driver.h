@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ struct DriverOptions {
   std::optional<DateTime> Now;
   // Rasterises every frame.
   bool Draw = false;
+  // Told the processor milliseconds of each frame's update, layout and batching, as `stats` counts them.
+  std::function<void(double milliseconds)> FrameTimed;
 };
 
 // The real game with no window and a virtual clock, played by the commands of docs/playtest.md. It has no back door:
@@ -63,6 +66,7 @@ class Driver {
   void RunFrame();
 
   bool _drawEveryFrame = false;
+  std::function<void(double milliseconds)> _frameTimed;
   bool _commandFailed = false;
   std::atomic<int> _errors = 0;
   std::atomic<int> _warnings = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/FrameBatches.h"
 
+#include "engine/render/Shader.h"
+
 namespace sprout {
 namespace {
 
@@ -56,7 +58,10 @@ uint8_t FrameBatches::MakeRoom(const std::shared_ptr<Texture>& texture, const Re
   BatchGroup& group = Groups.back();
   if (group.BatchCount > 0 && Batches.back().State == state) {
     Batch& last = Batches.back();
-    const bool mayJoin = !state.Material || (last.Textures[0] == texture && last.UvBounds == uvBounds);
+    // A shader's batch has one texture, and where its sprite lies in it only for a shader that asks.
+    const auto readsBounds = [&] { return state.Material->Shader && state.Material->Shader->ReadsSpriteBounds(); };
+    const bool mayJoin =
+        !state.Material || (last.Textures[0] == texture && (last.UvBounds == uvBounds || !readsBounds()));
     if (const auto slot = mayJoin ? FindOrAddSlot(last, texture) : std::nullopt) return *slot;
   }
   ++group.BatchCount;

@@ -5,7 +5,10 @@
 
 namespace sprout {
 
-Shader::Shader(std::string source) : _source(std::move(source)), _properties{std::string(MainTexture)} {
+Shader::Shader(std::string source)
+    : _source(std::move(source)),
+      _properties{std::string(MainTexture)},
+      _readsSpriteBounds(_source.find("MainAt") != std::string::npos) {
   std::istringstream lines(_source);
   for (std::string line; std::getline(lines, line);) {
     std::istringstream words(line.substr(0, line.find(';')));

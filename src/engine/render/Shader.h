@@ -37,10 +37,14 @@ class Shader : public Asset {
 
   const std::string& Source() const { return _source; }
   bool HasProperty(std::string_view name) const;
+  // Whether it calls MainAt, and so needs to know where its graphic's sprite lies. Graphics of one texture that share a
+  // shader which does not can share a draw call.
+  bool ReadsSpriteBounds() const { return _readsSpriteBounds; }
 
  private:
   std::string _source;
   std::vector<std::string> _properties;
+  bool _readsSpriteBounds = false;
 };
 
 }  // namespace sprout

@@ -182,8 +182,27 @@ TEST_F(RendererTest, AShaderFindsItsSpriteWithinTheAtlas) {
     image->SetMaterial(mirror);
   }
   Shoot();
+  EXPECT_EQ(Renderer::Get().DrawCalls(), 2);
   EXPECT_THAT(PixelAt({-25, 0}), LooksLike(Green));
   EXPECT_THAT(PixelAt({225, 0}), LooksLike(Blue));
+}
+
+// The parts of a plant, lit by one shader, are drawn by one call.
+TEST_F(RendererTest, SpritesOfOneAtlasShareADrawCallWhenTheirShaderDoesNotAskWhereTheyLie) {
+  const auto atlas = MakeTexture({"rgbw"});
+  const auto dim = MaterialOf("vec4 Shade() { vec4 c = Standard(); return vec4(c.rgb * 0.5, c.a); }");
+  for (const int half : {0, 1}) {
+    const Ref<Image> image = AddBox(White, {half * 200, 0}, Vec2(100));
+    image->SetSprite(Sprite::Create(atlas, PixelRect{half * 2, 0, 2, 1}));
+    image->SetMaterial(dim);
+  }
+  AddBox(White, {0, 200}, Vec2(100))->SetMaterial(MaterialOf("vec4 Shade() { return Standard(); }"));
+  Shoot();
+  EXPECT_EQ(Renderer::Get().DrawCalls(), 2) << "one for the atlas's sprites, one for the other material";
+  EXPECT_THAT(PixelAt({-25, 0}), LooksLike({0.5f, 0, 0}));
+  EXPECT_THAT(PixelAt({25, 0}), LooksLike({0, 0.5f, 0}));
+  EXPECT_THAT(PixelAt({175, 0}), LooksLike({0, 0, 0.5f}));
+  EXPECT_THAT(PixelAt({225, 0}), LooksLike({0.5f, 0.5f, 0.5f}));
 }
 
 TEST_F(RendererTest, ABrokenShaderIsReportedOnceAndDrawsPlainly) {
