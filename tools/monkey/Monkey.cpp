@@ -23,10 +23,6 @@ bool EndsWithAny(std::string_view path, std::initializer_list<std::string_view> 
   return std::ranges::any_of(endings, [&](std::string_view ending) { return path.ends_with(ending); });
 }
 
-bool StartsWithAny(std::string_view path, std::initializer_list<std::string_view> beginnings) {
-  return std::ranges::any_of(beginnings, [&](std::string_view beginning) { return path.starts_with(beginning); });
-}
-
 // A value that stands for "none" rather than an amount: -1 in a field that names, points at or sets something.
 bool IsNoneMarker(std::string_view key, double value) {
   return value == -1 && EndsWithAny(key, {"Id", "ID", "Index", "Idx", "State"});
@@ -180,22 +176,31 @@ bool Monkey::DragSomething() {
 
 bool Monkey::GoHome() {
   // What a player does to get back: read on, follow the guide, close what is in front, take the home tab.
-  const auto rank = [](const SeenButton& button) {
+  const auto within = [](const SeenButton& button, std::initializer_list<std::string_view> panels) {
+    return std::ranges::any_of(panels, [&](std::string_view panel) {
+      return button.Path.find(fmt::format("/{}/", panel)) != std::string::npos;
+    });
+  };
+  // The home tab is the way back from the screens it switches to; on the home it leads nowhere.
+  const auto rank = [&](const SeenButton& button, std::string_view front) {
     const std::string& path = button.Path;
-    if (StartsWithAny(path, {"HomePanel/", "UserInfoPanel/", "SwitchPanel/", "TextHudPanel/"})) {
-      return path.ends_with("Tabs/Home") ? 5 : 0;
+    if (within(button, {"HomePanel", "UserInfoPanel", "SwitchPanel", "TextHudPanel"})) {
+      return path.ends_with("Tabs/Home") && front != "HomePanel" ? 6 : 0;
     }
-    if (path.ends_with("StoryPanel/Normal/Next") || path.ends_with("Menu/Choice")) return 9;
-    if (path.starts_with("GuidePanel/")) return 8;
+    if (path.ends_with("StoryPanel/Normal/Next") || path.ends_with("Menu/Choice")) return 10;
+    if (within(button, {"GuidePanel"})) return 9;
     if (EndsWithAny(path, {"/Close", "/CloseBtn", "/Back", "/BackBtn", "/Return", "/Skip", "/Quit", "/Cancel"})) {
-      return 7;
+      return 8;
     }
     for (const char* label : {"返回", "关闭", "知道了", "确定", "继续", "跳过", "领取"}) {
-      if (button.Text.find(label) != std::string::npos) return 6;
+      if (button.Text == label) return 7;
     }
     return 0;
   };
   int quiet = 0;
+  // A tap that changes nothing is not tried again and again.
+  glm::ivec2 lastTap{-1};
+  int sameTaps = 0;
   for (int glance = 0; glance < 400 && quiet < 4; ++glance) {
     const std::vector<SeenButton> buttons = SeeButtons();
     const std::string front = Inspection::FocusedPanel();
@@ -203,15 +208,19 @@ bool Monkey::GoHome() {
     // Failing a known way on, whatever the panel in front offers, in turn, as a player tries what is there.
     std::vector<const SeenButton*> others;
     for (const SeenButton& button : buttons) {
-      if (rank(button) > 0 && (!best || rank(button) > rank(*best))) best = &button;
-      if (!front.empty() && button.Path.find("/" + front + "/") != std::string::npos) others.push_back(&button);
+      if (rank(button, front) > 0 && (!best || rank(button, front) > rank(*best, front))) best = &button;
+      if (!front.empty() && (within(button, {front}) || rank(button, front) > 0)) others.push_back(&button);
     }
-    if (front == "HomePanel" && (!best || rank(*best) <= 5)) {
+    if (front == "HomePanel" && !best) {
       ++quiet;
     } else {
       quiet = 0;
-      if (!best && !others.empty()) best = others[size_t(glance) % others.size()];
-      if (best && !Do(fmt::format("tap {} {}", best->At.x, best->At.y))) return false;
+      if ((!best || sameTaps >= 3) && !others.empty()) best = others[size_t(glance) % others.size()];
+      if (best) {
+        sameTaps = best->At == lastTap ? sameTaps + 1 : 0;
+        lastTap = best->At;
+        if (!Do(fmt::format("tap {} {}", best->At.x, best->At.y))) return false;
+      }
     }
     if (!Do("run 0.25")) return false;
   }
