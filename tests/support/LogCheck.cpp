@@ -24,6 +24,7 @@ bool IsAboutUnbuiltPanel(std::string_view warning) {
 // Watches the log of each test, and prints it when the test has failed.
 class LogCheck : public testing::EmptyTestEventListener {
  public:
+  void AllowWarnings() { _warningsAllowed = true; }
   void Expect(LogLevel level, std::string fragment, std::source_location where) {
     _expected.push_back({level, std::move(fragment), where});
   }
@@ -43,7 +44,8 @@ class LogCheck : public testing::EmptyTestEventListener {
 
   void Hear(LogLevel level, std::string_view line) {
     _lines.emplace_back(line);
-    bool announced = level == LogLevel::Info || (level == LogLevel::Warning && IsAboutUnbuiltPanel(line));
+    bool announced =
+        level == LogLevel::Info || (level == LogLevel::Warning && (_warningsAllowed || IsAboutUnbuiltPanel(line)));
     for (Expectation& expected : _expected) {
       if (expected.Level != level || line.find(expected.Fragment) == line.npos) continue;
       expected.Seen = true;
@@ -64,10 +66,12 @@ class LogCheck : public testing::EmptyTestEventListener {
     }
     _expected.clear();
     _lines.clear();
+    _warningsAllowed = false;
   }
 
   std::vector<Expectation> _expected;
   std::vector<std::string> _lines;
+  bool _warningsAllowed = false;
   LogSubscription _subscription{[this](LogLevel level, std::string_view line) { Hear(level, line); }};
 };
 
@@ -82,6 +86,10 @@ void ExpectError(std::string fragment, std::source_location where) {
 
 void ExpectWarning(std::string fragment, std::source_location where) {
   check->Expect(LogLevel::Warning, std::move(fragment), where);
+}
+
+void AllowWarnings() {
+  check->AllowWarnings();
 }
 
 int CountLogged(std::string_view fragment) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Screen.h"
+#include "engine/input/Handlers.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/text/Label.h"
@@ -104,6 +105,17 @@ std::vector<SeenButton> SeeButtons() {
     buttons.push_back({UniquePath(*node), text, WindowBox(bounds), *at});
   }
   return buttons;
+}
+
+std::vector<glm::ivec4> SeeDraggables() {
+  std::vector<glm::ivec4> boxes;
+  if (!Input::Get().IsEnabled()) return boxes;
+  for (const Ref<Component>& component : SceneTree::Get().FindComponents<Component>()) {
+    if (!component->IsActiveAndEnabled() || !dynamic_cast<const DragHandler*>(component.Get())) continue;
+    const Rect bounds = TouchBounds(component->GetNode());
+    if (!bounds.IsEmpty()) boxes.push_back(WindowBox(bounds));
+  }
+  return boxes;
 }
 
 }  // namespace sprout

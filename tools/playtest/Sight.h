@@ -29,5 +29,8 @@ struct SeenButton {
 std::vector<SeenText> SeeTexts();
 // Those that are covered or disabled are left out.
 std::vector<SeenButton> SeeButtons();
+// What a finger can drag now, such as lists and sliders, as x, y, width and height. Each is on the screen, though
+// perhaps covered.
+std::vector<glm::ivec4> SeeDraggables();
 
 }  // namespace sprout

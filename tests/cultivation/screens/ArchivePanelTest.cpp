@@ -269,6 +269,21 @@ TEST_F(ArchivePanelTest, EachOpeningIsAFreshScreenWhoseEntranceTheLastOneCannotC
   EXPECT_EQ(Button("SubBtn").GetText(), ArchivePanel::RetryButtonText);
 }
 
+// Left by its own back button and opened again, the screen still hears the end of each spin; it used to wait for it
+// for ever, with no button left to tap.
+TEST_F(ArchivePanelTest, AScreenLeftByItsBackButtonHearsTheEndOfTheNextSpin) {
+  const Ref<ArchivePanel> first = Open();
+  Tap("QuitBtn");
+  // Opened again at once, while the last one is still on its way out.
+  RunFrames();
+  const Ref<ArchivePanel> again = Open();
+  EXPECT_EQ(again, first) << "the screen that was closing is taken back";
+  again->SlotMachine()->winningProbability = 0;
+  SpinAndSettle(again);
+  EXPECT_TRUE(IsShown("SubBtn"));
+  EXPECT_EQ(Button("SubBtn").GetText(), ArchivePanel::RetryButtonText);
+}
+
 TEST_F(ArchivePanelTest, StartOpensTheCardGuideBeforeTheFirstRunAndTheRunScreenAfterIt) {
   Unlock({0});
   for (const bool seen : {false, true}) {

@@ -74,6 +74,10 @@ void ArchivePanel::OnOpenView(const SW_ViewData&) {
   _isEnterAnimating = true;
   _isSpinFlowLocked = false;
   const int version = ++_enterAnimationVersion;
+  // Closing stops the end of a spin from reaching the screen; opening it again must hear it again, or the next spin
+  // would never stop for the player.
+  slotMachineController->OnSpinEnd.RemoveOwnedBy(this);
+  slotMachineController->OnSpinEnd.Add(this, &ArchivePanel::OnSpinEnd);
   BeginProtectedIntercepts();
   if (Bg && StartPos && EndPos) {
     MatrixAnimator::FlyWithMatrix(Bg, MatrixAnimator::UiPoint::Of(*StartPos), MatrixAnimator::UiPoint::Of(*EndPos),

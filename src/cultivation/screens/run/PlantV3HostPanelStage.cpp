@@ -234,6 +234,8 @@ Task<> PlantV3HostPanel::OpenProtocolStrategyPanel(ProtocolType protocolType) {
   if (UIManager::Instance()->OpenView(UIPanel::StrategyPanel, SW_ViewData(colour))) {
     co_await WaitUntil([] { return !UIManager::Instance()->IsOpenedView(UIPanel::StrategyPanel); });
   }
+  // The player may have left the run screen behind the card.
+  if (IsDestroyed()) co_return;
   _playDeskRiseAudioOnNextRefresh = true;
   RefreshView();
 }

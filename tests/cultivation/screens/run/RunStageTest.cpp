@@ -429,5 +429,20 @@ TEST_F(RunStageTest, AnUnlockOpensItsStrategyAndTheDeskRisesOnceItCloses) {
   EXPECT_EQ(rises(), 1) << "once for each return";
 }
 
+// The run screen left while an unlocked protocol's card is shown over it: closing the card is the end of it.
+TEST_F(RunStageTest, ARunScreenLeftBehindAnUnlockedProtocolsCardIsLeftAlone) {
+  Open();
+  AdvanceTo(PlantV3Phase::Maturity);
+  Panel->OnProtocolUnlockedByGold(ProtocolType::Precision);
+  Run(0.5);
+  ASSERT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::StrategyPanel));
+  UIManager::Instance()->CloseView(UIPanel::PlantV3HostPanel);
+  Run(0.5);
+  UIManager::Instance()->CloseView(UIPanel::StrategyPanel);
+  // An error logged here fails the test.
+  Run(0.5);
+  EXPECT_FALSE(UIManager::Instance()->IsOpenedView(UIPanel::StrategyPanel));
+}
+
 }  // namespace
 }  // namespace sprout
