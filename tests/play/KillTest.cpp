@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 //
 //   SPROUT_KILLS=1000 SPROUT_KILL_SEED=7 build/tests/unit_tests --gtest_filter='KillTest.*'
 //
-// A failure names the kill and its moment, and keeps the folder the game left under build/kills/.
+// A failure names the kill and its moment, and keeps the folder the game left under build/kills/seed-N/.
 class KillTest : public RoadTest {
  protected:
   // When the road starts.
@@ -142,7 +142,7 @@ class KillTest : public RoadTest {
 TEST_F(KillTest, AGameKilledAtRandomMomentsStartsAgainWholeAndPaysNothingTwice) {
   const int kills = Setting("SPROUT_KILLS", 20);
   const int seed = Setting("SPROUT_KILL_SEED", 1);
-  const fs::path kept = BuildFolder() / "kills";
+  const fs::path kept = BuildFolder() / "kills" / fmt::format("seed-{}", seed);
   const fs::path fresh = kept / "start-fresh";
   const fs::path opened = kept / "start-opened";
   const fs::path away = kept / "start-away";
@@ -242,7 +242,8 @@ TEST_F(KillTest, AGameKilledAtRandomMomentsStartsAgainWholeAndPaysNothingTwice) 
     finished += WIFEXITED(status);
     const int checked = RunInChild(stretch.Check);
     EXPECT_EQ(checked, 0);
-    if (checked != 0) Keep(kept / fmt::format("failed-{}-{}", seed, trial));
+    if (checked != 0) Keep(kept / fmt::format("failed-{}", trial));
+    if ((trial + 1) % 50 == 0) std::printf("%d kills so far\n", trial + 1);
   }
   std::printf("%d kills, %d of them after the stretch had ended\n", kills, finished);
 }

@@ -163,5 +163,40 @@ TEST_F(OfflineIncomePlayTest, AKillAtAnyDiskOperationOfTheSettlementOrTheClaimPa
   std::printf("%d disk operations\n", operations);
 }
 
+// Each disk operation of the claim fails in turn, once, and the game goes on and is closed: the income is paid once.
+TEST_F(OfflineIncomePlayTest, AFailedDiskOperationDuringTheClaimNeitherLosesNorRepaysTheIncome) {
+  LaunchPastTheOpening(Size);
+  KeepAPlantAndQuit();
+  const TemporaryFolder saved;
+  std::filesystem::copy(DataFolder().Path(), saved.Path(), std::filesystem::copy_options::recursive);
+  const DateTime later = DateTime(2026, 3, 2, 10).AddHours(8);
+  const int64_t paid = LaunchAndClaim(later);
+  Do("quit");
+
+  // Each failed write is logged, and tried again at the next save.
+  ExpectError("");
+  int operations = 0;
+  for (bool struck = true; struck; ++operations) {
+    SCOPED_TRACE(operations + 1);
+    RestoreFolder(saved);
+    Launch({}, Size, 1, later);
+    RunToHome();
+    RunToTip();
+    {
+      DiskFailure failure(operations + 1, DiskFailure::Once, DataFolder().Path());
+      Do("tap OfflineTipPanel/Window/Body/Buttons/Get");
+      Do("run 2");
+      struck = failure.HasStruck();
+    }
+    Do("quit");
+    const int64_t gold = LaunchAndClaim(later.AddHours(1.0 / 60));
+    EXPECT_GE(gold, paid) << "lost";
+    EXPECT_LT(gold, paid + 10) << "paid twice";
+    Do("quit");
+  }
+  EXPECT_GT(operations, 5);
+  std::printf("%d disk operations\n", operations);
+}
+
 }  // namespace
 }  // namespace sprout
