@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 // The game runs only in child processes, so that the test's own process forks with no game and no threads in it.
 // A short, fixed stretch runs with the other tests; for the long run, by hand:
 //
-//   SPROUT_KILLS=1000 SPROUT_KILL_SEED=7 build/tests/unit_tests --gtest_filter='KillTest.*'
+//   SPROUT_KILLS=1000 SPROUT_KILL_SEED=7 build/unit_tests --gtest_filter='KillTest.*'
 //
 // A failure names the kill and its moment, and keeps the folder the game left under build/kills/seed-N/.
 class KillTest : public RoadTest {
