@@ -5,10 +5,23 @@
 
 namespace sprout {
 
-DiskFailure::DiskFailure(int operation, Kind kind) : _remaining(operation) {
-  Singletons::Get<DiskGate>().Allows = [this, kind](DiskOperation, const std::filesystem::path&) {
+namespace {
+
+bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  const std::filesystem::path relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
+  return !relative.empty() && *relative.begin() != "..";
+}
+
+}  // namespace
+
+DiskFailure::DiskFailure(int operation, Kind kind, std::filesystem::path within) : _remaining(operation) {
+  Singletons::Get<DiskGate>().Allows = [this, kind, within = std::move(within)](DiskOperation operation,
+                                                                                const std::filesystem::path& path) {
+    if (!within.empty() && !IsWithin(path, within)) return true;
+    const bool reads = operation == DiskOperation::Read || operation == DiskOperation::List;
+    if (kind == CrashAtChanges && reads && _remaining > 0) return true;
     --_remaining;
-    return kind == Crash ? _remaining > 0 : _remaining != 0;
+    return kind == Once ? _remaining != 0 : _remaining > 0;
   };
 }
 

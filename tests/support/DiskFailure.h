@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace sprout {
 
 // Fails the n-th disk operation from now, counting from 1, for as long as it lives:
@@ -12,9 +14,12 @@ namespace sprout {
 class DiskFailure {
  public:
   // After a crash all later operations fail too, so that nothing can be tidied up.
-  enum Kind { Once, Crash };
+  // `CrashAtChanges` counts only the operations that may change the disk: a crash at a read leaves what a crash at the
+  // next change would.
+  enum Kind { Once, Crash, CrashAtChanges };
 
-  explicit DiskFailure(int operation, Kind kind = Once);
+  // With a folder, only the operations on what lies in it count and fail, so that the game's package stays readable.
+  explicit DiskFailure(int operation, Kind kind = Once, std::filesystem::path within = {});
   ~DiskFailure();
   DiskFailure(const DiskFailure&) = delete;
   DiskFailure& operator=(const DiskFailure&) = delete;

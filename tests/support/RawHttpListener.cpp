@@ -63,22 +63,34 @@ struct RawHttpListener::State {
       if (poll(&waiting, 1, PollMilliseconds) <= 0) continue;
       const int connection = accept(Socket, nullptr, nullptr);
       if (connection < 0) continue;
+      if (Way == Manner::Silent) {
+        Held.push_back(connection);
+        continue;
+      }
       std::string body;
       if (Read(connection, body)) {
         {
           const std::lock_guard lock(Mutex);
           Bodies.push_back(std::move(body));
         }
-        const std::string reply = fmt::format(
-            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-            Answer.size(), Answer);
+        const std::string reply = Way == Manner::Bare
+                                      ? Answer
+                                      : fmt::format(
+                                            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
+                                            "{}\r\nConnection: close\r\n\r\n{}",
+                                            Answer.size(), Answer);
         send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
       }
       close(connection);
     }
+    for (const int connection : Held)
+      close(connection);
   }
 
   std::string Answer;
+  Manner Way = Manner::Http;
+  // The connections of a silent listener, read from by nobody.
+  std::vector<int> Held;
   int Socket = -1;
   int Port = 0;
   std::atomic<bool> Stopping = false;
@@ -87,8 +99,9 @@ struct RawHttpListener::State {
   std::vector<std::string> Bodies;
 };
 
-RawHttpListener::RawHttpListener(std::string answer) : _state(std::make_unique<State>()) {
+RawHttpListener::RawHttpListener(std::string answer, Manner manner) : _state(std::make_unique<State>()) {
   _state->Answer = std::move(answer);
+  _state->Way = manner;
   _state->Socket = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;

@@ -10,6 +10,7 @@
 #include "collection/room/CollectionRoomSaveData.h"
 #include "collection/room/CollectionRoomSaveGateway.h"
 #include "collection/room/CollectionRoomService.h"
+#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/system/Clock.h"
 #include "framework/text/TimeDateExp.h"
@@ -58,6 +59,18 @@ bool CollectionRoomOfflineIncomeService::EnsureSaveData() const {
   raise(pending.PendingOfflineRp);
   raise(pending.PendingOfflineSeconds);
   raise(pending.PendingOfflineCycles);
+  // Claimed already, by a game killed before it could clear this record.
+  if (pending.SettledUntil > 0 && Account::IsLoaded() &&
+      pending.SettledUntil <= Account::Instance()->AccountGameData->RoomIncomeClaimedUntil &&
+      (pending.PendingOfflineGold != 0 || pending.PendingOfflineRp != 0 || pending.PendingOfflineSeconds != 0 ||
+       pending.PendingOfflineCycles != 0)) {
+    Log::Info("[CollectionRoomOfflineIncomeService] 已领取的离线收益不再发放：{} 金币", pending.PendingOfflineGold);
+    pending.PendingOfflineGold = 0;
+    pending.PendingOfflineRp = 0;
+    pending.PendingOfflineSeconds = 0;
+    pending.PendingOfflineCycles = 0;
+    changed = true;
+  }
   return changed;
 }
 
@@ -81,12 +94,18 @@ CollectionRoomOfflineIncomeResult CollectionRoomOfflineIncomeService::SettleOffl
 
   const double remaining = GetRemainingPendingSeconds();
   if (remaining <= 0) return GetPendingIncome();
-  const double offlineSeconds = std::min(std::max(0.0, offlineTimeSpan.TotalSeconds()), remaining);
+  double offlineSeconds = std::min(std::max(0.0, offlineTimeSpan.TotalSeconds()), remaining);
   if (offlineSeconds <= 0) return {};
 
   // A long absence is paid for its latest part.
   const DateTime end = ResolveOfflineEndTime();
-  const DateTime start = end - TimeSpan::FromSeconds(offlineSeconds);
+  DateTime start = end - TimeSpan::FromSeconds(offlineSeconds);
+  // What an earlier launch added is not added again, when that launch was killed before its game document said so.
+  if (const int64_t settled = PendingCacheData().SettledUntil; settled > TimeDateExp::ToTimeStamp13(start)) {
+    start = TimeDateExp::GetDateTime13(settled);
+    if (start >= end) return {};
+    offlineSeconds = (end - start).TotalSeconds();
+  }
   const CollectionRoomOfflineIncomeResult income = CalculateIncome(CollectionSlots(), start, end, offlineSeconds);
   if (income.GoldAmount > 0 || income.RpAmount >= 1) {
     CollectionRoomPendingIncomeData& pending = PendingCacheData();
@@ -94,6 +113,7 @@ CollectionRoomOfflineIncomeResult CollectionRoomOfflineIncomeService::SettleOffl
     pending.PendingOfflineRp = SaturatingAdd(pending.PendingOfflineRp, income.RpAmount);
     pending.PendingOfflineSeconds += income.OfflineSeconds;
     pending.PendingOfflineCycles = SaturatingAdd(pending.PendingOfflineCycles, income.CycleCount);
+    pending.SettledUntil = TimeDateExp::ToTimeStamp13(end);
     NormalizePendingIncomeData();
     // At once: the absence is counted from the game document, which start-up writes straight after.
     CollectionRoomSaveGateway::SavePendingIncomeData();
@@ -130,6 +150,7 @@ CollectionRoomOfflineIncomeResult CollectionRoomOfflineIncomeService::ClaimPendi
   AccountGameData& game = *Account::Instance()->AccountGameData;
   if (pending.GoldAmount > 0) game.OverlyCurrency(pending.GoldAmount, false);
   if (pending.RpAmount >= 1) game.AddPoint(pending.RpAmount, false);
+  game.RoomIncomeClaimedUntil = std::max(game.RoomIncomeClaimedUntil, PendingCacheData().SettledUntil);
   // Paid and written before anything is shown, so that no failure of a listener can have it paid twice.
   ClearPendingIncome();
 
@@ -165,8 +186,10 @@ void CollectionRoomOfflineIncomeService::ClearPendingIncome() {
   pending.PendingOfflineRp = 0;
   pending.PendingOfflineSeconds = 0;
   pending.PendingOfflineCycles = 0;
-  CollectionRoomSaveGateway::SavePendingIncomeData();
+  // The payment first: a game killed between the two writes has the claim's mark in its game document, which clears
+  // this record at the next launch, where the other order would lose the income.
   Account::Instance()->ForceSave(SaveData::Game);
+  CollectionRoomSaveGateway::SavePendingIncomeData();
 }
 
 double CollectionRoomOfflineIncomeService::GetRemainingPendingSeconds() const {

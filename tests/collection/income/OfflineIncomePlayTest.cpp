@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -10,6 +11,8 @@
 #include "game/startup/clock/OfflineMgr.h"
 #include "home/heat/HeatEngineConfig.h"
 #include "support/BootTest.h"
+#include "support/DiskFailure.h"
+#include "support/Folders.h"
 
 namespace sprout {
 namespace {
@@ -31,6 +34,36 @@ class OfflineIncomePlayTest : public BootTest {
     Do("run 0.5");
   }
 
+  // A plant kept in the room, fresh for a day, and the game closed.
+  void KeepAPlantAndQuit() {
+    auto slot = std::make_shared<InventorySlot>();
+    auto plant = std::make_shared<PlantInventoryData>();
+    plant->ExpirationHandler = OfflineMgr::Instance()->CreateTimeHandler(86400);
+    slot->Set(3000, 1, "", 3, plant);
+    CollectionRoomSaveGateway::MainData()->PlantSlots.push_back(slot);
+    ASSERT_TRUE(CollectionRoomSaveGateway::SaveMainData());
+    Do("quit");
+  }
+
+  // Launched at that time, to the home, and whatever income is pending claimed. Gives the gold then.
+  int64_t LaunchAndClaim(DateTime now) {
+    Launch({}, Size, 1, now);
+    RunToHome();
+    if (CollectionRoomOfflineIncomeService::Instance()->HasPendingIncome()) {
+      RunToTip();
+      Do("tap OfflineTipPanel/Window/Body/Buttons/Get");
+      Do("run 2");
+    }
+    return Gold();
+  }
+
+  void RestoreFolder(const TemporaryFolder& from) {
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder().Path()))
+      fs::remove_all(entry.path());
+    fs::copy(from.Path(), DataFolder().Path(), fs::copy_options::recursive);
+  }
+
   // For a look at the screens: SPROUT_INCOME_SHOTS names a folder.
   void Shot(std::string_view name) {
     if (const char* folder = std::getenv("SPROUT_INCOME_SHOTS")) Do(fmt::format("shot {}/{}.png", folder, name));
@@ -39,14 +72,7 @@ class OfflineIncomePlayTest : public BootTest {
 
 TEST_F(OfflineIncomePlayTest, EightHoursAwayShowTheIncomeWhichIsPaidOnceEvenAfterTheGameWasKilled) {
   LaunchPastTheOpening(Size);
-  // A B plant kept just now, fresh for a day.
-  auto slot = std::make_shared<InventorySlot>();
-  auto plant = std::make_shared<PlantInventoryData>();
-  plant->ExpirationHandler = OfflineMgr::Instance()->CreateTimeHandler(86400);
-  slot->Set(3000, 1, "", 3, plant);
-  CollectionRoomSaveGateway::MainData()->PlantSlots.push_back(slot);
-  ASSERT_TRUE(CollectionRoomSaveGateway::SaveMainData());
-  Do("quit");
+  KeepAPlantAndQuit();
 
   const DateTime later = DateTime(2026, 3, 2, 10).AddHours(8);
   Launch({}, Size, 1, later);
@@ -84,6 +110,92 @@ TEST_F(OfflineIncomePlayTest, EightHoursAwayShowTheIncomeWhichIsPaidOnceEvenAfte
   RunToHome();
   EXPECT_FALSE(CollectionRoomOfflineIncomeService::Instance()->HasPendingIncome());
   EXPECT_EQ(Gold(), gold + second.GoldAmount);
+}
+
+// The game is killed at each disk operation of its data folder in turn, from the launch that settles an absence (once
+// it has loaded the account) to its claim: whenever that was, the next launch pays the absence once, neither twice nor
+// not at all.
+TEST_F(OfflineIncomePlayTest, AKillAtAnyDiskOperationOfTheSettlementOrTheClaimPaysTheIncomeOnce) {
+  LaunchPastTheOpening(Size);
+  KeepAPlantAndQuit();
+  const TemporaryFolder saved;
+  std::filesystem::copy(DataFolder().Path(), saved.Path(), std::filesystem::copy_options::recursive);
+  const DateTime later = DateTime(2026, 3, 2, 10).AddHours(8);
+  const int64_t paid = LaunchAndClaim(later);
+  Do("quit");
+  ASSERT_GT(paid, 0);
+
+  ExpectError("");
+  ExpectWarning("");
+  int operations = 0;
+  for (bool struck = true; struck; ++operations) {
+    SCOPED_TRACE(operations + 1);
+    RestoreFolder(saved);
+    {
+      // From the end of the load, which has tests of its own.
+      std::optional<DiskFailure> failure;
+      try {
+        Launch({}, Size, 1, later);
+        for (int frame = 0; frame < 600 && !Account::IsLoaded(); ++frame)
+          Try("run 0.016");
+        failure.emplace(operations + 1, DiskFailure::CrashAtChanges, DataFolder().Path());
+        for (int step = 0; step < 40 && !HasQuit(); ++step) {
+          Try("run 0.25");
+          if (CanTap("SignPanel/Window/Close")) Try("tap SignPanel/Window/Close");
+          if (CanTap("OfflineTipPanel/Window/Body/Buttons/Get")) {
+            Try("tap OfflineTipPanel/Window/Body/Buttons/Get");
+            Try("run 2");
+            break;
+          }
+        }
+      } catch (const std::exception& error) {
+        // A launch that cannot read its folder may stop; the next one must still find the player whole.
+      }
+      struck = !failure || failure->HasStruck();
+      Kill();
+    }
+    const int64_t gold = LaunchAndClaim(later.AddHours(1.0 / 60));
+    EXPECT_GE(gold, paid) << "lost";
+    EXPECT_LT(gold, paid + 10) << "paid twice";
+    Do("quit");
+  }
+  EXPECT_GT(operations, 10);
+  std::printf("%d disk operations\n", operations);
+}
+
+// Each disk operation of the claim fails in turn, once, and the game goes on and is closed: the income is paid once.
+TEST_F(OfflineIncomePlayTest, AFailedDiskOperationDuringTheClaimNeitherLosesNorRepaysTheIncome) {
+  LaunchPastTheOpening(Size);
+  KeepAPlantAndQuit();
+  const TemporaryFolder saved;
+  std::filesystem::copy(DataFolder().Path(), saved.Path(), std::filesystem::copy_options::recursive);
+  const DateTime later = DateTime(2026, 3, 2, 10).AddHours(8);
+  const int64_t paid = LaunchAndClaim(later);
+  Do("quit");
+
+  // Each failed write is logged, and tried again at the next save.
+  ExpectError("");
+  int operations = 0;
+  for (bool struck = true; struck; ++operations) {
+    SCOPED_TRACE(operations + 1);
+    RestoreFolder(saved);
+    Launch({}, Size, 1, later);
+    RunToHome();
+    RunToTip();
+    {
+      DiskFailure failure(operations + 1, DiskFailure::Once, DataFolder().Path());
+      Do("tap OfflineTipPanel/Window/Body/Buttons/Get");
+      Do("run 2");
+      struck = failure.HasStruck();
+    }
+    Do("quit");
+    const int64_t gold = LaunchAndClaim(later.AddHours(1.0 / 60));
+    EXPECT_GE(gold, paid) << "lost";
+    EXPECT_LT(gold, paid + 10) << "paid twice";
+    Do("quit");
+  }
+  EXPECT_GT(operations, 5);
+  std::printf("%d disk operations\n", operations);
 }
 
 }  // namespace

@@ -109,6 +109,9 @@ struct AccountGameData {
   std::shared_ptr<sprout::PlayerNewsData> PlayerNewsData;
   std::vector<ActivityType> CompletedActivityIds;
   std::shared_ptr<SignInPlayerData> SignInData;
+  // The `SettledUntil` of the latest room income claimed. The claim writes this document before it clears the pending
+  // income's file, and a game killed in between does not pay it again.
+  int64_t RoomIncomeClaimedUntil = 0;
 
   FIELDS(AccountGameData, SaveVersion, OfflineMgrTime, Currency, TechPoint, CurHangUpLevelCount, DailyQuestTracker,
          UnlockSeedList, PlantHistoryDataDict, MvpStrategyLevels, MvpStrategy, InventorySlots,
@@ -116,7 +119,7 @@ struct AccountGameData {
          (SkillTreeData, QJsonNotNull), (QuestsPackageData, QJsonNotNull), HangLevel, OnlineAwardDurationList,
          OnlineAwardDuration, AFKAvailableDurationSeconds, AFKIsSessionActive, AFKActiveTimer, AFKSessionTotalSeconds,
          AFKRobotLevel, PlantV3ProtocolAutoSkipTimer, (AchievementData, QJsonNotNull), CultivateData,
-         (PlayerNewsData, QJsonNotNull), CompletedActivityIds, (SignInData, QJsonNotNull))
+         (PlayerNewsData, QJsonNotNull), CompletedActivityIds, (SignInData, QJsonNotNull), RoomIncomeClaimedUntil)
 };
 
 }  // namespace sprout
