@@ -212,10 +212,23 @@ std::vector<std::string> RoadTest::ReadStory(std::string_view stop) {
     if (!stop.empty() && line.find(stop) != std::string::npos) break;
     lines.push_back(line);
     Read(line);
-    Tap(*next);
+    TapTheLine(look, *next);
     Run(0.5);
   }
   return lines;
+}
+
+void RoadTest::TapTheLine(const nlohmann::json& look, const nlohmann::json& next) {
+  // A reader taps the box of text, not the middle of the screen, where the button's own centre lies.
+  for (const nlohmann::json& text : look["texts"]) {
+    if (!text["path"].get<std::string>().ends_with("StoryPanel/Normal/Box/Text")) continue;
+    const nlohmann::json& rect = text["rect"];
+    Do(fmt::format("tap {} {}", rect[0].get<int>() + rect[2].get<int>() / 2,
+                   rect[1].get<int>() + rect[3].get<int>() / 2));
+    _playedSeconds += 2 * Frame;
+    return;
+  }
+  Tap(next);
 }
 
 std::string RoadTest::ChooseProtocol(int choice) {

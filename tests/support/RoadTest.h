@@ -145,6 +145,8 @@ class RoadTest : public PlayTest {
   // Waits until the button can be tapped, and taps it. Gives its label.
   std::string TapWhenReady(std::string_view pathEnding, double seconds = 30);
   void Tap(const nlohmann::json& button);
+  // Goes on to the story's next line by a tap on its box of text, or else on the button.
+  void TapTheLine(const nlohmann::json& look, const nlohmann::json& next);
   void Run(double seconds);
   // Dwells on a text as the pace asks.
   void Read(std::string_view text);
