@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <sys/wait.h>
 
 #include "engine/scene/SceneTree.h"
@@ -127,6 +129,21 @@ TEST_F(DriverTest, TheProgramsAnswerTheirOptionsClearly) {
     const Outcome outcome = RunProgram(command, input);
     EXPECT_EQ(outcome.Status, status) << command;
     EXPECT_THAT(outcome.Output + outcome.Log, HasSubstr(says)) << command;
+  }
+}
+
+// The scripts that ./play and tools/shots feed to the driver still play through the game as it stands.
+TEST_F(DriverTest, TheScriptsOfTheToolsPlayThrough) {
+  for (const std::string_view script : {"opening", "road"}) {
+    std::string commands;
+    std::istringstream lines(Files::Read(SourceFolder() / "tools/playtest" / fmt::format("{}.txt", script)).value());
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with('#')) commands += line + '\n';
+    }
+    const Outcome outcome =
+        RunProgram(fmt::format("playtest --data-dir {} --seed 1 --now 2026-03-02T10:00:00", script), commands);
+    EXPECT_EQ(outcome.Status, 0) << script << '\n' << outcome.Output;
+    EXPECT_THAT(outcome.Output, testing::Not(HasSubstr("\"ok\":false"))) << script;
   }
 }
 
