@@ -238,9 +238,7 @@ void AFKManager::YieldByUser() {
     _hasEndedSessionSummary = false;
     RefreshMaskPanel();
   }
-  StopControlLoopOnly();
-  SetControlState(AFKControlState::Detached);
-  RefreshMaskPanel();
+  StopRuntimeControlInternal(AFKControlState::Detached);
 }
 
 void AFKManager::DismissEndedSessionSummary() {
@@ -255,9 +253,8 @@ bool AFKManager::TryYieldBySystemGate() {
   NormalizeSessionState();
   if (!HasActiveSessionInternal()) return false;
   const AFKYieldReason reason = ResolveSystemYieldReason();
-  if (reason == AFKYieldReason::None) return false;
-  EnterYieldedState(reason);
-  return true;
+  YieldBySystem(reason);
+  return reason != AFKYieldReason::None;
 }
 
 AFKYieldReason AFKManager::ResolveSystemYieldReason() const {

@@ -11,11 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "collection/room/CollectionRoomSaveData.h"
-#include "collection/room/CollectionRoomSaveGateway.h"
 #include "engine/core/NumberText.h"
 #include "game/startup/account/Account.h"
-#include "game/startup/clock/OfflineMgr.h"
+#include "support/Accounts.h"
 #include "support/RoadTest.h"
 
 namespace sprout {
@@ -84,12 +82,6 @@ class KillTest : public RoadTest {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
 
-  void Restore(const fs::path& from) {
-    for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder().Path()))
-      fs::remove_all(entry.path());
-    fs::copy(from, DataFolder().Path(), fs::copy_options::recursive);
-  }
-
   void Keep(const fs::path& to) {
     fs::remove_all(to);
     fs::create_directories(to);
@@ -99,15 +91,7 @@ class KillTest : public RoadTest {
   // Launched, until the comic or the home has the player.
   void LaunchAt(DateTime now) {
     Launch({}, {540, 960}, 1, now);
-    WaitFor(
-        [](const nlohmann::json& look) {
-          const bool booting = std::ranges::any_of(look["texts"], [](const nlohmann::json& text) {
-            return text["path"].get<std::string>().starts_with("BeginStaticPanel");
-          });
-          return !booting && (IsOpen(look, "CGPlayerPanel") || IsOpen(look, "HomePanel")) && !look["buttons"].empty();
-        },
-        120);
-    Run(2);
+    WaitUntilStarted();
   }
 
   // The room's income waiting on the home, claimed by its button. Gives the gold then.
@@ -154,12 +138,7 @@ TEST_F(KillTest, AGameKilledAtRandomMomentsStartsAgainWholeAndPaysNothingTwice) 
               Do("quit");
               Keep(opened);
               LaunchAt(FirstDay().AddHours(1));
-              auto slot = std::make_shared<InventorySlot>();
-              auto plant = std::make_shared<PlantInventoryData>();
-              plant->ExpirationHandler = OfflineMgr::Instance()->CreateTimeHandler(86400);
-              slot->Set(3000, 1, "", 3, plant);
-              CollectionRoomSaveGateway::MainData()->PlantSlots.push_back(slot);
-              ASSERT_TRUE(CollectionRoomSaveGateway::SaveMainData());
+              ASSERT_TRUE(KeepAPlantInTheRoom());
               Do("quit");
               Keep(away);
             }),
@@ -168,7 +147,7 @@ TEST_F(KillTest, AGameKilledAtRandomMomentsStartsAgainWholeAndPaysNothingTwice) 
   // The income of the absence, as a game that is not killed is paid it.
   const fs::path paidFile = kept / "paid.txt";
   ASSERT_EQ(RunInChild([&] {
-              Restore(away);
+              RestoreDataFolder(away);
               LaunchAt(FirstDay().AddHours(9));
               const int64_t before = Gold();
               const int64_t after = ClaimIncome();
@@ -220,7 +199,7 @@ TEST_F(KillTest, AGameKilledAtRandomMomentsStartsAgainWholeAndPaysNothingTwice) 
   };
   // How long each stretch plays when it is left alone, so that the kills fall all over it.
   for (Stretch& stretch : stretches) {
-    Restore(stretch.Folder);
+    RestoreDataFolder(stretch.Folder);
     const auto began = std::chrono::steady_clock::now();
     ASSERT_EQ(RunInChild(stretch.Play), 0) << stretch.Name << " does not play through";
     stretch.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -234,7 +213,7 @@ TEST_F(KillTest, AGameKilledAtRandomMomentsStartsAgainWholeAndPaysNothingTwice) 
     const Stretch& stretch = stretches[size_t(trial) % stretches.size()];
     const double moment = std::uniform_real_distribution<double>(0, stretch.WallSeconds)(chance);
     SCOPED_TRACE(fmt::format("kill {} of seed {}: {} at {:.3f} s", trial, seed, stretch.Name, moment));
-    Restore(stretch.Folder);
+    RestoreDataFolder(stretch.Folder);
     const pid_t player = InChild(stretch.Play, true);
     std::this_thread::sleep_for(std::chrono::duration<double>(moment));
     ::kill(player, SIGKILL);

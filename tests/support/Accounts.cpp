@@ -1,8 +1,11 @@
 #include "support/Accounts.h"
 
+#include "collection/room/CollectionRoomSaveData.h"
+#include "collection/room/CollectionRoomSaveGateway.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/assets/AssetManager.h"
 #include "game/startup/assets/DefaultPackage.h"
+#include "game/startup/clock/OfflineMgr.h"
 #include "game/startup/saves/AccountSaveConfigs.h"
 
 namespace sprout {
@@ -19,6 +22,16 @@ Ref<Account> LoadAccountAndStartClock() {
   const Ref<Account> account = LoadAccount();
   GameManager::Instance()->InitSystemTime(nullptr);
   return account;
+}
+
+bool KeepAPlantInTheRoom() {
+  constexpr float FreshSeconds = 86400;
+  auto slot = std::make_shared<InventorySlot>();
+  auto plant = std::make_shared<PlantInventoryData>();
+  plant->ExpirationHandler = OfflineMgr::Instance()->CreateTimeHandler(FreshSeconds);
+  slot->Set(3000, 1, "", 3, plant);
+  CollectionRoomSaveGateway::MainData()->PlantSlots.push_back(slot);
+  return CollectionRoomSaveGateway::SaveMainData();
 }
 
 }  // namespace sprout

@@ -28,10 +28,14 @@ void PlayTest::Kill() {
   const TemporaryFolder before;
   fs::copy(_dataFolder.Path(), before.Path(), fs::copy_options::recursive);
   _driver.reset();
-  for (const fs::directory_entry& entry : fs::directory_iterator(_dataFolder.Path())) {
+  RestoreDataFolder(before.Path());
+}
+
+void PlayTest::RestoreDataFolder(const std::filesystem::path& from) {
+  namespace fs = std::filesystem;
+  for (const fs::directory_entry& entry : fs::directory_iterator(_dataFolder.Path()))
     fs::remove_all(entry.path());
-  }
-  fs::copy(before.Path(), _dataFolder.Path(), fs::copy_options::recursive);
+  fs::copy(from, _dataFolder.Path(), fs::copy_options::recursive);
 }
 
 void PlayTest::UseSettings(const nlohmann::json& settings) {

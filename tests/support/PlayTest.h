@@ -20,6 +20,8 @@ class PlayTest : public testing::Test {
 
   // Ends the game as a killed process ends: nothing that it would write on its way out reaches the disk.
   void Kill();
+  // Makes the data folder a copy of that one, while the game is not running.
+  void RestoreDataFolder(const std::filesystem::path& from);
   // Whether later Launches add the developer console, as --dev does.
   void UseDeveloperConsole(bool developer) { _developer = developer; }
   // A JSON object that every later Launch lays over the global settings.

@@ -21,6 +21,12 @@ bool Holds(const nlohmann::json& item, std::string_view key, std::string_view pa
   return item[key].get<std::string>().find(part) != std::string::npos;
 }
 
+// Whether the node of that path lies in that panel, which may stand anywhere in the tree.
+bool IsInPanel(std::string_view path, std::string_view panel) {
+  const std::string segment = fmt::format("{}/", panel);
+  return path.starts_with(segment) || path.find(fmt::format("/{}", segment)) != std::string_view::npos;
+}
+
 // The whole number at the end of a text such as "根\n17" or "玩家（12 点）"; nothing when there is none.
 std::optional<int> LastNumber(std::string_view text) {
   size_t end = text.find_last_of("0123456789");
@@ -54,6 +60,10 @@ void RoadTest::Start() {
   // Each launch has a seed of its own, as each launch of the game has: with one seed for all, a spin lost before a
   // restart would be lost again after it.
   Launch({}, {540, 960}, ++_launches);
+  WaitUntilStarted();
+}
+
+void RoadTest::WaitUntilStarted() {
   // The start-up screens are done when the comic or the home takes the player.
   WaitFor(
       [](const nlohmann::json& look) {
@@ -549,13 +559,11 @@ std::vector<std::string> RoadTest::SettleHome() {
     const nlohmann::json look = Look();
     if (Button(look, "StoryPanel/Normal/Menu/Choice")) break;
     const nlohmann::json* next = Button(look, "StoryPanel/Normal/Next");
-    const nlohmann::json* guided = nullptr;
     const nlohmann::json* close = nullptr;
     for (const nlohmann::json& button : look["buttons"]) {
       const std::string path = button["path"].get<std::string>();
-      if (path.starts_with("GuidePanel/")) guided = &button;
       const bool ownBar =
-          path.starts_with("HomePanel/") || path.starts_with("UserInfoPanel/") || path.starts_with("SwitchPanel/");
+          IsInPanel(path, "HomePanel") || IsInPanel(path, "UserInfoPanel") || IsInPanel(path, "SwitchPanel");
       if (!ownBar && (path.ends_with("/Close") || path.ends_with("/CloseBtn"))) close = &button;
       // The request for a review, at a later level, is put off.
       if (path.ends_with("SurveyPanel/Window/Body/Buttons/Quit")) close = &button;
@@ -564,15 +572,13 @@ std::vector<std::string> RoadTest::SettleHome() {
       lines.push_back(Text(look, "StoryPanel/Normal/Box/Text").value_or(""));
       Read(lines.back());
       Tap(*next);
-    } else if (guided) {
-      Tap(*guided);
     } else if (close) {
       Tap(*close);
     } else if (const nlohmann::json* lottery = Button(look, "HeatLotteryPanel/FullScreen")) {
       // The heat's five stars bring the lottery, which a tap spins.
       Tap(*lottery);
     }
-    const bool resting = look["focus"] == "HomePanel" && !(next || guided || close);
+    const bool resting = look["focus"] == "HomePanel" && !(next || close);
     quiet = resting ? quiet + 1 : 0;
     Run(0.2);
   }

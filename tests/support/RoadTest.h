@@ -61,6 +61,8 @@ class RoadTest : public PlayTest {
 
   // Launches the game on this test's data folder and runs it until the start-up screens have gone.
   void Start();
+  // After a launch: runs until the start-up screens have gone and the comic or the home has the player.
+  void WaitUntilStarted();
   // Quits and launches again on the same data folder, as a player who closes the game and comes back.
   void Restart();
   void SetPace(Pace pace) { _pace = pace; }

@@ -1,8 +1,11 @@
 #include "bench/BareGlLoop.h"
 
+#include <chrono>
 #include <cstddef>
 
 #include <GLES3/gl3.h>
+
+#include "engine/render/Renderer.h"
 
 namespace sprout {
 namespace {
@@ -89,6 +92,24 @@ void BareGlLoop::DrawFrame() const {
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(_vertices).size_bytes()), _vertices.data(), GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, GLsizei(_indices.size()), GL_UNSIGNED_INT, nullptr);
   glFinish();
+}
+
+void BareGlLoop::RaceEngine(benchmark::State& state, const std::function<void()>& runFrame) const {
+  using Stopwatch = std::chrono::steady_clock;
+  std::chrono::duration<double, std::milli> engineTime{}, bareTime{};
+  for (auto _ : state) {
+    const auto start = Stopwatch::now();
+    runFrame();
+    Renderer::Get().Rasterize();
+    const auto between = Stopwatch::now();
+    DrawFrame();
+    engineTime += between - start;
+    bareTime += Stopwatch::now() - between;
+  }
+  state.counters["engine_ms"] = {engineTime.count(), benchmark::Counter::kAvgIterations};
+  state.counters["bare_ms"] = {bareTime.count(), benchmark::Counter::kAvgIterations};
+  state.counters["ratio"] = engineTime / bareTime;
+  state.counters["draw_calls"] = Renderer::Get().DrawCalls();
 }
 
 }  // namespace sprout

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/render/FrameBatches.h"
 
@@ -15,6 +18,9 @@ class BareGlLoop {
 
   // Returns when the pixels are there.
   void DrawFrame() const;
+  // Each iteration runs one of the engine's frames and rasterises it, then draws this frame, so that whatever else the
+  // machine does slows both. The counters give the two times, their ratio and the engine's draw calls.
+  void RaceEngine(benchmark::State& state, const std::function<void()>& runFrame) const;
 
  private:
   struct BareVertex {

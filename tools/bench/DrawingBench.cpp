@@ -125,25 +125,11 @@ BENCHMARK(ChurningFrame)->Unit(benchmark::kMicrosecond);
 
 // The aim: a ratio of at most 2. The two take turns, so that whatever else the machine does slows both.
 void WholeFrameAgainstBareGl(benchmark::State& state) {
-  using Stopwatch = std::chrono::steady_clock;
   const BusyScreen screen(int(state.range(0)), /*moves=*/true);
   Renderer::Get().Rasterize();
   const BareGlLoop bare(Renderer::Get().Batches(), screen.Atlas(), Screen::Get().WindowPixels());
   bare.DrawFrame();
-  std::chrono::duration<double, std::milli> engineTime{}, bareTime{};
-  for (auto _ : state) {
-    const auto start = Stopwatch::now();
-    BusyScreen::RunFrame();
-    Renderer::Get().Rasterize();
-    const auto between = Stopwatch::now();
-    bare.DrawFrame();
-    engineTime += between - start;
-    bareTime += Stopwatch::now() - between;
-  }
-  state.counters["engine_ms"] = {engineTime.count(), benchmark::Counter::kAvgIterations};
-  state.counters["bare_ms"] = {bareTime.count(), benchmark::Counter::kAvgIterations};
-  state.counters["ratio"] = engineTime / bareTime;
-  state.counters["draw_calls"] = Renderer::Get().DrawCalls();
+  bare.RaceEngine(state, [] { BusyScreen::RunFrame(); });
 }
 BENCHMARK(WholeFrameAgainstBareGl)
     ->ArgName("atlases")

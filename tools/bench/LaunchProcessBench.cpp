@@ -5,9 +5,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,8 +13,7 @@
 #include "BenchLaunch.h"
 #include "engine/core/Log.h"
 #include "engine/system/Files.h"
-
-extern char** environ;
+#include "engine/system/Processes.h"
 
 // The processor time of a whole process from its launch to the first screen that a player can use, as the game is
 // started: the playtest driver, next to this program, which starts up as the game does but opens no window. Each
@@ -34,20 +31,9 @@ std::optional<double> LaunchUntil(const std::filesystem::path& folder, std::stri
   const std::filesystem::path commands = folder.parent_path() / "commands.txt";
   const std::filesystem::path answers = folder.parent_path() / "answers.jsonl";
   std::ofstream(commands) << fmt::format("until {} 60\nquit\n", panel);
-  std::vector<std::string> arguments{Driver().string(), "--data-dir", folder.string()};
-  std::vector<char*> pointers;
-  for (std::string& argument : arguments)
-    pointers.push_back(argument.data());
-  pointers.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, commands.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, answers.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t child = 0;
-  const int error = posix_spawn(&child, pointers.front(), &actions, nullptr, pointers.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) return std::nullopt;
+  const ProcessStreams streams{.Input = commands, .Output = answers, .Errors = "/dev/null"};
+  if (StartProcess(child, {Driver().string(), "--data-dir", folder.string()}, streams) != 0) return std::nullopt;
   int status = 0;
   rusage usage{};
   if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;

@@ -170,19 +170,24 @@ void RunScreenWholeRuns(benchmark::State& state) {
 }
 BENCHMARK(RunScreenWholeRuns)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->Iterations(60 * 120);
 
+// Plays the run to its protocol's table, with the cards dealt, and lets that come to rest.
+void SettleOnTheTable(PlantV3HostPanel& panel) {
+  for (int frame = 0; frame < MostFrames; ++frame) {
+    const auto run = panel.CurrentAfkRunData();
+    if (run && run->CurrentPhase == PlantV3Phase::Protocol && !panel.IsAfkBusy()) break;
+    Step(panel, ProtocolType::Precision);
+    FrameLoop::Get().RunFrame(FrameSeconds);
+  }
+  for (int frame = 0; frame < 60 * 3; ++frame)
+    FrameLoop::Get().RunFrame(FrameSeconds);
+}
+
 // A protocol's table at rest, with its cards dealt: one frame, and the draw calls that it takes.
 void RunScreenStillTable(benchmark::State& state) {
   RunScreenGame game;
   if (!game.Reached) state.SkipWithError("the home was not reached");
   const Ref<PlantV3HostPanel> panel = game.OpenNewRun(5);
-  for (int frame = 0; frame < MostFrames; ++frame) {
-    const auto run = panel->CurrentAfkRunData();
-    if (run && run->CurrentPhase == PlantV3Phase::Protocol && !panel->IsAfkBusy()) break;
-    Step(*panel, ProtocolType::Precision);
-    FrameLoop::Get().RunFrame(FrameSeconds);
-  }
-  for (int frame = 0; frame < 60 * 3; ++frame)
-    FrameLoop::Get().RunFrame(FrameSeconds);
+  SettleOnTheTable(*panel);
   for (auto _ : state)
     FrameLoop::Get().RunFrame(FrameSeconds);
   state.counters["draw_calls"] = Renderer::Get().DrawCalls();
@@ -192,36 +197,15 @@ BENCHMARK(RunScreenStillTable)->Unit(benchmark::kMicrosecond)->MeasureProcessCPU
 // The same table, each frame updated, laid out, batched and rasterised, against the least that GL can be asked to do
 // to draw the same quads, in turns, so that whatever else the machine does slows both. The aim: a ratio of at most 2.
 void RunScreenWholeFrameAgainstBareGl(benchmark::State& state) {
-  using Stopwatch = std::chrono::steady_clock;
   RunScreenGame game;
   if (!game.Reached) state.SkipWithError("the home was not reached");
   const Ref<PlantV3HostPanel> panel = game.OpenNewRun(5);
-  for (int frame = 0; frame < MostFrames; ++frame) {
-    const auto run = panel->CurrentAfkRunData();
-    if (run && run->CurrentPhase == PlantV3Phase::Protocol && !panel->IsAfkBusy()) break;
-    Step(*panel, ProtocolType::Precision);
-    FrameLoop::Get().RunFrame(FrameSeconds);
-  }
-  for (int frame = 0; frame < 60 * 3; ++frame)
-    FrameLoop::Get().RunFrame(FrameSeconds);
+  SettleOnTheTable(*panel);
   Renderer::Get().Rasterize();
   const Texture picture(Picture(glm::ivec2(1024), {90, 200, 120, 200}));
   const BareGlLoop bare(Renderer::Get().Batches(), picture, Screen::Get().WindowPixels());
   bare.DrawFrame();
-  std::chrono::duration<double, std::milli> engineTime{}, bareTime{};
-  for (auto _ : state) {
-    const auto start = Stopwatch::now();
-    FrameLoop::Get().RunFrame(FrameSeconds);
-    Renderer::Get().Rasterize();
-    const auto between = Stopwatch::now();
-    bare.DrawFrame();
-    engineTime += between - start;
-    bareTime += Stopwatch::now() - between;
-  }
-  state.counters["engine_ms"] = {engineTime.count(), benchmark::Counter::kAvgIterations};
-  state.counters["bare_ms"] = {bareTime.count(), benchmark::Counter::kAvgIterations};
-  state.counters["ratio"] = engineTime / bareTime;
-  state.counters["draw_calls"] = Renderer::Get().DrawCalls();
+  bare.RaceEngine(state, [] { FrameLoop::Get().RunFrame(FrameSeconds); });
 }
 BENCHMARK(RunScreenWholeFrameAgainstBareGl)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -144,10 +144,6 @@ void Window::ShowError(const std::string& title, const std::string& message) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
-void Window::SetTitle(const std::string& title) {
-  SDL_SetWindowTitle(_window, title.c_str());
-}
-
 void Window::SetIcon(const Picture& icon) {
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(icon.Pixels().data()), icon.Width(), icon.Height(), 32,

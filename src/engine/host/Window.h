@@ -41,7 +41,6 @@ class Window {
   // Pointer events come in points: times this, they are window pixels.
   Vec2 PixelsPerPoint() const;
 
-  void SetTitle(const std::string& title);
   void SetIcon(const Picture& icon);
   // Answers whether the driver agreed.
   bool SetVerticalSync(bool enabled);

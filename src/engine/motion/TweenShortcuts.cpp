@@ -61,10 +61,6 @@ Tween TweenRotation(Ref<Node> node, Vec3 toDegrees, float seconds) {
   return DriveTo(node, &Node::LocalEulerAngles, &Node::SetLocalEulerAngles, toDegrees, seconds);
 }
 
-Tween TweenColor(Ref<Graphic> graphic, Color to, float seconds) {
-  return DriveTo(graphic, &Graphic::GetColor, &Graphic::SetColor, to, seconds);
-}
-
 Tween TweenAlpha(Ref<Graphic> graphic, float to, float seconds) {
   return DriveTo(graphic, &Graphic::Alpha, &Graphic::SetAlpha, to, seconds);
 }

@@ -20,7 +20,6 @@ Tween TweenScale(Ref<Node> node, Vec3 to, float seconds);
 // The local angles, each by itself, so that 720 is two turns.
 Tween TweenRotation(Ref<Node> node, Vec3 toDegrees, float seconds);
 
-Tween TweenColor(Ref<Graphic> graphic, Color to, float seconds);
 Tween TweenAlpha(Ref<Graphic> graphic, float to, float seconds);
 Tween TweenAlpha(Ref<AlphaGroup> group, float to, float seconds);
 Tween TweenFill(Ref<Image> image, float to, float seconds);

@@ -73,19 +73,33 @@ void ADListenerAggregator::Forward(void (Player::*handler)(Args...), std::decay_
   });
 }
 
+auto ADListenerAggregator::Forwarder() {
+  return [self = weak_from_this()](auto handler) {
+    return [self, handler](auto... args) {
+      if (const auto aggregator = self.lock()) aggregator->Forward(handler, std::move(args)...);
+    };
+  };
+}
+
+template <class Player>
+void ADListenerAggregator::BindSources(AdSourceEvents& sources) {
+  const auto on = Forwarder();
+  sources.Attempt.Add(on(&Player::OnSourceNotice));
+  sources.Filled.Add(on(&Player::OnSourceNotice));
+  sources.LoadFailed.Add(on(&Player::OnSourceFailure));
+  sources.BiddingAttempt.Add(on(&Player::OnSourceNotice));
+  sources.BiddingFilled.Add(on(&Player::OnSourceNotice));
+  sources.BiddingFailed.Add(on(&Player::OnSourceFailure));
+}
+
 // The handlers own nothing of the game, since they may run on the network's threads.
 void ADListenerAggregator::BindAwardVideoListener(RewardedAdClient& client,
                                                   const std::shared_ptr<AwardVideoPlayer>& listener) {
   ToponMainThread::Initialize();
   _awardVideoListener = listener;
   if (std::exchange(_awardVideoBound, true)) return;
-  const std::weak_ptr<ADListenerAggregator> self = weak_from_this();
   using P = AwardVideoPlayer;
-  const auto on = [self](auto handler) {
-    return [self, handler](auto... args) {
-      if (const auto aggregator = self.lock()) aggregator->Forward(handler, std::move(args)...);
-    };
-  };
+  const auto on = Forwarder();
   client.Loaded.Add(on(&P::OnAdLoaded));
   client.LoadFailed.Add(on(&P::OnAdLoadFailed));
   client.PlayStarted.Add(on(&P::OnPlayStarted));
@@ -94,12 +108,7 @@ void ADListenerAggregator::BindAwardVideoListener(RewardedAdClient& client,
   client.RewardGranted.Add(on(&P::OnRewardGranted));
   client.PlayFailed.Add(on(&P::OnPlayFailed));
   client.Closed.Add(on(&P::OnClosed));
-  client.Sources.Attempt.Add(on(&P::OnSourceNotice));
-  client.Sources.Filled.Add(on(&P::OnSourceNotice));
-  client.Sources.LoadFailed.Add(on(&P::OnSourceFailure));
-  client.Sources.BiddingAttempt.Add(on(&P::OnSourceNotice));
-  client.Sources.BiddingFilled.Add(on(&P::OnSourceNotice));
-  client.Sources.BiddingFailed.Add(on(&P::OnSourceFailure));
+  BindSources<P>(client.Sources);
 }
 
 void ADListenerAggregator::BindInterstitialAdListener(InterstitialAdClient& client,
@@ -107,13 +116,8 @@ void ADListenerAggregator::BindInterstitialAdListener(InterstitialAdClient& clie
   ToponMainThread::Initialize();
   _interstitialListener = listener;
   if (std::exchange(_interstitialBound, true)) return;
-  const std::weak_ptr<ADListenerAggregator> self = weak_from_this();
   using P = InteractionPlayer;
-  const auto on = [self](auto handler) {
-    return [self, handler](auto... args) {
-      if (const auto aggregator = self.lock()) aggregator->Forward(handler, std::move(args)...);
-    };
-  };
+  const auto on = Forwarder();
   client.Loaded.Add(on(&P::OnAdLoaded));
   client.LoadFailed.Add(on(&P::OnAdLoadFailed));
   client.Shown.Add(on(&P::OnShown));
@@ -123,12 +127,7 @@ void ADListenerAggregator::BindInterstitialAdListener(InterstitialAdClient& clie
   client.VideoEnded.Add(on(&P::OnVideoEnded));
   client.ShowFailed.Add(on(&P::OnShowFailed));
   client.VideoFailed.Add(on(&P::OnVideoFailed));
-  client.Sources.Attempt.Add(on(&P::OnSourceNotice));
-  client.Sources.Filled.Add(on(&P::OnSourceNotice));
-  client.Sources.LoadFailed.Add(on(&P::OnSourceFailure));
-  client.Sources.BiddingAttempt.Add(on(&P::OnSourceNotice));
-  client.Sources.BiddingFilled.Add(on(&P::OnSourceNotice));
-  client.Sources.BiddingFailed.Add(on(&P::OnSourceFailure));
+  BindSources<P>(client.Sources);
 }
 
 class ToponAdController::ToponAreaListener : public AdAreaListener {

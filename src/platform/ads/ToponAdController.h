@@ -36,6 +36,11 @@ class ADListenerAggregator : public std::enable_shared_from_this<ADListenerAggre
  private:
   template <class Player, class... Args>
   void Forward(void (Player::*handler)(Args...), std::decay_t<Args>... args);
+  // Makes, of one of the player's methods, a handler that forwards to it while this aggregator lives.
+  auto Forwarder();
+  // The notices of the ad sources behind a placement, which both players take alike.
+  template <class Player>
+  void BindSources(AdSourceEvents& sources);
 
   std::weak_ptr<AwardVideoPlayer> _awardVideoListener;
   std::weak_ptr<InteractionPlayer> _interstitialListener;

@@ -2,6 +2,7 @@
 
 #include "engine/fields/TypeRegistry.h"
 #include "story/guides/AutoGuideListener.h"
+#include "story/guides/CommonGuidePanel.h"
 #include "story/guides/GuideNode.h"
 #include "story/guides/GuideTriggers.h"
 
@@ -10,6 +11,7 @@ namespace sprout {
 void RegisterGuides(TypeRegistry& types) {
   types.Add<GuideNode, GuideNode_Button, GuideNode_TipWindow, GuideNode_CGPage, GuideNode_Animation>();
   types.Add<ScreenTouchTrigger, PlantV3GuideScreenTouchTrigger, AutoGuideListener>();
+  types.Add<CommonGuidePanel, GuidePanel>();
 }
 
 }  // namespace sprout

@@ -6,12 +6,11 @@
 #include "ui/view/config/SW_GlobalSetting.h"
 #include "ui/view/config/ViewConfigs.h"
 #include "ui/view/helpers/PanelMotion.h"
-#include "ui/view/helpers/ViewBoot.h"
 
 namespace sprout {
 
 void RegisterView(TypeRegistry& types) {
-  types.Add<CanvasNode, CustomUIConnector, PanelMotion, SW_ModuleConnector, ViewBoot>();
+  types.Add<CanvasNode, CustomUIConnector, PanelMotion, SW_ModuleConnector>();
   types.Add<SW_Addressable_ViewConfig, SW_GlobalSetting, SW_Resource_ViewConfig, SW_ViewConfig>();
 }
 

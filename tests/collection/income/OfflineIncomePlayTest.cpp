@@ -4,12 +4,10 @@
 #include <fmt/format.h>
 
 #include "collection/room/CollectionRoomOfflineIncomeService.h"
-#include "collection/room/CollectionRoomSaveData.h"
-#include "collection/room/CollectionRoomSaveGateway.h"
 #include "framework/text/NumberShowText.h"
 #include "game/startup/account/Account.h"
-#include "game/startup/clock/OfflineMgr.h"
 #include "home/heat/HeatEngineConfig.h"
+#include "support/Accounts.h"
 #include "support/BootTest.h"
 #include "support/DiskFailure.h"
 #include "support/Folders.h"
@@ -36,13 +34,22 @@ class OfflineIncomePlayTest : public BootTest {
 
   // A plant kept in the room, fresh for a day, and the game closed.
   void KeepAPlantAndQuit() {
-    auto slot = std::make_shared<InventorySlot>();
-    auto plant = std::make_shared<PlantInventoryData>();
-    plant->ExpirationHandler = OfflineMgr::Instance()->CreateTimeHandler(86400);
-    slot->Set(3000, 1, "", 3, plant);
-    CollectionRoomSaveGateway::MainData()->PlantSlots.push_back(slot);
-    ASSERT_TRUE(CollectionRoomSaveGateway::SaveMainData());
+    ASSERT_TRUE(KeepAPlantInTheRoom());
     Do("quit");
+  }
+
+  // Eight hours after the first launch.
+  static DateTime Later() { return DateTime(2026, 3, 2, 10).AddHours(8); }
+
+  // A plant kept in the room and the game closed, that folder copied to `away`, and the income of eight hours away
+  // claimed by a game that nothing stopped. Gives the gold then.
+  int64_t KeepAwayAndClaim(const TemporaryFolder& away) {
+    LaunchPastTheOpening(Size);
+    KeepAPlantAndQuit();
+    std::filesystem::copy(DataFolder().Path(), away.Path(), std::filesystem::copy_options::recursive);
+    const int64_t paid = LaunchAndClaim(Later());
+    Do("quit");
+    return paid;
   }
 
   // Launched at that time, to the home, and whatever income is pending claimed. Gives the gold then.
@@ -57,13 +64,6 @@ class OfflineIncomePlayTest : public BootTest {
     return Gold();
   }
 
-  void RestoreFolder(const TemporaryFolder& from) {
-    namespace fs = std::filesystem;
-    for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder().Path()))
-      fs::remove_all(entry.path());
-    fs::copy(from.Path(), DataFolder().Path(), fs::copy_options::recursive);
-  }
-
   // For a look at the screens: SPROUT_INCOME_SHOTS names a folder.
   void Shot(std::string_view name) {
     if (const char* folder = std::getenv("SPROUT_INCOME_SHOTS")) Do(fmt::format("shot {}/{}.png", folder, name));
@@ -74,7 +74,7 @@ TEST_F(OfflineIncomePlayTest, EightHoursAwayShowTheIncomeWhichIsPaidOnceEvenAfte
   LaunchPastTheOpening(Size);
   KeepAPlantAndQuit();
 
-  const DateTime later = DateTime(2026, 3, 2, 10).AddHours(8);
+  const DateTime later = Later();
   Launch({}, Size, 1, later);
   RunToHome();
   RunToTip();
@@ -116,13 +116,9 @@ TEST_F(OfflineIncomePlayTest, EightHoursAwayShowTheIncomeWhichIsPaidOnceEvenAfte
 // it has loaded the account) to its claim: whenever that was, the next launch pays the absence once, neither twice nor
 // not at all.
 TEST_F(OfflineIncomePlayTest, AKillAtAnyDiskOperationOfTheSettlementOrTheClaimPaysTheIncomeOnce) {
-  LaunchPastTheOpening(Size);
-  KeepAPlantAndQuit();
   const TemporaryFolder saved;
-  std::filesystem::copy(DataFolder().Path(), saved.Path(), std::filesystem::copy_options::recursive);
-  const DateTime later = DateTime(2026, 3, 2, 10).AddHours(8);
-  const int64_t paid = LaunchAndClaim(later);
-  Do("quit");
+  const int64_t paid = KeepAwayAndClaim(saved);
+  const DateTime later = Later();
   ASSERT_GT(paid, 0);
 
   ExpectError("");
@@ -130,7 +126,7 @@ TEST_F(OfflineIncomePlayTest, AKillAtAnyDiskOperationOfTheSettlementOrTheClaimPa
   int operations = 0;
   for (bool struck = true; struck; ++operations) {
     SCOPED_TRACE(operations + 1);
-    RestoreFolder(saved);
+    RestoreDataFolder(saved.Path());
     {
       // From the end of the load, which has tests of its own.
       std::optional<DiskFailure> failure;
@@ -165,20 +161,16 @@ TEST_F(OfflineIncomePlayTest, AKillAtAnyDiskOperationOfTheSettlementOrTheClaimPa
 
 // Each disk operation of the claim fails in turn, once, and the game goes on and is closed: the income is paid once.
 TEST_F(OfflineIncomePlayTest, AFailedDiskOperationDuringTheClaimNeitherLosesNorRepaysTheIncome) {
-  LaunchPastTheOpening(Size);
-  KeepAPlantAndQuit();
   const TemporaryFolder saved;
-  std::filesystem::copy(DataFolder().Path(), saved.Path(), std::filesystem::copy_options::recursive);
-  const DateTime later = DateTime(2026, 3, 2, 10).AddHours(8);
-  const int64_t paid = LaunchAndClaim(later);
-  Do("quit");
+  const int64_t paid = KeepAwayAndClaim(saved);
+  const DateTime later = Later();
 
   // Each failed write is logged, and tried again at the next save.
   ExpectError("");
   int operations = 0;
   for (bool struck = true; struck; ++operations) {
     SCOPED_TRACE(operations + 1);
-    RestoreFolder(saved);
+    RestoreDataFolder(saved.Path());
     Launch({}, Size, 1, later);
     RunToHome();
     RunToTip();

@@ -1,13 +1,13 @@
 #include "engine/ui/graphics/GraphicQueries.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/startup/account/Account.h"
+#include "story/guides/CommonGuidePanel.h"
 #include "story/guides/GuideMgr.h"
 #include "story/guides/GuideTriggers.h"
 #include "support/Accounts.h"
 #include "support/Content.h"
 #include "support/Finger.h"
 #include "support/PanelTest.h"
-#include "ui/panels/CommonGuidePanel.h"
 
 namespace sprout {
 namespace {

@@ -2,15 +2,14 @@
 
 #include <cstring>
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/NumberText.h"
 #include "engine/core/Strings.h"
 #include "engine/system/Files.h"
+#include "engine/system/Processes.h"
 
 namespace sprout {
 namespace {
@@ -19,23 +18,6 @@ constexpr std::string_view SoundFont = "/usr/share/sounds/sf3/MuseScore_General_
 constexpr double LongestEcho = 4;
 // sox counts in integers, so an echo needs room above the peak.
 constexpr float PeakBeforeEcho = 0.1f;
-
-// Starts the program with no shell between, its output going to a file. Gives 0 or an errno.
-int Spawn(pid_t& process, std::vector<std::string> arguments, const std::string& outputFile) {
-  std::vector<char*> pointers;
-  for (std::string& argument : arguments)
-    pointers.push_back(argument.data());
-  pointers.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  const int error = posix_spawnp(&process, pointers.front(), &actions, nullptr, pointers.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return error;
-}
 
 std::string ReadOutput(const std::string& path) {
   std::optional<std::string> bytes = Files::Read(path);
@@ -121,7 +103,7 @@ std::string Studio::Put(std::string_view name, std::string_view bytes) const {
 std::string Studio::Run(const std::vector<std::string>& arguments) const {
   const std::string outputFile = PathOf("printed.txt");
   pid_t process = 0;
-  if (const int error = Spawn(process, arguments, outputFile)) {
+  if (const int error = StartProcess(process, arguments, {.Output = outputFile})) {
     _job.Fail(0, fmt::format("cannot run {}: {}", arguments.front(), std::generic_category().message(error)));
   }
   int status = -1;

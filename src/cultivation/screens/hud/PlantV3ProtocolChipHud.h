@@ -13,8 +13,8 @@
 #include "engine/render/Material.h"
 #include "engine/text/Label.h"
 #include "engine/ui/graphics/Image.h"
+#include "plants/skills/TipWindowPanel.h"
 #include "ui/motion/ObjectShake.h"
-#include "ui/panels/TipWindowPanel.h"
 #include "ui/panels/floating/TextHudData.h"
 #include "ui/widgets/buttons/QButton.h"
 

@@ -42,11 +42,6 @@ void TextField::SetTextSilently(std::string_view text) {
   Show();
 }
 
-void TextField::SetCharacterLimit(int limit) {
-  _characterLimit = limit;
-  SetText(_text);
-}
-
 bool TextField::IsEditing() const {
   return Input::Get().KeyboardFocus().Get() == this;
 }

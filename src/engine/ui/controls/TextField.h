@@ -22,9 +22,6 @@ class TextField : public Control, public ClickHandler, public KeyboardHandler {
   // The text is cut to the limit, and loses the characters that cannot be typed.
   void SetText(std::string_view text);
   void SetTextSilently(std::string_view text);
-  // In UTF-16 units; 0 sets none.
-  int CharacterLimit() const { return _characterLimit; }
-  void SetCharacterLimit(int limit);
 
   bool IsEditing() const;
   // With the caret at the end.
@@ -61,6 +58,7 @@ class TextField : public Control, public ClickHandler, public KeyboardHandler {
   void ScrollTo(const Rect& caret);
 
   std::string _text;
+  // In UTF-16 units; 0 sets none.
   int _characterLimit = 0;
   bool _multiline = false;
   Ref<Label> _label;

@@ -40,12 +40,6 @@ void Polyline::SetWidths(float start, float end) {
   MarkMeshDirty();
 }
 
-void Polyline::SetColors(Color start, Color end) {
-  _startColor = start;
-  _endColor = end;
-  MarkMeshDirty();
-}
-
 void Polyline::SetSprite(std::shared_ptr<Sprite> sprite) {
   _sprite = std::move(sprite);
   MarkMeshDirty();

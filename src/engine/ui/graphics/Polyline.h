@@ -21,7 +21,6 @@ class Polyline : public Graphic {
   // Joins the last point to the first.
   void SetClosed(bool closed);
   void SetWidths(float start, float end);
-  void SetColors(Color start, Color end);
   // Stretched along the line, its left side at the start. Without one the line is solid, with soft edges.
   void SetSprite(std::shared_ptr<Sprite> sprite);
 

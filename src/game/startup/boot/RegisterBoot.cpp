@@ -2,11 +2,12 @@
 
 #include "engine/fields/TypeRegistry.h"
 #include "game/startup/boot/BeginStaticPanel.h"
+#include "game/startup/boot/ViewBoot.h"
 
 namespace sprout {
 
 void RegisterBoot(TypeRegistry& types) {
-  types.Add<BeginStaticPanel>();
+  types.Add<BeginStaticPanel, ViewBoot>();
 }
 
 }  // namespace sprout

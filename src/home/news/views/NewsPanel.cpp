@@ -6,8 +6,8 @@
 #include "game/startup/assets/SpriteCacheManager.h"
 #include "home/news/NewsEventSystem.h"
 #include "home/news/PlayerNewsData.h"
+#include "story/quests/TextKeywordUtil.h"
 #include "ui/effects/screen/CameraEffectUtils.h"
-#include "ui/widgets/texts/TextKeywordUtil.h"
 
 namespace sprout {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/view/helpers/ViewBoot.h"
+#include "game/startup/boot/ViewBoot.h"
 
 #include "engine/assets/Packages.h"
 #include "game/startup/assets/AssetManager.h"

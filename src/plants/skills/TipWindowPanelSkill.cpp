@@ -3,7 +3,7 @@
 #include "engine/motion/Smoothing.h"
 #include "game/startup/assets/SpriteCacheManager.h"
 #include "plants/skills/SkillNode.h"
-#include "ui/panels/TipWindowPanel.h"
+#include "plants/skills/TipWindowPanel.h"
 
 namespace sprout {
 namespace {

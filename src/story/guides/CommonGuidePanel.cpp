@@ -1,4 +1,4 @@
-#include "ui/panels/CommonGuidePanel.h"
+#include "story/guides/CommonGuidePanel.h"
 
 #include "framework/loop/GameUpdateMgr.h"
 #include "ui/cameras/CameraGroup.h"

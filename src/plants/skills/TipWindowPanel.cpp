@@ -1,4 +1,4 @@
-#include "ui/panels/TipWindowPanel.h"
+#include "plants/skills/TipWindowPanel.h"
 
 #include "engine/core/NumberText.h"
 #include "engine/input/Input.h"
