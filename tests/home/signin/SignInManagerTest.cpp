@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/Numbers.h"
 #include "engine/system/Clock.h"
 #include "framework/text/TimeDateExp.h"
@@ -190,6 +192,22 @@ TEST_F(SignInManagerTest, ThePanelIsOfferedFromLevelTwoUntilShownAndOnEachUnsign
   EXPECT_FALSE(SignIn()->ShouldShowSignInPanel());
   Pass(Day);
   EXPECT_TRUE(SignIn()->ShouldShowSignInPanel());
+}
+
+// A day's name sits on its card, inside the card's edges, whatever state the card is in.
+TEST_F(SignInManagerTest, EachDayOfTheCalendarHasItsNameOnItsCard) {
+  Views().OpenView(UIPanel::SignPanel);
+  RunSeconds(MotionSeconds);
+  for (int day = 1; day <= 7; ++day) {
+    const Node& card = NodeOf(UIPanel::SignPanel, fmt::format("Day{}", day));
+    const std::array<Vec3, 4> outer = card.WorldCorners();
+    const std::array<Vec3, 4> inner = card.FindDescendant("Day")->WorldCorners();
+    SCOPED_TRACE(day);
+    EXPECT_GE(inner[0].x, outer[0].x);
+    EXPECT_GE(inner[0].y, outer[0].y);
+    EXPECT_LE(inner[2].x, outer[2].x);
+    EXPECT_LE(inner[2].y, outer[2].y);
+  }
 }
 
 }  // namespace

@@ -159,6 +159,7 @@ TEST_F(BakeTest, EachMistakeInAPictureStopsTheBakeAtItsLine) {
   const std::pair<std::string, std::string> cases[] = {
       {R"(><rect fill="raed"/>)", "no colour 'raed'"},
       {R"svg(><rect fill="url(#lost)"/>)svg", "nothing has the id 'lost'"},
+      {R"svg(><linearGradient id="fire"/><symbol id="fire" viewBox="0 0 8 8"/>)svg", "the id 'fire' is given twice"},
       {R"(><rect fill="$hue"/>)", "no parameter 'hue'"},
       {R"(data-slise="1">)", "no option 'data-slise'"},
       {R"(data-slice="4">)", "leave a middle"},

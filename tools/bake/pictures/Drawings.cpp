@@ -145,13 +145,18 @@ class DrawingReader {
   }
 
  private:
-  // Later files take precedence.
+  // Later files take precedence. Within one file an id names one thing: a second would hide the first from every
+  // reference to it.
   void AddFile(XmlElement file) {
     _files.push_back(std::make_unique<XmlElement>(std::move(file)));
+    std::set<std::string> ids;
     ForEachElement(*_files.back(), [&](const XmlElement& element) {
       if (element.Name == "palette") _palettes[element.Require("name").Value] = &element;
       if (element.Name == "style") _styles.push_back(&element);
-      if (element.Find("id")) _definitions[element.ValueOr("id")] = &element;
+      if (const XmlAttribute* id = element.Find("id")) {
+        if (!ids.insert(id->Value).second) id->Place.Fail(fmt::format("the id '{}' is given twice", id->Value));
+        _definitions[id->Value] = &element;
+      }
     });
   }
 
