@@ -4,6 +4,7 @@ namespace sprout {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 class StrategySceneTest : public PlayTest {
  protected:
@@ -45,6 +46,27 @@ TEST_F(StrategySceneTest, TheBannerStepsAsideForTheCropList) {
   EXPECT_FALSE(CanTap("Banner/Next"));
   EXPECT_FALSE(CanTap("Banner/Menu/Options/Option[1]"));
   ExpectSoundScreen();
+}
+
+TEST_F(StrategySceneTest, AWindowOverTheBarTakesItsTaps) {
+  Launch("strategy");
+  Do("run 2");
+  ASSERT_TRUE(CanTap("Bar/Row/Gold"));
+  Do("tap Bg/Back");
+  Do("run 1");
+  Do("tap Bar/Row/Crops");
+  Do("run 1");
+  ASSERT_THAT(Panels(), Contains("MvpSeedSelectPanel"));
+  for (const char* button :
+       {"Bar/Row/NewRecord", "Bar/Row/Choose", "Bar/Row/Crops", "Bar/Row/Options", "Bar/Row/Gold"}) {
+    EXPECT_FALSE(CanTap(button)) << button;
+  }
+  Do("tap Viewport/Cell[2]");
+  Do("run 0.5");
+  Do("tap Body/Select");
+  Do("run 1");
+  ASSERT_THAT(Panels(), Not(Contains("MvpSeedSelectPanel")));
+  EXPECT_TRUE(CanTap("Bar/Row/Gold"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "cultivation/reveals/Chipsanel.h"
 #include "cultivation/reveals/LevelPanel.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/core/Screen.h"
 #include "support/PanelTest.h"
 #include "support/Sounds.h"
 
@@ -24,6 +25,23 @@ class RevealCardsTest : public PanelTest {
   }
   static void Open(std::string_view table, SW_ViewData values) { Views().OpenView(table, std::move(values)); }
 };
+
+TEST_F(RevealCardsTest, OnATallerScreenTheHeadingStaysWithItsCard) {
+  const std::pair<std::string_view, SW_ViewData> cards[] = {{UIPanel::SeedPanel, SW_ViewData(4)},
+                                                            {UIPanel::StrategyPanel, SW_ViewData(std::string("RED"))}};
+  for (const auto& [table, values] : cards) {
+    std::vector<float> gaps;
+    for (const int height : {1920, 2400}) {
+      Screen::Get().SetWindowPixels({1080, height});
+      Open(table, values);
+      RunSeconds(1);
+      gaps.push_back(NodeOf(table, "Heading").WorldCorners()[0].y - NodeOf(table, "Card").WorldCorners()[2].y);
+      Views().CloseAllView();
+      RunSeconds(1);
+    }
+    EXPECT_NEAR(gaps[0], gaps[1], 1) << table;
+  }
+}
 
 TEST_F(RevealCardsTest, TheSeedCardClosesOnlyAfterItsRevealAndThenTurnsItsLight) {
   Open(UIPanel::SeedPanel, SW_ViewData(4));
