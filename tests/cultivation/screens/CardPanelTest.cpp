@@ -80,6 +80,8 @@ TEST_F(CardPanelTest, FourRoundsTeachShapeMultiplierEvolutionAndHybridThenHandOv
     WaitUntilDealt(panel);
     EXPECT_EQ(panel->RoundIndex(), round);
     EXPECT_EQ(TextOf("Tip"), hints[round]);
+    // Each hint reads on one line, the longest too, with no word left alone on a second.
+    EXPECT_EQ(NodeOf(UIPanel::CardPanel, "Tip").GetComponent<Label>()->Lines().size(), 1u);
     EXPECT_EQ(TextOf("Text"), "下一步");
     EXPECT_EQ(CardsOnTable(), dealt[round]);
     // Dealt side by side, a little apart.
