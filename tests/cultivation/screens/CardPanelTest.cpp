@@ -186,5 +186,26 @@ TEST(CardPanelRules, StatsAreRaisedToQualitySOnlyWhenShort) {
   }
 }
 
+using HelpPageTest = PanelTest;
+
+// A help page names the table's buttons as the table itself does.
+TEST_F(HelpPageTest, EachPageCallsTheButtonsWhatTheTableCallsThem) {
+  const std::pair<std::string_view, std::vector<std::string>> pages[] = {
+      {UIPanel::GreenGuidePanel, {"左大", "相等", "右大"}},
+      {UIPanel::BlueGuidePanel, {"抽卡", "开卡"}},
+  };
+  for (const auto& [page, captions] : pages) {
+    SCOPED_TRACE(page);
+    Views().OpenView(page);
+    RunSeconds(MotionSeconds);
+    const std::vector<std::string> shown = ShownTexts();
+    for (const std::string& caption : captions) {
+      EXPECT_THAT(shown, testing::Contains(caption));
+    }
+    Views().CloseView(page);
+    RunSeconds(MotionSeconds);
+  }
+}
+
 }  // namespace
 }  // namespace sprout
