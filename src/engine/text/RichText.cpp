@@ -11,6 +11,7 @@ namespace {
 // Bounds both the search for a tag's end and what a tag can ask for.
 constexpr size_t LongestTag = 64;
 constexpr float LargestLength = 2000;
+constexpr char32_t WordJoiner = U'\u2060';
 
 std::string_view Unquoted(std::string_view value) {
   const bool isQuoted = value.size() >= 2 && value.starts_with('"') && value.ends_with('"');
@@ -83,8 +84,16 @@ class TextParser {
 
  private:
   bool Add(char32_t code, std::string_view pictureName = {}) {
-    _characters.push_back({code, _size.Current(), _rise.Current(), _bold.Current(), _tint.Current(), pictureName});
+    // Inside <nobr> a word joiner stands between two characters: it takes no room, and no line may break beside it.
+    const bool isKeptTogether = _noBreak.Current();
+    if (isKeptTogether && _isPreviousKeptTogether) Push(WordJoiner, {});
+    Push(code, pictureName);
+    _isPreviousKeptTogether = isKeptTogether;
     return true;
+  }
+
+  void Push(char32_t code, std::string_view pictureName) {
+    _characters.push_back({code, _size.Current(), _rise.Current(), _bold.Current(), _tint.Current(), pictureName});
   }
 
   // Answers whether it was a tag.
@@ -107,6 +116,11 @@ class TextParser {
     if (name == "/color") return _tint.Close();
     if (name == "/size") return _size.Close();
     if (name == "/voffset") return _rise.Close();
+    if (name == "nobr") {
+      _isPreviousKeptTogether = false;
+      return _noBreak.Open(std::optional(true));
+    }
+    if (name == "/nobr") return _noBreak.Close();
     if (name == "lt") return Add('<');
     return false;
   }
@@ -127,6 +141,8 @@ class TextParser {
   OpenTags<float> _rise{0};
   OpenTags<bool> _bold{false};
   OpenTags<std::optional<Color>> _tint{std::nullopt};
+  OpenTags<bool> _noBreak{false};
+  bool _isPreviousKeptTogether = false;
   std::vector<StyledCharacter> _characters;
 };
 
@@ -139,7 +155,7 @@ std::vector<StyledCharacter> ParseText(std::string_view text, Markup markup, flo
 std::string StripTags(std::string_view text) {
   std::string plain;
   for (const StyledCharacter& character : ParseText(text, Markup::Rich, 1)) {
-    if (character.PictureName.empty()) AppendUtf8(plain, character.Code);
+    if (character.PictureName.empty() && character.Code != WordJoiner) AppendUtf8(plain, character.Code);
   }
   return plain;
 }

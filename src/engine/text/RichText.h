@@ -16,6 +16,7 @@ namespace sprout {
 //   <size=40> <size=+8> <size=-8> <size=125%> … </size>        the last three relative to the label's size
 //   <b> … </b>
 //   <voffset=12> <voffset=0.3em> … </voffset>                  above the baseline
+//   <nobr> … </nobr>                                           no line breaks inside
 //   <sprite name=gold>                                         a picture named in TextSettings
 //   <lt>                                                       the character '<'
 

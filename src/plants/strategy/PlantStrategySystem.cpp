@@ -213,7 +213,8 @@ std::string PlantStrategySystem::GenerateStrategyDescription(std::string_view na
   }
   std::vector<std::string> groups;
   for (const auto& [label, stats] : statsByLabel) {
-    groups.push_back(fmt::format("{}<b>{}</b>", Join(stats, "。"), label));
+    // A label such as 小幅波动 is one word: a narrow card moves it whole to the next line rather than split it.
+    groups.push_back(fmt::format("{}<nobr><b>{}</b></nobr>", Join(stats, "。"), label));
   }
   return Join(groups, "，");
 }

@@ -1,6 +1,7 @@
 #include "cultivation/protocols/PlantV3ProtocolRoot.h"
 #include "cultivation/protocols/ProtocolStageFixture.h"
 #include "engine/ui/graphics/Canvas.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/startup/assets/SpriteCacheManager.h"
 
@@ -22,6 +23,8 @@ TEST_F(PlantV3ProtocolRootTest, ItShowsOnlyTheSelectedTableAndOnlyTheNaturalStat
 
   stage->SetAllInfoTextsActive(false);
   EXPECT_FALSE(Shows("Natural/Table/Round/Text"));
+  // Nothing of the status line stays behind, such as an empty plate.
+  EXPECT_THAT(Find("Natural/Table/Round").GetComponentsInChildren<Graphic>(), testing::IsEmpty());
   stage->SetAllInfoTextsActive(true);
   EXPECT_TRUE(Shows("Natural/Table/Round/Text"));
   stage->SetInfoTextsActive(ProtocolType::Natural, false);

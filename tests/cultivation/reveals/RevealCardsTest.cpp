@@ -3,6 +3,7 @@
 #include "cultivation/reveals/LevelPanel.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Renderer.h"
 #include "support/PanelTest.h"
 #include "support/Sounds.h"
 
@@ -179,6 +180,17 @@ TEST_F(LevelPanelTest, LevelsAreHeldToWhatTheBalanceNumbersAllow) {
   for (const auto& item : cases) {
     EXPECT_EQ(Panel()->ResolveDisplayLevel(item.Key, item.Level), item.Shown) << item.Key << " " << item.Level;
   }
+}
+
+// The light turns behind the card. Laid over it, its cool glow washed the red card to grey.
+TEST_F(LevelPanelTest, TheRedCardStaysRedWhileItsLightTurns) {
+  Open(UIPanel::LevelPanel, SW_ViewData(2, 3, std::string("RED")));
+  RunSeconds(2.5);
+  ASSERT_TRUE(NodeOf(UIPanel::LevelPanel, "Light").IsActiveSelf());
+  // Inside the card, clear of its badge, in canvas units from the middle of the screen.
+  const glm::ivec2 pixel = Screen::Get().ToWindow(Vec2(200, 60) + Screen::Get().Size() / 2.0f);
+  const Color color = Renderer::Get().CaptureWindow().Crop({pixel.x, pixel.y, 1, 1}).At(0, 0).ToColor();
+  EXPECT_GT(color.r - std::max(color.g, color.b), 0.3f) << color.r << " " << color.g << " " << color.b;
 }
 
 TEST_F(LevelPanelTest, AnUnknownKeyShowsOnlyTheHeadlineAndPlaysNoSound) {

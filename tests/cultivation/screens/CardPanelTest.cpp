@@ -80,6 +80,8 @@ TEST_F(CardPanelTest, FourRoundsTeachShapeMultiplierEvolutionAndHybridThenHandOv
     WaitUntilDealt(panel);
     EXPECT_EQ(panel->RoundIndex(), round);
     EXPECT_EQ(TextOf("Tip"), hints[round]);
+    // Each hint reads on one line, the longest too, with no word left alone on a second.
+    EXPECT_EQ(NodeOf(UIPanel::CardPanel, "Tip").GetComponent<Label>()->Lines().size(), 1u);
     EXPECT_EQ(TextOf("Text"), "下一步");
     EXPECT_EQ(CardsOnTable(), dealt[round]);
     // Dealt side by side, a little apart.
@@ -181,6 +183,27 @@ TEST(CardPanelRules, StatsAreRaisedToQualitySOnlyWhenShort) {
     EXPECT_FLOAT_EQ(raised.Quality, test.Expected.Quality);
     EXPECT_FLOAT_EQ(raised.Storage, test.Expected.Storage);
     EXPECT_FLOAT_EQ(raised.Nutrition, test.Expected.Nutrition);
+  }
+}
+
+using HelpPageTest = PanelTest;
+
+// A help page names the table's buttons as the table itself does.
+TEST_F(HelpPageTest, EachPageCallsTheButtonsWhatTheTableCallsThem) {
+  const std::pair<std::string_view, std::vector<std::string>> pages[] = {
+      {UIPanel::GreenGuidePanel, {"左大", "相等", "右大"}},
+      {UIPanel::BlueGuidePanel, {"抽卡", "开卡"}},
+  };
+  for (const auto& [page, captions] : pages) {
+    SCOPED_TRACE(page);
+    Views().OpenView(page);
+    RunSeconds(MotionSeconds);
+    const std::vector<std::string> shown = ShownTexts();
+    for (const std::string& caption : captions) {
+      EXPECT_THAT(shown, testing::Contains(caption));
+    }
+    Views().CloseView(page);
+    RunSeconds(MotionSeconds);
   }
 }
 

@@ -49,6 +49,8 @@ TEST_F(LabelTest, BreaksLinesAsChineseTypesettingDoes) {
       {"一二 sprout lab", {"一二", "sprout", "lab"}},
       {"一二三四    五", {"一二三四", "五"}},
       {"一二三<b>四</b><color=red>。</color>", {"一二三", "四。"}},
+      {"一二<nobr>三四五</nobr>", {"一二", "三四五"}},
+      {"<nobr>一二</nobr><nobr>三四五</nobr>", {"一二", "三四五"}},
       {"0123456789", {"0123456", "789"}},
       {"一\r\n\n二\n", {"一", "", "二", ""}},
       {"", {""}},

@@ -16,6 +16,7 @@ TEST_F(RichTextTest, KnownTagsVanishAndEverythingElseIsShown) {
       {"<color=mauvish>a<color=#12>b<color>c", "<color=mauvish>a<color=#12>b<color>c"},
       {"<size=big><size=NaN><size=>", "<size=big><size=NaN><size=>"},
       {"<<b>a<b", "<a<b"},
+      {"<nobr>小幅<b>波动</b></nobr>", "小幅波动"},
       {"a\xFF<b>\xE6\xA4", "a\uFFFD\uFFFD\uFFFD"},
   };
   for (const auto& [text, plain] : cases) {

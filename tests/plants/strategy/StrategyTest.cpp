@@ -126,9 +126,9 @@ TEST_F(StrategyTest, ApplyingDirectlyCountsStagesFromOne) {
 TEST_F(StrategyTest, ThePreviewTextGroupsStatsBySize) {
   const PlantBaseData after{35, 1, 0.001f, -40, 85};
   EXPECT_EQ(PlantStrategySystem::GenerateStrategyDescription("GREEN", {}, after),
-            "<sprite name=mg>。<sprite name=cc><b><color=#00FCFF><size=40>中幅波动</size></color></b>，"
-            "<sprite name=ms><b><color=#00FF00><size=38>小幅波动</size></color></b>，"
-            "<sprite name=yy><b><color=#FF4C00><size=42>大幅波动</size></color></b>");
+            "<sprite name=mg>。<sprite name=cc><nobr><b><color=#00FCFF><size=40>中幅波动</size></color></b></nobr>，"
+            "<sprite name=ms><nobr><b><color=#00FF00><size=38>小幅波动</size></color></b></nobr>，"
+            "<sprite name=yy><nobr><b><color=#FF4C00><size=42>大幅波动</size></color></b></nobr>");
   EXPECT_EQ(PlantStrategySystem::GenerateStrategyDescription("RED", {}, after), "<size=38>无法预测当前属性变化</size>");
 }
 

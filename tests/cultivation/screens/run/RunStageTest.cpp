@@ -444,5 +444,37 @@ TEST_F(RunStageTest, ARunScreenLeftBehindAnUnlockedProtocolsCardIsLeftAlone) {
   EXPECT_FALSE(UIManager::Instance()->IsOpenedView(UIPanel::StrategyPanel));
 }
 
+// The run screen keeps its pot on the desk's edge whatever the height of the screen: a taller screen gives its room to
+// the plant above, and the settled plant's share button keeps beside it.
+class TallRunScreenTest : public BootTest {
+ protected:
+  static Ref<Node> Find(std::string_view name) {
+    const auto view = UIManager::Instance()->GetView(UIPanel::PlantV3HostPanel);
+    return view ? view->GetNode().FindDescendant(name) : Ref<Node>();
+  }
+  static float Bottom(const Ref<Node>& node) { return node->WorldCorners()[0].y; }
+  static float Top(const Ref<Node>& node) { return node->WorldCorners()[2].y; }
+};
+
+TEST_F(TallRunScreenTest, ThePotStandsOnTheDeskAtEverySize) {
+  std::vector<float> gaps;
+  for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{540, 1200}}) {
+    SCOPED_TRACE(size.y);
+    LaunchPastTheOpening(size);
+    Account::Instance()->AccountGameData->CultivateData = NewSeededRun(7);
+    UIManager::Instance()->OpenView(UIPanel::PlantV3HostPanel);
+    Do("run 1");
+    const Ref<Node> pot = Find("Pot");
+    const Ref<Node> desk = Find("DeskBg");
+    ASSERT_TRUE(pot && desk);
+    gaps.push_back(Bottom(pot) - Top(desk));
+    const Ref<Node> share = Find("Share");
+    ASSERT_TRUE(share);
+    EXPECT_LT(std::abs((Bottom(share) + Top(share)) / 2 - Top(pot)), 400) << "the share button is far from the plant";
+  }
+  EXPECT_NEAR(gaps[0], gaps[1], 1);
+  EXPECT_LT(std::abs(gaps[0]), 120) << "the pot floats above the desk";
+}
+
 }  // namespace
 }  // namespace sprout
