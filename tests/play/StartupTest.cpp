@@ -10,10 +10,13 @@
 #include "game/startup/account/Account.h"
 #include "game/startup/assets/AssetManager.h"
 #include "game/startup/assets/DefaultPackage.h"
+#include "game/startup/audio/AudioCode.h"
 #include "game/startup/audio/AudioManager.h"
+#include "game/startup/audio/AudioSourceHandler.h"
 #include "game/startup/boot/BeginStaticPanel.h"
 #include "game/startup/loading/SceneLoader.h"
 #include "game/startup/states/room/RoomManager.h"
+#include "plants/model/crops/PlantsDataManager.h"
 #include "support/BootTest.h"
 #include "support/StubServer.h"
 #include "ui/view/UIManager.h"
@@ -203,6 +206,20 @@ TEST_F(StartupTest, AnErrorInThePreloadIsLoggedAndTheHomeOpens) {
   RunUntil([] { return CountLogged("Home状态") > 0; });
   UseShippedPackage();
   RunToHome();
+}
+
+// The seed draw's first spin and the home's first focus find what they read loaded behind the boot screen.
+TEST_F(StartupTest, TheCropsAndTheHomesMusicAreLoadedBeforeTheBootScreenGoes) {
+  Launch();
+  RunUntil([] { return !BeginStaticPanel::Exists(); });
+  EXPECT_TRUE(PlantsDataManager::HasInstance());
+  const std::string music = AudioCode::Instance()->GetBgmAudio(BgmAudio::LobbyBgm);
+  const std::shared_ptr<Package> package = AssetManager::GetPackage();
+  const size_t loaded = package->LoadedCount();
+  const AssetHandle handle =
+      package->Load<AudioClip>(AudioSourceHandler::LocationOf(AudioManager::_AUDIO_Path, AudioType::BGM, music));
+  EXPECT_TRUE(handle.Get<AudioClip>());
+  EXPECT_EQ(package->LoadedCount(), loaded);
 }
 
 TEST_F(StartupTest, AFolderServesOneCopyOfTheGameAtATime) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Singletons.h"
 #include "engine/system/Files.h"
+#include "engine/system/WritesBehind.h"
 
 namespace sprout {
 
@@ -15,6 +16,8 @@ bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& fo
 }  // namespace
 
 DiskFailure::DiskFailure(int operation, Kind kind, std::filesystem::path within) : _remaining(operation) {
+  // The disk's own thread asks the gate too.
+  Files::FinishWritesBehind();
   Singletons::Get<DiskGate>().Allows = [this, kind, within = std::move(within)](DiskOperation operation,
                                                                                 const std::filesystem::path& path) {
     if (!within.empty() && !IsWithin(path, within)) return true;
@@ -30,6 +33,7 @@ DiskFailure::~DiskFailure() {
 }
 
 void DiskFailure::End() {
+  Files::FinishWritesBehind();
   if (DiskGate* gate = Singletons::Find<DiskGate>()) gate->Allows = nullptr;
 }
 

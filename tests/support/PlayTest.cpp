@@ -1,5 +1,7 @@
 #include "support/PlayTest.h"
 
+#include "engine/system/WritesBehind.h"
+
 namespace sprout {
 namespace {
 
@@ -24,7 +26,9 @@ void PlayTest::Launch(const std::string& scene, glm::ivec2 size, uint64_t seed, 
 
 void PlayTest::Kill() {
   namespace fs = std::filesystem;
-  // The game writes its saves as it is ended, so the folder is put back as it stood.
+  // The game writes its saves as it is ended, so the folder is put back as it stood, once the writes that it had
+  // handed to the disk's thread have landed, as they may before a kill.
+  Files::FinishWritesBehind();
   const TemporaryFolder before;
   fs::copy(_dataFolder.Path(), before.Path(), fs::copy_options::recursive);
   _driver.reset();

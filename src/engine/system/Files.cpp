@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Singletons.h"
+#include "engine/system/WritesBehind.h"
 
 namespace sprout::Files {
 namespace {
@@ -38,6 +44,72 @@ auto Attempt(DiskOperation operation, const fs::path& path, Call call) -> declty
     const auto result = call();
     if (result != -1 || errno != EINTR) return result;
   }
+}
+
+// The disk's own thread and the writes handed to it, which it makes in turn. It starts with the first, and ends with
+// the game, once it has made them all.
+class WritesBehind {
+ public:
+  WritesBehind() = default;
+  WritesBehind(const WritesBehind&) = delete;
+  WritesBehind& operator=(const WritesBehind&) = delete;
+  ~WritesBehind() {
+    {
+      const std::scoped_lock lock(_mutex);
+      _isEnding = true;
+    }
+    _changed.notify_all();
+    if (_thread.joinable()) _thread.join();
+  }
+
+  void Add(std::function<void()> write) {
+    const std::scoped_lock lock(_mutex);
+    _waiting.push_back(std::move(write));
+    if (!_thread.joinable()) _thread = std::thread(&WritesBehind::Run, this);
+    _changed.notify_all();
+  }
+
+  void Finish() {
+    if (isOwnThread) return;
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return _waiting.empty() && !_isWriting; });
+  }
+
+ private:
+  void Run() {
+    isOwnThread = true;
+    std::unique_lock lock(_mutex);
+    while (true) {
+      _changed.wait(lock, [this] { return !_waiting.empty() || _isEnding; });
+      if (_waiting.empty()) return;
+      std::function<void()> write = std::move(_waiting.front());
+      _waiting.pop_front();
+      _isWriting = true;
+      lock.unlock();
+      try {
+        write();
+      } catch (const std::exception& error) {
+        Log::Error("A write behind the frame failed: {}", error.what());
+      }
+      lock.lock();
+      _isWriting = false;
+      _changed.notify_all();
+    }
+  }
+
+  static inline thread_local bool isOwnThread = false;
+
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  std::deque<std::function<void()>> _waiting;
+  bool _isWriting = false;
+  bool _isEnding = false;
+  std::thread _thread;
+};
+
+// Before a change made on any other thread than the disk's own.
+void WaitForWritesBefore() {
+  if (WritesBehind* writes = Singletons::Find<WritesBehind>()) writes->Finish();
 }
 
 bool MeansAbsent(int cause) {
@@ -145,6 +217,7 @@ std::optional<std::string> Read(const fs::path& path) {
 }
 
 void WriteAtomically(const fs::path& path, std::string_view content, Access access) {
+  WaitForWritesBefore();
   MakeFolders(FolderOf(path));
   const fs::path unfinished = fs::path(path).concat(UnfinishedSuffix);
   try {
@@ -157,6 +230,7 @@ void WriteAtomically(const fs::path& path, std::string_view content, Access acce
 }
 
 void WriteInPlace(const fs::path& path, std::string_view content, Access access) {
+  WaitForWritesBefore();
   const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC, access);
   if (access == Access::OwnerOnly) file.KeepToOwner();
   file.Write(content);
@@ -168,6 +242,7 @@ void Append(const fs::path& path, std::string_view content) {
 }
 
 void Rename(const fs::path& from, const fs::path& to) {
+  WaitForWritesBefore();
   if (Attempt(DiskOperation::Rename, to, [&] { return std::rename(from.c_str(), to.c_str()); }) < 0) {
     Fail("rename", from);
   }
@@ -175,10 +250,12 @@ void Rename(const fs::path& from, const fs::path& to) {
 }
 
 void Copy(const fs::path& from, const fs::path& to) {
+  WaitForWritesBefore();
   WriteAtomically(to, OpenFile(from, O_RDONLY).ReadAll());
 }
 
 fs::path SetAside(const fs::path& path) {
+  WaitForWritesBefore();
   for (int number = 1;; ++number) {
     fs::path aside = fs::path(path).concat(fmt::format(".unreadable-{}", number));
     std::error_code ignored;
@@ -189,12 +266,14 @@ fs::path SetAside(const fs::path& path) {
 }
 
 bool Remove(const fs::path& path) {
+  WaitForWritesBefore();
   if (TryRemove(path) == 0) return true;
   if (!MeansAbsent(errno)) Fail("remove", path);
   return false;
 }
 
 void RemoveTree(const fs::path& path) {
+  WaitForWritesBefore();
   std::error_code ignored;
   if (fs::is_directory(fs::symlink_status(path, ignored))) {
     for (const fs::path& entry : List(path))
@@ -204,6 +283,7 @@ void RemoveTree(const fs::path& path) {
 }
 
 void MakeFolders(const fs::path& path) {
+  WaitForWritesBefore();
   if (path.empty() || IsFolder(path)) return;
   if (path.has_relative_path()) MakeFolders(path.parent_path());
   if (Attempt(DiskOperation::MakeFolder, path, [&] { return mkdir(path.c_str(), 0777); }) < 0) {
@@ -224,6 +304,19 @@ std::vector<fs::path> List(const fs::path& folder) {
   if (error) Fail("list", folder, error.value());
   std::ranges::sort(entries);
   return entries;
+}
+
+void WriteBehind(std::function<void()> write) {
+  const DiskGate* gate = Singletons::Find<DiskGate>();
+  if (gate && gate->Allows) {
+    WaitForWritesBefore();
+    return write();
+  }
+  Singletons::Get<WritesBehind>().Add(std::move(write));
+}
+
+void FinishWritesBehind() {
+  WaitForWritesBefore();
 }
 
 }  // namespace sprout::Files

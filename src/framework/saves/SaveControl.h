@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
+#include "engine/system/WritesBehind.h"
 #include "framework/saves/SaveConfig.h"
 #include "framework/utility/FileHelper.h"
 
@@ -17,6 +19,7 @@ template <class SaveType>
 class SaveControl {
  public:
   void SetConfig(SaveType kind, SaveConfig config) {
+    Files::FinishWritesBehind();
     if (HasConfig(kind)) _saveConfigs.at(kind).Release();
     _saveConfigs[kind] = std::move(config);
   }
@@ -32,6 +35,7 @@ class SaveControl {
   }
 
   bool HasSave(SaveType kind, const std::string& table) const {
+    Files::FinishWritesBehind();
     return GetConfig(kind).Handler().HasPath(GetConfig(kind).RootPath, HashName(kind, table));
   }
   // The handler's side files stay.
@@ -51,6 +55,23 @@ class SaveControl {
   template <class T>
   bool Save(SaveType kind, const std::shared_ptr<T>& value, const std::string& table) {
     return value && Save(kind, *value, table);
+  }
+  // Takes the bytes at once, and writes them on the disk's own thread (Files::WriteBehind), which then tells `written`
+  // whether all of them reached the disk.
+  template <class T>
+  void SaveBehind(SaveType kind, const T& value, const std::string& table, std::function<void(bool)> written) {
+    const SaveBytes bytes = GetConfig(kind).Serializer().Serialize(value);
+    if (bytes && FindCached(kind, table)) _bytesCaches[kind][table] = *bytes;
+    // The copy shares the handler, which may be replaced meanwhile.
+    Files::WriteBehind([config = GetConfig(kind), name = HashName(kind, table), bytes, written = std::move(written)] {
+      bool isWritten = false;
+      try {
+        isWritten = config.Handler().WriteData(config.RootPath, name, bytes);
+      } catch (const std::exception& error) {
+        Log::Error("数据写入失败： {}: {}", name, error.what());
+      }
+      written(isWritten);
+    });
   }
   // Null when there is nothing, and after any failure, which is logged.
   template <class T>
@@ -124,9 +145,11 @@ class SaveControl {
     return found == tables->second.end() ? nullptr : &found->second;
   }
   SaveBytes Read(SaveType kind, const std::string& table) const {
+    Files::FinishWritesBehind();
     return GetConfig(kind).Handler().ReadData(GetConfig(kind).RootPath, HashName(kind, table));
   }
   bool Write(SaveType kind, const std::string& table, const SaveBytes& bytes) {
+    Files::FinishWritesBehind();
     return GetConfig(kind).Handler().WriteData(GetConfig(kind).RootPath, HashName(kind, table), bytes);
   }
 

@@ -62,7 +62,7 @@ Task<bool> PlayStoryAsync(std::string tag, bool forceGameSave) {
   const StoryResult result = co_await StoryManager::Instance()->PlayStory(tag);
   co_await WaitForStoryToCloseAsync();
   SaveQuests();
-  if (forceGameSave) Account::Instance()->ForceSave(SaveData::Game);
+  if (forceGameSave) Account::Instance()->WriteBehind(SaveData::Game);
   co_return result == StoryResult::Completed;
 }
 

@@ -30,7 +30,8 @@ bool HasStoryTag(std::string_view tag);
 Task<> WaitForStoryToCloseAsync();
 
 // Plays a story and waits for its panel to close, then saves the quests. True when it completed. With
-// `forceGameSave` the game document is also written at once. A missing story logs an error and answers false.
+// `forceGameSave` the game document is also written at once, behind the frame. A missing story logs an error and
+// answers false.
 Task<bool> PlayStoryAsync(std::string tag, bool forceGameSave);
 
 // Starts the guide unless another runs, and answers whether this one runs now or has run to its end. `onEnd` follows

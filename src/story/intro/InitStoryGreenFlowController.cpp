@@ -144,7 +144,7 @@ void InitStoryGreenFlowController::SetGreenStep(int step) {
 
 void InitStoryGreenFlowController::PersistGreenGameState() {
   SaveQuests();
-  Account::Instance()->ForceSave(SaveData::Game);
+  Account::Instance()->WriteBehind(SaveData::Game);
 }
 
 bool InitStoryGreenFlowController::HasSelectedProtocol() {

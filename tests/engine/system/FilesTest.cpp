@@ -1,5 +1,9 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Singletons.h"
 #include "engine/system/Files.h"
+#include "engine/system/WritesBehind.h"
 #include "support/DiskFailure.h"
 #include "support/EngineTest.h"
 
@@ -73,6 +77,48 @@ TEST_F(FilesTest, RemovingATreeDoesNotFollowLinks) {
   Files::RemoveTree(DataFolder() / "tree");
   EXPECT_FALSE(Files::Remove(DataFolder() / "tree"));
   EXPECT_EQ(Files::Read(DataFolder() / "kept/file"), "content");
+}
+
+// The disk sees changes in the order in which they were asked for, although the first is made on another thread and
+// takes its time: the change after it waits.
+TEST_F(FilesTest, AChangeWaitsForTheWritesBehindThatCameBeforeIt) {
+  const auto path = DataFolder() / "save";
+  const auto mainThread = std::this_thread::get_id();
+  std::thread::id writer;
+  const auto slowly = [&](std::string content) {
+    return [&, content] {
+      writer = std::this_thread::get_id();
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      Files::WriteAtomically(path, content);
+    };
+  };
+  const std::vector<std::function<void()>> laterChanges{
+      [&] { Files::WriteAtomically(path, "now"); },
+      [&] { Files::Rename(DataFolder() / "now", path); },
+      [&] {
+        Files::Remove(path);
+        Files::WriteAtomically(path, "now");
+      },
+  };
+  for (const auto& change : laterChanges) {
+    Files::WriteAtomically(DataFolder() / "now", "now");
+    Files::WriteBehind(slowly("behind"));
+    change();
+    EXPECT_NE(writer, mainThread);
+    EXPECT_EQ(Files::Read(path), "now");
+  }
+
+  Files::WriteBehind(slowly("behind"));
+  Files::FinishWritesBehind();
+  EXPECT_EQ(Files::Read(path), "behind");
+}
+
+// Under a gate the operations that it counts are those of the thread that asks.
+TEST_F(FilesTest, AWriteBehindIsMadeAtOnceWhileTheDiskIsWatched) {
+  const DiskFailure failure(1);
+  bool isMade = false;
+  Files::WriteBehind([&] { isMade = true; });
+  EXPECT_TRUE(isMade);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Random.h"
+#include "engine/system/WritesBehind.h"
 #include "framework/saves/SaveManager.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/account/AccountRecords.h"
@@ -69,27 +70,56 @@ void Account::Save() {
 }
 
 bool Account::IsDirty(SaveData kind) const {
-  return (kind == SaveData::Game && _dirtyGame) || (kind == SaveData::System && _dirtySystem);
+  const bool isBehind = kind == SaveData::Game ? *_unwrittenGame : *_unwrittenSystem;
+  return isBehind || (kind == SaveData::Game && _dirtyGame) || (kind == SaveData::System && _dirtySystem);
 }
 
 bool Account::ForceSave(SaveData kind) {
   if (kind != SaveData::Game && kind != SaveData::System) return true;
+  TakeWritesBehind();
   const bool isWritten = WriteDocument(kind, LocalId());
-  (kind == SaveData::Game ? _dirtyGame : _dirtySystem) = !isWritten;
+  Dirty(kind) = !isWritten;
   return isWritten;
 }
 
 bool Account::FlushIfDirty() {
+  TakeWritesBehind();
   if (_dirtyGame) ForceSave(SaveData::Game);
   if (_dirtySystem) ForceSave(SaveData::System);
   return !_dirtyGame && !_dirtySystem;
 }
 
-bool Account::WriteDocument(SaveData kind, const std::string& table) {
+void Account::WriteBehind(SaveData kind) {
+  if (kind != SaveData::Game && kind != SaveData::System) return;
+  const std::string& table = LocalId();
+  if (!CanWrite(kind, table)) {
+    Dirty(kind) = true;
+    return;
+  }
+  Dirty(kind) = false;
+  const auto unwritten = kind == SaveData::Game ? _unwrittenGame : _unwrittenSystem;
+  const auto written = [unwritten](bool isWritten) { *unwritten = !isWritten; };
+  SaveControl<SaveData>& store = *SaveManager::Instance();
+  if (kind == SaveData::Game && AccountGameData) store.SaveBehind(kind, *AccountGameData, table, written);
+  if (kind == SaveData::System && AccountSystemData) store.SaveBehind(kind, *AccountSystemData, table, written);
+}
+
+void Account::TakeWritesBehind() {
+  Files::FinishWritesBehind();
+  for (const SaveData kind : {SaveData::Game, SaveData::System}) {
+    if (UnwrittenBehind(kind).exchange(false)) Dirty(kind) = true;
+  }
+}
+
+bool Account::CanWrite(SaveData kind, const std::string& table) {
   // A save whose id is not on the disk could never be found again.
   if (!_isLocalIdOnDisk) _isLocalIdOnDisk = Preferences::Get().Flush();
+  return _isLocalIdOnDisk && _refusedFiles.SetAside(SaveManager::Instance()->PathOf(kind, table));
+}
+
+bool Account::WriteDocument(SaveData kind, const std::string& table) {
+  if (!CanWrite(kind, table)) return false;
   SaveControl<SaveData>& store = *SaveManager::Instance();
-  if (!_isLocalIdOnDisk || !_refusedFiles.SetAside(store.PathOf(kind, table))) return false;
   return kind == SaveData::Game ? store.Save(kind, AccountGameData, table) : store.Save(kind, AccountSystemData, table);
 }
 

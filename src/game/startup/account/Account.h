@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,9 @@ class Account : public MgrBase<Account> {
   // These write, and answer whether all went well. A document that could not be written stays dirty.
   bool ForceSave(SaveData kind);
   bool FlushIfDirty();
+  // Writes as ForceSave does, but on the disk's own thread, so that the frame does not wait: the document is taken as
+  // it is now, and one that could not be written is dirty again. A later write of any file waits for it.
+  void WriteBehind(SaveData kind);
 
   // Settles the time for which the player was away.
   void OfflineControl(TimeSpan offlineTimeSpan);
@@ -72,9 +76,21 @@ class Account : public MgrBase<Account> {
   void CompleteDocuments();
   void RestoreRuntimeTimeStateAfterLoad();
   bool WriteDocument(SaveData kind, const std::string& table);
+  // Whether the id is on the disk and nothing stands in the document's way.
+  bool CanWrite(SaveData kind, const std::string& table);
+  bool& Dirty(SaveData kind) { return kind == SaveData::Game ? _dirtyGame : _dirtySystem; }
+  // Set on the disk's thread when a write behind has failed.
+  std::atomic<bool>& UnwrittenBehind(SaveData kind) {
+    return kind == SaveData::Game ? *_unwrittenGame : *_unwrittenSystem;
+  }
+  // After the writes behind, what they failed to write is dirty.
+  void TakeWritesBehind();
 
   bool _dirtyGame = false;
   bool _dirtySystem = false;
+  // Shared with the writes behind, which may outlive the account.
+  std::shared_ptr<std::atomic<bool>> _unwrittenGame = std::make_shared<std::atomic<bool>>(false);
+  std::shared_ptr<std::atomic<bool>> _unwrittenSystem = std::make_shared<std::atomic<bool>>(false);
   bool _isLoaded = false;
   bool _isLocalIdOnDisk = true;
   RefusedFiles _refusedFiles;

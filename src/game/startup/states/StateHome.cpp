@@ -7,7 +7,11 @@
 #include "engine/flow/Waits.h"
 #include "engine/system/Clock.h"
 #include "game/startup/account/Account.h"
+#include "game/startup/assets/AssetManager.h"
 #include "game/startup/assets/SpriteCacheManager.h"
+#include "game/startup/audio/AudioCode.h"
+#include "game/startup/audio/AudioManager.h"
+#include "game/startup/audio/AudioSourceHandler.h"
 #include "game/startup/boot/BeginStaticPanel.h"
 #include "home/heat/HeatEngineManager.h"
 #include "home/hub/EHubAttr.h"
@@ -15,6 +19,7 @@
 #include "home/news/NewsEventSystem.h"
 #include "home/popups/HomeAutoEventFactory.h"
 #include "home/signin/SignInManager.h"
+#include "plants/model/crops/PlantsDataManager.h"
 #include "story/intro/InitStoryChapter4FlowController.h"
 #include "story/quests/QuestManager.h"
 #include "ui/view/UIManager.h"
@@ -52,6 +57,7 @@ void StateHome::OnEnter(const StateArgs&) {
 
 void StateHome::OnExit() {
   _visit.Cancel();
+  _homeMusic.Release();
   if (const auto driver = std::exchange(_loadingProgressDriver, nullptr)) driver->Stop(false);
   if (_loader) _loader->Kill();
   SpriteCacheManager::Instance()->ReleaseTag(SpriteTag);
@@ -118,9 +124,23 @@ Task<> StateHome::PreloadHomeStartupSpritesAsync(CancellationToken visit) {
       if (visit.IsCancelled()) break;
       co_await SpriteCacheManager::Instance()->PreloadImageFolderAsync(folder, std::string(SpriteTag));
     }
+    // A frame of its own, as each folder has.
+    co_await NextFrame();
+    if (!visit.IsCancelled()) PreloadFirstFramesData();
   } catch (...) {
     Log::Exception("preloading the home's sprites", std::current_exception());
   }
+}
+
+void StateHome::PreloadFirstFramesData() {
+  // The seed draw's first spin would read every crop's configuration.
+  PlantsDataManager::Instance();
+  // The package keeps a clip that somebody holds, so the home's first focus finds its music loaded.
+  const std::shared_ptr<AudioCode> catalogue = AudioCode::Instance();
+  if (!catalogue || _homeMusic.Get()) return;
+  const std::string music = catalogue->GetBgmAudio(BgmAudio::LobbyBgm);
+  _homeMusic = AssetManager::Instance()->LoadAssetRequest<AudioClip>(
+      AudioSourceHandler::LocationOf(AudioManager::_AUDIO_Path, AudioType::BGM, music), false);
 }
 
 Task<> StateHome::PlayOpeningAsync() {

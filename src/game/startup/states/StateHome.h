@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/assets/AssetHandle.h"
 #include "engine/flow/Cancellation.h"
 #include "engine/flow/Task.h"
 #include "game/startup/loading/LoadingProgressDriver.h"
@@ -12,8 +13,8 @@
 
 namespace sprout {
 
-// The state in which the game is played. It loads the main scene and the first sprites behind the boot screen, opens
-// the home's panels and queues the pop-ups that are due.
+// The state in which the game is played. It loads the main scene, the first sprites, the crops' configurations and the
+// home's music behind the boot screen, opens the home's panels and queues the pop-ups that are due.
 class StateHome : public StateMachine<GameState> {
  public:
   static constexpr float SceneReadyProgress = 0.85f;
@@ -36,6 +37,8 @@ class StateHome : public StateMachine<GameState> {
   Task<> OnActived();
   Task<> FinishLoadingAsync(CancellationToken visit);
   Task<> PreloadHomeStartupSpritesAsync(CancellationToken visit);
+  // What the first frames of the home and of the first run would otherwise wait for.
+  void PreloadFirstFramesData();
   static Task<> PlayOpeningAsync();
   static void TryRestoreHomeAutoEventsOnActived();
   static void TryRestoreHomeAutoEventsBack();
@@ -44,6 +47,8 @@ class StateHome : public StateMachine<GameState> {
   std::shared_ptr<SceneLoader> _loader;
   std::shared_ptr<LoadingProgressDriver> _loadingProgressDriver;
   CancellationSource _visit;
+  // The home's music, kept for the visit: the home starts it at every focus.
+  AssetHandle _homeMusic;
 };
 
 }  // namespace sprout

@@ -1,6 +1,7 @@
 #include "engine/system/Clock.h"
 #include "framework/json/QJsonUtility.h"
 #include "framework/random/RoomMgr.h"
+#include "framework/saves/SaveManager.h"
 #include "game/startup/account/AccountRecords.h"
 #include "game/startup/assets/GameConstConfig.h"
 #include "support/Accounts.h"
@@ -106,6 +107,26 @@ TEST_F(AccountTest, ADocumentThatCouldNotBeWrittenIsTriedAgain) {
   const DiskFailure untouched(1);
   EXPECT_TRUE(account->FlushIfDirty());
   EXPECT_FALSE(untouched.HasStruck());
+}
+
+// The document is taken as it was when it was handed over, and reading it waits for the write. One that could not be
+// written is dirty, and the next flush writes it.
+TEST_F(AccountTest, ADocumentWrittenBehindTheFrameIsTakenAsItWasAndTriedAgainWhenItFails) {
+  const Ref<Account> account = LoadAccount();
+  GameDocument().OverlyCurrency(300, false);
+  account->WriteBehind(SaveData::Game);
+  GameDocument().OverlyCurrency(50, false);
+  const auto written = SaveManager::Instance()->Load<AccountGameData>(SaveData::Game, account->LocalId());
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->GoldCurrency(), 300);
+
+  ExpectError("写入存档失败");
+  DiskFailure failure(1, DiskFailure::Crash);
+  account->WriteBehind(SaveData::Game);
+  EXPECT_TRUE(account->IsDirty(SaveData::Game));
+  failure.End();
+  EXPECT_TRUE(account->FlushIfDirty());
+  EXPECT_EQ(SaveManager::Instance()->Load<AccountGameData>(SaveData::Game, account->LocalId())->GoldCurrency(), 350);
 }
 
 TEST_F(AccountTest, AmountsMarkTheDocumentAndTellTheScreensOnlyWhenAsked) {
