@@ -79,5 +79,24 @@ TEST_F(ExpoFansChartPanelTest, TheProfileGrowsABarForEachOfTheLatestExpos) {
   EXPECT_TRUE(Bar(7)->GetNode().IsActiveInHierarchy());
 }
 
+// The numbers and names under the bars are read as any other text is: no smaller, and whole, with the largest gains.
+TEST_F(ExpoFansChartPanelTest, TheLargestNumbersAndLongestNamesAreReadWhole) {
+  for (int edition = 120; edition < 127; ++edition) {
+    auto record = std::make_shared<ExpoHistoryRecord>(Record(edition));
+    record->FansGained.MiaoMiaoCount = 99999;
+    ResearchInstituteMgr::Data().ExpoHistoryList.push_back(std::move(record));
+  }
+  Views().OpenView(UIPanel::UserPanel);
+  RunSeconds(2);
+  EXPECT_EQ(Value(7), "99999");
+  for (int index = 1; index <= 7; ++index) {
+    for (const std::string_view part : {"Value", "Name"}) {
+      const Ref<Label> label = Column(index).FindDescendant(part)->GetComponent<Label>();
+      EXPECT_GE(label->FittedFontSize(), 28) << index << part;
+      EXPECT_FALSE(label->Overflows()) << index << part;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sprout

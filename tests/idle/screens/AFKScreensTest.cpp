@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Preferences.h"
+#include "engine/text/Label.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "framework/text/NumberShowText.h"
 #include "game/startup/account/AccountGameData.h"
@@ -381,6 +382,19 @@ TEST_F(AFKLayersTest, TheSmallWindowHidesNoNumberOrButtonAndNoticesLieOverIt) {
     EXPECT_TRUE(window.Intersection(ScreenBounds(NodeOf(UIPanel::PlantV3HostPanel, alone))).IsEmpty()) << alone;
   }
   EXPECT_GT(Opened("PropTipPanel")->PanelLayer(), overlay);
+}
+
+// The small window is read at a glance while the robot plays, so its words are as large as any other text of the game.
+TEST_F(AFKLayersTest, TheSmallWindowsWordsAreNoSmallerThanTheGamesOtherTexts) {
+  Opened(UIPanel::AFKMaskPanel);
+  const std::vector<Ref<Label>> labels = NodeOf(UIPanel::AFKMaskPanel, "Small").GetComponentsInChildren<Label>();
+  ASSERT_EQ(labels.size(), 2u);
+  for (const Ref<Label>& label : labels) {
+    EXPECT_GE(label->FittedFontSize(), 28) << label->GetNode().Name();
+    EXPECT_FALSE(label->Overflows()) << label->GetNode().Name();
+  }
+  EXPECT_EQ(NodeOf(UIPanel::AFKMaskPanel, "Small").FindDescendant("Time")->GetComponent<Label>()->Text(),
+            "剩余时间：00:00:00");
 }
 
 }  // namespace

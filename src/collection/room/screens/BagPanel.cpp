@@ -13,6 +13,7 @@
 #include "engine/flow/Waits.h"
 #include "engine/system/Clock.h"
 #include "framework/text/NumberShowText.h"
+#include "game/startup/assets/SpriteCacheManager.h"
 #include "game/startup/audio/AudioManagerExpend.h"
 #include "game/startup/clock/OfflineMgr.h"
 #include "game/startup/clock/OfflineTimeLoader.h"
@@ -272,6 +273,8 @@ void BagPanel::UpdateDetailPanel(std::shared_ptr<CollectionRoomCellData> cell) {
       _propImageAnim->SetPlayTime(0);
       _propImageAnim->StartAnim();
     }
+  } else {
+    ShowStandIn(prop);
   }
   RefreshFreshness();
   UpdateActionButtons();
@@ -301,6 +304,15 @@ void BagPanel::ShowEmptyDetail() {
 
 void BagPanel::ClearPicture() {
   if (_propImage) RenderSystem::ClearUI(_propImage);
+  if (_standIn) _standIn->GetNode().SetActive(false);
+}
+
+// A plant kept without its picture, as the rooms of the generated rankings keep theirs, stands in the case as the
+// icon of its crop rather than leaving the glass empty.
+void BagPanel::ShowStandIn(const std::shared_ptr<PlantPropData>& prop) {
+  if (!_standIn || !prop || prop->IconPath.empty()) return;
+  _standIn->SetSprite(SpriteCacheManager::Instance()->Get(prop->IconPath, true));
+  _standIn->GetNode().SetActive(true);
 }
 
 // ---- Freshness

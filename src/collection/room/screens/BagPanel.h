@@ -79,6 +79,7 @@ class BagPanel : public SW_AbstractModule {
   void TickExpiration();
   Task<> ExpirationTickerLoop(int version);
   void ClearPicture();
+  void ShowStandIn(const std::shared_ptr<PlantPropData>& prop);
   void ApplyVisitorHub();
   void RestoreHub();
   void StartMaintain();
@@ -102,6 +103,7 @@ class BagPanel : public SW_AbstractModule {
   Ref<Label> _cabinetText;
   Ref<Image> _attribute;
   Ref<Node> _propImage;
+  Ref<Image> _standIn;
   Ref<BasilAnimBase> _propImageAnim;
   Ref<Label> _name;
   Ref<Label> _level;
@@ -141,11 +143,11 @@ class BagPanel : public SW_AbstractModule {
   bool _visitorRefreshing = false;
 
   FIELDS_DERIVED(BagPanel, SW_AbstractModule, (_panelTitle, Required), (_cabinetText, Required), _attribute,
-                 (_propImage, Required), _propImageAnim, (_name, Required), (_level, Required), (_itemTime, Required),
-                 (_putInTimeText, Required), (_appearance, Required), (_taste, Required), (_quality, Required),
-                 (_storage, Required), (_nutrition, Required), (_desc, Required), (_top, Required), (_time, Required),
-                 (_wuwei, Required), _levelBg, _socialHeaderView, (_maintenanceBtn, Required), (_clearBtn, Required),
-                 _visitorCloseBtn, (_inventoryGridView, Required))
+                 (_propImage, Required), _standIn, _propImageAnim, (_name, Required), (_level, Required),
+                 (_itemTime, Required), (_putInTimeText, Required), (_appearance, Required), (_taste, Required),
+                 (_quality, Required), (_storage, Required), (_nutrition, Required), (_desc, Required),
+                 (_top, Required), (_time, Required), (_wuwei, Required), _levelBg, _socialHeaderView,
+                 (_maintenanceBtn, Required), (_clearBtn, Required), _visitorCloseBtn, (_inventoryGridView, Required))
 };
 
 }  // namespace sprout

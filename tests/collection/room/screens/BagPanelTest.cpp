@@ -248,6 +248,15 @@ TEST_F(BagPanelTest, APlantWithNoPictureStillShowsItsDetail) {
   EXPECT_EQ(Text("Level"), "C");
   EXPECT_TRUE(Shown("Wuwei"));
   EXPECT_EQ(NodeOf(UIPanel::BagPanel, "PropImage").ChildCount(), 0);
+  // The glass is not left empty: the crop's icon stands on the plinth.
+  EXPECT_TRUE(Shown("StandIn"));
+}
+
+TEST_F(BagPanelTest, AGrownPlantStandsInTheCaseAlone) {
+  Keep(KeptPlant(1, 4));
+  Open();
+  EXPECT_GT(NodeOf(UIPanel::BagPanel, "PropImage").ChildCount(), 0);
+  EXPECT_FALSE(Shown("StandIn"));
 }
 
 TEST_F(BagPanelTest, CancellingTheMaintenanceSpendsNothingAndOnlyAButtonEndsTheDialog) {
