@@ -6,6 +6,7 @@
 #include "cultivation/screens/guide/CardPanel.h"
 #include "engine/assets/Packages.h"
 #include "engine/core/Time.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/startup/account/Account.h"
 #include "plants/model/UserCultivateData.h"
 #include "support/Accounts.h"
@@ -267,6 +268,27 @@ TEST_F(ArchivePanelTest, EachOpeningIsAFreshScreenWhoseEntranceTheLastOneCannotC
   second->SlotMachine()->winningProbability = 0;
   SpinAndSettle(second);
   EXPECT_EQ(Button("SubBtn").GetText(), ArchivePanel::RetryButtonText);
+}
+
+// Once a seed is won the back button loses its word and greys; its arrow stays, so that it still reads as the way
+// back, now shut, and not as an empty slab.
+TEST_F(ArchivePanelTest, AWonSeedLeavesTheBackButtonItsArrowButNotItsWord) {
+  Unlock({1});
+  const Ref<ArchivePanel> panel = Open();
+  const Ref<Node> arrow = NodeOf(UIPanel::ArchivePanel, "QuitBtn").Find("Face/Icon");
+  ASSERT_TRUE(arrow);
+  EXPECT_TRUE(arrow->IsActiveInHierarchy());
+  EXPECT_EQ(Button("QuitBtn").GetText(), "返回");
+  panel->SlotMachine()->winningProbability = 1;
+  SpinAndSettle(panel);
+  RunSeconds(0.6);
+  ASSERT_TRUE(panel->CanAfkStartCultivate());
+  EXPECT_EQ(Button("QuitBtn").GetText(), "");
+  EXPECT_FALSE(Button("QuitBtn").IsInteractable());
+  EXPECT_TRUE(arrow->IsActiveInHierarchy());
+  ASSERT_TRUE(arrow->GetComponent<Image>());
+  EXPECT_TRUE(arrow->GetComponent<Image>()->GetSprite());
+  EXPECT_EQ(Packages::Get().MissingCount(), 0);
 }
 
 // Left by its own back button and opened again, the screen still hears the end of each spin; it used to wait for it

@@ -1,3 +1,6 @@
+#include <limits>
+#include <string>
+
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "cultivation/upgrade/MvpHubPanel.h"
 #include "cultivation/upgrade/UpGradPanel.h"
@@ -88,6 +91,32 @@ TEST_F(UpGradPanelTest, TheBarShowsTheSavedLevelOfTheChosenProtocol) {
     EXPECT_EQ(_panel->DisplayLevel(), item.Level);
     EXPECT_FLOAT_EQ(Fill("MinPro").FillAmount(), item.MinPro) << item.Level;
     EXPECT_FLOAT_EQ(Fill("ProgressBar").FillAmount(), item.ProgressBar) << item.Level;
+  }
+}
+
+// The steps of the bar are uneven; each level's mark stands where the fill of that level ends.
+TEST_F(UpGradPanelTest, TheFilledBarEndsOnTheMarkOfTheShownLevel) {
+  Open();
+  const auto span = [](const Node& node) {
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (const Vec3& corner : node.WorldCorners()) {
+      left = std::min(left, corner.x);
+      right = std::max(right, corner.x);
+    }
+    return std::pair{left, right};
+  };
+  const auto markX = [](int level) {
+    return NodeOf(UIPanel::UpGradPanel, "Level" + std::to_string(level)).WorldPosition().x;
+  };
+  const auto [left, right] = span(NodeOf(UIPanel::UpGradPanel, "ProgressBar"));
+  EXPECT_NEAR(markX(1), left, 1);
+  for (int level = 2; level <= 10; ++level) {
+    Game().MvpStrategyLevels["BLUE"] = level;
+    Choose("GREEN");
+    Choose("BLUE");
+    ASSERT_EQ(_panel->DisplayLevel(), level);
+    EXPECT_NEAR(left + Fill("ProgressBar").FillAmount() * (right - left), markX(level), 1) << level;
   }
 }
 
