@@ -311,7 +311,7 @@ TEST_P(ExpoStageTest, ItsPartsStayOnTheScreenAndApart) {
   }
 }
 
-// Four awards won: their names read on two lines at a size that is still a heading's, below the sheet's title and
+// Four awards won: their names read on the cream below the sheet's band, at a size that is still a heading's, and
 // above the rewards.
 TEST_P(ExpoStageTest, TheResultNamesEveryAwardWonBetweenTheTitleAndTheRewards) {
   Settled(950, {}, true);
@@ -327,6 +327,12 @@ TEST_P(ExpoStageTest, TheResultNamesEveryAwardWonBetweenTheTitleAndTheRewards) {
   const Rect text = TextOnScreen(*line);
   EXPECT_TRUE(Apart(text, Bounds(Panel, "Title")));
   EXPECT_TRUE(Apart(text, Bounds(Panel, "Rewards")));
+  // The sheet's art draws its violet band 96 units deep from its top edge, the edge nearer the title.
+  const Rect sheet = Bounds(Panel, "Sheet");
+  const float titleY = Bounds(Panel, "Title").Center().y;
+  const bool topIsMin = std::abs(titleY - sheet.Min.y) < std::abs(titleY - sheet.Max.y);
+  const float belowTop = topIsMin ? text.Min.y - sheet.Min.y : sheet.Max.y - text.Max.y;
+  EXPECT_GE(belowTop, 96) << "the line lies on the cream, below the band";
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ExpoStageTest, testing::Values(1920, 2400));
