@@ -138,9 +138,11 @@ TEST_F(CollectionRoomSharingTest, BFindsAOnTheBoardVisitsAndLikesAndASeesBAmongT
   EXPECT_EQ(Header()->GetSelfLikeText()->GetNode().GetComponent<Label>()->Text(), "1");
   const Ref<Label> line = NodeOf(UIPanel::BagPanel, "Slot0").GetComponentInChildren<Label>(Search::IncludeInactive);
   EXPECT_EQ(line->Text(), "阿乙 点赞了你");
-  // A liker's long name shrinks, and then is cut short, to stay on the ribbon.
+  // A liker's long name shrinks, no smaller than the game's least text size, and then is cut short, to stay on the
+  // ribbon.
   line->SetText("一位名字非常非常非常非常非常非常长的植物爱好者 点赞了你");
   EXPECT_LT(line->FittedFontSize(), 30);
+  EXPECT_GE(line->FittedFontSize(), 28);
   EXPECT_LE(line->TextBounds().Width(), line->GetNode().Size().x + 0.5f);
 }
 

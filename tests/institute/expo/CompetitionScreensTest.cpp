@@ -1,5 +1,7 @@
+#include "engine/core/Screen.h"
 #include "engine/flow/Waits.h"
 #include "engine/text/Label.h"
+#include "engine/ui/graphics/Canvas.h"
 #include "game/startup/account/Account.h"
 #include "institute/expo/screens/CompetitionPanel.h"
 #include "institute/expo/screens/CompetitionResltPanel.h"
@@ -9,6 +11,7 @@
 #include "support/Accounts.h"
 #include "support/PanelTest.h"
 #include "support/Sounds.h"
+#include "ui/widgets/radar/RadarChartGraphic.h"
 
 namespace sprout {
 namespace {
@@ -252,6 +255,87 @@ TEST_F(CompetitionScreensTest, AtTheLastRankTheBarRunsToNinetyNineThousandMore) 
   const float fill = NodeOf(UIPanel::CompetitionResltPanel, "Fill").GetComponent<Image>()->FillAmount();
   EXPECT_FLOAT_EQ(fill, float(80000 - config.RankDefines.back().minFans) / 99999);
 }
+
+// The stage at both heights of a phone, as the list of winners leaves it, and the result of a win of every award.
+class ExpoStageTest : public CompetitionScreensTest, public testing::WithParamInterface<int> {
+ protected:
+  ExpoStageTest() { Screen::Get().SetWindowPixels({1080, GetParam()}); }
+
+  static Rect Bounds(std::string_view table, std::string_view name) { return ScreenBounds(NodeOf(table, name)); }
+  static bool Apart(const Rect& one, const Rect& other) { return one.Intersection(other).IsEmpty(); }
+  static bool Within(const Rect& inner, const Rect& outer) { return inner.Intersection(outer) == inner; }
+  // Where the label's letters are on the screen.
+  static Rect TextOnScreen(Label& label) {
+    const Rect text = label.TextBounds();
+    const Vec2 corner = LocalToScreen(label.GetNode(), Vec3(text.Min, 0));
+    return Rect{corner, corner}.Including(LocalToScreen(label.GetNode(), Vec3(text.Max, 0)));
+  }
+};
+
+// The caption lies inside the big screen's gold frame, which is 30 units deep; the five stats, with their largest
+// values, stay on the screen and clear of the host; and the list of winners covers the whole big screen without
+// reaching up to the expo's name.
+TEST_P(ExpoStageTest, ItsPartsStayOnTheScreenAndApart) {
+  ExpectWarning("剧情 Story_First_Expo 播放失败，典礼继续");
+  ExpectWarning("剧情 14301 播放失败，典礼继续");
+  ResearchInstituteData& data = ResearchInstituteMgr::Data();
+  data.DaysToExpo = 0;
+  data.CachePendingExpoTicket(3000, "3000 金币", EResearchRank::Bronze, 0);
+  data.ConfirmPendingExpoTicket();
+  Views().OpenView(UIPanel::CompetitionPanel);
+  RunSeconds(1);
+  constexpr std::string_view Panel = UIPanel::CompetitionPanel;
+  ASSERT_TRUE(NodeOf(Panel, "Awards").IsActiveInHierarchy());
+
+  const Rect board = Bounds(Panel, "Board");
+  const Rect caption = Bounds(Panel, "Caption");
+  EXPECT_TRUE(Within(caption, board));
+  EXPECT_GE(std::min(caption.Min.y - board.Min.y, board.Max.y - caption.Max.y), 30);
+
+  EXPECT_TRUE(Within(board, Bounds(Panel, "Awards")));
+  EXPECT_TRUE(Apart(Bounds(Panel, "Ribbon"), Bounds(Panel, "Plate")));
+
+  NodeOf(Panel, "Radar").SetActive(true);
+  const Ref<RadarChartGraphic> chart = NodeOf(Panel, "Chart").GetComponent<RadarChartGraphic>();
+  for (int axis = 0; axis < chart->DimensionCount(); ++axis)
+    chart->SetValue(axis, 999);
+  RunFrames(2);
+  EXPECT_TRUE(Apart(Bounds(Panel, "Radar"), Bounds(Panel, "Host")));
+  const Rect screen{Vec2(0), Vec2(1080, float(GetParam()))};
+  const std::vector<Ref<Label>> labels = NodeOf(Panel, "Chart").GetComponentsInChildren<Label>();
+  ASSERT_EQ(labels.size(), 5u);
+  for (const Ref<Label>& label : labels) {
+    EXPECT_THAT(label->Text(), testing::HasSubstr("999"));
+    EXPECT_TRUE(Within(TextOnScreen(*label), screen)) << label->Text();
+    EXPECT_GE(label->FittedFontSize(), 28);
+  }
+}
+
+// Four awards won: their names read on the cream below the sheet's band, at a size that is still a heading's, and
+// above the rewards.
+TEST_P(ExpoStageTest, TheResultNamesEveryAwardWonBetweenTheTitleAndTheRewards) {
+  Settled(950, {}, true);
+  ResearchInstituteMgr::Data().ExpoHistoryList.back()->WonAwards = {"美味鉴赏奖", "民生之选奖", "耐储之王奖",
+                                                                    "全能之星奖"};
+  Views().OpenView(UIPanel::CompetitionResltPanel);
+  RunSeconds(MotionSeconds);
+  constexpr std::string_view Panel = UIPanel::CompetitionResltPanel;
+  const Ref<Label> line = NodeOf(Panel, "AwardLine").GetComponent<Label>();
+  EXPECT_EQ(line->Text(), "本次获奖：美味鉴赏奖、民生之选奖、耐储之王奖、全能之星奖");
+  EXPECT_FALSE(line->Overflows());
+  EXPECT_GE(line->FittedFontSize(), 34);
+  const Rect text = TextOnScreen(*line);
+  EXPECT_TRUE(Apart(text, Bounds(Panel, "Title")));
+  EXPECT_TRUE(Apart(text, Bounds(Panel, "Rewards")));
+  // The sheet's art draws its violet band 96 units deep from its top edge, the edge nearer the title.
+  const Rect sheet = Bounds(Panel, "Sheet");
+  const float titleY = Bounds(Panel, "Title").Center().y;
+  const bool topIsMin = std::abs(titleY - sheet.Min.y) < std::abs(titleY - sheet.Max.y);
+  const float belowTop = topIsMin ? text.Min.y - sheet.Min.y : sheet.Max.y - text.Max.y;
+  EXPECT_GE(belowTop, 96) << "the line lies on the cream, below the band";
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ExpoStageTest, testing::Values(1920, 2400));
 
 }  // namespace
 }  // namespace sprout

@@ -1,8 +1,10 @@
 #include "collection/room/CollectionRoomSaveData.h"
 #include "collection/room/screens/BagItem.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Screen.h"
 #include "engine/text/Label.h"
 #include "engine/ui/graphics/AlphaGroup.h"
+#include "engine/ui/graphics/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "institute/ranking/LocalRankingBoardProvider.h"
 #include "institute/ranking/RankingService.h"
@@ -245,6 +247,23 @@ TEST_F(RankScreensTest, OffAPhoneTheScreenShowsGeneratedBoardsAndSaysSo) {
     ASSERT_TRUE(panel->CurrentResult());
     EXPECT_FALSE(panel->CurrentResult()->TopEntries.empty());
   }
+}
+
+// A taller phone gives the list its extra height, so that more rows are seen, and the player's own row stays below it.
+TEST_F(RankScreensTest, ATallerScreenShowsMoreRowsOfTheBoard) {
+  std::vector<float> listHeights;
+  for (const int height : {1920, 2400}) {
+    Screen::Get().SetWindowPixels({1080, height});
+    Views().OpenView(UIPanel::RankingPanel);
+    RunSeconds(MotionSeconds);
+    const Rect list = ScreenBounds(At(UIPanel::RankingPanel, "Window/Body/List"));
+    const Rect mine = ScreenBounds(At(UIPanel::RankingPanel, "Window/Body/Mine"));
+    EXPECT_TRUE(list.Intersection(mine).IsEmpty()) << height;
+    listHeights.push_back(list.Height());
+    Views().CloseView(UIPanel::RankingPanel);
+    RunSeconds(MotionSeconds);
+  }
+  EXPECT_GE(listHeights[1] - listHeights[0], 400) << "most of the 480 extra pixels";
 }
 
 TEST_F(RankScreensTest, AGeneratedRowHandsOverItsOwnRoomWithoutSocialData) {

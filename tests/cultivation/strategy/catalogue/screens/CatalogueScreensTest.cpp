@@ -3,6 +3,7 @@
 #include "cultivation/strategy/catalogue/screens/DetailedPanel.h"
 #include "cultivation/strategy/catalogue/screens/IllustratedPanel.h"
 #include "engine/system/Clock.h"
+#include "engine/ui/graphics/Canvas.h"
 #include "story/quests/MainQuestVarKeys.h"
 #include "story/quests/QuestManager.h"
 #include "support/Accounts.h"
@@ -70,15 +71,19 @@ TEST_F(CatalogueScreensTest, RecordedEntriesComeFirstLatestFirstAndPagesHoldFour
   EXPECT_TRUE(panel->CardItems[2]->LockMask->GetNode().IsActiveSelf());
   EXPECT_FALSE(panel->CardItems[2]->ClickBtn->IsInteractable());
 
-  // Paging to the last page and back.
+  // Paging to the last page and back. The last page, which is not full, keeps its cards in the slots of a full page.
+  const Rect firstSlot = ScreenBounds(panel->CardItems[0]->GetNode());
   const int pages = IllustratedPanel::PageCountOf(int(entries.size()));
   for (int i = 0; i < pages + 2; ++i)
     Finger::Tap(panel->RightBtn->GetNode());
   EXPECT_EQ(panel->CurrentPageIndex(), pages - 1);
   EXPECT_FALSE(panel->RightBtn->IsInteractable());
   const size_t onLast = entries.size() - size_t(pages - 1) * 4;
+  ASSERT_LT(onLast, 4u);
   const auto titles = CardTitles(*panel);
   EXPECT_EQ(std::ranges::count(titles, "-"), 4 - int(onLast));
+  RunFrames(1);
+  EXPECT_EQ(ScreenBounds(panel->CardItems[0]->GetNode()), firstSlot);
   Finger::Tap(panel->LeftBtn->GetNode());
   EXPECT_EQ(panel->CurrentPageIndex(), pages - 2);
 }
