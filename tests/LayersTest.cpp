@@ -44,12 +44,13 @@ std::vector<std::string> IncludesOutside(std::initializer_list<std::string_view>
 }
 
 TEST(LayersTest, EachLayerIncludesOnlyItselfAndTheLayersBelow) {
-  const std::regex include(R"(^\s*#\s*include\s+"([a-z_]+)/)");
+  const std::regex include(R"re(^\s*#\s*include\s+"([a-z_]+/[^"]*)")re");
   for (const Layer& layer : {Layer{"engine", {"engine"}}, Layer{"framework", {"engine", "framework"}},
                              Layer{"ui", {"engine", "framework", "ui"}}}) {
     std::vector<std::string> upward;
     for (const std::string& found : IncludesOf(layer.Folder, include)) {
-      const std::string_view folder = std::string_view(found).substr(found.rfind(' ') + 1);
+      const std::string_view path = std::string_view(found).substr(found.rfind(' ') + 1);
+      const std::string_view folder = path.substr(0, path.find('/'));
       if (std::ranges::find(layer.Below, folder) == layer.Below.end()) upward.push_back(found);
     }
     EXPECT_THAT(upward, testing::IsEmpty()) << layer.Folder << "/ reaches above itself";
