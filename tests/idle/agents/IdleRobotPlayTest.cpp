@@ -1,4 +1,5 @@
-#include "cultivation/engine/rules/PlantV3EnumUtility.h"
+#include <set>
+
 #include "engine/fields/TypeOf.h"
 #include "idle/agents/RobotPlayFixture.h"
 #include "plants/model/UserCultivateData.h"
@@ -43,17 +44,17 @@ class IdleRobotPlayTest : public RobotPlayFixture {
   }
 };
 
-// The brain picks the run's protocol by its trait or by its seed, which comes from the clock; so that the pick does not
-// hang on how many frames the start-up took, each protocol in turn is the only one unlocked.
+// The protocol of each run is the brain's pick, by the run's trait or its seed, so enough runs meet all three.
 TEST_F(IdleRobotPlayTest, TheTopLevelPlaysWholeRunsOfEveryProtocolHomeToHome) {
   StartRobot(3);
   const int64_t goldBefore = Account::Instance()->AccountGameData->GoldCurrency();
-  for (const ProtocolType protocol : Protocols) {
-    for (const ProtocolType other : Protocols) {
-      Account::Instance()->AccountGameData->MvpStrategy[PlantV3EnumUtility::ToLegacyColor(other)] = other == protocol;
-    }
-    EXPECT_THAT(PlayRuns(1), testing::ElementsAre(protocol));
+  std::set<ProtocolType> seen;
+  for (int round = 0; round < 4 && seen.size() < Protocols.size(); ++round) {
+    const std::vector<ProtocolType> played = PlayRuns(3);
+    ASSERT_EQ(played.size(), 3u);
+    seen.insert(played.begin(), played.end());
   }
+  EXPECT_EQ(seen.size(), Protocols.size());
   EXPECT_NE(Account::Instance()->AccountGameData->GoldCurrency(), goldBefore);
   EXPECT_TRUE(AFKManager::Instance()->HasActiveSession());
 }
