@@ -2,7 +2,8 @@
 
 namespace sprout {
 
-// Puts among the Singletons what the framework needs of the game: its assets, and a place for the pools' log.
+// Puts among the Singletons what the framework and the views need of the game: its assets and sounds, and a place for
+// the pools' log.
 void ProvideFrameworkServices();
 
 }  // namespace sprout

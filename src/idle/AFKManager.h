@@ -131,10 +131,8 @@ class AFKManager : public MgrBase<AFKManager> {
   void NormalizeSessionState();
   // How many loops are running now: never more than one once a stopped loop has woken.
   int RunningLoopCount() const { return _runningLoops; }
-  const std::vector<std::shared_ptr<IAFKPageAgent>>& PageAgents() const { return _pageAgents; }
   // Tests put their own agents in place of the screens'.
   void SetPageAgents(std::vector<std::shared_ptr<IAFKPageAgent>> agents) { _pageAgents = std::move(agents); }
-  const std::shared_ptr<AFKActionRunner>& ActionRunner() const { return _actionRunner; }
 
  protected:
   void OnCreateMge() override {}

@@ -1,12 +1,15 @@
 #include <cstdlib>
 
 #include "engine/core/Singletons.h"
+#include "engine/input/MotionSensors.h"
 #include "engine/system/Files.h"
 #include "framework/settings/GameGlobalConfig.h"
+#include "platform/device/AccelerationListener.h"
 #include "platform/device/AndroidUtils.h"
 #include "platform/device/LaunchAppUtils.h"
 #include "platform/device/SystemOpener.h"
 #include "platform/device/VibratorImp.h"
+#include "support/Content.h"
 #include "support/EngineTest.h"
 
 namespace sprout {
@@ -111,6 +114,21 @@ TEST_F(DeviceBridgesTest, TheVibratorKeepsItsRequestsInRange) {
   EXPECT_THAT(motor.LastAmplitudes, testing::ElementsAre(1, 0, 1, 0));
   vibrator.StopVibrator();
   EXPECT_TRUE(motor.IsStopped);
+}
+
+TEST_F(DeviceBridgesTest, ShakesCountOnlyWhenNeitherTooCloseNorTooFarApart) {
+  const auto listener =
+      BuildNodes(R"(<AccelerationListener ActiveCount="3" isVibrator="false"/>)")->GetComponent<AccelerationListener>();
+  int completions = 0;
+  listener->AccelerationComplete = [&] { ++completions; };
+  for (const auto& [pause, count] : {std::pair{0.1, 1}, {0.1, 1}, {0.1, 2}, {0.6, 1}, {0.3, 2}, {0.3, 0}}) {
+    RunSeconds(pause);
+    MotionSensors::Get().Acceleration.x = -1;
+    RunFrames();
+    MotionSensors::Get().Acceleration.x = 0;
+    EXPECT_EQ(listener->CurActiveCount(), count);
+  }
+  EXPECT_EQ(completions, 1);
 }
 
 }  // namespace

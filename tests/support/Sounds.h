@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/startup/audio/AudioIds.h"
+#include "ui/view/AudioIds.h"
 
 namespace sprout {
 

@@ -13,7 +13,7 @@
 #include "engine/assets/AssetHandle.h"
 #include "engine/flow/Task.h"
 #include "framework/pools/MiniGameObjectPool.h"
-#include "game/startup/audio/AudioIds.h"
+#include "ui/view/AudioIds.h"
 
 namespace sprout {
 

@@ -127,7 +127,6 @@ class Phase2RouletteView : public Component {
 
   bool IsMachineShown() const;
   bool IsIdleDisplayShown() const { return _idleDisplayShown; }
-  bool AreWidgetsReady() const { return _widgetsReady; }
   // What the reel's rows show now; empty rows for a reel that the machine lacks.
   ReelRows GetReelRows(int reelIndex) const;
   // The label of that row of the reel, which moves between the rows as the reel turns.

@@ -58,7 +58,6 @@ class PrecisionProtocolView : public Component {
 
   void StartPlayerCardJellyShake(float intensity);
   void StopPlayerCardJellyShake();
-  bool IsPlayerCardJellyShakeLooping() const { return _isPlayerCardJellyShakeLooping; }
 
   Ref<Node> GetAfkHitTarget() const;
   Ref<Node> GetAfkStandTarget() const;

@@ -21,7 +21,6 @@ class StrategyPanel : public SW_AbstractModule {
   void StartProtocolFoilMotion() { _foil.Start(*this, FoilSettings()); }
   void StopProtocolFoilMotion() { _foil.Stop(); }
 
-  bool HasIconMaterial() const { return _foil.HasMaterial(); }
   bool IsFoilMoving() const { return _foil.IsMoving(); }
 
  protected:

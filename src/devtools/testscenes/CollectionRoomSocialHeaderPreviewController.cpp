@@ -70,19 +70,4 @@ void CollectionRoomSocialHeaderPreviewController::OnVisitorLike() {
   PreviewVisitor();
 }
 
-void CollectionRoomSocialHeaderPreviewController::PreviewSingleLike() {
-  RecentLikeCount = 1;
-  PreviewOwner();
-}
-
-void CollectionRoomSocialHeaderPreviewController::PreviewDoubleLike() {
-  RecentLikeCount = 2;
-  PreviewOwner();
-}
-
-void CollectionRoomSocialHeaderPreviewController::PreviewFullLikes() {
-  RecentLikeCount = int(MockPlayerNames.size());
-  PreviewOwner();
-}
-
 }  // namespace sprout

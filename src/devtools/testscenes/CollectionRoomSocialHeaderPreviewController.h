@@ -31,9 +31,6 @@ class CollectionRoomSocialHeaderPreviewController : public Component {
   // What the visitor's like button does.
   void OnVisitorLike();
   // Shortcuts for the developer's tools.
-  void PreviewSingleLike();
-  void PreviewDoubleLike();
-  void PreviewFullLikes();
   void Replay() { PreviewOwner(); }
 
   int64_t DisplayedLikeCount() const;

@@ -13,8 +13,6 @@ namespace sprout {
 class QJsonTestRunner : public Component {
  public:
   void RunAllTests();
-  int PassCount() const { return _passCount; }
-  int FailCount() const { return _failCount; }
 
  protected:
   void Start() override { RunAllTests(); }

@@ -63,13 +63,6 @@ class Camera : public Component {
   void RemovePass(const PostPass& pass);
   // In the order they run.
   const std::vector<std::shared_ptr<PostPass>>& Passes() const { return _passes; }
-  template <class T>
-  std::shared_ptr<T> FindPass() const {
-    for (const auto& pass : _passes) {
-      if (auto match = std::dynamic_pointer_cast<T>(pass)) return match;
-    }
-    return nullptr;
-  }
 
  protected:
   void OnEnable() override;

@@ -168,10 +168,6 @@ class Node final : public Object {
   Vec2 Size() const { return _size; }
   // Whatever the anchors.
   void SetSize(Vec2 size);
-  // The lower left corner's distance from AnchorMin, and the upper right corner's from AnchorMax.
-  Vec2 OffsetMin() const;
-  Vec2 OffsetMax() const;
-  void SetOffsets(Vec2 min, Vec2 max);
   // In the node's own space, whose origin is the pivot.
   Rect LocalRect() const { return {-_size * _placement.Pivot, _size * (1.0f - _placement.Pivot)}; }
 

@@ -62,19 +62,6 @@ void Node::SetSize(Vec2 size) {
   SetSizeDelta(size - AnchoredSpan(_placement, ParentRect()));
 }
 
-Vec2 Node::OffsetMin() const {
-  return _placement.AnchoredPosition - _placement.SizeDelta * _placement.Pivot;
-}
-
-Vec2 Node::OffsetMax() const {
-  return OffsetMin() + _placement.SizeDelta;
-}
-
-void Node::SetOffsets(Vec2 min, Vec2 max) {
-  SetAnchoredPosition(min + (max - min) * _placement.Pivot);
-  SetSizeDelta(max - min);
-}
-
 Vec3 Node::LocalPosition() const {
   return {AnchorPoint(_placement, ParentRect()) + _placement.AnchoredPosition, _placement.Z};
 }

@@ -27,7 +27,6 @@ struct TimeSpan {
 
   double TotalMilliseconds() const { return InUnits(TicksPerMillisecond); }
   double TotalSeconds() const { return InUnits(TicksPerSecond); }
-  double TotalMinutes() const { return InUnits(TicksPerMinute); }
   double TotalHours() const { return InUnits(TicksPerHour); }
   double TotalDays() const { return InUnits(TicksPerDay); }
 

@@ -48,8 +48,7 @@ class Label : public Graphic, public SizeSource {
   float FontSize() const { return _fontSize; }
   void SetFontSize(float size) { Reshape(_fontSize, size); }
   void SetBold(bool bold) { Reshape(_bold, bold); }
-  // These two are in ems.
-  void SetLineHeight(float height) { Reshape(_lineHeight, height); }
+  // In ems.
   void SetLetterSpacing(float spacing) { Reshape(_letterSpacing, spacing); }
 
   Align GetAlign() const { return _align; }
@@ -58,7 +57,6 @@ class Label : public Graphic, public SizeSource {
   void SetWrap(bool wrap) { Reshape(_wrap, wrap); }
   void SetOverflow(TextOverflow overflow) { Reshape(_overflow, overflow); }
   // The text shrinks as far as this size in order to fit; 0 turns that off.
-  float MinFontSize() const { return _minFontSize; }
   void SetMinFontSize(float size) { Reshape(_minFontSize, size); }
   // Between the rectangle and the text.
   Insets Padding() const { return _padding; }

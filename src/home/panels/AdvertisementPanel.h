@@ -11,8 +11,6 @@ class AdvertisementPanel : public SW_AbstractModule {
   static constexpr int GoalTimes = 6;
   static constexpr int OfferedSeedId = 1;
 
-  int WatchedTimes() const { return Times; }
-
  protected:
   void OnInitView() override;
   void OnOpenView(const SW_ViewData& data) override;

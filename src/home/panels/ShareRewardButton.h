@@ -40,7 +40,6 @@ class ShareRewardButton : public Component {
 
   bool HasShared() const { return _hasShared; }
   bool IsWaitingShareResult() const { return _isWaitingShareResult; }
-  bool IsPlayingReward() const { return _isPlayingReward; }
 
  protected:
   virtual void OpenShareLink();

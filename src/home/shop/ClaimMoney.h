@@ -54,8 +54,6 @@ class ClaimMoney : public Component {
   ShopCards BuildDrawCards(int drawCount);
   void TryOpenDrawResult(int drawCount, bool startNormalCooldown, bool startAdFreeCooldown);
 
-  int SessionGoldTotal() const { return _sessionGoldTotal; }
-
  protected:
   void OnEnable() override;
   void OnDisable() override;

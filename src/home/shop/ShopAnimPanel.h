@@ -90,7 +90,6 @@ class ShopAnimPanel : public SW_AbstractModule {
   int CompleteCount() const;
 
   int64_t RewardGold() const { return _rewardGold; }
-  const std::vector<Ref<ShopAnimItem>>& ActiveItems() const { return _activeItems; }
 
  protected:
   void OnInitView() override;

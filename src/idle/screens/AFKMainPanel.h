@@ -33,7 +33,6 @@ class AFKMainPanel : public SW_AbstractModule {
   void OnAdGetTimeClick();
   void OnUpgradeRobotClick();
 
-  bool IsGrantingAdTime() const { return _isGrantingAdTime; }
   const AFKDailyGrantRecord& DailyGrant() const { return _dailyGrant; }
 
  protected:

@@ -43,7 +43,6 @@ class AFKMaskPanel : public SW_AbstractModule {
 
   // The window's state, as the switch controller has it in effect.
   WindowState CurrentWindowState() const;
-  bool IsGrantingAdTime() const { return _isGrantingAdTime; }
   const AFKDailyGrantRecord& DailyGrant() const { return _dailyGrant; }
 
  protected:

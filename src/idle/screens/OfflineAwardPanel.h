@@ -25,9 +25,6 @@ class OfflineAwardPanel : public SW_AbstractModule {
   void OnClick_UpLevel();
   void OnClick_GetAward();
 
-  const std::string& Award1Template() const { return award1text; }
-  const std::string& Award2Template() const { return award2text; }
-
  protected:
   void OnInitView() override;
   void OnOpenView(const SW_ViewData& data) override;

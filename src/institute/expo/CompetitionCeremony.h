@@ -102,9 +102,7 @@ class CompetitionCeremony {
   const std::shared_ptr<ExpoHistoryRecord>& Record() const { return _currentSessionRecord; }
   const std::vector<ExpoAwardEvaluationResult>& AwardResults() const { return _awardEvaluationResults; }
   const std::shared_ptr<StoryCommonData>& StoryValues() const { return _expoStoryCommonData; }
-  const ExpoCeremonyPendingWrites& PendingWrites() const { return _pendingWrites; }
   const ExpoTypeDisplayDefine& TypeDisplay() const { return _typeDisplay; }
-  bool IsFinalized() const { return _finalized; }
 
  private:
   const StarExpoConfig& Config() const;

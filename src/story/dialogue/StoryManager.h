@@ -59,9 +59,6 @@ class StoryManager : public MgrBase<StoryManager> {
   // Interrupts the story that plays and every one that waits.
   void StopStory();
 
-  // The context of the story on screen, or null.
-  const std::shared_ptr<StoryContext>& CurrentContext() const { return _currentContext; }
-
  protected:
   void OnCreateMge() override {}
 

@@ -16,7 +16,6 @@
 #include "ui/effects/screen/CameraRenderer.h"
 #include "ui/effects/screen/CommonBlurEffectTable.h"
 #include "ui/effects/screen/VolumeEffectUtils.h"
-#include "ui/effects/sensors/AccelerationListener.h"
 #include "ui/effects/sensors/GyroscopeControllers.h"
 #include "ui/effects/sequences/BeginStaticDoorController.h"
 #include "ui/effects/sequences/Comics.h"
@@ -31,7 +30,7 @@ void RegisterEffects(TypeRegistry& types) {
   types.Add<BookPaper, BookAnimController, BookFlipController, BookTranstitionEffect>();
   types.Add<UIFlipbookOverlay, Water2DController, HoloTV_Anim, HoloTV_G, GraphicColorControl, ImageAdaptiveCropper>();
   types.Add<BeginStaticDoorController, SceneIntroAnimator, BulbFlashAnimator, ComicCrossfade, SpaceComicSequence>();
-  types.Add<GyroscopeEulerController, GyroscopePositionController, AccelerationListener>();
+  types.Add<GyroscopeEulerController, GyroscopePositionController>();
 }
 
 }  // namespace sprout

@@ -1,6 +1,6 @@
 #include "ui/panels/PropTipPanel.h"
 
-#include "game/startup/audio/AudioManagerExpend.h"
+#include "ui/view/ViewServices.h"
 #include "ui/view/events/EventManager.h"
 
 namespace sprout {
@@ -33,7 +33,7 @@ void PropTipPanel::ShowNext(Line& line) {
   line.HasLock = true;
   line.Text->SetText(*std::exchange(line.Queued, std::nullopt));
   line.Animator->GetNode().SetActive(true);
-  AudioManagerExpend::PlaySoundEffect(SeAudio::PropTip, SoundVolume);
+  ViewServices::PlaySound(SeAudio::PropTip, SoundVolume);
   line.Animator->StartAnim({this, [this, &line] { OnLineComplete(line); }});
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/TypeName.h"
 #include "engine/ui/controls/Button.h"
-#include "game/startup/audio/AudioIds.h"
+#include "ui/view/AudioIds.h"
 #include "ui/view/SW_ModuleConnector.h"
 
 namespace sprout {

@@ -1,9 +1,8 @@
 #include "ui/view/UIManagerExtend.h"
 
 #include "engine/render/Sprite.h"
-#include "game/startup/assets/AssetManager.h"
-#include "game/startup/audio/AudioManagerExpend.h"
 #include "ui/view/UIManager.h"
+#include "ui/view/ViewServices.h"
 #include "ui/view/events/EventManager.h"
 
 namespace sprout::UIManagerExtend {
@@ -14,7 +13,7 @@ void OpenDialog(SW_ViewData bag) {
 }
 
 AssetHandle LoadTipPicture(std::string_view spriteName) {
-  return AssetManager::Instance()->LoadAssetRequest<Sprite>(fmt::format("Texture/Tip/{}", spriteName));
+  return ViewServices::Get().RequestAsset(fmt::format("Texture/Tip/{}", spriteName));
 }
 
 void ShowBanner(int eventCode, std::string_view text) {
@@ -28,14 +27,14 @@ void ShowBanner(int eventCode, std::string_view text) {
 void AddListener(Signal<>& onClick, Callback<> call, SeAudio soundEffect) {
   onClick.Add([call = std::move(call), soundEffect] {
     call();
-    if (soundEffect != SeAudio::None) AudioManagerExpend::PlaySoundEffect(soundEffect);
+    if (soundEffect != SeAudio::None) ViewServices::PlaySound(soundEffect);
   });
 }
 
 void AddListener(Signal<>& onClick, const Object& owner, Callback<> call, SeAudio soundEffect) {
   onClick.Add(Callback<>(&owner, [call = std::move(call), soundEffect] {
     call();
-    if (soundEffect != SeAudio::None) AudioManagerExpend::PlaySoundEffect(soundEffect);
+    if (soundEffect != SeAudio::None) ViewServices::PlaySound(soundEffect);
   }));
 }
 

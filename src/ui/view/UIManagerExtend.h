@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Callback.h"
-#include "game/startup/audio/AudioIds.h"
+#include "ui/view/AudioIds.h"
 
 namespace sprout {
 

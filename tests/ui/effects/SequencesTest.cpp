@@ -11,7 +11,6 @@
 #include "ui/effects/materials/ImageAdaptiveCropper.h"
 #include "ui/effects/materials/UIFlipbookOverlay.h"
 #include "ui/effects/materials/Water2DController.h"
-#include "ui/effects/sensors/AccelerationListener.h"
 #include "ui/effects/sequences/BeginStaticDoorController.h"
 #include "ui/effects/sequences/SceneIntroAnimator.h"
 
@@ -197,21 +196,6 @@ TEST_F(SequencesTest, TiltIsClampedAndCreepsBackWhileTheDeviceIsStill) {
   EXPECT_NEAR(node->LocalEulerAngles().x, 0, 0.1f);
   node->SetActive(false);
   EXPECT_FALSE(sensors.IsGyroscopeOn);
-}
-
-TEST_F(SequencesTest, ShakesCountOnlyWhenNeitherTooCloseNorTooFarApart) {
-  const auto listener = BuildNodes(R"(<AccelerationListener ActiveCount="3" isVibrator="false"/>)", Root)
-                            ->GetComponent<AccelerationListener>();
-  int completions = 0;
-  listener->AccelerationComplete = [&] { ++completions; };
-  for (const auto& [pause, count] : {std::pair{0.1, 1}, {0.1, 1}, {0.1, 2}, {0.6, 1}, {0.3, 2}, {0.3, 0}}) {
-    RunSeconds(pause);
-    MotionSensors::Get().Acceleration.x = -1;
-    RunFrames();
-    MotionSensors::Get().Acceleration.x = 0;
-    EXPECT_EQ(listener->CurActiveCount(), count);
-  }
-  EXPECT_EQ(completions, 1);
 }
 
 }  // namespace

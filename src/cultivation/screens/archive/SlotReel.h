@@ -42,7 +42,6 @@ class SlotReel : public Component {
   // The index of the icon shown by the symbol in the middle row, or -1.
   int CentreIconIndex() const;
   float Pitch() const { return symbolHeight + spacing; }
-  const Curve& StopCurve() const { return _smoothStopCurve; }
 
   // Moves every active symbol by deltaY; on the way down those that leave at the bottom come back at the top.
   void MoveSymbols(float deltaY, float itemTotalHeight, bool allowRandomChange);

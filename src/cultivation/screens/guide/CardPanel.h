@@ -74,9 +74,7 @@ class CardPanel : public SW_AbstractModule {
   bool IsResolving() const { return _isResolving; }
   bool HasResolvedCurrentRound() const { return _hasResolvedCurrentRound; }
   const std::vector<PlantV3Card>& CurrentCards() const { return _currentCards; }
-  const PlantV3Data& CurrentRoundData() const { return _currentRoundData; }
   ProtocolType CurrentEvolutionProtocol() const { return _currentEvolutionProtocol; }
-  int CurrentEvolutionAtlasIndex() const { return _currentEvolutionAtlasIndex; }
   const std::shared_ptr<UserCultivateData>& PreviewCultivate() const { return _previewCultivate; }
   // Each card's gain, in the order they were resolved this round.
   const std::vector<int>& ResolvedDeltas() const { return _resolvedDeltas; }

@@ -79,9 +79,7 @@ class PlantV3ProtocolChipHud : public Component {
   const PlantV3ProtocolChipDefinition* CurrentDefinition() const { return _currentDefinition; }
   bool IsBusy() const;
   bool CanPlay() const;
-  int PendingTriggerCount() const { return int(_pendingTriggerContexts.size()); }
   int PendingPrecisionHitCount() const { return int(_pendingPrecisionHitContexts.size()); }
-  int PendingSettlementCardsBuiltCount() const { return int(_pendingSettlementCardsBuiltContexts.size()); }
   int PendingSettlementCardResolveCount() const { return int(_pendingSettlementCardResolveContexts.size()); }
   float SettlementOffsetY() const { return _settlementHudOffsetY; }
   const std::shared_ptr<Material>& RuntimeMaterial() const { return _runtimeMaterial; }

@@ -25,7 +25,6 @@ class PlantV3ProtocolEntryLockController : public Component {
   int UnlockGoldCost() const { return unlockGoldCost; }
   bool IsUnlocked() const { return PlantV3ProtocolUnlockState::IsUnlocked(protocolType); }
   bool IsUnlocking() const { return _isUnlocking; }
-  bool IsPlayingAd() const { return _isPlayingAd; }
 
   ProtocolType protocolType = ProtocolType::Natural;
   int unlockGoldCost = PlantV3ProtocolUnlockState::DefaultUnlockGoldCost;

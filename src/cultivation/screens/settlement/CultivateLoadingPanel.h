@@ -46,7 +46,6 @@ class CultivateLoadingPanel : public SW_AbstractModule {
 
   // Makes a running opening stop at its next check.
   void InvalidateOpenViewRequest() { ++_openViewVersion; }
-  int OpenViewVersion() const { return _openViewVersion; }
 
  protected:
   void OnInitView() override;

@@ -71,8 +71,6 @@ class PlantV3EvolutionPresenter {
   FinalResultInfo ShowFinalResultInfo(const UserCultivateData* cultivateData);
 
   bool IsWaitingEvolutionShareReturn() const { return _isWaitingEvolutionShareReturn; }
-  bool HasEvolutionShareEnteredBackground() const { return _hasEvolutionShareEnteredBackground; }
-  bool HasPreparedShareCapture() const { return _hasPreparedShareCapture; }
 
  private:
   static bool TryBuildEvolutionTexts(const UserCultivateData* cultivateData, std::string& title, std::string& subtitle);

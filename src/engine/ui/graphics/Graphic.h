@@ -42,8 +42,6 @@ class Graphic : public Component {
   void SetTakesTouches(bool takesTouches) { _takesTouches = takesTouches; }
   // Whether a touch at that point of the node's space is on it: by default, within the rectangle and the touch margin.
   virtual bool HitTest(Vec2 localPoint) const;
-  // How far beyond the rectangle a touch still counts.
-  void SetTouchMargin(Insets margin) { _touchMargin = margin; }
 
   void MarkMeshDirty() { _meshIsDirty = true; }
   // Up to date, with its effects applied.
@@ -78,6 +76,7 @@ class Graphic : public Component {
   bool _placedIsStale = true;
   bool _hasEffects = false;
   uint32_t _placedPose = 0;
+  // How far beyond the rectangle a touch still counts.
   Insets _touchMargin;
   std::shared_ptr<Material> _material;
   std::shared_ptr<ShaderValues> _ownValues;

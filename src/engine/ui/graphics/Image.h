@@ -40,7 +40,6 @@ class Image : public Graphic, public SizeSource {
   ImageMode Mode() const { return _mode; }
   void SetMode(ImageMode mode) { Change(_mode, mode); }
   // Fits a plain sprite into the rectangle without stretching it, towards the node's pivot.
-  bool PreservesAspect() const { return _preserveAspect; }
   void SetPreserveAspect(bool preserve) { Change(_preserveAspect, preserve); }
   // Scales the border and the tiles.
   void SetBorderScale(float scale) { Change(_borderScale, scale); }

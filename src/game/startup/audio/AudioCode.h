@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/assets/Asset.h"
-#include "game/startup/audio/AudioIds.h"
+#include "ui/view/AudioIds.h"
 
 namespace sprout {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/startup/audio/AudioIds.h"
 #include "game/startup/audio/AudioTrack.h"
+#include "ui/view/AudioIds.h"
 
 // How every screen plays its sounds. None plays nothing, and nor does anything before the audio manager has started.
 // `inTime` is the length of the fade-in.

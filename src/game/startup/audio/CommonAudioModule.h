@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/loop/TimerSlot.h"
-#include "game/startup/audio/AudioIds.h"
+#include "ui/view/AudioIds.h"
 #include "ui/view/SW_AbstractModule.h"
 
 namespace sprout {

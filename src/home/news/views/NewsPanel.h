@@ -18,8 +18,6 @@ class NewsPanel : public SW_AbstractModule {
  public:
   static constexpr float TypingSecondsPerCharacter = 0.015f;
 
-  // The item it shows, or -1.
-  int ShownId() const { return _shownId; }
   const std::string& NewsContent() const { return _newsContent; }
 
  protected:

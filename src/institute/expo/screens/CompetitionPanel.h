@@ -62,7 +62,6 @@ class CompetitionPanel : public SW_AbstractModule {
   void SetSlotShuffleFacePool(std::vector<RankingFaceData> pool) { _slotShuffleFacePool = std::move(pool); }
 
   const CompetitionCeremony& Ceremony() const { return _ceremony; }
-  bool IsRankingFacePoolReady() const { return _rankingFacePoolReady; }
 
   // Tuning, which the layout may override.
   float RadarAnimDuration = 0.75f;

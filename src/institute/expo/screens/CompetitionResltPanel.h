@@ -36,8 +36,6 @@ class CompetitionResltPanel : public SW_AbstractModule {
   bool IsOpenViewRequestValid(int openVersion) const;
   void InvalidateOpenViewRequest() { ++_openViewVersion; }
 
-  const ExpoResultPanelDisplayData& DisplayData() const { return _displayData; }
-
   // Tuning, which the layout may override.
   float EnterDuration = 0.75f;
   float RewardNumberDuration = 0.35f;

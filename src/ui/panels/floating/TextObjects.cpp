@@ -2,7 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/flow/Waits.h"
-#include "game/startup/assets/SpriteCacheManager.h"
+#include "ui/view/ViewServices.h"
 
 namespace sprout {
 
@@ -36,9 +36,9 @@ void SkillTextObject::Init(const TextHudData& data, Callback<> callback) {
   if (const std::vector<std::string> keys = Split(data.SubText, '|'); keys.size() >= 2) {
     const std::string folder = "AutoSource/UI/Skill/" + keys[0] + "/";
     Log::Info("[SkillTextObject] 加载背景图: {}", folder + keys[0]);
-    background = SpriteCacheManager::Instance()->Get(folder + keys[0]);
+    background = ViewServices::Get().FindSprite(folder + keys[0]);
     Log::Info("[SkillTextObject] 加载技能图标: {}", folder + keys[1]);
-    icon = SpriteCacheManager::Instance()->Get(folder + keys[1]);
+    icon = ViewServices::Get().FindSprite(folder + keys[1]);
   }
   _bgImage->SetSprite(background ? background : _plainBackground);
   _skillIcon->SetSprite(icon);

@@ -4,8 +4,8 @@
 
 #include "engine/assets/Packages.h"
 #include "engine/core/Strings.h"
-#include "game/startup/assets/AssetManager.h"
 #include "ui/view/SW_AbstractView.h"
+#include "ui/view/ViewServices.h"
 
 namespace sprout {
 
@@ -36,7 +36,7 @@ bool MappedViewConfig::AddTemplate(std::string table, std::shared_ptr<Layout> la
 
 void MappedViewConfig::LoadFolder(const std::string& folder, std::span<const std::string> persistent) {
   mViewDic.clear();
-  const auto layouts = AssetManager::Instance()->LoadAssets<Layout>(folder);
+  const auto layouts = ViewServices::Get().LoadLayouts(folder);
   if (!layouts) return;
   for (const std::shared_ptr<Layout>& layout : *layouts) {
     AddTemplate(layout->Root().Name(), layout, persistent);

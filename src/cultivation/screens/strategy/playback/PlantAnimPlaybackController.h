@@ -79,8 +79,6 @@ class PlantAnimPlaybackController : public Object {
   std::vector<VisualBatch> RebuildBatchesWithNoise(const std::vector<PlantDeltaFrame>& frames, int level, int maxLevel);
 
   const std::shared_ptr<const PlantAnimContext>& Context() const { return _context; }
-  // The noise draws and the shuffle come from here; it is the controller's own stream.
-  RandomStream& RandomSource() { return _random; }
 
  private:
   Task<> FireVisualBatch(VisualBatch batch, int index, int total, float progress,

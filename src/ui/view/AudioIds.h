@@ -4,6 +4,9 @@
 
 namespace sprout {
 
+// The game's sounds by name. They are here because every button names its sound; the game's audio (AudioCode) gives
+// each its clip and loudness.
+
 // The game's tunes.
 enum class BgmAudio { None, LobbyBgm, WorkBgm, PlayBgm, ExpoBgm, LotteryBgm, RoamingBgm };
 ENUM_NAMES(BgmAudio, None, LobbyBgm, WorkBgm, PlayBgm, ExpoBgm, LotteryBgm, RoamingBgm)

@@ -1,4 +1,4 @@
-#include "ui/effects/sensors/AccelerationListener.h"
+#include "platform/device/AccelerationListener.h"
 
 #include "engine/core/Time.h"
 #include "engine/input/MotionSensors.h"
