@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 
 #include "BenchInstitute.h"
@@ -16,13 +18,13 @@ void GameDocumentWrittenBehind(benchmark::State& state) {
   const Institute institute(10);
   Account& account = *Account::Instance();
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     account.WriteBehind(SaveData::Game);
-    state.PauseTiming();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     Files::FinishWritesBehind();
-    state.ResumeTiming();
   }
 }
-BENCHMARK(GameDocumentWrittenBehind)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(GameDocumentWrittenBehind)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // The same document written at once, as a pause or a quit writes it.
 void GameDocumentWrittenAtOnce(benchmark::State& state) {
