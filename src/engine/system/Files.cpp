@@ -63,9 +63,12 @@ class WritesBehind {
   }
 
   void Add(std::function<void()> write) {
-    const std::scoped_lock lock(_mutex);
-    _waiting.push_back(std::move(write));
-    if (!_thread.joinable()) _thread = std::thread(&WritesBehind::Run, this);
+    {
+      const std::scoped_lock lock(_mutex);
+      _waiting.push_back(std::move(write));
+      if (!_thread.joinable()) _thread = std::thread(&WritesBehind::Run, this);
+    }
+    // Outside the lock, so that the thread that wakes does not wait at once for the frame to let it go.
     _changed.notify_all();
   }
 
@@ -91,6 +94,8 @@ class WritesBehind {
       } catch (const std::exception& error) {
         Log::Error("A write behind the frame failed: {}", error.what());
       }
+      // What the write holds is let go of before the lock is taken, which a frame that hands over a write waits for.
+      write = nullptr;
       lock.lock();
       _isWriting = false;
       _changed.notify_all();

@@ -18,6 +18,10 @@ std::shared_ptr<Node> ParseAs(std::string_view text, const char* complaint) {
 
 }  // namespace
 
+std::string ToJson(const JsonValue& json) {
+  return json.IsNull() ? "{}" : json.ToText();
+}
+
 std::string_view NormalizeJsonInput(std::string_view text) {
   constexpr std::array<std::string_view, 5> Padding{ByteOrderMark, " ", "\t", "\r", "\n"};
   for (size_t before = 0; before != text.size();) {

@@ -46,14 +46,16 @@ std::shared_ptr<JsonArray> ToJsonArray(const T& value) {
   return ToJsonValue(value).AsArray();
 }
 
+// What ToJson gives for the value that these are the nodes of.
+std::string ToJson(const JsonValue& json);
+
 // Null gives "{}", and a text or a number its plain form, without quotes.
 template <class T>
 std::string ToJson(const T& value) {
   if constexpr (std::derived_from<T, IJsonDemoder>) {
     return value.Serialization();
   } else {
-    const JsonValue json = ToJsonValue(value);
-    return json.IsNull() ? "{}" : json.ToText();
+    return ToJson(ToJsonValue(value));
   }
 }
 

@@ -56,17 +56,22 @@ class SaveControl {
   bool Save(SaveType kind, const std::shared_ptr<T>& value, const std::string& table) {
     return value && Save(kind, *value, table);
   }
-  // Takes the bytes at once, and writes them on the disk's own thread (Files::WriteBehind), which then tells `written`
-  // whether all of them reached the disk.
+  // Takes the value at once, as the serializer's snapshot, and on the disk's own thread (Files::WriteBehind) makes its
+  // bytes and writes them, then tells `written` whether all of them reached the disk.
   template <class T>
   void SaveBehind(SaveType kind, const T& value, const std::string& table, std::function<void(bool)> written) {
-    const SaveBytes bytes = GetConfig(kind).Serializer().Serialize(value);
-    if (bytes && FindCached(kind, table)) _bytesCaches[kind][table] = *bytes;
-    // The copy shares the handler, which may be replaced meanwhile.
-    Files::WriteBehind([config = GetConfig(kind), name = HashName(kind, table), bytes, written = std::move(written)] {
+    SaveSnapshot snapshot = GetConfig(kind).Serializer().Snapshot(value);
+    if (FindCached(kind, table)) {
+      const SaveBytes bytes = snapshot();
+      if (bytes) _bytesCaches[kind][table] = *bytes;
+      snapshot = [bytes] { return bytes; };
+    }
+    // The copy shares the handler and the serializer, which may be replaced meanwhile.
+    Files::WriteBehind([config = GetConfig(kind), name = HashName(kind, table), snapshot = std::move(snapshot),
+                        written = std::move(written)] {
       bool isWritten = false;
       try {
-        isWritten = config.Handler().WriteData(config.RootPath, name, bytes);
+        isWritten = config.Handler().WriteData(config.RootPath, name, snapshot());
       } catch (const std::exception& error) {
         Log::Error("数据写入失败： {}: {}", name, error.what());
       }

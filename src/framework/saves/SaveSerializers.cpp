@@ -20,6 +20,10 @@ std::string Describe(const std::exception& error) {
 
 }  // namespace
 
+SaveSnapshot ISaveSerializer::Take(const SavedType& type, const void* value) const {
+  return [bytes = Write(type, value)] { return bytes; };
+}
+
 SaveBytes SaveSerializerBytes::Write(const SavedType& type, const void* value) const {
   return type.IsBytes ? SaveBytes(*static_cast<const std::string*>(value)) : std::nullopt;
 }
@@ -35,6 +39,10 @@ SaveBytes SaveSerializerJson::Write(const SavedType& type, const void* value) co
 
 std::shared_ptr<void> SaveSerializerJson::Read(const SavedType& type, std::string_view bytes) const {
   return type.FromJson(ToValidUtf8(bytes));
+}
+
+SaveSnapshot SaveSerializerJson::Take(const SavedType& type, const void* value) const {
+  return [nodes = type.ToNodes(value)] { return SaveBytes(QJsonUtility::ToJson(nodes)); };
 }
 
 SaveSerializerJsonEncrypt::SaveSerializerJsonEncrypt() : _encryptMaps(TableOfSettings()) {}
@@ -54,6 +62,14 @@ SaveBytes SaveSerializerJsonEncrypt::Write(const SavedType& type, const void* va
   std::string bytes = type.ToJson(value);
   Scramble(bytes);
   return bytes;
+}
+
+SaveSnapshot SaveSerializerJsonEncrypt::Take(const SavedType& type, const void* value) const {
+  return [this, nodes = type.ToNodes(value)] {
+    std::string bytes = QJsonUtility::ToJson(nodes);
+    Scramble(bytes);
+    return SaveBytes(std::move(bytes));
+  };
 }
 
 std::shared_ptr<void> SaveSerializerJsonEncrypt::Read(const SavedType& type, std::string_view bytes) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -16,14 +17,21 @@ struct SavedType {
   bool IsBytes = false;
   std::string (*ToJson)(const void* value) = nullptr;
   std::shared_ptr<void> (*FromJson)(std::string_view text) = nullptr;
+  // Nodes that share nothing with the value, whose text is its ToJson.
+  JsonValue (*ToNodes)(const void* value) = nullptr;
 
   template <class T>
   static SavedType Of() {
     return {std::same_as<T, std::string>,
             [](const void* value) { return QJsonUtility::ToJson(*static_cast<const T*>(value)); },
-            [](std::string_view text) -> std::shared_ptr<void> { return QJsonUtility::ToObject<T>(text); }};
+            [](std::string_view text) -> std::shared_ptr<void> { return QJsonUtility::ToObject<T>(text); },
+            [](const void* value) { return QJsonUtility::ToJsonValue(*static_cast<const T*>(value)); }};
   }
 };
+
+// The bytes of a value as it was when they were asked for. Making them may be left to another thread: they are made of
+// a copy, which needs only the serializer that took it.
+using SaveSnapshot = std::function<SaveBytes()>;
 
 // Turns values into the bytes of a file, and back.
 class ISaveSerializer {
@@ -35,6 +43,11 @@ class ISaveSerializer {
   SaveBytes Serialize(const T& value) const {
     return Write(SavedType::Of<T>(), &value);
   }
+  // The same bytes, of which the serializer takes only what it must at once.
+  template <class T>
+  SaveSnapshot Snapshot(const T& value) const {
+    return Take(SavedType::Of<T>(), &value);
+  }
   // Null for no bytes, and for a document that reads as null. Throws when they are no T.
   template <class T>
   std::shared_ptr<T> Deserialize(const SaveBytes& bytes) const {
@@ -44,6 +57,8 @@ class ISaveSerializer {
  protected:
   virtual SaveBytes Write(const SavedType& type, const void* value) const = 0;
   virtual std::shared_ptr<void> Read(const SavedType& type, std::string_view bytes) const = 0;
+  // By default the bytes themselves.
+  virtual SaveSnapshot Take(const SavedType& type, const void* value) const;
 };
 
 // Stores a std::string as it is, and nothing else.
@@ -53,11 +68,12 @@ class SaveSerializerBytes : public ISaveSerializer {
   std::shared_ptr<void> Read(const SavedType& type, std::string_view bytes) const override;
 };
 
-// JSON in UTF-8.
+// JSON in UTF-8. A snapshot is the value's JSON nodes, which are written as text when the bytes are asked for.
 class SaveSerializerJson : public ISaveSerializer {
  protected:
   SaveBytes Write(const SavedType& type, const void* value) const override;
   std::shared_ptr<void> Read(const SavedType& type, std::string_view bytes) const override;
+  SaveSnapshot Take(const SavedType& type, const void* value) const override;
 };
 
 // JSON that is scrambled against idle editing. It keeps no secret.
@@ -73,6 +89,7 @@ class SaveSerializerJsonEncrypt : public ISaveSerializer {
  protected:
   SaveBytes Write(const SavedType& type, const void* value) const override;
   std::shared_ptr<void> Read(const SavedType& type, std::string_view bytes) const override;
+  SaveSnapshot Take(const SavedType& type, const void* value) const override;
 
  private:
   ScrambleTable _encryptMaps;

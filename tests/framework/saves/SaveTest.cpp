@@ -106,6 +106,28 @@ TEST(ScrambleTest, MirrorsTheBytesAndMasksEachPairByThePlaceOfItsFrontByte) {
   EXPECT_EQ(scrambled(masks), std::string(28, '\0'));
 }
 
+// A snapshot is made of the value as it was when it was taken, into the bytes that Serialize gives for that value.
+TEST(SaveSnapshotTest, GivesTheBytesOfTheValueAsItWasTaken) {
+  ScrambleTable table{};
+  table.fill(0x5a);
+  const SaveSerializerJson json;
+  const SaveSerializerJsonEncrypt scrambled(table);
+  const SaveSerializerBytes bytes;
+  for (const ISaveSerializer* serializer : std::initializer_list<const ISaveSerializer*>{&json, &scrambled}) {
+    Diary diary{.SaveVersion = 3, .Name = "种子 \"一\"", .Seeds = {1, 2}};
+    const SaveBytes expected = serializer->Serialize(diary);
+    const SaveSnapshot snapshot = serializer->Snapshot(diary);
+    diary.Name = "changed";
+    diary.Seeds.push_back(3);
+    EXPECT_EQ(snapshot(), expected);
+  }
+  std::string raw("\x89PNG", 4);
+  const SaveSnapshot snapshot = bytes.Snapshot(raw);
+  raw = "changed";
+  EXPECT_EQ(snapshot(), std::string("\x89PNG", 4));
+  EXPECT_EQ(bytes.Snapshot(Diary())(), std::nullopt);
+}
+
 // If this fails, players' saves no longer load: mend the code or the settings, never the stored file.
 TEST_F(SaveTest, ReadsAndWritesAStoredSaveByteForByte) {
   std::filesystem::copy(SourceFolder() / "tests/framework/saves/stored", DataFolder(),
