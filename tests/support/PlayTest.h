@@ -16,7 +16,9 @@ class PlayTest : public testing::Test {
  protected:
   // Quits first if the game is running. With no scene it starts the game proper.
   void Launch(const std::string& scene = {}, glm::ivec2 size = {540, 960}, uint64_t seed = 1,
-              DateTime now = DateTime(2026, 3, 2, 10));
+              DateTime now = LaunchTime());
+  // The local time at which a launch starts the clock, unless told otherwise.
+  static DateTime LaunchTime() { return {2026, 3, 2, 10}; }
 
   // Ends the game as a killed process ends: nothing that it would write on its way out reaches the disk.
   void Kill();

@@ -5,6 +5,7 @@
 
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "cultivation/screens/run/PlantV3HostPanel.h"
+#include "engine/system/Clock.h"
 #include "game/startup/account/Account.h"
 #include "idle/AFKManager.h"
 #include "support/BootTest.h"
@@ -18,6 +19,7 @@ class RobotPlayFixture : public BootTest {
  protected:
   static constexpr int64_t Purse = 100'000'000;
   static constexpr float SessionSeconds = 8 * 3600;
+  static constexpr double SecondsBeforeTheSession = 30 * 60;
   static constexpr std::array Protocols{ProtocolType::Natural, ProtocolType::Precision, ProtocolType::Extreme};
   static constexpr std::array RunScreens{UIPanel::ArchivePanel, UIPanel::PlantV3HostPanel,
                                          UIPanel::AssessmentLoadingPanel, UIPanel::EvaluationResultPanel};
@@ -38,6 +40,11 @@ class RobotPlayFixture : public BootTest {
     }
     game.AFKRobotLevel = level;
     Do("run 3");
+    // A run's seed is made from the clock, and with it the robot's pick of protocol: every session starts at the same
+    // instant, however many frames the start-up took to load the content.
+    const DateTime sessionStart = LaunchTime().AddSeconds(SecondsBeforeTheSession);
+    ASSERT_LT(Clock::Now(), sessionStart);
+    Clock::Jump((sessionStart - Clock::Now()).TotalSeconds());
     const Ref<AFKManager> robot = AFKManager::Instance();
     robot->AddDuration(SessionSeconds);
     ASSERT_TRUE(robot->TryStartSessionAndControl());
