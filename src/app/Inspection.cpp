@@ -2,7 +2,6 @@
 
 #include "framework/json/QJsonUtility.h"
 #include "game/startup/account/Account.h"
-#include "game/startup/account/AccountRecords.h"
 #include "ui/view/UIManager.h"
 
 namespace sprout::Inspection {

@@ -182,22 +182,39 @@ struct TypeDescriber<T> {
   }
 };
 
+namespace detail {
+
+// A record that holds many others, such as a whole saved document, may have its table built in one source only, so
+// that each source that reads or writes it neither builds it again nor includes every record in it. Its header then
+// follows the class with
+//
+//   template <>
+//   struct TypeDescriber<Document> {
+//     static RecordType Describe();
+//   };
+//
+// and that one source, which includes the header of each type in it, defines Describe as DescribeRecord<Document>().
+template <HasFields T>
+RecordType DescribeRecord() {
+  constexpr bool HasOwnTable = std::same_as<typename T::FieldOwner, T>;
+  using Base = std::conditional_t<HasOwnTable, typename T::FieldBase, typename T::FieldOwner>;
+  auto type = DescribeCommon<RecordType, T>(TypeKind::Record);
+  type.IsPlainValue = std::is_trivially_copyable_v<T>;
+  if constexpr (requires { T::QSerializeBaseClass; }) type.SavesWholeBase = T::QSerializeBaseClass;
+  if constexpr (HasOwnTable) T::template DescribeFields<T>(type);
+  if constexpr (HasOwnTable && std::is_void_v<Base> && requires { &T::MapView; }) type.MapView = &T::MapView;
+  if constexpr (!std::is_void_v<Base>) {
+    type.Base = &TypeOf<Base>();
+    type.ToBase = [](const void* record) -> void* { return static_cast<Base*>(&Cast<T>(record)); };
+  }
+  return type;
+}
+
+}  // namespace detail
+
 template <detail::HasFields T>
 struct TypeDescriber<T> {
-  static RecordType Describe() {
-    constexpr bool HasOwnTable = std::same_as<typename T::FieldOwner, T>;
-    using Base = std::conditional_t<HasOwnTable, typename T::FieldBase, typename T::FieldOwner>;
-    auto type = detail::DescribeCommon<RecordType, T>(TypeKind::Record);
-    type.IsPlainValue = std::is_trivially_copyable_v<T>;
-    if constexpr (requires { T::QSerializeBaseClass; }) type.SavesWholeBase = T::QSerializeBaseClass;
-    if constexpr (HasOwnTable) T::template DescribeFields<T>(type);
-    if constexpr (HasOwnTable && std::is_void_v<Base> && requires { &T::MapView; }) type.MapView = &T::MapView;
-    if constexpr (!std::is_void_v<Base>) {
-      type.Base = &TypeOf<Base>();
-      type.ToBase = [](const void* record) -> void* { return static_cast<Base*>(&detail::Cast<T>(record)); };
-    }
-    return type;
-  }
+  static RecordType Describe() { return detail::DescribeRecord<T>(); }
 };
 
 template <detail::IsSequence T>

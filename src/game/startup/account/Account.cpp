@@ -12,7 +12,6 @@
 #include "engine/system/WritesBehind.h"
 #include "framework/saves/SaveManager.h"
 #include "game/startup/GameManager.h"
-#include "game/startup/account/AccountRecords.h"
 
 namespace sprout {
 namespace {

@@ -38,8 +38,8 @@ struct AwardOfflineDuration {
   FIELDS(AwardOfflineDuration, GamePart, Duration, ExtOffset)
 };
 
-// The game document: the player's currencies and progress. To use a feature's record, include its header; to read or
-// write the whole document, AccountRecords.h. What is marked QJsonNotNull is never null in the account's document.
+// The game document: the player's currencies and progress. To use a feature's record, include its header. What is
+// marked QJsonNotNull is never null in the account's document.
 struct AccountGameData {
   int64_t GoldCurrency() const { return Currency.Read(); }
   int64_t PointCurrency() const { return TechPoint.Read(); }
@@ -120,6 +120,13 @@ struct AccountGameData {
          OnlineAwardDuration, AFKAvailableDurationSeconds, AFKIsSessionActive, AFKActiveTimer, AFKSessionTotalSeconds,
          AFKRobotLevel, PlantV3ProtocolAutoSkipTimer, (AchievementData, QJsonNotNull), CultivateData,
          (PlayerNewsData, QJsonNotNull), CompletedActivityIds, (SignInData, QJsonNotNull), RoomIncomeClaimedUntil)
+};
+
+// The document's table, with those of all the records in it, is built in AccountRecords.cpp alone: the sources that
+// read or write the whole document need not include them all nor build them again.
+template <>
+struct TypeDescriber<AccountGameData> {
+  static RecordType Describe();
 };
 
 }  // namespace sprout

@@ -3,7 +3,6 @@
 #include "engine/core/Strings.h"
 #include "engine/system/Files.h"
 #include "game/startup/account/Account.h"
-#include "game/startup/account/AccountRecords.h"
 #include "game/startup/account/AccountSaveCrashReporter.h"
 #include "game/startup/account/AccountSaveLoadDiagnostics.h"
 #include "game/startup/account/AccountVersions.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-// The two documents with every record that they hold, for the few files that read or write a whole document.
+// The two documents with every record that they hold, for the source that builds their tables and for the tests that
+// fill a whole document.
 
 #include "collection/inventory/InventorySlot.h"
 #include "game/startup/account/AccountGameData.h"

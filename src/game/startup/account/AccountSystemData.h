@@ -57,4 +57,10 @@ struct AccountSystemData {
          HasPlayedCG, UserNumber)
 };
 
+// Built in AccountRecords.cpp alone, as the game document's table is.
+template <>
+struct TypeDescriber<AccountSystemData> {
+  static RecordType Describe();
+};
+
 }  // namespace sprout
