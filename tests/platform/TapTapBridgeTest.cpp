@@ -175,6 +175,8 @@ TEST_F(TapTapBridgeTest, AnalyticsRefusals) {
 
 // With the shipped settings, as a player on the desktop has them.
 TEST_F(TapTapBridgeTest, AScreenShareKeepsAPictureOfTheFrameAndTheFocusLeavesAndComesBack) {
+  auto toasts = std::make_shared<RecordedToasts>();
+  Singletons::Put<Toasts>(toasts);
   AddBox(Red, {0, 0}, {400, 400}, Root);
   std::vector<bool> focus;
   Application::Get().FocusChanged.Add([&](bool hasFocus) { focus.push_back(hasFocus); });
@@ -195,7 +197,9 @@ TEST_F(TapTapBridgeTest, AScreenShareKeepsAPictureOfTheFrameAndTheFocusLeavesAnd
   const std::optional<Picture> picture = Picture::Decode(Files::Read(kept).value_or(""));
   ASSERT_TRUE(picture);
   EXPECT_THAT(picture->At(picture->Width() / 2, picture->Height() / 2).ToColor(), LooksLike(Red));
-  EXPECT_EQ(CountLogged(kept.string()), 2);
+  EXPECT_EQ(CountLogged(kept.string()), 1);
+  // The toast names the picture within the data folder, short enough for its two lines.
+  EXPECT_THAT(toasts->Texts, testing::ElementsAre("分享已保存在本机：shares/" + cached[0].filename().string()));
 }
 
 TEST_F(TapTapBridgeTest, TheStandInCanFailStallOrCancel) {

@@ -192,7 +192,11 @@ int LocalTapTap::Share(const TapTapShareContent& content) {
   Files::Append(folder / "shares.jsonl", record.Serialization() + "\n");
   const std::string where = pictures->ArrayObject.empty() ? folder.string() : pictures->ArrayObject[0].ToText();
   Log::Info("[LocalTapTap] 分享已保存在本机：{}", where);
-  AndroidUtils::ShowToast(fmt::format("分享已保存在本机：{}", where));
+  // The toast names the picture within the data folder: a whole path would fill it with the folder's name.
+  const std::filesystem::path shown =
+      pictures->ArrayObject.empty() ? std::filesystem::path(SharesFolder)
+                                    : std::filesystem::path(SharesFolder) / std::filesystem::path(where).filename();
+  AndroidUtils::ShowToast(fmt::format("分享已保存在本机：{}", shown.generic_string()));
   return TapTapShareBridge::SUCCESS();
 }
 

@@ -14,11 +14,14 @@ namespace {
 // The shop as a player reaches it: from the home's top bar, in the game proper, across quits.
 class ShopFlowTest : public BootTest {
  protected:
-  void RunToShop() {
-    LaunchPastTheOpening({1080, 1920});
+  void RunToShop(glm::ivec2 size = {1080, 1920}) {
+    LaunchPastTheOpening(size);
     RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::UserInfoPanel); });
     ReachShopLevel();
     Do("run 1");
+    // A launch over a save already at level 2 offers the day's sign-in first.
+    if (CanTap("SignPanel/Window/Close")) Do("tap SignPanel/Window/Close");
+    Do("run 0.5");
     Do("tap Left/Shop");
     RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::ShopPanel); });
     Do("run 0.5");
@@ -48,6 +51,23 @@ class ShopFlowTest : public BootTest {
     return home->FindDescendant("Ceiling")->GetComponent<Image>()->GetColor();
   }
 };
+
+TEST_F(ShopFlowTest, TheWindowFitsItsPagesAtEverySize) {
+  std::vector<float> heights;
+  for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{540, 1200}}) {
+    SCOPED_TRACE(size.y);
+    RunToShop(size);
+    const Ref<Node> shop = UIManager::Instance()->GetView(UIPanel::ShopPanel)->GetNode();
+    const Ref<Node> window = shop->FindDescendant("Window");
+    const Ref<Node> lastCard = shop->FindDescendant("Five");
+    ASSERT_TRUE(window && lastCard);
+    const float bottom = window->WorldCorners()[0].y;
+    EXPECT_GT(lastCard->WorldCorners()[0].y, bottom) << "the gold page's last card hangs out of the window";
+    EXPECT_LT(lastCard->WorldCorners()[0].y - bottom, 160) << "the window has an empty foot";
+    heights.push_back(window->WorldCorners()[2].y - bottom);
+  }
+  EXPECT_NEAR(heights[0], heights[1], 1) << "a taller screen stretches the window";
+}
 
 TEST_F(ShopFlowTest, FiveCardsLeftUnturnedArePaidOnceAndTheirTimerRunsOnAfterAQuit) {
   RunToShop();

@@ -476,5 +476,23 @@ TEST_F(TallRunScreenTest, ThePotStandsOnTheDeskAtEverySize) {
   EXPECT_LT(std::abs(gaps[0]), 120) << "the pot floats above the desk";
 }
 
+TEST_F(TallRunScreenTest, TheSettledPlantsTitleKeepsClearOfTheCountersAtEverySize) {
+  for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{540, 1200}}) {
+    SCOPED_TRACE(size.y);
+    LaunchPastTheOpening(size);
+    Account::Instance()->AccountGameData->CultivateData = NewSeededRun(7);
+    UIManager::Instance()->OpenView(UIPanel::PlantV3HostPanel);
+    Do("run 1");
+    const Ref<Node> tip = Find("EvolutionTip");
+    ASSERT_TRUE(tip);
+    const Ref<Node> title = tip->FindDescendant("Title");
+    const auto bar = UIManager::Instance()->GetView(UIPanel::UserInfoPanel);
+    ASSERT_TRUE(title && bar);
+    const Ref<Node> gold = bar->GetNode().FindDescendant("Gold");
+    ASSERT_TRUE(gold);
+    EXPECT_LT(Top(title), Bottom(gold)) << "the title runs into the counters of the top bar";
+  }
+}
+
 }  // namespace
 }  // namespace sprout
