@@ -35,8 +35,7 @@ TEST(ProcessesTest, TheStreamsGoToTheirFilesAndTheArgumentsReachNoShell) {
   for (const auto& each : cases) {
     std::filesystem::remove(errors);
     pid_t process = 0;
-    // The shell starts with an empty environment, so that nothing a machine's profile prints reaches the streams.
-    ASSERT_EQ(StartProcess(process, {"env", "-i", "/bin/sh", "-c", script, "sh", "$(date) ;"}, each.Streams), 0);
+    ASSERT_EQ(StartProcess(process, {"sh", "-c", script, "sh", "$(date) ;"}, each.Streams), 0);
     EXPECT_EQ(Finish(process), 3);
     EXPECT_EQ(Files::Read(output).value_or("none"), each.Output);
     EXPECT_EQ(Files::Read(errors).value_or(""), each.Errors);
