@@ -63,6 +63,18 @@ class CompetitionScreensTest : public PanelTest {
     Account::Instance()->UserName = "小哇";
   }
 
+  // Opens the ceremony of a ticket bought for today's expo. No story table is installed, so each of its stories fails.
+  void OpenACeremonyWithNoStories() {
+    ExpectWarning("剧情 Story_First_Expo 播放失败，典礼继续");
+    ExpectWarning("剧情 14301 播放失败，典礼继续");
+    ResearchInstituteData& data = ResearchInstituteMgr::Data();
+    data.DaysToExpo = 0;
+    data.CachePendingExpoTicket(3000, "3000 金币", EResearchRank::Bronze, 0);
+    data.ConfirmPendingExpoTicket();
+    Views().OpenView(UIPanel::CompetitionPanel);
+    RunSeconds(1);
+  }
+
   static std::string SelfKey() { return Account::Instance()->UserID(); }
   static std::string TextOf(std::string_view name) {
     return NodeOf(UIPanel::CompetitionResltPanel, name).GetComponent<Label>()->Text();
@@ -144,18 +156,10 @@ TEST_F(CompetitionScreensTest, TheShuffleRarelyShowsOneFaceTwiceAndSlowsDownTowa
 }
 
 TEST_F(CompetitionScreensTest, AStoryThatFailsIsLoggedAndTheCeremonyGoesOn) {
-  // No story table is installed, so every story of the ceremony fails.
-  ExpectWarning("剧情 Story_First_Expo 播放失败，典礼继续");
-  ExpectWarning("剧情 14301 播放失败，典礼继续");
-  ResearchInstituteData& data = ResearchInstituteMgr::Data();
-  data.DaysToExpo = 0;
-  data.CachePendingExpoTicket(3000, "3000 金币", EResearchRank::Bronze, 0);
-  data.ConfirmPendingExpoTicket();
-  Views().OpenView(UIPanel::CompetitionPanel);
-  RunSeconds(1);
+  OpenACeremonyWithNoStories();
   EXPECT_TRUE(NodeOf(UIPanel::CompetitionPanel, "Awards").IsActiveInHierarchy()) << "the list of winners is shown";
   EXPECT_TRUE(NodeOf(UIPanel::CompetitionPanel, "Continue").IsActiveInHierarchy());
-  EXPECT_TRUE(data.ExpoHistoryList.empty()) << "nothing is settled before the player goes on";
+  EXPECT_TRUE(ResearchInstituteMgr::Data().ExpoHistoryList.empty()) << "nothing is settled before the player goes on";
 }
 
 TEST_F(CompetitionScreensTest, TheResultCountsTheFansAndRunsTheRankBarAcrossOneThreshold) {
@@ -276,14 +280,7 @@ class ExpoStageTest : public CompetitionScreensTest, public testing::WithParamIn
 // values, stay on the screen and clear of the host; and the list of winners covers the whole big screen without
 // reaching up to the expo's name.
 TEST_P(ExpoStageTest, ItsPartsStayOnTheScreenAndApart) {
-  ExpectWarning("剧情 Story_First_Expo 播放失败，典礼继续");
-  ExpectWarning("剧情 14301 播放失败，典礼继续");
-  ResearchInstituteData& data = ResearchInstituteMgr::Data();
-  data.DaysToExpo = 0;
-  data.CachePendingExpoTicket(3000, "3000 金币", EResearchRank::Bronze, 0);
-  data.ConfirmPendingExpoTicket();
-  Views().OpenView(UIPanel::CompetitionPanel);
-  RunSeconds(1);
+  OpenACeremonyWithNoStories();
   constexpr std::string_view Panel = UIPanel::CompetitionPanel;
   ASSERT_TRUE(NodeOf(Panel, "Awards").IsActiveInHierarchy());
 

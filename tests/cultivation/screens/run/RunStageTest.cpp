@@ -448,6 +448,13 @@ TEST_F(RunStageTest, ARunScreenLeftBehindAnUnlockedProtocolsCardIsLeftAlone) {
 // the plant above, and the settled plant's share button keeps beside it.
 class TallRunScreenTest : public BootTest {
  protected:
+  // Launches at that size and opens the run screen on a new run.
+  void OpenARunAt(glm::ivec2 size) {
+    LaunchPastTheOpening(size);
+    Account::Instance()->AccountGameData->CultivateData = NewSeededRun(7);
+    UIManager::Instance()->OpenView(UIPanel::PlantV3HostPanel);
+    Do("run 1");
+  }
   static Ref<Node> Find(std::string_view name) {
     const auto view = UIManager::Instance()->GetView(UIPanel::PlantV3HostPanel);
     return view ? view->GetNode().FindDescendant(name) : Ref<Node>();
@@ -460,10 +467,7 @@ TEST_F(TallRunScreenTest, ThePotStandsOnTheDeskAtEverySize) {
   std::vector<float> gaps;
   for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{540, 1200}}) {
     SCOPED_TRACE(size.y);
-    LaunchPastTheOpening(size);
-    Account::Instance()->AccountGameData->CultivateData = NewSeededRun(7);
-    UIManager::Instance()->OpenView(UIPanel::PlantV3HostPanel);
-    Do("run 1");
+    OpenARunAt(size);
     const Ref<Node> pot = Find("Pot");
     const Ref<Node> desk = Find("DeskBg");
     ASSERT_TRUE(pot && desk);
@@ -479,10 +483,7 @@ TEST_F(TallRunScreenTest, ThePotStandsOnTheDeskAtEverySize) {
 TEST_F(TallRunScreenTest, TheSettledPlantsTitleKeepsClearOfTheCountersAtEverySize) {
   for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{540, 1200}}) {
     SCOPED_TRACE(size.y);
-    LaunchPastTheOpening(size);
-    Account::Instance()->AccountGameData->CultivateData = NewSeededRun(7);
-    UIManager::Instance()->OpenView(UIPanel::PlantV3HostPanel);
-    Do("run 1");
+    OpenARunAt(size);
     const Ref<Node> tip = Find("EvolutionTip");
     ASSERT_TRUE(tip);
     const Ref<Node> title = tip->FindDescendant("Title");
