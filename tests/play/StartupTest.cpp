@@ -208,17 +208,27 @@ TEST_F(StartupTest, AnErrorInThePreloadIsLoggedAndTheHomeOpens) {
   RunToHome();
 }
 
-// The seed draw's first spin and the home's first focus find what they read loaded behind the boot screen.
-TEST_F(StartupTest, TheCropsAndTheHomesMusicAreLoadedBeforeTheBootScreenGoes) {
+// The seed draw's first spin, the home's first focus, the opening comic and the first screen to play each sound effect
+// find what they read loaded behind the boot screen.
+TEST_F(StartupTest, TheCropsMusicAndSoundEffectsAreLoadedBeforeTheBootScreenGoes) {
   Launch();
   RunUntil([] { return !BeginStaticPanel::Exists(); });
   EXPECT_TRUE(PlantsDataManager::HasInstance());
-  const std::string music = AudioCode::Instance()->GetBgmAudio(BgmAudio::LobbyBgm);
+  const AudioCode& catalogue = *AudioCode::Instance();
   const std::shared_ptr<Package> package = AssetManager::GetPackage();
   const size_t loaded = package->LoadedCount();
-  const AssetHandle handle =
-      package->Load<AudioClip>(AudioSourceHandler::LocationOf(AudioManager::_AUDIO_Path, AudioType::BGM, music));
-  EXPECT_TRUE(handle.Get<AudioClip>());
+  std::vector<AssetHandle> handles;
+  for (const BgmAudio music : {BgmAudio::LobbyBgm, BgmAudio::RoamingBgm}) {
+    handles.push_back(package->Load<AudioClip>(
+        AudioSourceHandler::LocationOf(AudioManager::_AUDIO_Path, AudioType::BGM, catalogue.GetBgmAudio(music))));
+  }
+  // The strategy card's, and a result's, which nothing before the boot screen has played.
+  for (const SeAudio effect : {SeAudio::Gameplay_Win_A, SeAudio::Plant_C}) {
+    handles.push_back(package->Load<AudioClip>(
+        AudioSourceHandler::LocationOf(AudioManager::_AUDIO_Path, AudioType::SOUND, catalogue.GetSeAudio(effect))));
+  }
+  for (const AssetHandle& handle : handles)
+    EXPECT_TRUE(handle.Get<AudioClip>()) << handle.Path();
   EXPECT_EQ(package->LoadedCount(), loaded);
 }
 

@@ -177,10 +177,9 @@ int InitStoryGreenFlowController::GetSelectedProtocolQuestValue(ProtocolType pro
   return protocol == ProtocolType::Precision || protocol == ProtocolType::Extreme ? int(protocol) : 1;
 }
 
-void InitStoryGreenFlowController::EnsureSelectedProtocolPersisted(ProtocolType protocol) {
+void InitStoryGreenFlowController::RecordSelectedProtocol(ProtocolType protocol) {
   const int value = GetSelectedProtocolQuestValue(protocol);
   if (GetVar(Keys::SelectedProtocol) != value) SetVar(Keys::SelectedProtocol, value);
-  PersistGreenGameState();
 }
 
 void InitStoryGreenFlowController::RefreshStrategyRestriction() {
@@ -327,13 +326,13 @@ Task<> InitStoryGreenFlowController::PlayGreenProtocolIntroAsync() {
   }
   ProtocolType protocol = ProtocolType::Natural;
   if (!TryResolveSelectedProtocol(protocol)) co_return;
-  EnsureSelectedProtocolPersisted(protocol);
+  RecordSelectedProtocol(protocol);
   SetGreenStep(Step::ProtocolPanelPending);
   co_await OpenStrategyPanelAndWaitAsync(protocol);
 }
 
 Task<> InitStoryGreenFlowController::OpenStrategyPanelAndWaitAsync(ProtocolType protocol) {
-  EnsureSelectedProtocolPersisted(protocol);
+  RecordSelectedProtocol(protocol);
   PlantV3ProtocolUnlockState::Unlock(protocol, /*saveNow=*/true);
   PersistGreenGameState();
   const std::string colour(PlantV3EnumUtility::ToLegacyColor(protocol));

@@ -21,8 +21,9 @@ class OpeningPlayTest : public BootTest {
   static int Var(std::string_view key) { return QuestManager::Instance()->GetQuestVar(std::string(key)); }
   static bool IsOpen(std::string_view panel) { return UIManager::Instance()->IsOpenedView(panel); }
 
-  void Restart() {
-    Do("quit");
+  // Killed, the game writes nothing on its way out: it starts again from what its saves behind the frame wrote.
+  void Restart(bool killed = false) {
+    killed ? Kill() : void(Do("quit"));
     Launch();
     RunToHome();
     // The flows wait for the home to settle before they go on.
@@ -70,11 +71,17 @@ TEST_F(OpeningPlayTest, ANewPlayerIsLedToTheSeedButtonAndPaidOnceWhateverTheRest
   EXPECT_EQ(Gold(), 200);
   EXPECT_EQ(Var(Keys::SelectedProtocol), 2);
 
-  // Each later restart finds the player where they were, and the gold stays what the choice gave.
-  Restart();
-  EXPECT_TRUE(IsOpen(UIPanel::StrategyPanel)) << "the card of the chosen protocol";
-  EXPECT_TRUE(PlantV3ProtocolUnlockState::IsUnlocked(ProtocolType::Precision));
-  EXPECT_EQ(Gold(), 200);
+  // Each later restart finds the player where they were, and the gold stays what the choice gave: also a kill once
+  // the card is up, after which only the saves written behind its frames remain.
+  ReadOn();
+  RunUntil([] { return IsOpen(UIPanel::StrategyPanel); });
+  for (const bool killed : {true, false}) {
+    Restart(killed);
+    EXPECT_TRUE(IsOpen(UIPanel::StrategyPanel)) << "the card of the chosen protocol";
+    EXPECT_TRUE(PlantV3ProtocolUnlockState::IsUnlocked(ProtocolType::Precision));
+    EXPECT_EQ(Var(Keys::SelectedProtocol), 2);
+    EXPECT_EQ(Gold(), 200);
+  }
   Do("tap StrategyPanel/Close");
   Do("run 2");
   Restart();

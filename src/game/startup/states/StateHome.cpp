@@ -58,6 +58,7 @@ void StateHome::OnEnter(const StateArgs&) {
 void StateHome::OnExit() {
   _visit.Cancel();
   _homeMusic.Release();
+  _firstSounds.clear();
   if (const auto driver = std::exchange(_loadingProgressDriver, nullptr)) driver->Stop(false);
   if (_loader) _loader->Kill();
   SpriteCacheManager::Instance()->ReleaseTag(SpriteTag);
@@ -127,6 +128,14 @@ Task<> StateHome::PreloadHomeStartupSpritesAsync(CancellationToken visit) {
     // A frame of its own, as each folder has.
     co_await NextFrame();
     if (!visit.IsCancelled()) PreloadFirstFramesData();
+    // Then the sound effects, a few a frame, so that the first screen to play one does not read it in its frame.
+    AssetManager& assets = *AssetManager::Instance();
+    const std::vector<std::string> effects =
+        assets.GetResourceLocation(AudioSourceHandler::LocationOf(AudioManager::_AUDIO_Path, AudioType::SOUND, ""));
+    for (size_t next = 0; next < effects.size() && !visit.IsCancelled(); ++next) {
+      if (next % SoundEffectsPerFrame == 0) co_await NextFrame();
+      _firstSounds.push_back(assets.LoadAssetRequest<AudioClip>(effects[next], false));
+    }
   } catch (...) {
     Log::Exception("preloading the home's sprites", std::current_exception());
   }
@@ -135,12 +144,17 @@ Task<> StateHome::PreloadHomeStartupSpritesAsync(CancellationToken visit) {
 void StateHome::PreloadFirstFramesData() {
   // The seed draw's first spin would read every crop's configuration.
   PlantsDataManager::Instance();
-  // The package keeps a clip that somebody holds, so the home's first focus finds its music loaded.
+  // The package keeps a clip that somebody holds, so the home's first focus finds its music loaded, and so does the
+  // opening comic for a player who has not seen it.
   const std::shared_ptr<AudioCode> catalogue = AudioCode::Instance();
   if (!catalogue || _homeMusic.Get()) return;
-  const std::string music = catalogue->GetBgmAudio(BgmAudio::LobbyBgm);
-  _homeMusic = AssetManager::Instance()->LoadAssetRequest<AudioClip>(
-      AudioSourceHandler::LocationOf(AudioManager::_AUDIO_Path, AudioType::BGM, music), false);
+  const auto music = [&](BgmAudio track) {
+    return AssetManager::Instance()->LoadAssetRequest<AudioClip>(
+        AudioSourceHandler::LocationOf(AudioManager::_AUDIO_Path, AudioType::BGM, catalogue->GetBgmAudio(track)),
+        false);
+  };
+  _homeMusic = music(BgmAudio::LobbyBgm);
+  if (!Account::Instance()->AccountSystemData->HasPlayedCG) _firstSounds.push_back(music(BgmAudio::RoamingBgm));
 }
 
 Task<> StateHome::PlayOpeningAsync() {

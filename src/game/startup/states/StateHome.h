@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/AssetHandle.h"
 #include "engine/flow/Cancellation.h"
@@ -13,8 +14,9 @@
 
 namespace sprout {
 
-// The state in which the game is played. It loads the main scene, the first sprites, the crops' configurations and the
-// home's music behind the boot screen, opens the home's panels and queues the pop-ups that are due.
+// The state in which the game is played. It loads the main scene, the first sprites, the crops' configurations, the
+// home's music and the sound effects behind the boot screen, opens the home's panels and queues the pop-ups that are
+// due.
 class StateHome : public StateMachine<GameState> {
  public:
   static constexpr float SceneReadyProgress = 0.85f;
@@ -23,6 +25,8 @@ class StateHome : public StateMachine<GameState> {
   static constexpr float FinalProgressThreshold = 0.995f;
   static constexpr LoadingProgressDriver::Config HomeLoadingConfig{.MinSpeed = 0.35f, .MaxSpeed = 0.85f};
   static constexpr std::string_view SpriteTag = "StateSystem.State.StateHome";
+  // Each is a file read and a clip's headers opened.
+  static constexpr size_t SoundEffectsPerFrame = 10;
   static constexpr std::array HomeStartupSpriteFolders{
       "AutoSource/UI/Rank",        "AutoSource/UI/Ranking", "AutoSource/UI/Skill", "AutoSource/UI/Seed",
       "AutoSource/UI/Up",          "AutoSource/UI/Card",    "AutoSource/UI/Level", "AutoSource/UI/Cost",
@@ -49,6 +53,8 @@ class StateHome : public StateMachine<GameState> {
   CancellationSource _visit;
   // The home's music, kept for the visit: the home starts it at every focus.
   AssetHandle _homeMusic;
+  // The opening comic's music for a player who has not seen it, and every sound effect, kept for the visit.
+  std::vector<AssetHandle> _firstSounds;
 };
 
 }  // namespace sprout
