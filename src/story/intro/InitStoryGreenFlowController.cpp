@@ -177,9 +177,10 @@ int InitStoryGreenFlowController::GetSelectedProtocolQuestValue(ProtocolType pro
   return protocol == ProtocolType::Precision || protocol == ProtocolType::Extreme ? int(protocol) : 1;
 }
 
-void InitStoryGreenFlowController::RecordSelectedProtocol(ProtocolType protocol) {
+void InitStoryGreenFlowController::EnsureSelectedProtocolPersisted(ProtocolType protocol) {
   const int value = GetSelectedProtocolQuestValue(protocol);
   if (GetVar(Keys::SelectedProtocol) != value) SetVar(Keys::SelectedProtocol, value);
+  PersistGreenGameState();
 }
 
 void InitStoryGreenFlowController::RefreshStrategyRestriction() {
@@ -326,13 +327,13 @@ Task<> InitStoryGreenFlowController::PlayGreenProtocolIntroAsync() {
   }
   ProtocolType protocol = ProtocolType::Natural;
   if (!TryResolveSelectedProtocol(protocol)) co_return;
-  RecordSelectedProtocol(protocol);
+  EnsureSelectedProtocolPersisted(protocol);
   SetGreenStep(Step::ProtocolPanelPending);
   co_await OpenStrategyPanelAndWaitAsync(protocol);
 }
 
 Task<> InitStoryGreenFlowController::OpenStrategyPanelAndWaitAsync(ProtocolType protocol) {
-  RecordSelectedProtocol(protocol);
+  EnsureSelectedProtocolPersisted(protocol);
   PlantV3ProtocolUnlockState::Unlock(protocol, /*saveNow=*/true);
   PersistGreenGameState();
   const std::string colour(PlantV3EnumUtility::ToLegacyColor(protocol));

@@ -65,8 +65,7 @@ class InitStoryGreenFlowController {
   static bool TryResolveSelectedProtocolFromUnlockState(ProtocolType& protocol);
   static bool TryResolveSelectedProtocol(ProtocolType& protocol);
   static int GetSelectedProtocolQuestValue(ProtocolType protocol);
-  // Sets the protocol's quest variable. Its callers save the game at once after it, with what follows in the same step.
-  static void RecordSelectedProtocol(ProtocolType protocol);
+  static void EnsureSelectedProtocolPersisted(ProtocolType protocol);
   static void PersistGreenGameState();
 
   static void RequestAdvance();
