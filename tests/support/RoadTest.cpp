@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/system/Clock.h"
+
 namespace sprout {
 namespace {
 
@@ -16,6 +18,8 @@ constexpr double Glance = 0.1;
 constexpr double ReadingSpeed = 8;
 constexpr double LeastReading = 0.8;
 constexpr double Thought = 1.5;
+// Longer than the road takes from one run's start to the next, so that a run starts at the beginning of a slot.
+constexpr double RunSlot = 5 * 60;
 
 bool Holds(const nlohmann::json& item, std::string_view key, std::string_view part) {
   return item[key].get<std::string>().find(part) != std::string::npos;
@@ -60,6 +64,7 @@ void RoadTest::Start() {
   // Each launch has a seed of its own, as each launch of the game has: with one seed for all, a spin lost before a
   // restart would be lost again after it.
   Launch({}, {540, 960}, ++_launches);
+  _runSlotsThisLaunch = 0;
   WaitUntilStarted();
 }
 
@@ -304,7 +309,20 @@ RoadTest::Spin RoadTest::SpinSeed() {
   return spin;
 }
 
+void RoadTest::AwaitRunSlot() {
+  // A run's seed is made from the clock as it starts. So that the runs of a road depend on its taps alone, and not on
+  // how many frames the content took to load and to show, the n-th run of a launch starts n slots after the launch,
+  // and a second later for each launch before, so that the runs of two launches differ. A road that took longer than
+  // a slot waits for the next.
+  DateTime start;
+  do {
+    start = LaunchTime().AddSeconds(RunSlot * ++_runSlotsThisLaunch + double(_launches));
+  } while (start <= Clock::Now());
+  Clock::Jump((start - Clock::Now()).TotalSeconds());
+}
+
 void RoadTest::StartGrowing() {
+  AwaitRunSlot();
   const nlohmann::json look = Look();
   if (Button(look, "/StartBtn")) {
     Read(Text(look, "GuidePanel/Bubble/Text").value_or(""));

@@ -157,12 +157,15 @@ class RoadTest : public PlayTest {
  private:
   // The home's or the masked guide's seed button, whichever can be tapped.
   void TapSeedButton();
+  // Moves the clock on to the instant at which the road starts its next run.
+  void AwaitRunSlot();
   // Brings the run screen back when the game was left during a run.
   void ReturnToRun();
 
   Pace _pace = Pace::Brisk;
   double _playedSeconds = 0;
   uint64_t _launches = 0;
+  int _runSlotsThisLaunch = 0;
 };
 
 }  // namespace sprout

@@ -42,6 +42,7 @@ class Tally {
     ++_ranks[size_t(run.FinalPlantRank)];
     _evolutionScores += score >= EvolutionScore;
     _cinematicScores += score >= CinematicScore;
+    _fullEvolutions += run.FinalGlobalEvolution;
     _multiplier += run.TotalMultiplier();
     _spent += run.TotalCost;
     _earned += PlantV3Calculator::GetSellPriceByTotalScore(config, score) + run.SettlementExtraGoldReward;
@@ -54,10 +55,11 @@ class Tally {
       text += fmt::format("{} {:2.0f}%  ", EnumName(PlantV3Rank(rank)), Percent(_ranks[rank]));
     }
     return text + fmt::format(
-                      "5000+ {:4.1f}%  10000+ {:4.1f}%  x{:<5.1f} cost {:4.0f}  profit {:5.0f}  return {:5.2f}  "
-                      "research {:2.0f}",
-                      Percent(_evolutionScores), Percent(_cinematicScores), _multiplier / _runs, _spent / _runs,
-                      (_earned - _spent) / _runs, _earned / _spent, _research / _runs);
+                      "5000+ {:4.1f}%  10000+ {:4.1f}%  full evolution {:4.2f}%  x{:<5.1f} cost {:4.0f}  "
+                      "profit {:5.0f}  return {:5.2f}  research {:2.0f}",
+                      Percent(_evolutionScores), Percent(_cinematicScores), Percent(_fullEvolutions),
+                      _multiplier / _runs, _spent / _runs, (_earned - _spent) / _runs, _earned / _spent,
+                      _research / _runs);
   }
 
  private:
@@ -67,6 +69,7 @@ class Tally {
   std::array<int, size_t(PlantV3Rank::S) + 1> _ranks{};
   int _evolutionScores = 0;
   int _cinematicScores = 0;
+  int _fullEvolutions = 0;
   double _multiplier = 0;
   double _spent = 0;
   double _earned = 0;

@@ -48,11 +48,6 @@ void Camera::SetLayer(DrawLayer layer) {
   Renderer::Get().InvalidateOrder();
 }
 
-void Camera::SetDepth(int depth) {
-  _depth = depth;
-  Renderer::Get().InvalidateOrder();
-}
-
 void Camera::SetTarget(std::shared_ptr<Texture> target) {
   if (target && !target->IsTarget()) throw std::invalid_argument("a camera can draw only into a target texture");
   _target = std::move(target);

@@ -44,7 +44,6 @@ class Camera : public Component {
   void SetLayer(DrawLayer layer);
   // Orders the cameras within a layer, and those with targets among themselves: lower draws first.
   int Depth() const { return _depth; }
-  void SetDepth(int depth);
   // At 2 everything is twice as large.
   float Zoom() const { return _zoom; }
   void SetZoom(float zoom) { _zoom = zoom; }
@@ -53,7 +52,6 @@ class Camera : public Component {
   const std::shared_ptr<Texture>& Target() const { return _target; }
   void SetTarget(std::shared_ptr<Texture> target);
   Color Background() const { return _background; }
-  void SetBackground(Color color) { _background = color; }
 
   CameraView View() const;
   Vec2 WorldToScreen(Vec3 point) const { return View().WorldToScreen(point); }

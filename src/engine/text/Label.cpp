@@ -22,17 +22,6 @@ void Label::SetOutline(float width, Color color) {
   Redraw(_outlineColor, color);
 }
 
-void Label::SetShadow(Vec2 offset, float softness, Color color) {
-  Redraw(_shadowOffset, offset);
-  Redraw(_shadowSoftness, softness);
-  Redraw(_shadowColor, color);
-}
-
-void Label::SetGradient(Color top, Color bottom) {
-  Redraw(_gradientTop, top);
-  Redraw(_gradientBottom, bottom);
-}
-
 float Label::PreferredWidth() {
   return SizeNeeded(ShapedLayout(), 0).x;
 }

@@ -62,11 +62,8 @@ class Label : public Graphic, public SizeSource {
   Insets Padding() const { return _padding; }
   void SetPadding(Insets padding) { Reshape(_padding, padding); }
 
-  // Lengths here are in ems, so that they follow the size. Outline and softness together reach at most 0.15.
+  // In ems, so that it follows the size. Outline and shadow softness together reach at most 0.15.
   void SetOutline(float width, Color color);
-  void SetShadow(Vec2 offset, float softness, Color color);
-  // Multiplies the letters' colour, from the top of each to its foot.
-  void SetGradient(Color top, Color bottom);
 
   // The size of rectangle that the text needs at its full size: on unbroken lines, and wrapped at the node's width.
   float PreferredWidth();
@@ -143,9 +140,11 @@ class Label : public Graphic, public SizeSource {
   Insets _padding;
   float _outline = 0;
   Color _outlineColor = Color::Black();
+  // The shadow's offset and softness are in ems.
   Color _shadowColor = Color::Clear();
   Vec2 _shadowOffset{0, -0.06f};
   float _shadowSoftness = 0;
+  // Multiply the letters' colour, from the top of each to its foot.
   Color _gradientTop;
   Color _gradientBottom;
 

@@ -29,7 +29,6 @@ class Graphic : public Component {
   float Grey() const { return _grey; }
   void SetGrey(float grey) { _grey = grey; }
   // Adds its light to what is behind it.
-  bool IsAdditive() const { return _additive; }
   void SetAdditive(bool additive) { _additive = additive; }
 
   // Null for the standard way of drawing, which batches best.

@@ -33,9 +33,6 @@ class Image : public Graphic, public SizeSource {
   void SetTexture(std::shared_ptr<Texture> texture);
   // The bare texture, or else the sprite's.
   std::shared_ptr<Texture> GetTexture() const;
-  // The part of a bare texture that is shown.
-  Rect UvRect() const { return _uvRect; }
-  void SetUvRect(Rect uvRect) { Change(_uvRect, uvRect); }
 
   ImageMode Mode() const { return _mode; }
   void SetMode(ImageMode mode) { Change(_mode, mode); }
@@ -43,8 +40,6 @@ class Image : public Graphic, public SizeSource {
   void SetPreserveAspect(bool preserve) { Change(_preserveAspect, preserve); }
   // Scales the border and the tiles.
   void SetBorderScale(float scale) { Change(_borderScale, scale); }
-  // Leaves out the middle of a sliced or tiled sprite.
-  void SetHollow(bool hollow) { Change(_hollow, hollow); }
 
   // A fill works with every mode.
   ImageFill Fill() const { return _fill; }
@@ -84,9 +79,11 @@ class Image : public Graphic, public SizeSource {
 
   std::shared_ptr<Sprite> _sprite;
   std::shared_ptr<Texture> _texture;
+  // The part of a bare texture that is shown.
   Rect _uvRect{{0, 0}, {1, 1}};
   ImageMode _mode = ImageMode::Auto;
   bool _preserveAspect = false;
+  // Leaves out the middle of a sliced or tiled sprite.
   bool _hollow = false;
   float _borderScale = 1;
   ImageFill _fill = ImageFill::None;

@@ -1,7 +1,6 @@
 #include "ui/widgets/timed/UIArrow.h"
 
 #include "engine/motion/Direction.h"
-#include "engine/system/Random.h"
 
 namespace sprout {
 namespace {
@@ -68,7 +67,7 @@ void UIArrowEmitter::SpawnArrow() {
   if (!_rectTransform) return;
   const Vec2 reach = _rectTransform->Size() / 2.0f;
   const Ref<Node> arrow = arrowPrefab->GetNode().Clone(_rectTransform);
-  arrow->SetAnchoredPosition({Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y)});
+  arrow->SetAnchoredPosition({_places.Range(-reach.x, reach.x), _places.Range(-reach.y, reach.y)});
   arrow->SetActive(true);
   arrow->GetComponent<UIArrow>()->Initialize(moveSpeed, Upwards, lifeTime, movementEase);
 }

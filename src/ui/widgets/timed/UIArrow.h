@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/system/Random.h"
 #include "engine/ui/graphics/AlphaGroup.h"
 #include "ui/tween/BasilEaseAction.h"
 #include "ui/tween/BasilTween.h"
@@ -52,6 +53,9 @@ class UIArrowEmitter : public Component {
   void SpawnArrow();
 
   Ref<Node> _rectTransform;
+  // The arrows' places are for the eye alone, and how many there are depends on how long the screen stays, so they
+  // take nothing from the game's shared stream.
+  RandomStream _places = Random::Fork();
   std::shared_ptr<BasilTween> _spawnTimerTween;
   bool _isPlaying = false;
   int _currentSpawnCount = 0;

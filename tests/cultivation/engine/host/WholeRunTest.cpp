@@ -1,10 +1,12 @@
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "cultivation/engine/autoskip/PlantV3ProtocolAutoSkipConfigProvider.h"
 #include "cultivation/engine/chips/PlantV3ProtocolChipCatalog.h"
 #include "cultivation/engine/progression/ProtocolTitles.h"
+#include "cultivation/engine/rules/PlantV3EnumUtility.h"
 #include "framework/json/QJsonUtility.h"
 #include "support/RunTest.h"
 
@@ -89,6 +91,31 @@ TEST_F(WholeRunTest, RandomPlayWithAnyChipReachesSubmitAndNeverLowersTheMultipli
     if (chip.TriggerCount > 0) chipsThatActed.insert(chip.ChipId);
   }
   EXPECT_EQ(chipsThatActed.size(), chips.size());
+}
+
+// At the top of a protocol, with the first level of its last skill and every chip open, a sensible player sees some
+// of its runs evolve fully, and only S runs whose chip is of the protocol played.
+TEST_F(WholeRunTest, TheTopOfEachProtocolFullyEvolvesSomeOfItsRuns) {
+  constexpr int RunCount = 600;
+  SetLevels(10, 1);
+  const auto progression = std::make_shared<const PlantV3Host::Progression>(
+      PlantV3ProgressionResolver::Resolve(*PlantV3ConfigProvider().GetActiveConfig(), 25, 10, 10, 10));
+  for (const ProtocolType protocolType : AllProtocols) {
+    SCOPED_TRACE(int(protocolType));
+    int full = 0;
+    for (int seed = 1; seed <= RunCount; ++seed) {
+      Saved().CultivateData = NewSeededRun(seed);
+      Host.Init(Saved().CultivateData, progression);
+      ASSERT_TRUE(RunPlayer(protocolType, PlayStyle::Sensible).PlayToSubmit(Host)) << seed;
+      if (!Run().FinalGlobalEvolution) continue;
+      ++full;
+      EXPECT_EQ(Run().FinalPlantRank, PlantV3Rank::S) << seed;
+      EXPECT_EQ(Run().Trait, PlantV3EnumUtility::ToTrait(protocolType)) << seed;
+      EXPECT_TRUE(Host.CultivateData()->PhaseContext->IsGlobalEvolution) << seed;
+    }
+    EXPECT_GT(full, 0);
+    RecordProperty(fmt::format("FullEvolutions{}", int(protocolType)), fmt::format("{} of {}", full, RunCount));
+  }
 }
 
 }  // namespace
