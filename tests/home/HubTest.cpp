@@ -133,6 +133,34 @@ TEST_F(HubTest, TheShopRedPointFollowsTheFreeGoldAndIgnoresTaps) {
   EXPECT_FALSE(UIManager::Instance()->IsOpenedView(UIPanel::ShopPanel));
 }
 
+// A button that refuses below its level wears its lock before it is tapped, and takes it off once the level is
+// reached; one that is never gated has none.
+TEST_F(HubTest, ALevelGatedButtonWearsItsLockUntilTheLevelOpensIt) {
+  RunToHub();
+  const Ref<Node> bar = UIManager::Instance()->GetView<SW_AbstractView>(UIPanel::UserInfoPanel)->GetNode();
+  const Ref<Node> tabs = UIManager::Instance()->GetView<SW_AbstractView>(UIPanel::SwitchPanel)->GetNode();
+  const Ref<Node> shopLock = bar->Find("Left/Shop/Face/Lock");
+  const Ref<Node> upgradeLock = tabs->Find("Bar/Tabs/Upgrade/Lock");
+  ASSERT_TRUE(shopLock && upgradeLock);
+  EXPECT_TRUE(shopLock->IsActiveInHierarchy());
+  EXPECT_TRUE(upgradeLock->IsActiveInHierarchy());
+  EXPECT_FALSE(bar->Find("Right/Setting/Face/Lock"));
+  EXPECT_FALSE(tabs->Find("Bar/Tabs/Home/Lock"));
+  // Still a button: the tap says what opens it.
+  Do("tap Left/Shop");
+  Do("run 0.3");
+  EXPECT_THAT(TextAt("First/Line/Text").value_or(""), testing::HasSubstr("研究所达到2级后开放"));
+
+  // Level 3 opens the shop; the activity, shown from there, opens only at 4.
+  EventManager::Instance()->SendEvent(GameEventCode::AddExp, 40, true);
+  RunUntil([] { return ResearchInstituteMgr::Instance()->GetInfo().TrueLevel == 3; });
+  Do("run 0.2");
+  EXPECT_FALSE(shopLock->IsActiveSelf());
+  const Ref<Node> activityLock = bar->Find("Left/Activity/Face/Lock");
+  ASSERT_TRUE(activityLock);
+  EXPECT_TRUE(activityLock->IsActiveInHierarchy());
+}
+
 TEST_F(HubTest, AnActivityRedPointGoesOutForGoodWhenItsButtonIsTapped) {
   RunToHub();
   ResearchInstituteData& institute = *Account::Instance()->AccountGameData->ResearchInstituteData;

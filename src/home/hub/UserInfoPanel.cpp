@@ -24,6 +24,8 @@ constexpr int PrewarmCount = 6;
 // Far outside the screen, where a prewarmed shower shows nothing.
 constexpr Vec2 PrewarmPosition{99999, 99999};
 constexpr const char* LevelLockedTip = "研究所达到{0}级后开放";
+// The child of a level-gated button that is shown while the institute is below its level.
+constexpr std::string_view LockMarkName = "Lock";
 
 std::shared_ptr<BasilTween> MakeIconPop(const Ref<Node>& icon) {
   if (!icon) return nullptr;
@@ -76,24 +78,33 @@ void UserInfoPanel::OnInitView() {
   BindFeature(SettingBtn, UIPanel::SettingPanel, SeAudio::Gameplay_MechBtn_01, {});
   BindFeature(UserBtn, UIPanel::UserPanel, SeAudio::Gameplay_MechBtn_01, {});
   BindFeature(ArchiveBtn, UIPanel::AchievementPanel, SeAudio::Gameplay_MechBtn_01, {});
-  BindFeature(ShopBtn, UIPanel::ShopPanel, SeAudio::Gameplay_MechBtn_01,
-              [] { return CanOpenLevelEntry(ShopUnlockLevel); });
-  BindFeature(HeatBtn, UIPanel::HeatPanel, SeAudio::Gameplay_MechBtn_02,
-              [] { return CanOpenLevelFeature("HeatEngine", HeatEngineUnlockLevel); });
-  BindFeature(AdBtn, UIPanel::AdvertisementPanel, SeAudio::Gameplay_MechBtn_02, [] { return CanOpenAdActivity(); });
-  BindFeature(SignBtn, UIPanel::SignPanel, SeAudio::Gameplay_MechBtn_01, [] { return CanOpenSign(); });
-  BindFeature(IllBtn, UIPanel::IllustratedPanel, SeAudio::Gameplay_MechBtn_01,
-              [] { return CanOpenLevelFeature("Illustrated", IllustratedUnlockLevel); });
-  BindFeature(RankingBtn, UIPanel::RankingPanel, SeAudio::Gameplay_MechBtn_01,
-              [] { return CanOpenLevelFeature("Rank", RankingUnlockLevel); });
-  BindFeature(AFKBtn, UIPanel::AFKMainPanel, SeAudio::Gameplay_MechBtn_01,
-              [] { return CanOpenLevelFeature("AFK", AFKUnlockLevel); });
+  BindFeature(
+      ShopBtn, UIPanel::ShopPanel, SeAudio::Gameplay_MechBtn_01, [] { return CanOpenLevelEntry(ShopUnlockLevel); },
+      ShopUnlockLevel);
+  BindFeature(
+      HeatBtn, UIPanel::HeatPanel, SeAudio::Gameplay_MechBtn_02,
+      [] { return CanOpenLevelFeature("HeatEngine", HeatEngineUnlockLevel); }, HeatEngineUnlockLevel);
+  BindFeature(
+      AdBtn, UIPanel::AdvertisementPanel, SeAudio::Gameplay_MechBtn_02, [] { return CanOpenAdActivity(); },
+      AdActivityUnlockLevel);
+  BindFeature(SignBtn, UIPanel::SignPanel, SeAudio::Gameplay_MechBtn_01, [] { return CanOpenSign(); }, SignUnlockLevel);
+  BindFeature(
+      IllBtn, UIPanel::IllustratedPanel, SeAudio::Gameplay_MechBtn_01,
+      [] { return CanOpenLevelFeature("Illustrated", IllustratedUnlockLevel); }, IllustratedUnlockLevel);
+  BindFeature(
+      RankingBtn, UIPanel::RankingPanel, SeAudio::Gameplay_MechBtn_01,
+      [] { return CanOpenLevelFeature("Rank", RankingUnlockLevel); }, RankingUnlockLevel);
+  BindFeature(
+      AFKBtn, UIPanel::AFKMainPanel, SeAudio::Gameplay_MechBtn_01,
+      [] { return CanOpenLevelFeature("AFK", AFKUnlockLevel); }, AFKUnlockLevel);
   // The group can be joined whatever the mask.
   BindUIButton(QQBtn, &UserInfoPanel::OnQQBtn, SeAudio::Gameplay_MechBtn_01);
 }
 
-void UserInfoPanel::BindFeature(Ref<Button> button, std::string_view panel, SeAudio sound, std::function<bool()> gate) {
+void UserInfoPanel::BindFeature(Ref<Button> button, std::string_view panel, SeAudio sound, std::function<bool()> gate,
+                                int unlockLevel) {
   if (!button) return;
+  if (unlockLevel > 0) _levelGatedButtons.push_back({button, unlockLevel});
   BindUIButton(
       button,
       [this, panel, gate = std::move(gate)] {
@@ -205,8 +216,19 @@ void UserInfoPanel::RefreshFeatureButtonVisibility() {
   SetButtonVisible(RankingBtn, IsLevelFeatureVisible("Rank", RankingUnlockLevel));
   SetButtonVisible(IllBtn, IsLevelFeatureVisible("Illustrated", IllustratedUnlockLevel));
   SetButtonVisible(AFKBtn, IsLevelFeatureVisible("AFK", AFKUnlockLevel));
+  RefreshLockMarks();
   RefreshActivityRedPoints();
   RefreshButtonLayouts();
+}
+
+void UserInfoPanel::RefreshLockMarks() {
+  const int level = GetResearchLevel();
+  for (const LevelGatedButton& gated : _levelGatedButtons) {
+    if (!gated.Target) continue;
+    if (const Ref<Node> mark = gated.Target->GetNode().FindDescendant(LockMarkName)) {
+      mark->SetActive(level < gated.UnlockLevel);
+    }
+  }
 }
 
 void UserInfoPanel::RefreshHeatButtonVisibility() {

@@ -45,6 +45,9 @@ class UserInfoPanel : public SW_AbstractModule {
   void RefreshAdBtnVisibility();
   void RefreshFeatureButtonVisibility();
   void RefreshHeatButtonVisibility();
+  // Shows the lock mark of each level-gated button exactly while the institute is below the button's level, so that a
+  // player sees which ones will refuse before tapping them.
+  void RefreshLockMarks();
   void RefreshActivityRedPoints();
   void RefreshButtonLayouts();
   void RefreshLeftButtonLayout();
@@ -118,8 +121,10 @@ class UserInfoPanel : public SW_AbstractModule {
   void OnAddMoney();
   void OnAddPoint();
   void OnQQBtn();
-  // A feature button that works only while the right buttons are on.
-  void BindFeature(Ref<Button> button, std::string_view panel, SeAudio sound, std::function<bool()> gate);
+  // A feature button that works only while the right buttons are on. One with an unlock level shows its lock mark below
+  // that level.
+  void BindFeature(Ref<Button> button, std::string_view panel, SeAudio sound, std::function<bool()> gate,
+                   int unlockLevel = 0);
   bool IsInteractive() const { return !TopHubVisibility || !TopHubVisibility->IsTopButtonLocked(); }
   void SetButtonVisible(const Ref<Button>& button, bool visible);
 
@@ -174,6 +179,11 @@ class UserInfoPanel : public SW_AbstractModule {
   TempDynamicData _moneyDynamicData;
   TempDynamicData _pointDynamicData;
   int _lastResearchLevel = -1;
+  struct LevelGatedButton {
+    Ref<Button> Target;
+    int UnlockLevel = 0;
+  };
+  std::vector<LevelGatedButton> _levelGatedButtons;
   // Made only when their templates are set.
   Pool _starEffectPool;
   Pool _heatEffectPool;

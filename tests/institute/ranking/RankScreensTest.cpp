@@ -250,6 +250,8 @@ TEST_F(RankScreensTest, OffAPhoneTheScreenShowsGeneratedBoardsAndSaysSo) {
 }
 
 // A taller phone gives the list its extra height, so that more rows are seen, and the player's own row stays below it.
+// Whatever the height, the row that the list's foot cuts fades out there, and the offline caption has a band of its
+// own between the list and the player's row.
 TEST_F(RankScreensTest, ATallerScreenShowsMoreRowsOfTheBoard) {
   std::vector<float> listHeights;
   for (const int height : {1920, 2400}) {
@@ -259,6 +261,23 @@ TEST_F(RankScreensTest, ATallerScreenShowsMoreRowsOfTheBoard) {
     const Rect list = ScreenBounds(At(UIPanel::RankingPanel, "Window/Body/List"));
     const Rect mine = ScreenBounds(At(UIPanel::RankingPanel, "Window/Body/Mine"));
     EXPECT_TRUE(list.Intersection(mine).IsEmpty()) << height;
+    const Node& note = At(UIPanel::RankingPanel, "Window/Body/LocalNote");
+    ASSERT_TRUE(note.IsActiveInHierarchy()) << height;
+    const Rect caption = ScreenBounds(note);
+    EXPECT_TRUE(caption.Intersection(list).IsEmpty()) << height;
+    EXPECT_TRUE(caption.Intersection(mine).IsEmpty()) << height;
+    const Node& fade = At(UIPanel::RankingPanel, "Window/Body/Fade");
+    ASSERT_TRUE(fade.IsActiveInHierarchy()) << height;
+    const Rect foot = ScreenBounds(fade);
+    EXPECT_NEAR(foot.Min.y, list.Min.y, 0.5f) << height;
+    for (const Ref<RankingEntryItem>& row :
+         At(UIPanel::RankingPanel, "Window/Body/List").GetComponentsInChildren<RankingEntryItem>()) {
+      const Rect cell = ScreenBounds(row->GetNode());
+      if (cell.Min.y < list.Min.y && cell.Max.y > list.Min.y) {
+        EXPECT_LE(foot.Min.x, cell.Min.x) << height;
+        EXPECT_GE(foot.Max.x, cell.Max.x) << height;
+      }
+    }
     listHeights.push_back(list.Height());
     Views().CloseView(UIPanel::RankingPanel);
     RunSeconds(MotionSeconds);

@@ -16,6 +16,8 @@
 #include "cultivation/screens/settlement/SettlementView.h"
 #include "cultivation/strategy/catalogue/IllustratedSaveData.h"
 #include "cultivation/strategy/catalogue/IllustratedSaveGateway.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/graphics/Canvas.h"
 #include "game/startup/account/Account.h"
 #include "home/achievements/AchievementMgr.h"
 #include "home/hub/UserInfoPanel.h"
@@ -477,6 +479,26 @@ TEST_F(SettlementScreenTest, ASettledRunResumesOnItsFinalScoreWithNoPresentation
   EXPECT_TRUE(view->HasFinalSummaryShown());
   EXPECT_FALSE(_panel->IsAfkBusy());
   EXPECT_TRUE(_panel->CanAfkOpenAssessment());
+}
+
+// The desk of the protocol stays behind the settled screen: the final score's card covers it down to its foot, leaving
+// no more of it beneath than beside the card, and stays clear of the buttons under it.
+TEST_F(SettlementScreenTest, TheFinalScoreCardLeavesNoStripOfTheDeskBeneathIt) {
+  BeginAtSettlement(false);
+  RunUntilSettled();
+  WaitUntilIdle();
+  RunSeconds(1);
+  const Ref<Node> settlement = _panel->GetNode().FindDescendant("Settlement");
+  const Rect card = ScreenBounds(*settlement->FindDescendant("Final"));
+  const Ref<Node> stage = _panel->GetNode().FindDescendant("Stage");
+  ASSERT_TRUE(stage && stage->IsActiveInHierarchy());
+  const Rect desk = ScreenBounds(*stage->Find("Desk"));
+  const float beside = card.Min.x - desk.Min.x;
+  const float beneath = card.Min.y - desk.Min.y;
+  EXPECT_GE(beneath, 0);
+  EXPECT_LE(beneath, beside + 1);
+  const Rect assess = ScreenBounds(*settlement->FindDescendant("Assess"));
+  EXPECT_TRUE(card.Intersection(assess).IsEmpty());
 }
 
 TEST_F(SettlementScreenTest, ARunLeftInItsSettlementSettlesByItselfOnReopening) {

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "cultivation/screens/strategy/hud/PlantAnimHudPanel.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -148,6 +151,23 @@ class PlantAnimHudPanelTest : public PanelTest {
   }
 
   static void Skip() { NodeOf(UIPanel::PlantAnimHudPanel, "Skip").GetComponent<Button>()->Clicked.Emit(); }
+
+  // Two stages, then a last one that evolves globally, up to its evolution, where the screen waits for a tap.
+  static void PlayToAnEvolvedLastStage() {
+    for (const std::string_view strategy : {"GREEN", "GREEN"}) {
+      PlayStage(strategy, {});
+      RunUntilClosed();
+    }
+    Record()->SelectAndConfirmStrategy("GREEN");
+    Record()->PhaseContext->PostBaseStrategyData = Record()->PhaseContext->PlantData;
+    Record()->PhaseContext->GlobalEvolutionProbability = 1;
+    Views().OpenView(UIPanel::PlantAnimHudPanel, SW_ViewData(Record()));
+    for (double waited = 0; !NodeOf(UIPanel::PlantAnimHudPanel, "Evolution").IsActiveInHierarchy() && waited < 20;
+         waited += 0.1) {
+      RunSeconds(0.1);
+    }
+    ASSERT_TRUE(NodeOf(UIPanel::PlantAnimHudPanel, "Evolution").IsActiveInHierarchy());
+  }
 
   // The one that pays what the currency events grant.
   std::shared_ptr<SystemScript> _script = std::make_shared<SystemScript>();
@@ -332,19 +352,7 @@ TEST_F(PlantAnimHudPanelTest, ThreeStagesEndOnTheSubmitScreen) {
 }
 
 TEST_F(PlantAnimHudPanelTest, AnEvolvedLastStageWaitsForATapAwayFromTheShareButtonBeforeTheSubmitScreen) {
-  for (const std::string_view strategy : {"GREEN", "GREEN"}) {
-    PlayStage(strategy, {});
-    RunUntilClosed();
-  }
-  Record()->SelectAndConfirmStrategy("GREEN");
-  Record()->PhaseContext->PostBaseStrategyData = Record()->PhaseContext->PlantData;
-  Record()->PhaseContext->GlobalEvolutionProbability = 1;
-  Views().OpenView(UIPanel::PlantAnimHudPanel, SW_ViewData(Record()));
-  for (double waited = 0; !NodeOf(UIPanel::PlantAnimHudPanel, "Evolution").IsActiveInHierarchy() && waited < 20;
-       waited += 0.1) {
-    RunSeconds(0.1);
-  }
-  ASSERT_TRUE(NodeOf(UIPanel::PlantAnimHudPanel, "Evolution").IsActiveInHierarchy());
+  PlayToAnEvolvedLastStage();
   RunSeconds(1);
   EXPECT_TRUE(HudOpen());
   EXPECT_THAT(ShownTexts(), testing::Contains("点击继续"));
@@ -407,21 +415,52 @@ TEST_F(PlantAnimHudPanelTest, ThreeStagesFromTheStrategyHomeWithAndWithoutSkipEn
   EXPECT_TRUE(Views().IsOpenedView(UIPanel::SubmintPlantPanel));
 }
 
-// Lines that follow one another on one side keep the height of a line apart, so they do not cover each other.
-TEST_F(PlantAnimHudPanelTest, LinesOnOneSideKeepApart) {
-  PlayStage("GREEN", {});
+// However the lines follow one another, none is placed over one still shown nor partly off the screen, and chance
+// still spreads them over the area, on alternate sides of the plant. A line that finds no room is not shown.
+TEST_F(PlantAnimHudPanelTest, LinesNeverCoverOneAnotherNorLeaveTheScreen) {
+  // The evolution holds the screen open, with its own lines gone.
+  PlayToAnEvolvedLastStage();
   const Ref<PlantAnimHudPanel> hud = Hud();
+  RunSeconds(hud->PlantTextSeconds);
   const Rect area = hud->PlantTextRect;
+  const Vec2 room = hud->PlantTextSize;
+  const Rect screen = hud->GetNode().LocalRect();
   const Ref<Camera> camera = CameraGroup::GetCamera(CameraType::Ui);
-  std::array<std::optional<float>, 2> last;
-  for (int text = 0; text < 60; ++text) {
-    const Vec2 local = UIKit::ScreenPosToRectLocalPos(hud->GetAlternatingTextScreenPos(), hud->GetNode(), camera);
-    EXPECT_GE(local.y, area.Min.y - 0.01f);
-    EXPECT_LE(local.y, area.Max.y + 0.01f);
-    std::optional<float>& previous = last[local.x > area.Center().x ? 1 : 0];
-    if (previous) EXPECT_GE(std::abs(local.y - *previous), 150 - 0.01f) << text;
-    previous = local.y;
+  struct Shown {
+    Vec2 At;
+    float Until = 0;
+  };
+  std::vector<Shown> shown;
+  std::vector<Vec2> points;
+  int placed = 0;
+  // Bursts as the replay fires them: lines a tenth of a second apart, then a pause while their changes fly.
+  for (int burst = 0; burst < 40; ++burst) {
+    for (int line = 0; line < 5; ++line) {
+      const Vec2 at = UIKit::ScreenPosToRectLocalPos(hud->GetAlternatingTextScreenPos(), hud->GetNode(), camera);
+      const float now = Time::Scaled();
+      std::erase_if(shown, [now](const Shown& other) { return other.Until <= now; });
+      RunSeconds(0.1);
+      if (!hud->LastTextFoundRoom()) continue;
+      ++placed;
+      for (const Shown& other : shown) {
+        EXPECT_TRUE(std::abs(at.x - other.At.x) >= room.x - 0.01f || std::abs(at.y - other.At.y) >= room.y - 0.01f)
+            << burst << " " << line;
+      }
+      EXPECT_GE(at.x - room.x / 2, screen.Min.x - 0.01f);
+      EXPECT_LE(at.x + room.x / 2, screen.Max.x + 0.01f);
+      EXPECT_GE(at.y - room.y / 2, screen.Min.y - 0.01f);
+      EXPECT_LE(at.y + room.y / 2, screen.Max.y + 0.01f);
+      EXPECT_GE(at.y, area.Min.y - 0.01f);
+      EXPECT_LE(at.y, area.Max.y + 0.01f);
+      shown.push_back({at, now + hud->PlantTextSeconds});
+      points.push_back(at);
+    }
+    RunSeconds(0.6 + 0.1 * (burst % 4));
   }
+  EXPECT_GE(placed, 160) << "most find room";
+  const auto [low, high] = std::ranges::minmax(points, {}, &Vec2::y);
+  EXPECT_GE(high.y - low.y, area.Height() * 0.8f);
+  EXPECT_TRUE(HudOpen());
 }
 
 TEST_F(PlantAnimHudPanelTest, APlantIsFullyEvolvedWhenEveryFruitCarriesTheStrategysCode) {

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -15,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Singletons.h"
+#include "engine/core/Time.h"
 #include "engine/flow/Waits.h"
 #include "engine/scene/Node.h"
 #include "engine/system/Random.h"
@@ -29,8 +32,47 @@ namespace {
 
 // Where a prewarmed spray plays, out of sight.
 constexpr Vec2 PrewarmPosition{99999, 99999};
-// The height of a floating text's two lines.
-constexpr float TextSpacingY = 150;
+
+// How many points of a side are drawn before the side counts as full of lines.
+constexpr int DrawsPerSide = 12;
+
+// Heights, from low to high.
+struct Span {
+  float Low = 0;
+  float High = 0;
+};
+
+// A rectangle of that size about the point.
+Rect RoomAround(Vec2 point, Vec2 size) {
+  return {point - size * 0.5f, point + size * 0.5f};
+}
+
+// A height drawn evenly from what `range` keeps once the open spans `taken` are left out; none when they leave
+// nothing.
+std::optional<float> DrawFreeHeight(Span range, std::vector<Span> taken, RandomStream& draws) {
+  std::ranges::sort(taken, {}, &Span::Low);
+  std::vector<Span> free;
+  float from = range.Low;
+  for (const Span& span : taken) {
+    if (span.Low > from) free.push_back({from, std::min(span.Low, range.High)});
+    from = std::max(from, span.High);
+    if (from >= range.High) break;
+  }
+  if (from <= range.High) free.push_back({from, range.High});
+  std::erase_if(free, [](const Span& span) { return span.High < span.Low; });
+  float total = 0;
+  for (const Span& span : free)
+    total += span.High - span.Low;
+  if (free.empty()) return std::nullopt;
+  // A range that is a single height keeps it, when that is free.
+  if (total <= 0) return free.front().Low;
+  float pick = draws.Range(0.0f, total);
+  for (const Span& span : free) {
+    if (pick <= span.High - span.Low) return span.Low + pick;
+    pick -= span.High - span.Low;
+  }
+  return free.back().High;
+}
 
 // Where the texts fall is cosmetic, so it draws from a stream of its own.
 struct HudTextDraws {
@@ -110,25 +152,55 @@ Task<> PlantAnimHudPanel::PlayAttrDeltaAsync(int attrType, int delta, Vec2 start
 Vec2 PlantAnimHudPanel::GetAlternatingTextScreenPos() {
   const bool rightSide = _flipSide;
   _flipSide = !_flipSide;
+  const float now = Time::Scaled();
+  std::erase_if(_placedTexts, [now](const PlacedText& placed) { return placed.Until <= now; });
+  RandomStream& draws = TextDraws();
+  // The point falls where the side asks, as long as that leaves its line clear of those still shown. On a side full
+  // of lines it is where a line would cover the fewest, and no line is shown there.
+  const Rect points = TextPointsOnSide(rightSide);
+  std::optional<Vec2> chosen;
+  Vec2 leastCovered = points.Center();
+  size_t leastCovers = SIZE_MAX;
+  for (int draw = 0; draw < DrawsPerSide; ++draw) {
+    const float x = draws.Range(points.Min.x, points.Max.x);
+    std::vector<Span> taken;
+    for (const PlacedText& placed : _placedTexts) {
+      const Vec2 other = placed.Room.Center();
+      if (std::abs(other.x - x) < PlantTextSize.x)
+        taken.push_back({other.y - PlantTextSize.y, other.y + PlantTextSize.y});
+    }
+    if (const std::optional<float> y = DrawFreeHeight({points.Min.y, points.Max.y}, std::move(taken), draws)) {
+      chosen = Vec2(x, *y);
+      break;
+    }
+    const Vec2 point(x, draws.Range(points.Min.y, points.Max.y));
+    const size_t covers = size_t(std::ranges::count_if(_placedTexts, [&](const PlacedText& placed) {
+      return !placed.Room.Intersection(RoomAround(point, PlantTextSize)).IsEmpty();
+    }));
+    if (covers < leastCovers) {
+      leastCovers = covers;
+      leastCovered = point;
+    }
+  }
+  _lastTextFoundRoom = chosen.has_value();
+  const Vec2 point = chosen.value_or(leastCovered);
+  if (chosen) _placedTexts.push_back({RoomAround(point, PlantTextSize), now + PlantTextSeconds});
+  return PanelPointToScreen(_panelRect, _uiCamera, point);
+}
+
+Rect PlantAnimHudPanel::TextPointsOnSide(bool rightSide) const {
   const Rect& area = PlantTextRect;
   const float middle = area.Min.x + area.Width() * 0.5f;
-  RandomStream& draws = TextDraws();
-  const float x = rightSide ? draws.Range(middle + PlantTextCenterGap, area.Max.x)
-                            : draws.Range(area.Min.x, middle - PlantTextCenterGap);
-  // Texts close together on one side would cover each other, so the band around the side's last one is left out
-  // while the area has room beside it.
-  std::optional<float>& last = _lastTextY[rightSide ? 1 : 0];
-  float y = 0;
-  const float below = last ? std::max(0.0f, *last - TextSpacingY - area.Min.y) : 0;
-  const float above = last ? std::max(0.0f, area.Max.y - (*last + TextSpacingY)) : 0;
-  if (below + above > 0) {
-    const float pick = draws.Range(0.0f, below + above);
-    y = pick < below ? area.Min.y + pick : area.Max.y - (pick - below);
-  } else {
-    y = draws.Range(area.Min.y, area.Max.y);
+  Rect points{{rightSide ? middle + PlantTextCenterGap : area.Min.x, area.Min.y},
+              {rightSide ? area.Max.x : middle - PlantTextCenterGap, area.Max.y}};
+  if (_panelRect) {
+    const Rect screen = _panelRect->LocalRect();
+    const Vec2 half = PlantTextSize * 0.5f;
+    points.Min = glm::max(points.Min, screen.Min + half);
+    points.Max = glm::min(points.Max, screen.Max - half);
   }
-  last = y;
-  return PanelPointToScreen(_panelRect, _uiCamera, Vec2(x, y));
+  points.Max = glm::max(points.Max, points.Min);
+  return points;
 }
 
 Vec2 PlantAnimHudPanel::GetRandomPlantScreenPos() {

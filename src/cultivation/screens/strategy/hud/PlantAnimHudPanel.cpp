@@ -404,8 +404,10 @@ Task<> PlantAnimHudPanel::PlayerSkillPhaseAsync(std::vector<std::string> tips, P
     const std::string text = PhaseExecutionContext::GetAttributeName(i) + (delta > 0 ? "涨啦！(☆▽☆)" : "跌啦！(T_T)");
     const std::string subText = "<size=40><sprite name=" + std::string(AttrSpriteNames[size_t(i)]) +
                                 "></size><voffset=0.3em> " + Signed(delta) + "</voffset>";
-    SendTextHud(
-        TextHudData(delta > 0 ? TextHudType::PlantGrowPos : TextHudType::PlantGrowNeg, text, subText, position));
+    if (LastTextFoundRoom()) {
+      SendTextHud(
+          TextHudData(delta > 0 ? TextHudType::PlantGrowPos : TextHudType::PlantGrowNeg, text, subText, position));
+    }
     flights.push_back(PlayAttrDeltaAsync(i, delta, position));
     co_await Delay(SkillDeltaSpacingSeconds, token);
   }

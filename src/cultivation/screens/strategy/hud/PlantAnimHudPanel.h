@@ -94,6 +94,10 @@ class PlantAnimHudPanel : public SW_AbstractModule {
   // Where texts appear around the plant, in the panel's own space: x, y, width and height.
   Rect PlantTextRect{{-120, -80}, {120, 80}};
   float PlantTextCenterGap = 20;
+  // The room that one line takes about its point, with the longest line in it, and how long it stays: a line is
+  // never placed over one still shown, nor partly off the screen.
+  Vec2 PlantTextSize{400, 160};
+  float PlantTextSeconds = 1.2f;
   Ref<Button> SkipButton;
   float SkipShowDelay = 5;
   Ref<GameSlider> slider;
@@ -128,6 +132,11 @@ class PlantAnimHudPanel : public SW_AbstractModule {
   // Ends when every particle of the spray has landed and the slot's number has moved.
   Task<> PlayAttrDeltaAsync(int attrType, int delta, Vec2 startScreenPos);
   Vec2 GetAlternatingTextScreenPos();
+  // Whether the last point given found room for its line; on a side full of lines it did not, and no line is shown
+  // there, though its change still flies from it.
+  bool LastTextFoundRoom() const { return _lastTextFoundRoom; }
+  // Where the point of a line may fall on one side so that its room lies on the screen, in the panel's space.
+  Rect TextPointsOnSide(bool rightSide) const;
   Vec2 GetRandomPlantScreenPos();
   Vec2 GetPlantCenterScreenPos() const;
   void HandleVisualEvent(const PlantAnimVisualEvent& visualEvent);
@@ -217,8 +226,13 @@ class PlantAnimHudPanel : public SW_AbstractModule {
   int _grantedSkillRewardsCount = 0;
   bool _hasPrewarmedUiParticle = false;
   bool _flipSide = false;
-  // The height of the last text on the left and on the right.
-  std::array<std::optional<float>, 2> _lastTextY;
+  // The lines still on the screen, in the panel's space, and when each goes.
+  struct PlacedText {
+    Rect Room;
+    float Until = 0;
+  };
+  std::vector<PlacedText> _placedTexts;
+  bool _lastTextFoundRoom = true;
   Ref<Label> _skipButtonLabel;
   std::string _defaultSkipButtonText;
   Ref<AlphaGroup> _skipButtonCanvasGroup;
@@ -233,13 +247,13 @@ class PlantAnimHudPanel : public SW_AbstractModule {
   FIELDS_DERIVED(PlantAnimHudPanel, SW_AbstractModule, GlobalShake, ValueStep, ParticleValueStep, MinParticles,
                  MaxParticles, PunchDuration, PunchAddPosMin, PunchAddPosMax, PunchSubNegMin, PunchSubNegMax,
                  ShakeDurationMin, ShakeDurationMax, ShakeScaleMin, ShakeScaleMax, PostTextYOffset, PlantTextRect,
-                 PlantTextCenterGap, SkipButton, SkipShowDelay, slider, PlaybackBatchIntervalSeconds,
-                 PlaybackParticleDelaySeconds, MaxPlaybackDurationSeconds, NoiseDisabledBelowProtocolLevel,
-                 SkillTipIntervalSeconds, SkillTipBubbleSpacing, SkillTipBubbleHalfWidth, SkillTipBubbleOffsetY,
-                 RatingBurstFxA, RatingBurstFxS, RatingFxRoot, RatingFxContinueFactor, LightBg, EvolutionInfoRoot,
-                 EvolutionTitleText, EvolutionDescText, EvolutionShareBtn, PositiveParticlePrefab,
-                 NegativeParticlePrefab, Skill1, Skill2, Skill3, Skill4, AppearanceSlot, StorageSlot, FlavorSlot,
-                 NutritionSlot, QualitySlot, TextConfig)
+                 PlantTextCenterGap, PlantTextSize, PlantTextSeconds, SkipButton, SkipShowDelay, slider,
+                 PlaybackBatchIntervalSeconds, PlaybackParticleDelaySeconds, MaxPlaybackDurationSeconds,
+                 NoiseDisabledBelowProtocolLevel, SkillTipIntervalSeconds, SkillTipBubbleSpacing,
+                 SkillTipBubbleHalfWidth, SkillTipBubbleOffsetY, RatingBurstFxA, RatingBurstFxS, RatingFxRoot,
+                 RatingFxContinueFactor, LightBg, EvolutionInfoRoot, EvolutionTitleText, EvolutionDescText,
+                 EvolutionShareBtn, PositiveParticlePrefab, NegativeParticlePrefab, Skill1, Skill2, Skill3, Skill4,
+                 AppearanceSlot, StorageSlot, FlavorSlot, NutritionSlot, QualitySlot, TextConfig)
 };
 
 }  // namespace sprout

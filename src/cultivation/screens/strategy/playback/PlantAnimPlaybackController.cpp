@@ -143,7 +143,7 @@ Task<> PlantAnimPlaybackController::FireVisualBatch(VisualBatch batch, int index
     token.ThrowIfCancelled();
     const VisualDelta& delta = batch.Deltas[i];
     const Vec2 position = _hud->GetAlternatingTextScreenPos();
-    TryShowBarrageText(delta, position, textConfig.get());
+    if (_hud->LastTextFoundRoom()) TryShowBarrageText(delta, position, textConfig.get());
     flights.push_back(FireParticleAsync(delta, position));
     co_await WaitInsideBatchAsync(i + 1 == batch.Deltas.size(), token);
   }
