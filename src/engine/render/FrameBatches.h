@@ -34,13 +34,34 @@ struct DrawState {
   bool operator==(const DrawState&) const = default;
 };
 
+// What the standard program must do for some of a batch's vertices, beyond tinting what they read.
+struct Shading {
+  bool Distances = false;
+  bool Greys = false;
+  bool Additive = false;
+
+  static constexpr Shading All() { return {true, true, true}; }
+  void Include(const DeviceVertex& vertex);
+  auto operator<=>(const Shading&) const = default;
+};
+
 // One draw call.
 struct Batch {
   static constexpr int MaxTextures = 8;
+  // A texture may take two, one for where it is drawn small and one for the rest.
+  static constexpr int MaxSlots = 2 * MaxTextures;
+  // Textures are read sharper than a device would choose, by this many levels of detail: the full size down to
+  // somewhat under half size, which plain filtering still shows well and sharper.
+  static constexpr float MipBias = -0.75f;
 
   DrawState State;
-  std::array<std::shared_ptr<Texture>, MaxTextures> Textures;
+  // What each slot reads, and whether the standard program reads only the full size of it there, which costs less
+  // on some devices. A texture without smaller levels of detail has one slot, which reads only the full size.
+  std::array<std::shared_ptr<Texture>, MaxSlots> Textures;
+  std::array<bool, MaxSlots> FullSizeOnly{};
   int TextureCount = 0;
+  int SlotCount = 0;
+  Shading Needs;
   // For a shader, whose batch has one texture: where the sprite lies in it.
   Rect UvBounds;
   uint32_t FirstIndex = 0;
@@ -54,6 +75,8 @@ struct BatchGroup {
   Ref<sprout::Camera> Camera;
   // Null for the screen.
   std::shared_ptr<Texture> Target;
+  // How many pixels of the target or the screen a unit of the world spans. BeginGroup sets it.
+  Vec2 PixelsPerUnit{0};
   bool IsDeveloperGui = false;
   size_t FirstBatch = 0;
   size_t BatchCount = 0;
@@ -78,7 +101,8 @@ class FrameBatches {
 
  private:
   // Makes the last batch one that can take such a section, and gives the texture's slot in it.
-  uint8_t MakeRoom(const std::shared_ptr<Texture>& texture, const Rect& uvBounds, const DrawState& state);
+  uint8_t MakeRoom(const std::shared_ptr<Texture>& texture, bool fullSizeOnly, const Rect& uvBounds,
+                   const DrawState& state);
 };
 
 }  // namespace sprout

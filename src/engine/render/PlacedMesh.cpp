@@ -20,6 +20,24 @@ bool Encloses(const Rect& outer, const Rect& inner) {
   return outer.Intersection(inner) == inner;
 }
 
+// Across each triangle position and texture coordinates are in proportion, and these are the proportions.
+UvRates RatesOf(std::span<const DeviceVertex> vertices, std::span<const uint32_t> indices) {
+  UvRates rates;
+  for (size_t at = 0; at + 2 < indices.size(); at += 3) {
+    const DeviceVertex& first = vertices[indices[at]];
+    const Vec2 side = vertices[indices[at + 1]].Position - first.Position;
+    const Vec2 other = vertices[indices[at + 2]].Position - first.Position;
+    const Vec2 sideUv = vertices[indices[at + 1]].Uv - first.Uv;
+    const Vec2 otherUv = vertices[indices[at + 2]].Uv - first.Uv;
+    const float area = side.x * other.y - other.x * side.y;
+    // Such a triangle covers no pixel.
+    if (area == 0) continue;
+    rates.Include({.AlongX = glm::abs((sideUv * other.y - otherUv * side.y) / area),
+                   .AlongY = glm::abs((otherUv * side.x - sideUv * other.x) / area)});
+  }
+  return rates;
+}
+
 // Appends the sections of a mesh to a PlacedMesh.
 class Placer {
  public:
@@ -57,6 +75,8 @@ class Placer {
     }
     _section.VertexCount = uint32_t(_placed.Vertices.size()) - _section.FirstVertex;
     _section.IndexCount = uint32_t(_placed.Indices.size()) - _section.FirstIndex;
+    _section.Rates = RatesOf(std::span(_placed.Vertices).subspan(_section.FirstVertex),
+                             std::span(_placed.Indices).subspan(_section.FirstIndex));
     _placed.Sections.push_back(_section);
   }
 
@@ -116,6 +136,17 @@ class Placer {
 };
 
 }  // namespace
+
+void UvRates::Include(const UvRates& other) {
+  AlongX = glm::max(AlongX, other.AlongX);
+  AlongY = glm::max(AlongY, other.AlongY);
+}
+
+float UvRates::MostTexelsPerPixel(glm::ivec2 textureSize, Vec2 pixelsPerUnit) const {
+  // The device may take the length of each direction's change, or any figure up to the sum of its parts.
+  const Vec2 size(textureSize);
+  return std::max(glm::dot(AlongX, size) / pixelsPerUnit.x, glm::dot(AlongY, size) / pixelsPerUnit.y);
+}
 
 void PlacedMesh::Place(const Mesh& mesh, const Mat4& toWorld, const MeshStyle& style) {
   Vertices.clear();

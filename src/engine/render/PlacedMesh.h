@@ -41,6 +41,18 @@ struct MeshStyle {
   bool operator==(const MeshStyle&) const = default;
 };
 
+// How fast texture coordinates change across the world: for each of u and v, the most it moves in a unit along x and
+// in a unit along y. A texture drawn small changes fast, and needs its smaller levels of detail.
+struct UvRates {
+  Vec2 AlongX{0};
+  Vec2 AlongY{0};
+
+  void Include(const UvRates& other);
+  // At most how many texels of a texture of that size one pixel spans, for any judgement of it that the device may
+  // make from the changes in both coordinates, when a unit of world space is that many pixels wide and high.
+  float MostTexelsPerPixel(glm::ivec2 textureSize, Vec2 pixelsPerUnit) const;
+};
+
 // A mesh moved into the world, coloured and clipped, ready to be copied into a batch. Clipping cuts the triangles
 // themselves, so it needs no change of state on the device and what lies outside costs nothing to draw.
 struct PlacedMesh {
@@ -50,6 +62,7 @@ struct PlacedMesh {
     uint32_t FirstIndex = 0, IndexCount = 0;
     // The texture coordinates that it spanned before it was clipped.
     Rect UvBounds;
+    UvRates Rates;
   };
 
   void Place(const Mesh& mesh, const Mat4& toWorld, const MeshStyle& style);

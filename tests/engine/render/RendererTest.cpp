@@ -108,6 +108,27 @@ TEST_F(RendererTest, FineDetailShownSmallAveragesOut) {
   }
 }
 
+// The large copy reads only the full size, the small one the smaller levels, and both share a call.
+TEST_F(RendererTest, ATextureDrawnLargeAndSmallInOneCallIsSharpWhereLargeAndAveragedWhereSmall) {
+  Picture stripes({256, 256}, Rgba::From(Black));
+  for (size_t index = 0; index < stripes.Pixels().size(); index += 4) {
+    stripes.Pixels()[index] = Rgba::From(White);
+  }
+  const auto texture = std::make_shared<Texture>(stripes);
+  AddBox(White, {0, -500}, Vec2(100))->SetTexture(texture);
+  AddBox(White, {0, 500}, Vec2(1024))->SetTexture(texture);
+  Shoot();
+  EXPECT_EQ(Renderer::Get().DrawCalls(), 1);
+  EXPECT_THAT(PixelAt({0, -500}), LooksLike({0.25f, 0.25f, 0.25f}));
+  float darkest = 1, brightest = 0;
+  for (float x = 0; x < 16; x += 2) {
+    darkest = std::min(darkest, PixelAt({x, 500}).r);
+    brightest = std::max(brightest, PixelAt({x, 500}).r);
+  }
+  EXPECT_LT(darkest, 0.1f);
+  EXPECT_GT(brightest, 0.6f);
+}
+
 TEST_F(RendererTest, DrawsDistancesSharplyInOneBatchWithPicturesAndFollowsWrites) {
   const auto page = std::make_shared<Texture>(glm::ivec2(2, 2), TextureFormat::SingleChannel);
   page->Write({1, 0, 1, 2}, std::array<uint8_t, 2>{255, 255});

@@ -49,17 +49,18 @@ flat in vec4 VertexStyle;
 flat in vec3 VertexEdge;
 out vec4 FragmentColor;
 
-// Keeps the full-size level down to somewhat under half size, which plain filtering still shows well and sharper.
-const float MipBias = -0.75;
 vec4 SlotTexel();
 
 vec4 Untinted() {
   vec4 texel = SlotTexel();
+#if DISTANCES
   float judged = length(vec2(dFdx(texel.r), dFdy(texel.r)));
   float known = VertexEdge.z * 0.7071 * length(vec4(dFdx(Uv), dFdy(Uv)));
   float reach = 0.7 * (VertexEdge.z > 0.0 ? known : judged) + VertexEdge.y + 1e-4;
   float coverage = smoothstep(-reach, reach, texel.r - VertexEdge.x);
-  return mix(texel, vec4(coverage), VertexStyle.y);
+  texel = mix(texel, vec4(coverage), VertexStyle.y);
+#endif
+  return texel;
 }
 
 vec4 Standard() {
@@ -67,9 +68,15 @@ vec4 Standard() {
 }
 
 vec4 Finished(vec4 color) {
+#if GREYS
   vec3 grey = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+  color.rgb = mix(color.rgb, grey, VertexStyle.z);
+#endif
+#if ADDITIVE
   // Premultiplied light that covers nothing is added, so additive drawing needs no other blend function.
-  return vec4(mix(color.rgb, grey, VertexStyle.z), color.a * (1.0 - VertexStyle.w));
+  color.a *= 1.0 - VertexStyle.w;
+#endif
+  return color;
 }
 )";
 
@@ -100,12 +107,12 @@ bool ShouldIndexSlots() {
   return describe(GL_RENDERER).starts_with("llvmpipe") && describe(GL_VERSION).starts_with("OpenGL ES 3.2");
 }
 
-std::string SlotSource(int textureCount, bool indexes) {
+std::string SlotSource(int slotCount, bool indexes) {
   std::string body;
   if (indexes) {
-    body = fmt::format("  if (slot < {0}) return texture(Slots[min(slot, {0} - 1)], Uv, MipBias);\n", textureCount);
+    body = fmt::format("  if (slot < {0}) return texture(Slots[min(slot, {0} - 1)], Uv, MipBias);\n", slotCount);
   }
-  for (int slot = 0; !indexes && slot < textureCount; ++slot) {
+  for (int slot = 0; !indexes && slot < slotCount; ++slot) {
     body += fmt::format("  if (slot == {0}) return texture(Slots[{0}], Uv, MipBias);\n", slot);
   }
   return fmt::format(R"(
@@ -115,7 +122,7 @@ vec4 SlotTexel() {{
 {}  return vec4(1.0);
 }}
 )",
-                     std::max(textureCount, 1), body);
+                     std::max(slotCount, 1), body);
 }
 
 // Appends what the compiler has against the source to `complaints`.
@@ -131,12 +138,18 @@ void Attach(GLuint program, GLenum stage, const std::string& source, std::string
   glDeleteShader(shader);
 }
 
-GlProgram Link(std::string_view title, const std::string& fragmentBody, int version = BaseVersion) {
+// A shader's program does all that any vertex may ask.
+GlProgram Link(std::string_view title, const std::string& fragmentBody, Shading shading = Shading::All(),
+               int version = BaseVersion) {
   const std::string preamble = fmt::format("#version {} es\nprecision highp float;\n", version);
   const GLuint name = glCreateProgram();
   std::string complaints;
   Attach(name, GL_VERTEX_SHADER, fmt::format("{}{}", preamble, VertexSource), complaints);
-  Attach(name, GL_FRAGMENT_SHADER, fmt::format("{}{}{}", preamble, FragmentInputs, fragmentBody), complaints);
+  const std::string shadingHead =
+      fmt::format("const float MipBias = {:.2f};\n#define DISTANCES {:d}\n#define GREYS {:d}\n#define ADDITIVE {:d}\n",
+                  Batch::MipBias, shading.Distances, shading.Greys, shading.Additive);
+  Attach(name, GL_FRAGMENT_SHADER, fmt::format("{}{}{}{}", preamble, shadingHead, FragmentInputs, fragmentBody),
+         complaints);
   glLinkProgram(name);
   GLint linked = GL_FALSE;
   glGetProgramiv(name, GL_LINK_STATUS, &linked);
@@ -177,14 +190,14 @@ void FindProperties(GlProgram& program, const Shader& shader) {
 
 }  // namespace
 
-const GlProgram& GlPrograms::Standard(int textureCount, bool forMaskShape) {
-  const auto [entry, isNew] = _standard.try_emplace({textureCount, forMaskShape});
+const GlProgram& GlPrograms::Standard(int slotCount, Shading shading, bool forMaskShape) {
+  const auto [entry, isNew] = _standard.try_emplace({slotCount, shading, forMaskShape});
   GlProgram& program = entry->second;
   if (isNew) {
-    const bool indexes = textureCount > 1 && ShouldIndexSlots();
-    const std::string source = SlotSource(textureCount, indexes).append(forMaskShape ? MaskShapeMain : StandardMain);
-    program = Link("of the engine", source, indexes ? IndexingVersion : BaseVersion);
-    for (int slot = 0; slot < textureCount; ++slot) {
+    const bool indexes = slotCount > 1 && ShouldIndexSlots();
+    const std::string source = SlotSource(slotCount, indexes).append(forMaskShape ? MaskShapeMain : StandardMain);
+    program = Link("of the engine", source, shading, indexes ? IndexingVersion : BaseVersion);
+    for (int slot = 0; slot < slotCount; ++slot) {
       glUniform1i(glGetUniformLocation(program.Name, fmt::format("Slots[{}]", slot).c_str()), slot);
     }
   }

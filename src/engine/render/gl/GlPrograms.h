@@ -3,10 +3,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/FrameBatches.h"
 #include "engine/render/Shader.h"
 
 namespace sprout {
@@ -34,8 +36,9 @@ struct GlProgram {
 // Compiles programs when they are first asked for. What is left at the end goes with the GL context.
 class GlPrograms {
  public:
-  // For a batch of that many textures, bound to the first units. One for a mask's shape drops the transparent pixels.
-  const GlProgram& Standard(int textureCount, bool forMaskShape = false);
+  // For a batch of that many slots, bound to the first units, that needs that shading. One for a mask's shape drops
+  // the transparent pixels.
+  const GlProgram& Standard(int slotCount, Shading shading, bool forMaskShape = false);
   // Null when the shader does not compile.
   const GlProgram* ForShader(const std::shared_ptr<Shader>& shader, int pass);
   // Frees the programs of shaders that are gone.
@@ -44,7 +47,7 @@ class GlPrograms {
  private:
   using ShaderPasses = std::map<int, GlProgram>;
 
-  std::map<std::pair<int, bool>, GlProgram> _standard;
+  std::map<std::tuple<int, Shading, bool>, GlProgram> _standard;
   std::map<std::weak_ptr<Shader>, ShaderPasses, std::owner_less<>> _custom;
 };
 

@@ -59,22 +59,35 @@ void Allocate(const Texture& texture) {
   }
 }
 
-void ApplySampling(const Texture& texture) {
-  const Sampling sampling = texture.GetSampling();
+// Sets them on a texture or a sampler object.
+template <class SetParameter>
+void ApplySampling(Sampling sampling, bool usesMipmaps, SetParameter set) {
   const GLint filter = sampling.Smooth ? GL_LINEAR : GL_NEAREST;
   const GLint mipFilter = sampling.Smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
   const GLint wrap = sampling.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, HasMipmaps(texture) ? mipFilter : filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  set(GL_TEXTURE_MAG_FILTER, filter);
+  set(GL_TEXTURE_MIN_FILTER, usesMipmaps ? mipFilter : filter);
+  set(GL_TEXTURE_WRAP_S, wrap);
+  set(GL_TEXTURE_WRAP_T, wrap);
 }
 
 }  // namespace
 
-void GlTextures::Bind(int unit, const std::shared_ptr<Texture>& texture) {
+void GlTextures::Bind(int unit, const std::shared_ptr<Texture>& texture, bool fullSizeOnly) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  Prepare(texture && texture != _currentTarget.lock() ? texture : _white);
+  const std::shared_ptr<Texture>& shown = texture && texture != _currentTarget.lock() ? texture : _white;
+  Prepare(shown);
+  glBindSampler(unit, fullSizeOnly && HasMipmaps(*shown) ? FullSizeSampler(shown->GetSampling()) : 0);
+}
+
+GLuint GlTextures::FullSizeSampler(Sampling sampling) {
+  GLuint& sampler = _fullSizeSamplers[sampling.Smooth][sampling.Repeats];
+  if (sampler == 0) {
+    glGenSamplers(1, &sampler);
+    ApplySampling(sampling, /*usesMipmaps=*/false,
+                  [sampler](GLenum name, GLint value) { glSamplerParameteri(sampler, name, value); });
+  }
+  return sampler;
 }
 
 GlTextures::Copy& GlTextures::Prepare(const std::shared_ptr<Texture>& texture) {
@@ -93,7 +106,10 @@ GlTextures::Copy& GlTextures::Prepare(const std::shared_ptr<Texture>& texture) {
     if (!texture->IsTarget()) changed = {0, 0, texture->Width(), texture->Height()};
   }
   const bool samplingChanged = std::exchange(copy.Applied, texture->GetSampling()) != texture->GetSampling() || isNew;
-  if (samplingChanged) ApplySampling(*texture);
+  if (samplingChanged) {
+    ApplySampling(texture->GetSampling(), HasMipmaps(*texture),
+                  [](GLenum name, GLint value) { glTexParameteri(GL_TEXTURE_2D, name, value); });
+  }
   if (!changed.IsEmpty()) Upload(*texture, changed);
   if ((samplingChanged || !changed.IsEmpty()) && HasMipmaps(*texture)) glGenerateMipmap(GL_TEXTURE_2D);
   return copy;

@@ -265,7 +265,8 @@ void Rasterizer::RunPasses(const BatchGroup& group, const std::shared_ptr<Textur
 void Rasterizer::Blit(const std::shared_ptr<Texture>& source, const Surface& surface, const Material* material,
                       int pass) {
   Select(surface);
-  UseProgram({.Textures = {source}, .TextureCount = 1, .UvBounds = WholeTexture}, material, pass, {1, 1, 0, 0});
+  UseProgram({.Textures = {source}, .TextureCount = 1, .SlotCount = 1, .UvBounds = WholeTexture}, material, pass,
+             {1, 1, 0, 0});
   ApplyBlending(Blending::Replace);
   glBindVertexArray(_quad.Layout);
   glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
@@ -274,12 +275,12 @@ void Rasterizer::Blit(const std::shared_ptr<Texture>& source, const Surface& sur
 void Rasterizer::UseProgram(const Batch& batch, const Material* material, int pass, Vec4 worldToClip) {
   const GlProgram* custom = material && material->Shader ? _programs.ForShader(material->Shader, pass) : nullptr;
   const bool isMaskShape = batch.State.Stencil.WrittenBits != 0;
-  const GlProgram& program = custom ? *custom : _programs.Standard(batch.TextureCount, isMaskShape);
+  const GlProgram& program = custom ? *custom : _programs.Standard(batch.SlotCount, batch.Needs, isMaskShape);
   glUseProgram(program.Name);
   glUniform4fv(program.WorldToClip, 1, &worldToClip.x);
   if (custom) return SetProperties(program, batch, *material);
-  for (int slot = 0; slot < batch.TextureCount; ++slot) {
-    _textures.Bind(slot, batch.Textures[slot]);
+  for (int slot = 0; slot < batch.SlotCount; ++slot) {
+    _textures.Bind(slot, batch.Textures[slot], batch.FullSizeOnly[slot]);
   }
 }
 
