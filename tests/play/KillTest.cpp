@@ -54,7 +54,16 @@ class KillTest : public RoadTest {
     return value ? int(*value) : fallback;
   }
 
-  // Runs the body in a child process, which ends when it does: 0 when it passed.
+  // The failures that the test has had so far, which a child takes over from its parent.
+  static int FailedParts() {
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    int failed = 0;
+    for (int part = 0; part < result.total_part_count(); ++part)
+      failed += result.GetTestPartResult(part).failed();
+    return failed;
+  }
+
+  // Runs the body in a child process, which ends when it does: 0 when the body added no failure.
   static pid_t InChild(const std::function<void()>& body, bool quiet) {
     std::fflush(stdout);
     std::fflush(stderr);
@@ -65,9 +74,10 @@ class KillTest : public RoadTest {
       dup2(nothing, STDOUT_FILENO);
       dup2(nothing, STDERR_FILENO);
     }
+    const int failedBefore = FailedParts();
     body();
     std::fflush(stdout);
-    _exit(testing::Test::HasFailure() ? 1 : 0);
+    _exit(FailedParts() > failedBefore ? 1 : 0);
   }
 
   static int Wait(pid_t pid) {
@@ -219,7 +229,11 @@ TEST_F(KillTest, AGameKilledAtRandomMomentsStartsAgainWholeAndPaysNothingTwice) 
     ::kill(player, SIGKILL);
     const int status = Wait(player);
     finished += WIFEXITED(status);
-    const int checked = RunInChild(stretch.Check);
+    const int checked = RunInChild([&] {
+      // Killed between a first save's copy and its renaming, the game finds only the copy, takes it and says so.
+      ExpectWarning("AccountSaveRecoveredFromBackupFile");
+      stretch.Check();
+    });
     EXPECT_EQ(checked, 0);
     if (checked != 0) Keep(kept / fmt::format("failed-{}", trial));
     if ((trial + 1) % 50 == 0) std::printf("%d kills so far\n", trial + 1);
