@@ -41,8 +41,12 @@ void Node::DestroyNow() {
     CollectSubtree(nodes);
     for (const auto& node : nodes) {
       if (!node->IsWithin(*this)) continue;
-      for (const auto& component : std::vector(node->_components)) {
-        retiredAny |= !component->_dying;
+      // By index, with no copy of the list: a hook that takes a component out of it makes this pass retire another,
+      // and the pass after it finds any that was skipped.
+      for (size_t index = 0; index < node->_components.size(); ++index) {
+        if (node->_components[index]->_dying) continue;
+        retiredAny = true;
+        const std::shared_ptr<Component> component = node->_components[index];
         component->Retire();
       }
     }
@@ -50,14 +54,18 @@ void Node::DestroyNow() {
 
   const Ref<Node> parent = _parent;
   Detach();
-  for (const auto& node : nodes) {
-    while (!node->_components.empty()) {
-      node->_components.back()->Bury();
+  // Each node's components are buried last first, as one by one, but in a single move.
+  for (auto& node : nodes) {
+    for (auto component = node->_components.rbegin(); component != node->_components.rend(); ++component) {
+      (*component)->_node = nullptr;
+      (*component)->MarkDestroyed();
+      tree._graveyard.push_back(std::move(*component));
     }
+    node->_components.clear();
     node->_children.clear();
     node->_parent = nullptr;
     node->MarkDestroyed();
-    tree._graveyard.push_back(node);
+    tree._graveyard.push_back(std::move(node));
   }
   if (parent) parent->NotifyChildrenChanged();
 }

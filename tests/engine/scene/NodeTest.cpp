@@ -123,6 +123,35 @@ TEST_F(NodeTest, ANodeTakenBackByADyingParentHearsOfItsEndToo) {
   EXPECT_EQ(*hooks, "awake enable disable destroy ");
 }
 
+// The node's components are walked in place while they die, so one hook may shorten or lengthen the list under it.
+TEST_F(NodeTest, EveryComponentHearsOfItsEndOnceWhateverItsNeighboursDoInTheirs) {
+  enum class Deed { DestroyNext, DestroyPrevious, AddOne };
+  for (const Deed deed : {Deed::DestroyNext, Deed::DestroyPrevious, Deed::AddOne}) {
+    const Ref<Node> node = Node::Create("Node");
+    std::vector<Ref<Probe>> probes;
+    std::vector<std::shared_ptr<std::string>> hooks;
+    for (int made = 0; made < 4; ++made) {
+      probes.push_back(node->AddComponent<Probe>());
+      hooks.push_back(probes.back()->Hooks);
+    }
+    probes[1]->During = [&](std::string_view hook) {
+      if (hook != "destroy") return;
+      if (deed == Deed::DestroyNext) probes[2]->DestroyNow();
+      if (deed == Deed::DestroyPrevious) probes[0]->DestroyNow();
+      if (deed == Deed::AddOne) node->AddComponent<Probe>();
+    };
+    node->DestroyNow();
+    for (size_t index = 0; index < hooks.size(); ++index) {
+      EXPECT_EQ(*hooks[index], "awake enable disable destroy ") << int(deed) << ' ' << index;
+      EXPECT_FALSE(probes[index]) << int(deed) << ' ' << index;
+    }
+    RunFrames();
+    for (const auto& each : hooks) {
+      EXPECT_EQ(each.use_count(), 1) << int(deed);
+    }
+  }
+}
+
 TEST_F(NodeTest, RectanglesFollowTheirAnchorsAtOnce) {
   const Ref<Node> parent = Node::Create("Parent");
   const Ref<Node> bar = Node::Create("Bar", parent);
