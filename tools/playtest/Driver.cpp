@@ -1,6 +1,5 @@
 #include "playtest/Driver.h"
 
-#include <ctime>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -34,12 +33,6 @@ constexpr double LongestSeconds = 100 * 365.25 * 24 * 3600;
 
 int64_t FramesIn(double seconds) {
   return std::llround(seconds * FramesPerSecond);
-}
-
-double ThreadMilliseconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
 double ResidentMegabytes() {
@@ -183,9 +176,9 @@ Driver::Json Driver::Dispatch(Arguments arguments) {
 void Driver::RunFrame() {
   if (Application::Get().IsQuitRequested()) return;
   Fetcher::KeepPace(1.0 / FramesPerSecond);
-  const double start = ThreadMilliseconds();
+  const double start = Clock::ThreadProcessorMilliseconds();
   FrameLoop::Get().RunFrame(1.0 / FramesPerSecond);
-  const double spent = ThreadMilliseconds() - start;
+  const double spent = Clock::ThreadProcessorMilliseconds() - start;
   _frameMilliseconds.push_back(float(spent));
   if (_frameTimed) _frameTimed(spent);
   if (_drawEveryFrame) Renderer::Get().Rasterize();

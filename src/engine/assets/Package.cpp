@@ -181,6 +181,7 @@ std::shared_ptr<Asset> Package::RunLoader(const ManifestEntry& entry) {
   if (!loader) throw std::runtime_error(fmt::format("nothing loads files like {}", entry.Path));
   if (std::ranges::count(_loading, &entry)) throw std::runtime_error(fmt::format("{} needs itself", entry.Path));
 
+  const Packages::Reading reading;
   std::shared_ptr<Asset> asset;
   _loading.push_back(&entry);
   try {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Configuration.h"
 #include "engine/core/Singletons.h"
+#include "engine/system/Clock.h"
 
 namespace sprout {
 
@@ -36,6 +37,16 @@ std::string Packages::NameOf(const Package& package) const {
     if (named.get() == &package) return name;
   }
   return {};
+}
+
+Packages::Reading::Reading() {
+  if (Get()._readingDepth++ == 0) _start = Clock::ThreadProcessorMilliseconds();
+}
+
+Packages::Reading::~Reading() {
+  Packages& packages = Get();
+  --packages._readingDepth;
+  if (_start >= 0) packages._readingMilliseconds += Clock::ThreadProcessorMilliseconds() - _start;
 }
 
 Package& Packages::Current() {

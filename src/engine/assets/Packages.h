@@ -44,6 +44,21 @@ class Packages {
   int MissingCount() const { return _missingCount; }
   void CountMissing() { ++_missingCount; }
 
+  // Processor time spent reading assets in this run, in milliseconds; an asset read while reading another counts
+  // only as part of that one. Tells what a frame spent loading from what it spent on the game.
+  double ReadingMilliseconds() const { return _readingMilliseconds; }
+  // Held while one asset is read.
+  class Reading {
+   public:
+    Reading();
+    ~Reading();
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+
+   private:
+    double _start = -1;
+  };
+
   // Each gives the package's name and the kind of operation.
   Signal<std::string_view, std::string_view> OperationStarted;
   Signal<std::string_view, std::string_view> OperationFinished;
@@ -56,6 +71,8 @@ class Packages {
   std::string _defaultName;
   std::vector<std::shared_ptr<Asset>> _overridden;
   int _missingCount = 0;
+  double _readingMilliseconds = 0;
+  int _readingDepth = 0;
 };
 
 // A shipped asset by its name below Resources/, such as "GameSettings". Null on failure.

@@ -60,6 +60,12 @@ double RealSeconds() {
   return Elapsed().TotalSeconds();
 }
 
+double ThreadProcessorMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
 TimeSpan ZoneOffsetAt(DateTime utc) {
   if (IsVirtual()) return State().Virtual->ZoneOffset;
   const time_t instant = utc.UnixSeconds();

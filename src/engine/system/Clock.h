@@ -12,6 +12,10 @@ DateTime UtcNow();
 // the wall clock.
 double RealSeconds();
 
+// Processor time used by the calling thread, which neither the virtual clock nor other programs move: what the
+// measuring of a stretch of work wants.
+double ThreadProcessorMilliseconds();
+
 // How far local time was ahead of UTC at that instant.
 TimeSpan ZoneOffsetAt(DateTime utc);
 // Both stop at the ends of the calendar.

@@ -53,6 +53,25 @@ TEST_F(PackageTest, FailedLoadsAreCountedUnlessTheyOnlyAsked) {
   EXPECT_EQ(Packages::Get().MissingCount(), 3);
 }
 
+// The frame timings tell loading from the game by this, so a failed read must not leave it stopped.
+TEST_F(PackageTest, ReadingTimeGrowsWithWhatIsReadAndNotWithWhatIsHeld) {
+  Packages& packages = Packages::Get();
+  double before = packages.ReadingMilliseconds();
+  const auto notes = LoadContent<RawAsset>("Notes/b.txt");
+  EXPECT_GT(packages.ReadingMilliseconds(), before);
+
+  before = packages.ReadingMilliseconds();
+  EXPECT_EQ(LoadContent<RawAsset>("Notes/b.txt"), notes);
+  EXPECT_EQ(packages.ReadingMilliseconds(), before);
+
+  ExpectError("is missing");
+  std::filesystem::remove(Content.Folders().Output / "Assets/GameRes/Other/b.json");
+  EXPECT_FALSE(LoadContent<RawAsset>("Other/b", IfMissing::Ignore));
+  before = packages.ReadingMilliseconds();
+  EXPECT_TRUE(LoadContent<Layout>("Scenes/Main"));
+  EXPECT_GT(packages.ReadingMilliseconds(), before);
+}
+
 TEST_F(PackageTest, AHandleKeepsItsAssetUntilItIsReleased) {
   AssetHandle handle = Baked().LoadLater<RawAsset>("Assets/GameRes/Notes/b");
   EXPECT_EQ(handle.Status(), LoadStatus::Processing);
