@@ -99,8 +99,8 @@ void HourOfPlay(benchmark::State& state) {
     Driver driver({.Launch = {.DataFolder = folder},
                    .Seed = 1,
                    .Now = DateTime::Parse("2026-03-02T10:00:00"),
-                   .FrameTimed = [&](double milliseconds) {
-                     if (timing) frames.Add(milliseconds);
+                   .FrameTimed = [&](double milliseconds, double readingMilliseconds) {
+                     if (timing) frames.Add(milliseconds, readingMilliseconds);
                    }});
     if (PlayRoad(driver) > 0) state.SkipWithError("the road did not play through");
     SettleHome(driver);
@@ -150,7 +150,9 @@ void NewPlayersRoad(benchmark::State& state) {
     Driver driver({.Launch = {.DataFolder = folder},
                    .Seed = 1,
                    .Now = DateTime::Parse("2026-03-02T10:00:00"),
-                   .FrameTimed = [&](double milliseconds) { frames.Add(milliseconds); }});
+                   .FrameTimed = [&](double milliseconds, double readingMilliseconds) {
+                     frames.Add(milliseconds, readingMilliseconds);
+                   }});
     const int failed = PlayRoad(driver);
     frames.Report(state);
     state.counters["failed_commands"] = failed;

@@ -177,10 +177,11 @@ void Driver::RunFrame() {
   if (Application::Get().IsQuitRequested()) return;
   Fetcher::KeepPace(1.0 / FramesPerSecond);
   const double start = Clock::ThreadProcessorMilliseconds();
+  const double startReading = Packages::Get().ReadingMilliseconds();
   FrameLoop::Get().RunFrame(1.0 / FramesPerSecond);
   const double spent = Clock::ThreadProcessorMilliseconds() - start;
   _frameMilliseconds.push_back(float(spent));
-  if (_frameTimed) _frameTimed(spent);
+  if (_frameTimed) _frameTimed(spent, Packages::Get().ReadingMilliseconds() - startReading);
   if (_drawEveryFrame) Renderer::Get().Rasterize();
 }
 

@@ -23,8 +23,9 @@ struct DriverOptions {
   std::optional<DateTime> Now;
   // Rasterises every frame.
   bool Draw = false;
-  // Told the processor milliseconds of each frame's update, layout and batching, as `stats` counts them.
-  std::function<void(double milliseconds)> FrameTimed;
+  // Told the processor milliseconds of each frame's update, layout and batching, as `stats` counts them, and how many
+  // of them went to reading assets.
+  std::function<void(double milliseconds, double readingMilliseconds)> FrameTimed;
 };
 
 // The real game with no window and a virtual clock, played by the commands of docs/playtest.md. It has no back door:
@@ -66,7 +67,7 @@ class Driver {
   void RunFrame();
 
   bool _drawEveryFrame = false;
-  std::function<void(double milliseconds)> _frameTimed;
+  std::function<void(double milliseconds, double readingMilliseconds)> _frameTimed;
   bool _commandFailed = false;
   std::atomic<int> _errors = 0;
   std::atomic<int> _warnings = 0;

@@ -61,9 +61,7 @@ double RealSeconds() {
 }
 
 double ThreadProcessorMilliseconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+  return ReadSystemClock(CLOCK_THREAD_CPUTIME_ID).TotalMilliseconds();
 }
 
 TimeSpan ZoneOffsetAt(DateTime utc) {

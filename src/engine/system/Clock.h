@@ -12,8 +12,8 @@ DateTime UtcNow();
 // the wall clock.
 double RealSeconds();
 
-// Processor time used by the calling thread, which neither the virtual clock nor other programs move: what the
-// measuring of a stretch of work wants.
+// Processor time used by the calling thread: it counts only that thread's work, and the virtual clock does not move
+// it. What the measuring of a stretch of work wants.
 double ThreadProcessorMilliseconds();
 
 // How far local time was ahead of UTC at that instant.
