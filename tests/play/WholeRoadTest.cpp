@@ -8,6 +8,7 @@
 #include "home/achievements/AchievementMgr.h"
 #include "home/hub/UserInfoPanel.h"
 #include "idle/AFKManager.h"
+#include "institute/expo/ExpoEntryFlowService.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
 #include "story/quests/FeatureUnlockFlow.h"
@@ -26,7 +27,8 @@ constexpr double FirstHours = 120 * Minute;
 // The main line's quests, first to last.
 constexpr int FirstMainQuest = 11001;
 constexpr int LastMainQuest = 11015;
-// Gold that the player keeps back from spending on the institute, for the runs to come.
+// Gold that the player keeps back from spending on the institute, for the runs to come. Once the expo has opened, the
+// ticket of the coming one is kept back too (ComingTicket).
 constexpr int64_t Reserve = 1500;
 
 struct Feature {
@@ -106,6 +108,18 @@ class WholeRoadTest : public RoadTest {
   bool Noted(std::string_view what) const { return _noted.contains(std::string(what)); }
 
   static int64_t AccountGold() { return Account::Instance()->AccountGameData->GoldCurrency(); }
+
+  // The ticket of the coming expo, whose days the profile counts down. The entry's question names the ticket of the
+  // rank that the cycle began with, which the expo's table gives: a sensible player saves for it.
+  static int64_t ComingTicket() {
+    if (!ResearchInstituteMgr::IsExpoUnlocked()) return 0;
+    const ResearchInstituteData& data = ResearchInstituteMgr::Data();
+    const EResearchRank rank =
+        data.HasValidPendingExpoTicketSnapshot() ? data.PendingExpoRankSnapshot : data.GetExpoCycleRankSnapshot();
+    return ExpoEntryFlowService::GetExpoTicketFeeByRank(rank);
+  }
+  // The gold that the player may spend on the institute: what is left over the reserve and the coming ticket.
+  static int64_t Spare() { return AccountGold() - Reserve - ComingTicket(); }
 
   // The played time of the first mark holding `part`; -1 when none does.
   double TimeOf(std::string_view part) const {
@@ -271,7 +285,7 @@ class WholeRoadTest : public RoadTest {
     }
   }
 
-  // The protocol upgrades: the protocol played is raised while the gold allows it and leaves the reserve, and its
+  // The protocol upgrades: the protocol played is raised while the gold to spare pays for it, and its
   // skills are opened and raised with the research points. A protocol at its last level gives way to the next.
   void Upgrade() {
     if (!FeatureUnlockFlow::IsFeatureUnlocked(FeatureUnlockFlow::ProtocolUpgrade)) return;
@@ -305,7 +319,7 @@ class WholeRoadTest : public RoadTest {
       look = Look();
       const std::optional<int> price = Number(Text(look, "Price/Cost/Amount").value_or(""));
       const nlohmann::json* upgrade = Button(look, "UpGradPanel/Upgrade");
-      if (Text(look, "Price/Max/Plate/Text") || !price || !upgrade || AccountGold() - *price < Reserve) break;
+      if (Text(look, "Price/Max/Plate/Text") || !price || !upgrade || Spare() < *price) break;
       Read(Text(look, "Card/Desc").value_or(""));
       Tap(*upgrade);
       TapWhenReady("LevelPanel/Close");
@@ -371,11 +385,11 @@ class WholeRoadTest : public RoadTest {
     }
   }
 
-  // Starts the robot when it has time, or buys time for gold when the reserve allows it.
+  // Starts the robot when it has time, or buys time with gold to spare.
   void StartRobot() {
     nlohmann::json look = Look();
     const nlohmann::json* buy = Button(look, "Grants/Gold/Buy");
-    if (buy && AccountGold() - Number((*buy)["text"].get<std::string>()).value_or(1 << 30) >= Reserve) {
+    if (buy && Spare() >= Number((*buy)["text"].get<std::string>()).value_or(1 << 30)) {
       Think();
       Tap(*buy);
       Run(1.5);
@@ -431,12 +445,17 @@ class WholeRoadTest : public RoadTest {
     return _played;
   }
 
-  // A run from the home. On the run screen, before the protocol is chosen, a locked protocol is bought with gold when
-  // the player can spare it.
+  // A run from the home.
   void PlayOneRun() {
     SettleHome();
     OpenSeedDraw();
-    for (int spins = 0; spins < 20 && !SpinSeed().Won; ++spins) {
+    DrawAndPlay();
+  }
+
+  // On the seed machine: draws until a seed is won, unless one is, plants it and plays its run to the end. On the run
+  // screen, before the protocol is chosen, a locked protocol is bought with gold when the player can spare it.
+  void DrawAndPlay() {
+    for (int spins = 0; spins < 20 && !Button(Look(), "/StartBtn") && !SpinSeed().Won; ++spins) {
     }
     StartGrowing();
     LearnCards();
@@ -471,7 +490,7 @@ class WholeRoadTest : public RoadTest {
       const std::string label = button["text"].get<std::string>();
       if (!Holds(button, "path", "Board/Entry/") || !Holds(button, "path", "Lock/Mask/Gold")) continue;
       const std::optional<int> price = Number(label);
-      if (!price || AccountGold() - *price < Reserve) continue;
+      if (!price || Spare() < *price) continue;
       Think();
       Tap(button);
       Run(3);
@@ -510,6 +529,12 @@ class WholeRoadTest : public RoadTest {
       if (ButtonLabelled(look, "这届先不去")) {
         const int64_t before = AccountGold();
         const Expo expo = PlayExpo();
+        EXPECT_EQ(expo.Refusal, "") << "the player was turned away from an expo, with " << before << " gold";
+        if (!expo.Refusal.empty()) {
+          Note(fmt::format("博览会：未能参赛（{}）", expo.Refusal));
+          SettleHome();
+          return;
+        }
         ++_expos;
         Note("博览会：参加");
         const bool won = !expo.Awards.empty() && AccountGold() > before;
@@ -567,7 +592,41 @@ class WholeRoadTest : public RoadTest {
       if (const nlohmann::json* empty = Button(look, "AFKMaskPanel/Empty")) Tap(*empty);
       Run(1);
     }
-    FinishRun();
+    PlayOn();
+  }
+
+  // After the robot has handed back, the player plays on from wherever the game stands, as a person would: a notice is
+  // read and confirmed, a draw on the seed machine is finished and its run played, a run left on the run screen is
+  // played to its assessment, and a verdict is read; the home takes over from there. A screen that the player does not
+  // know of fails the road at once, with what it shows.
+  void PlayOn() {
+    for (int step = 0; step < 10; ++step) {
+      if (HasFailure()) return;
+      const nlohmann::json look = Look();
+      if (ConfirmNotice(look)) {
+        Run(1);
+      } else if (Button(look, "StoryPanel/Normal/Next")) {
+        // A story that the robot made way for.
+        ReadStory();
+      } else if (IsOpen(look, "AssessmentLoadingPanel") || IsOpen(look, "EvaluationResultPanel")) {
+        Assess();
+        ++_runs;
+      } else if (IsOpen(look, "PlantV3HostPanel")) {
+        FinishRun();
+      } else if (IsOpen(look, "ArchivePanel")) {
+        DrawAndPlay();
+      } else if (IsOpen(look, "HomePanel") && !IsOpen(look, "CompetitionPanel") &&
+                 !IsOpen(look, "CompetitionResltPanel")) {
+        // The home, with whatever it shows by itself, which the player sees to as it tends the home.
+        return;
+      } else {
+        ADD_FAILURE() << "the robot handed back on a screen that the player does not know";
+        Dump("there", look);
+        return;
+      }
+    }
+    ADD_FAILURE() << "the player found no way back to the home";
+    Dump("there", Look());
   }
 
   // A run that the robot left unfinished is played on by hand from where it stands.
@@ -634,8 +693,9 @@ TEST_F(WholeRoadTest, TheFirstStretchBringsSomethingNewEveryTwentyMinutes) {
   EXPECT_EQ(Do("stats")["errors"], 0);
 }
 
-// The whole road, by hand: ctest -C Road -L road (or unit_tests --gtest_also_run_disabled_tests
-// --gtest_filter=WholeRoadTest.*). Prints the table of unlocks.
+// The whole road. Kept out of the test list, which the sanitizers' build runs too: the default build runs it as the
+// test WholeRoad (ctest -L road), as does unit_tests --gtest_also_run_disabled_tests --gtest_filter=WholeRoadTest.*.
+// Prints the table of unlocks.
 TEST_F(WholeRoadTest, DISABLED_ANewPlayerPlaysTheWholeGameByTaps) {
   const auto done = [&] {
     return QuestManager::Instance()->HasCompleteQuest(LastMainQuest, false) && Noted("博览会：获奖") &&

@@ -154,8 +154,10 @@ RoadTest::Strip RoadTest::ReadStrip(const nlohmann::json& look) {
 nlohmann::json RoadTest::WaitFor(const std::function<bool(const nlohmann::json&)>& seen, double seconds) {
   nlohmann::json look = Look();
   for (double waited = 0; !seen(look); waited += Glance) {
+    if (_lost) return look;
     if (waited > seconds || HasQuit()) {
       ADD_FAILURE() << "not seen after " << seconds << " s; the screen shows " << look.dump();
+      _lost = true;
       return look;
     }
     Run(Glance);
@@ -231,6 +233,19 @@ std::vector<std::string> RoadTest::ReadStory(std::string_view stop) {
     Run(0.5);
   }
   return lines;
+}
+
+bool RoadTest::ConfirmNotice(const nlohmann::json& look) {
+  if (!IsOpen(look, "CommonTipPanel")) return false;
+  std::vector<const nlohmann::json*> buttons;
+  for (const nlohmann::json& button : look["buttons"]) {
+    if (IsInPanel(button["path"].get<std::string>(), "CommonTipPanel")) buttons.push_back(&button);
+  }
+  // A question, which offers a way back too, is not a notice.
+  if (buttons.size() != 1) return false;
+  Read(fmt::format("{}", fmt::join(TextsUnder(look, "CommonTipPanel/"), "")));
+  Tap(*buttons.front());
+  return true;
 }
 
 void RoadTest::TapTheLine(const nlohmann::json& look, const nlohmann::json& next) {
@@ -489,7 +504,8 @@ RoadTest::Assessment RoadTest::Assess() {
   Assessment assessment;
   assessment.GoldBefore = Gold();
   nlohmann::json look = Look();
-  if (!IsOpen(look, "EvaluationResultPanel")) {
+  // The verdict may be on its way already, as when the robot has handed back.
+  if (!IsOpen(look, "EvaluationResultPanel") && !IsOpen(look, "AssessmentLoadingPanel")) {
     ReturnToRun();
     look = WaitFor([](const nlohmann::json& shown) { return ButtonLabelled(shown, "评定") != nullptr; }, 120);
     if (const nlohmann::json* submit = ButtonLabelled(look, "评定")) {
@@ -586,6 +602,7 @@ std::vector<std::string> RoadTest::SettleHome() {
       // The request for a review, at a later level, is put off.
       if (path.ends_with("SurveyPanel/Window/Body/Buttons/Quit")) close = &button;
     }
+    bool notice = false;
     if (next) {
       lines.push_back(Text(look, "StoryPanel/Normal/Box/Text").value_or(""));
       Read(lines.back());
@@ -595,8 +612,10 @@ std::vector<std::string> RoadTest::SettleHome() {
     } else if (const nlohmann::json* lottery = Button(look, "HeatLotteryPanel/FullScreen")) {
       // The heat's five stars bring the lottery, which a tap spins.
       Tap(*lottery);
+    } else {
+      notice = ConfirmNotice(look);
     }
-    const bool resting = look["focus"] == "HomePanel" && !(next || close);
+    const bool resting = look["focus"] == "HomePanel" && !(next || close || notice);
     quiet = resting ? quiet + 1 : 0;
     Run(0.2);
   }
@@ -635,6 +654,10 @@ RoadTest::Expo RoadTest::PlayExpo(bool restartAtEachAward) {
         }
         Read(summary.value_or(""));
         Tap(*onward);
+      } else if (ConfirmNotice(look)) {
+        // The entry was turned away, and the notice says why.
+        expo.Refusal = fmt::format("{}", fmt::join(TextsUnder(look, "CommonTipPanel/"), " "));
+        break;
       } else if (const nlohmann::json* leave = Button(look, "CompetitionResltPanel/Close")) {
         for (const nlohmann::json& text : look["texts"]) {
           if (Holds(text, "path", "CompetitionResltPanel/")) expo.Result.push_back(text["text"].get<std::string>());

@@ -121,6 +121,8 @@ class RoadTest : public PlayTest {
     // Every text of the result screen, and how often the ceremony was left and found again.
     std::vector<std::string> Result;
     int Restarts = 0;
+    // The notice that turned the entry away, as when the ticket could not be paid; empty when the expo was entered.
+    std::string Refusal;
   };
   // From the entry's question on the home: enters, watches the ceremony and reads the result, then back to the home.
   // With `restartAtEachAward`, the game is closed and opened again at the n-th award (or the list of them all) of the
@@ -142,11 +144,14 @@ class RoadTest : public PlayTest {
   // Where the strip is not shown, each of its numbers is -1.
   Strip ReadStrip();
   static Strip ReadStrip(const nlohmann::json& look);
-  // Runs the game until `seen` holds for what `look` shows, and gives that look. Fails after `seconds`.
+  // Runs the game until `seen` holds for what `look` shows, and gives that look. Fails after `seconds`, with what the
+  // screen shows; after such a failure the road is lost, and every later wait gives what is shown at once.
   nlohmann::json WaitFor(const std::function<bool(const nlohmann::json&)>& seen, double seconds = 30);
   // Waits until the button can be tapped, and taps it. Gives its label.
   std::string TapWhenReady(std::string_view pathEnding, double seconds = 30);
   void Tap(const nlohmann::json& button);
+  // A notice with one button (a tip, a refusal) is read and confirmed. Gives whether one was.
+  bool ConfirmNotice(const nlohmann::json& look);
   // Goes on to the story's next line by a tap on its box of text, or else on the button.
   void TapTheLine(const nlohmann::json& look, const nlohmann::json& next);
   void Run(double seconds);
@@ -166,6 +171,7 @@ class RoadTest : public PlayTest {
   double _playedSeconds = 0;
   uint64_t _launches = 0;
   int _runSlotsThisLaunch = 0;
+  bool _lost = false;
 };
 
 }  // namespace sprout

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "cultivation/screens/archive/ArchivePanel.h"
 #include "engine/flow/Task.h"
 #include "idle/agents/ArchiveAFKPageAgent.h"
@@ -62,6 +64,42 @@ TEST_F(SeedDrawAgentTest, ThePlayersScreenDuringTheWaitMakesTheRobotYield) {
   EXPECT_EQ(Finish(step), AFKStepResult::Wait);
   EXPECT_EQ(AFKManager::Instance()->YieldReason(), AFKYieldReason::ExternalPanel);
   EXPECT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::ArchivePanel));
+}
+
+// The session runs out while the robot stands on the seed machine after a lost spin. The overlay's summary is folded,
+// and the player draws again by a tap on the lever, as on any lost spin, and plants the seed won.
+TEST_F(SeedDrawAgentTest, ASessionThatEndsAfterALostSpinLeavesTheLeverToThePlayer) {
+  const Ref<ArchivePanel> draw = UIManager::Instance()->GetViewModule<ArchivePanel>(UIPanel::ArchivePanel);
+  bool lost = false;
+  for (int spin = 0; spin < 20 && !lost; ++spin) {
+    ASSERT_FALSE(draw->CanAfkStartCultivate()) << "the machine won before it lost; no lost spin to stand on";
+    ASSERT_EQ(Finish(_agent->ExecuteNextAsync({})), AFKStepResult::Success);
+    lost = draw->CanAfkSpin() && !draw->CanAfkStartCultivate();
+  }
+  ASSERT_TRUE(lost);
+
+  AFKManager& robot = *AFKManager::Instance();
+  Do(fmt::format("jump {}", std::ceil(robot.RemainingSessionSeconds()) + 1));
+  Do("run 0.1");
+  EXPECT_FALSE(robot.HasActiveSession());
+  for (int tap = 0; tap < 6 && UIManager::Instance()->IsOpenedView(UIPanel::AFKMaskPanel); ++tap) {
+    if (CanTap("AFKMaskPanel/Empty")) Do("tap AFKMaskPanel/Empty");
+    Do("run 1");
+  }
+  EXPECT_FALSE(UIManager::Instance()->IsOpenedView(UIPanel::AFKMaskPanel));
+  EXPECT_EQ(TextAt("ArchivePanel/SubBtn/Face/Text"), "再抽一次");
+
+  for (int spin = 0; spin < 20 && !CanTap("ArchivePanel/StartBtn"); ++spin) {
+    ASSERT_TRUE(CanTap("ArchivePanel/SubBtn")) << Do("look").dump();
+    Do("tap ArchivePanel/SubBtn");
+    for (int glance = 0; glance < 100 && !CanTap("ArchivePanel/SubBtn") && !CanTap("ArchivePanel/StartBtn"); ++glance)
+      Do("run 0.1");
+  }
+  ASSERT_TRUE(CanTap("ArchivePanel/StartBtn"));
+  Do("tap ArchivePanel/StartBtn");
+  RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::PlantV3HostPanel); });
+  EXPECT_FALSE(UIManager::Instance()->IsOpenedView(UIPanel::ArchivePanel));
+  EXPECT_EQ(Do("stats")["errors"], 0);
 }
 
 }  // namespace
