@@ -1,6 +1,7 @@
 #include "support/RoadTest.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -20,6 +21,10 @@ constexpr double LeastReading = 0.8;
 constexpr double Thought = 1.5;
 // Longer than the road takes from one run's start to the next, so that a run starts at the beginning of a slot.
 constexpr double RunSlot = 5 * 60;
+// The screens of an expo, from the entry's question to its result, and how long the road may see none of them.
+constexpr std::array<std::string_view, 5> ExpoScreens{"StoryPanel", "AssessmentLoadingPanel", "CompetitionPanel",
+                                                      "CompetitionResltPanel", "CommonTipPanel"};
+constexpr double LongestAstray = 10;
 
 bool Holds(const nlohmann::json& item, std::string_view key, std::string_view part) {
   return item[key].get<std::string>().find(part) != std::string::npos;
@@ -637,8 +642,17 @@ RoadTest::Expo RoadTest::PlayExpo(bool restartAtEachAward) {
     expo.Awards.clear();
     int steps = 0;
     bool restarted = false;
+    double astray = 0;
     for (int glance = 0; glance < 3000; ++glance) {
       const nlohmann::json look = Look();
+      // The expo's screens, a story between them, or a notice; a while without them is a screen the road does not know.
+      const bool known = std::ranges::any_of(ExpoScreens, [&](std::string_view panel) { return IsOpen(look, panel); });
+      astray = known ? 0 : astray + Glance;
+      if (astray > LongestAstray || _lost) {
+        if (!_lost) ADD_FAILURE() << "the expo is not to be seen; the screen shows " << look.dump();
+        _lost = true;
+        break;
+      }
       if (const nlohmann::json* next = Button(look, "StoryPanel/Normal/Next")) {
         Read(Text(look, "StoryPanel/Normal/Box/Text").value_or(""));
         Tap(*next);
