@@ -1,3 +1,6 @@
+#include "engine/ui/graphics/Canvas.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "home/hub/UserInfoPanel.h"
 #include "story/quests/view/QuestPanel.h"
 #include "support/QuestTest.h"
 #include "ui/view/UIPanel.h"
@@ -95,6 +98,27 @@ TEST_F(QuestPanelTest, ARowThatIsNotCompletedHasNoLiveButton) {
     EXPECT_EQ(ButtonOf(2)->Text(), caption) << EnumName(state);
     EXPECT_EQ(ButtonOf(2)->IsInteractable(), state == QuestState::Completed) << EnumName(state);
     EXPECT_EQ(Shows(2, "Dot"), state == QuestState::Completed) << EnumName(state);
+  }
+}
+
+// The board's title ribbon lies wholly below the hub's top bar, clear of every part of the bar that shows, the heat
+// gauge among them, before the heat engine opens and after.
+TEST_F(QuestPanelTest, TheRibbonIsClearOfTheTopBarWithTheHeatEngineLockedOrOpen) {
+  Start({});
+  Views().OpenView(UIPanel::UserInfoPanel);
+  for (const int level : {UserInfoPanel::HeatEngineUnlockLevel - 1, UserInfoPanel::HeatEngineUnlockLevel}) {
+    SetTrueLevel(level);
+    Open();
+    const Rect ribbon = ScreenBounds(NodeOf(UIPanel::QuestPanel, "Ribbon"));
+    const std::vector<Ref<Graphic>> bar =
+        Views().GetView(UIPanel::UserInfoPanel)->GetNode().GetComponentsInChildren<Graphic>();
+    EXPECT_FALSE(bar.empty()) << level;
+    for (const Ref<Graphic>& part : bar) {
+      EXPECT_TRUE(ribbon.Intersection(ScreenBounds(part->GetNode())).IsEmpty())
+          << "level " << level << ": " << part->GetNode().Path();
+    }
+    Views().CloseView(UIPanel::QuestPanel);
+    RunSeconds(MotionSeconds);
   }
 }
 

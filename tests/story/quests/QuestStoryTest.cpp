@@ -167,16 +167,18 @@ TEST_F(QuestStoryTest, TheHubKeepsTheListsMaskWhileARewardStoryIsOnScreen) {
   const auto hub = [] {
     return Views().GetView(UIPanel::UserInfoPanel)->GetNode().GetComponentInChildren<HubAttrVisibilityController>();
   };
-  ASSERT_EQ(hub()->Current, EHubAttr::FullCurrency);
+  // The counters and the bottom bar, and none of the side buttons or the heat gauge.
+  constexpr EHubAttr listMask = EHubAttr::Money | EHubAttr::Point | EHubAttr::DownHub;
+  ASSERT_EQ(hub()->Current, listMask);
   Finger::Tap(*RowOf(11001)->GetNode().FindDescendant("Claim"));
   RunFrames(2);
   ASSERT_TRUE(StoryManager::Instance()->IsPlaying());
   for (int line = 0; StoryManager::Instance()->IsPlaying() && line < 10; ++line) {
-    EXPECT_EQ(hub()->Current, EHubAttr::FullCurrency) << "the side buttons stay off the list, line " << line;
+    EXPECT_EQ(hub()->Current, listMask) << "the side buttons stay off the list, line " << line;
     TapOn();
   }
   Settle();
-  EXPECT_EQ(hub()->Current, EHubAttr::FullCurrency);
+  EXPECT_EQ(hub()->Current, listMask);
   Views().CloseView(UIPanel::QuestPanel);
   RunSeconds(MotionSeconds);
   EXPECT_EQ(hub()->Current, EHubAttr::FullNormal) << "and come back when it closes";
