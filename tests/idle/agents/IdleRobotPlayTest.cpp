@@ -1,8 +1,12 @@
 #include <set>
 
+#include "autoplay/RunPlayer.h"
+#include "cultivation/engine/chips/PlantV3ProtocolChipCatalog.h"
 #include "engine/fields/TypeOf.h"
 #include "idle/agents/RobotPlayFixture.h"
+#include "plants/model/PlantHistoryData.h"
 #include "plants/model/UserCultivateData.h"
+#include "story/guides/GuideMgr.h"
 
 namespace sprout {
 namespace {
@@ -19,6 +23,8 @@ class IdleRobotPlayTest : public RobotPlayFixture {
   std::vector<ProtocolType> PlayRuns(int count) {
     std::vector<ProtocolType> played;
     ProtocolType protocol = ProtocolType::None;
+    // The gold and research points that the run's settlement pays.
+    std::pair<int, int> settled;
     bool judging = false;
     // The robot may pass the home between two runs within a few frames, so it is watched at every frame: what it
     // sees then does not hang on how long a screen takes to open.
@@ -29,8 +35,15 @@ class IdleRobotPlayTest : public RobotPlayFixture {
       if (record && record->V3RunData && record->V3RunData->SelectedProtocol != ProtocolType::None) {
         protocol = record->V3RunData->SelectedProtocol;
       }
+      if (record && record->V3RunData && record->V3RunData->CurrentPhase == PlantV3Phase::Submit) {
+        settled = {record->V3RunData->SettlementExtraGoldReward, record->V3RunData->SettlementResearchReward};
+      }
       const bool open = UIManager::Instance()->IsOpenedView(UIPanel::EvaluationResultPanel);
-      if (judging && !open) played.push_back(protocol);
+      if (judging && !open) {
+        played.push_back(protocol);
+        _settledGold += settled.first;
+        _settledPoints += settled.second;
+      }
       judging = open;
       EXPECT_NE(AFKManager::Instance()->ControlState(), AFKControlState::Yielded)
           << EnumName(AFKManager::Instance()->YieldReason()) << " at second " << frame / FramesASecond;
@@ -42,6 +55,21 @@ class IdleRobotPlayTest : public RobotPlayFixture {
     EXPECT_TRUE(HomeInFront());
     return played;
   }
+
+  // What the assessments of all runs judged so far have paid, less what the runs cost.
+  static int64_t JudgedProfit() {
+    int64_t profit = 0;
+    for (const auto& [crop, entries] : Account::Instance()->AccountGameData->PlantHistoryDataDict) {
+      for (const std::shared_ptr<PlantHistoryData>& entry : entries) {
+        profit += entry->getMoney - entry->lostMoney;
+      }
+    }
+    return profit;
+  }
+
+  // Paid by the settlements of the runs that PlayRuns has seen judged.
+  int64_t _settledGold = 0;
+  int64_t _settledPoints = 0;
 };
 
 // The protocol of each run is the brain's pick, by the run's trait or its seed, so enough runs meet all three.
@@ -86,6 +114,84 @@ TEST_F(IdleRobotPlayTest, TheResultWaitsForTheAchievementToastsThenCloses) {
   RunUntil([&] { return views->IsOpenedView(UIPanel::ArchivePanel); });
   EXPECT_NE(AFKManager::Instance()->ControlState(), AFKControlState::Yielded);
 }
+
+// Nothing of a protocol's first guide shows while the robot plays, since the guide would wait for a move in the
+// protocol and the robot for the guide to end. The robot plays the run through and is paid for it, and the player's
+// own first entry still plays the guide.
+class RobotFirstEntryTest : public IdleRobotPlayTest, public testing::WithParamInterface<ProtocolType> {
+ protected:
+  // A fresh run whose growth roulette draws a chip of that protocol, which the robot therefore enters.
+  static std::shared_ptr<UserCultivateData> RunOf(ProtocolType protocol, int seed) {
+    std::shared_ptr<UserCultivateData> record = NewSeededRun(seed);
+    const auto chip = std::ranges::find_if(PlantV3ProtocolChipCatalog::All(), [&](const auto& definition) {
+      return definition.Protocol == protocol && definition.Series != PlantV3ProtocolChipSeries::Common;
+    });
+    record->V3RunData->ForcedProtocolChipId = chip->Id;
+    return record;
+  }
+
+  // The notices that the robot's runs have earned, held back while it played, come once the player has it back: a
+  // level, a chip. The player closes each.
+  void CloseNotices() {
+    for (int second = 0; second < 5; ++second) {
+      Do("run 1");
+      for (const nlohmann::json& button : Do("look")["buttons"]) {
+        const std::string path = button["path"].get<std::string>();
+        if (path.starts_with("CanvasGroup/Windows/")) {
+          Do("tap " + path);
+          break;
+        }
+      }
+    }
+  }
+};
+
+TEST_P(RobotFirstEntryTest, TheRobotPlaysAProtocolItEntersFirstAndLeavesItsGuideToThePlayer) {
+  const ProtocolType protocol = GetParam();
+  StartRobot(3, Protocols, {});
+  AccountGameData& game = *Account::Instance()->AccountGameData;
+  game.CultivateData = RunOf(protocol, 7);
+  const int64_t gold = game.GoldCurrency();
+  const int64_t points = game.PointCurrency();
+  const int64_t profit = JudgedProfit();
+  EXPECT_THAT(PlayRuns(1), testing::ElementsAre(protocol));
+  EXPECT_FALSE(GuideMgr::Instance()->CurGuideNode());
+  EXPECT_FALSE(UIManager::Instance()->IsOpenedView(UIPanel::GuidePanel));
+  EXPECT_EQ(game.PointCurrency() - points, _settledPoints);
+  EXPECT_EQ(game.GoldCurrency() - gold, JudgedProfit() - profit + _settledGold);
+
+  // The player stops the robot, whose session runs on, grows a run of their own and enters the protocol by hand.
+  AFKManager::Instance()->YieldByUser();
+  ASSERT_FALSE(UIManager::Instance()->IsOpenedView(UIPanel::AFKMaskPanel));
+  EXPECT_FALSE(GuideMgr::Instance()->HasGuide(FirstGuideOf(protocol)));
+  game.CultivateData = RunOf(protocol, 8);
+  const Ref<SW_Controller> views = UIManager::Instance();
+  views->OpenView(UIPanel::PlantV3HostPanel);
+  Do("run 1");
+  RunPlayer player(protocol, PlayStyle::Sensible);
+  while (game.CultivateData->V3RunData->CurrentPhase < PlantV3Phase::Maturity)
+    ASSERT_TRUE(player.Step(views->GetViewModule<PlantV3HostPanel>(UIPanel::PlantV3HostPanel)->Host()));
+  // Opened again, the screen shows the run where it stands.
+  views->CloseView(UIPanel::PlantV3HostPanel);
+  Do("run 1");
+  views->OpenView(UIPanel::PlantV3HostPanel);
+  Do("run 1");
+  const Ref<PlantV3HostPanel> panel = views->GetViewModule<PlantV3HostPanel>(UIPanel::PlantV3HostPanel);
+  const std::string entry = "Entry/" + std::string(EnumName(protocol));
+  CloseNotices();
+  Do("ready " + entry + " 10");
+  Do("tap " + entry);
+  RunUntil([&] { return panel->RunData()->SelectedProtocol == protocol && !panel->IsAfkBusy(); });
+  Do("run 0.5");
+  EXPECT_TRUE(GuideMgr::Instance()->HasGuiding(FirstGuideOf(protocol)));
+  EXPECT_TRUE(views->IsOpenedView(UIPanel::GuidePanel));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachProtocol, RobotFirstEntryTest,
+                         testing::Values(ProtocolType::Natural, ProtocolType::Precision, ProtocolType::Extreme),
+                         [](const testing::TestParamInfo<ProtocolType>& info) {
+                           return std::string(EnumName(info.param));
+                         });
 
 }  // namespace
 }  // namespace sprout

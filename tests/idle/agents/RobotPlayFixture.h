@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "cultivation/screens/run/PlantV3HostPanel.h"
@@ -13,8 +14,8 @@
 
 namespace sprout {
 
-// The game on an account that has reached the idle robot: every protocol, each one's first guide behind it, and
-// plenty of gold.
+// The game on an account that has reached the idle robot, with plenty of gold: by default every protocol, each one's
+// first guide behind it.
 class RobotPlayFixture : public BootTest {
  protected:
   static constexpr int64_t Purse = 100'000'000;
@@ -25,18 +26,20 @@ class RobotPlayFixture : public BootTest {
                                          UIPanel::AssessmentLoadingPanel, UIPanel::EvaluationResultPanel};
 
   // Launches, and starts a session of the robot at that level.
-  void StartRobot(int level) {
+  void StartRobot(int level) { StartRobot(level, Protocols, Protocols); }
+
+  // The same on an account that has only the protocols `unlocked`, and has entered only those `entered` before.
+  void StartRobot(int level, std::span<const ProtocolType> unlocked, std::span<const ProtocolType> entered) {
     LaunchPastTheOpening({1080, 1920});
     RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::UserInfoPanel); });
     AccountGameData& game = *Account::Instance()->AccountGameData;
     game.OverlyCurrency(Purse, false);
-    for (const ProtocolType protocol : Protocols) {
+    game.MvpStrategy.clear();
+    for (const ProtocolType protocol : unlocked) {
       PlantV3ProtocolUnlockState::Unlock(protocol, false);
     }
-    for (const std::string_view guide :
-         {PlantV3HostPanel::NaturalProtocolGuideKey, PlantV3HostPanel::PrecisionProtocolGuideKey,
-          PlantV3HostPanel::ExtremeProtocolGuideKey}) {
-      Account::Instance()->AccountSystemData->CompleteGuideTable.emplace_back(guide);
+    for (const ProtocolType protocol : entered) {
+      Account::Instance()->AccountSystemData->CompleteGuideTable.emplace_back(FirstGuideOf(protocol));
     }
     game.AFKRobotLevel = level;
     Do("run 3");
@@ -48,6 +51,18 @@ class RobotPlayFixture : public BootTest {
     const Ref<AFKManager> robot = AFKManager::Instance();
     robot->AddDuration(SessionSeconds);
     ASSERT_TRUE(robot->TryStartSessionAndControl());
+  }
+
+  // The key of the guide that the player's first entry into that protocol plays.
+  static std::string_view FirstGuideOf(ProtocolType protocol) {
+    switch (protocol) {
+      case ProtocolType::Natural:
+        return PlantV3HostPanel::NaturalProtocolGuideKey;
+      case ProtocolType::Precision:
+        return PlantV3HostPanel::PrecisionProtocolGuideKey;
+      default:
+        return PlantV3HostPanel::ExtremeProtocolGuideKey;
+    }
   }
 
   // The overlay keeps the focus; the home is in front when none of the run's screens is open over it.

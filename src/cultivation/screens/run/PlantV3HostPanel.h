@@ -488,7 +488,9 @@ class PlantV3HostPanel : public SW_AbstractModule {
   void ResetFlowState();
   // True while the flow that captured `version` still belongs to the open screen.
   bool IsCurrentOpening(int version) const { return version == _openVersion; }
-  Task<> RunEnterProtocolAsync(ProtocolType protocolType);
+  // An entry made by the robot offers no first-time guide. That guide ends only with a move in the protocol, which
+  // the robot, waiting while any guide shows, would never make; so it waits for the player's own entry.
+  Task<> RunEnterProtocolAsync(ProtocolType protocolType, bool offerGuide);
   Ref<QButton> EntryButtonOf(ProtocolType protocolType) const;
 
   // ---- Owned for the screen's whole life ----

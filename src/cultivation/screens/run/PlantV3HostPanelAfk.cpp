@@ -134,7 +134,7 @@ void PlantV3HostPanel::ExecuteAfkPhase2() {
 }
 
 void PlantV3HostPanel::ExecuteAfkEnterNaturalProtocol() {
-  RunEnterNaturalProtocolAsync();
+  RunEnterProtocolAsync(ProtocolType::Natural, false);
 }
 
 void PlantV3HostPanel::ExecuteAfkInspectNatural(ProtocolSide side) {
@@ -174,15 +174,15 @@ bool PlantV3HostPanel::TryExecuteAfkAction(PlantV3StrategyAction action) {
   switch (action) {
     case PlantV3StrategyAction::EnterNatural:
       if (!CanAfkEnterProtocol(ProtocolType::Natural)) return false;
-      RunEnterNaturalProtocolAsync();
+      RunEnterProtocolAsync(ProtocolType::Natural, false);
       return true;
     case PlantV3StrategyAction::EnterPrecision:
       if (!CanAfkEnterProtocol(ProtocolType::Precision)) return false;
-      RunEnterPrecisionProtocolAsync();
+      RunEnterProtocolAsync(ProtocolType::Precision, false);
       return true;
     case PlantV3StrategyAction::EnterExtreme:
       if (!CanAfkEnterProtocol(ProtocolType::Extreme)) return false;
-      RunEnterExtremeProtocolAsync();
+      RunEnterProtocolAsync(ProtocolType::Extreme, false);
       return true;
     case PlantV3StrategyAction::InspectLeft:
       if (!CanAfkInspectNaturalLeft()) return false;

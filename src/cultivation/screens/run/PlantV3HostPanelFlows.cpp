@@ -96,18 +96,18 @@ Task<> PlantV3HostPanel::RunPhase2FlowAsync() {
 // ---- Entering a protocol ----
 
 Task<> PlantV3HostPanel::RunEnterNaturalProtocolAsync() {
-  return RunEnterProtocolAsync(ProtocolType::Natural);
+  return RunEnterProtocolAsync(ProtocolType::Natural, true);
 }
 
 Task<> PlantV3HostPanel::RunEnterPrecisionProtocolAsync() {
-  return RunEnterProtocolAsync(ProtocolType::Precision);
+  return RunEnterProtocolAsync(ProtocolType::Precision, true);
 }
 
 Task<> PlantV3HostPanel::RunEnterExtremeProtocolAsync() {
-  return RunEnterProtocolAsync(ProtocolType::Extreme);
+  return RunEnterProtocolAsync(ProtocolType::Extreme, true);
 }
 
-Task<> PlantV3HostPanel::RunEnterProtocolAsync(ProtocolType protocolType) {
+Task<> PlantV3HostPanel::RunEnterProtocolAsync(ProtocolType protocolType, bool offerGuide) {
   PlantV3Host& host = *_host;
   const PlantV3Host::Result result = BeginProtocolFlow(
       [&host, protocolType]() -> PlantV3Host::Result {
@@ -154,7 +154,7 @@ Task<> PlantV3HostPanel::RunEnterProtocolAsync(ProtocolType protocolType) {
   if (!IsCurrentOpening(opening)) co_return;
   EndFlow();
   if (shouldFlushAchievements) _host->FlushPendingProtocolAchievements();
-  if (!shouldPlayGuide) co_return;
+  if (!shouldPlayGuide || !offerGuide) co_return;
   switch (protocolType) {
     case ProtocolType::Natural:
       TryPlayNaturalProtocolGuide();
