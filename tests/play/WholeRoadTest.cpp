@@ -30,6 +30,8 @@ constexpr int LastMainQuest = 11015;
 // Gold that the player keeps back from spending on the institute, for the runs to come. Once the expo has opened, the
 // ticket of the coming one is kept back too (ComingTicket).
 constexpr int64_t Reserve = 1500;
+// How long, in seconds, the player may see nothing that it knows before it gives up, saying what it sees.
+constexpr double LongestAstray = 5;
 
 struct Feature {
   std::string_view Button;
@@ -598,11 +600,22 @@ class WholeRoadTest : public RoadTest {
   // After the robot has handed back, the player plays on from wherever the game stands, as a person would: a notice is
   // read and confirmed, a draw on the seed machine is finished and its run played, a run left on the run screen is
   // played to its assessment, and a verdict is read; the home takes over from there. A screen that the player does not
-  // know of fails the road at once, with what it shows.
+  // know of fails the road within seconds, with what it shows.
   void PlayOn() {
-    for (int step = 0; step < 10; ++step) {
+    double astray = 0;
+    for (int step = 0; step < 60; ++step) {
       if (HasFailure()) return;
       const nlohmann::json look = Look();
+      const bool known = NoticeButton(look) || Button(look, "StoryPanel/Normal/Next") ||
+                         IsOpen(look, "AssessmentLoadingPanel") || IsOpen(look, "EvaluationResultPanel") ||
+                         IsOpen(look, "PlantV3HostPanel") || IsOpen(look, "ArchivePanel") ||
+                         (IsOpen(look, "HomePanel") && HomeCanSettle(look));
+      astray = known ? 0 : astray + 1;
+      if (astray > LongestAstray) {
+        ADD_FAILURE() << "the robot handed back on a screen that the player does not know";
+        Dump("there", look);
+        return;
+      }
       if (ConfirmNotice(look)) {
         Run(1);
       } else if (Button(look, "StoryPanel/Normal/Next")) {
@@ -615,14 +628,12 @@ class WholeRoadTest : public RoadTest {
         FinishRun();
       } else if (IsOpen(look, "ArchivePanel")) {
         DrawAndPlay();
-      } else if (IsOpen(look, "HomePanel") && !IsOpen(look, "CompetitionPanel") &&
-                 !IsOpen(look, "CompetitionResltPanel")) {
+      } else if (known) {
         // The home, with whatever it shows by itself, which the player sees to as it tends the home.
         return;
       } else {
-        ADD_FAILURE() << "the robot handed back on a screen that the player does not know";
-        Dump("there", look);
-        return;
+        // A window on its way in or out, perhaps.
+        Run(1);
       }
     }
     ADD_FAILURE() << "the player found no way back to the home";

@@ -240,17 +240,41 @@ std::vector<std::string> RoadTest::ReadStory(std::string_view stop) {
   return lines;
 }
 
-bool RoadTest::ConfirmNotice(const nlohmann::json& look) {
-  if (!IsOpen(look, "CommonTipPanel")) return false;
+const nlohmann::json* RoadTest::NoticeButton(const nlohmann::json& look) {
+  if (!IsOpen(look, "CommonTipPanel")) return nullptr;
   std::vector<const nlohmann::json*> buttons;
   for (const nlohmann::json& button : look["buttons"]) {
     if (IsInPanel(button["path"].get<std::string>(), "CommonTipPanel")) buttons.push_back(&button);
   }
   // A question, which offers a way back too, is not a notice.
-  if (buttons.size() != 1) return false;
+  return buttons.size() == 1 ? buttons.front() : nullptr;
+}
+
+bool RoadTest::ConfirmNotice(const nlohmann::json& look) {
+  const nlohmann::json* confirm = NoticeButton(look);
+  if (!confirm) return false;
   Read(fmt::format("{}", fmt::join(TextsUnder(look, "CommonTipPanel/"), "")));
-  Tap(*buttons.front());
+  Tap(*confirm);
   return true;
+}
+
+const nlohmann::json* RoadTest::HomeWindowClose(const nlohmann::json& look) {
+  const nlohmann::json* close = nullptr;
+  for (const nlohmann::json& button : look["buttons"]) {
+    const std::string path = button["path"].get<std::string>();
+    const bool ownBar =
+        IsInPanel(path, "HomePanel") || IsInPanel(path, "UserInfoPanel") || IsInPanel(path, "SwitchPanel");
+    if (!ownBar && (path.ends_with("/Close") || path.ends_with("/CloseBtn"))) close = &button;
+    // The request for a review, at a later level, is put off.
+    if (path.ends_with("SurveyPanel/Window/Body/Buttons/Quit")) close = &button;
+  }
+  return close;
+}
+
+bool RoadTest::HomeCanSettle(const nlohmann::json& look) {
+  return look["focus"] == "HomePanel" || Button(look, "StoryPanel/Normal/Next") ||
+         Button(look, "StoryPanel/Normal/Menu/Choice") || HomeWindowClose(look) ||
+         Button(look, "HeatLotteryPanel/FullScreen") || NoticeButton(look);
 }
 
 void RoadTest::TapTheLine(const nlohmann::json& look, const nlohmann::json& next) {
@@ -598,15 +622,7 @@ std::vector<std::string> RoadTest::SettleHome() {
     const nlohmann::json look = Look();
     if (Button(look, "StoryPanel/Normal/Menu/Choice")) break;
     const nlohmann::json* next = Button(look, "StoryPanel/Normal/Next");
-    const nlohmann::json* close = nullptr;
-    for (const nlohmann::json& button : look["buttons"]) {
-      const std::string path = button["path"].get<std::string>();
-      const bool ownBar =
-          IsInPanel(path, "HomePanel") || IsInPanel(path, "UserInfoPanel") || IsInPanel(path, "SwitchPanel");
-      if (!ownBar && (path.ends_with("/Close") || path.ends_with("/CloseBtn"))) close = &button;
-      // The request for a review, at a later level, is put off.
-      if (path.ends_with("SurveyPanel/Window/Body/Buttons/Quit")) close = &button;
-    }
+    const nlohmann::json* close = HomeWindowClose(look);
     bool notice = false;
     if (next) {
       lines.push_back(Text(look, "StoryPanel/Normal/Box/Text").value_or(""));

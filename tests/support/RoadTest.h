@@ -152,6 +152,12 @@ class RoadTest : public PlayTest {
   void Tap(const nlohmann::json& button);
   // A notice with one button (a tip, a refusal) is read and confirmed. Gives whether one was.
   bool ConfirmNotice(const nlohmann::json& look);
+  // The only button of a notice; nothing when no notice shows.
+  static const nlohmann::json* NoticeButton(const nlohmann::json& look);
+  // The button that closes a window over the home, as SettleHome taps it; nothing when none shows.
+  static const nlohmann::json* HomeWindowClose(const nlohmann::json& look);
+  // Whether the home has the player, or shows by itself something that SettleHome passes.
+  static bool HomeCanSettle(const nlohmann::json& look);
   // Goes on to the story's next line by a tap on its box of text, or else on the button.
   void TapTheLine(const nlohmann::json& look, const nlohmann::json& next);
   void Run(double seconds);

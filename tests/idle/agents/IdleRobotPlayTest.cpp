@@ -56,12 +56,12 @@ class IdleRobotPlayTest : public RobotPlayFixture {
     return played;
   }
 
-  // What the assessments of all runs judged so far have paid, less what the runs cost.
-  static int64_t JudgedProfit() {
+  // What the assessments of all runs judged so far have paid, less what the runs cost; or, with `less` false, paid.
+  static int64_t JudgedProfit(bool less = true) {
     int64_t profit = 0;
     for (const auto& [crop, entries] : Account::Instance()->AccountGameData->PlantHistoryDataDict) {
       for (const std::shared_ptr<PlantHistoryData>& entry : entries) {
-        profit += entry->getMoney - entry->lostMoney;
+        profit += entry->getMoney - (less ? entry->lostMoney : 0);
       }
     }
     return profit;
@@ -154,7 +154,9 @@ TEST_P(RobotFirstEntryTest, TheRobotPlaysAProtocolItEntersFirstAndLeavesItsGuide
   const int64_t gold = game.GoldCurrency();
   const int64_t points = game.PointCurrency();
   const int64_t profit = JudgedProfit();
+  const int64_t paid = JudgedProfit(false);
   EXPECT_THAT(PlayRuns(1), testing::ElementsAre(protocol));
+  EXPECT_GT(JudgedProfit(false), paid) << "the run's assessment pays";
   EXPECT_FALSE(GuideMgr::Instance()->CurGuideNode());
   EXPECT_FALSE(UIManager::Instance()->IsOpenedView(UIPanel::GuidePanel));
   EXPECT_EQ(game.PointCurrency() - points, _settledPoints);

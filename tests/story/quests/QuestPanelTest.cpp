@@ -101,24 +101,28 @@ TEST_F(QuestPanelTest, ARowThatIsNotCompletedHasNoLiveButton) {
   }
 }
 
-// The board's title ribbon lies wholly below the hub's top bar, clear of every part of the bar that shows, the heat
-// gauge among them, before the heat engine opens and after.
+// The title ribbon of each board that lies between the hub's two bars is wholly below the top bar, clear of every part
+// of the bar that shows, the heat gauge among them, before the heat engine opens and after.
 TEST_F(QuestPanelTest, TheRibbonIsClearOfTheTopBarWithTheHeatEngineLockedOrOpen) {
   Start({});
   Views().OpenView(UIPanel::UserInfoPanel);
-  for (const int level : {UserInfoPanel::HeatEngineUnlockLevel - 1, UserInfoPanel::HeatEngineUnlockLevel}) {
-    SetTrueLevel(level);
-    Open();
-    const Rect ribbon = ScreenBounds(NodeOf(UIPanel::QuestPanel, "Ribbon"));
-    const std::vector<Ref<Graphic>> bar =
-        Views().GetView(UIPanel::UserInfoPanel)->GetNode().GetComponentsInChildren<Graphic>();
-    EXPECT_FALSE(bar.empty()) << level;
-    for (const Ref<Graphic>& part : bar) {
-      EXPECT_TRUE(ribbon.Intersection(ScreenBounds(part->GetNode())).IsEmpty())
-          << "level " << level << ": " << part->GetNode().Path();
+  for (const std::string_view board : {UIPanel::QuestPanel, UIPanel::IllustratedPanel}) {
+    for (const int level : {UserInfoPanel::HeatEngineUnlockLevel - 1, UserInfoPanel::HeatEngineUnlockLevel}) {
+      SetTrueLevel(level);
+      Views().OpenView(board);
+      RunSeconds(MotionSeconds);
+      Settle();
+      const Rect ribbon = ScreenBounds(NodeOf(board, "Ribbon"));
+      const std::vector<Ref<Graphic>> bar =
+          Views().GetView(UIPanel::UserInfoPanel)->GetNode().GetComponentsInChildren<Graphic>();
+      EXPECT_FALSE(bar.empty()) << level;
+      for (const Ref<Graphic>& part : bar) {
+        EXPECT_TRUE(ribbon.Intersection(ScreenBounds(part->GetNode())).IsEmpty())
+            << board << " at level " << level << ": " << part->GetNode().Path();
+      }
+      Views().CloseView(board);
+      RunSeconds(MotionSeconds);
     }
-    Views().CloseView(UIPanel::QuestPanel);
-    RunSeconds(MotionSeconds);
   }
 }
 

@@ -80,8 +80,9 @@ struct FinalScoreCinematicProfile {
 //
 // Every press that changes the run is one flow: the host is asked first, and only when it has accepted does the flow
 // take the board, play what happened and give the board back in a closing step that always runs. The idle robot plays
-// through the same flows (the Afk hooks below). Stale work is never cancelled: each opening of the screen bumps the
-// versions, and a flow that wakes into a newer opening leaves without touching the board.
+// through the same flows (the Afk hooks below), except that its entry into a protocol offers no first guide. Stale work
+// is never cancelled: each opening of the screen bumps the versions, and a flow that wakes into a newer opening leaves
+// without touching the board.
 class PlantV3HostPanel : public SW_AbstractModule {
  public:
   // Class-wide switches.
