@@ -704,9 +704,9 @@ TEST_F(WholeRoadTest, TheFirstStretchBringsSomethingNewEveryTwentyMinutes) {
   EXPECT_EQ(Do("stats")["errors"], 0);
 }
 
-// The whole road. Kept out of the test list, which the sanitizers' build runs too: the default build runs it as the
-// test WholeRoad (ctest -L road), as does unit_tests --gtest_also_run_disabled_tests --gtest_filter=WholeRoadTest.*.
-// Prints the table of unlocks.
+// The whole road. Kept out of the list of short tests: it runs alone as the test WholeRoad (ctest -L road), which
+// starts before the others, as does unit_tests --gtest_also_run_disabled_tests --gtest_filter=WholeRoadTest.*. Prints
+// the table of unlocks.
 TEST_F(WholeRoadTest, DISABLED_ANewPlayerPlaysTheWholeGameByTaps) {
   const auto done = [&] {
     return QuestManager::Instance()->HasCompleteQuest(LastMainQuest, false) && Noted("博览会：获奖") &&
