@@ -135,7 +135,8 @@ class RobotFirstEntryTest : public IdleRobotPlayTest, public testing::WithParamI
   void CloseNotices() {
     for (int second = 0; second < 5; ++second) {
       Do("run 1");
-      for (const nlohmann::json& button : Do("look")["buttons"]) {
+      const nlohmann::json look = Do("look");
+      for (const nlohmann::json& button : look["buttons"]) {
         const std::string path = button["path"].get<std::string>();
         if (path.starts_with("CanvasGroup/Windows/")) {
           Do("tap " + path);
