@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "autoplay/RunPlayer.h"
@@ -163,12 +164,19 @@ TEST_P(RobotFirstEntryTest, TheRobotPlaysAProtocolItEntersFirstAndLeavesItsGuide
   EXPECT_EQ(game.PointCurrency() - points, _settledPoints);
   EXPECT_EQ(game.GoldCurrency() - gold, JudgedProfit() - profit + _settledGold);
 
-  // The player stops the robot, whose session runs on, grows a run of their own and enters the protocol by hand.
-  AFKManager::Instance()->YieldByUser();
-  ASSERT_FALSE(UIManager::Instance()->IsOpenedView(UIPanel::AFKMaskPanel));
+  // The session runs out. The player folds its summary, grows a run of their own and enters the protocol by hand.
+  AFKManager& robot = *AFKManager::Instance();
+  Do(fmt::format("jump {}", std::ceil(robot.RemainingSessionSeconds()) + 1));
+  Do("run 0.1");
+  ASSERT_FALSE(robot.HasActiveSession());
+  const Ref<SW_Controller> views = UIManager::Instance();
+  for (int tap = 0; tap < 6 && views->IsOpenedView(UIPanel::AFKMaskPanel); ++tap) {
+    if (CanTap("AFKMaskPanel/Empty")) Do("tap AFKMaskPanel/Empty");
+    Do("run 1");
+  }
+  ASSERT_FALSE(views->IsOpenedView(UIPanel::AFKMaskPanel));
   EXPECT_FALSE(GuideMgr::Instance()->HasGuide(FirstGuideOf(protocol)));
   game.CultivateData = RunOf(protocol, 8);
-  const Ref<SW_Controller> views = UIManager::Instance();
   views->OpenView(UIPanel::PlantV3HostPanel);
   Do("run 1");
   RunPlayer player(protocol, PlayStyle::Sensible);
