@@ -2,6 +2,7 @@
 
 #include "engine/core/Singletons.h"
 #include "engine/host/Application.h"
+#include "engine/system/Clock.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "platform/crash/CrashConfig.h"
@@ -51,6 +52,42 @@ TEST_F(CrashReportTest, AHandledErrorLeavesAReportAndReachesTheCallback) {
   EXPECT_THAT(reports[0],
               testing::HasSubstr("error: AccountSaveUnexpectedClear\nthe save was empty\nstack:\nframe 1\n"));
   EXPECT_THAT(conditions, testing::ElementsAre("AccountSaveUnexpectedClear"));
+}
+
+TEST_F(CrashReportTest, ReportsAtOneInstantAreEachKeptInTheOrderTheyCame) {
+  CrashConfig::Instance()->InitCrash();
+  CrashReportService& reporter = Singletons::Get<CrashReportService>();
+  constexpr int Count = 12;
+  // The test's clock stands still, so every report comes in the same millisecond.
+  for (int number = 0; number < Count; ++number) {
+    reporter.ReportHandledError(fmt::format("Issue{}", number), "at one instant", "frame 1\n");
+  }
+  const std::vector<std::filesystem::path> files = Files::List(DataFolder() / CrashReportService::FolderName);
+  ASSERT_EQ(files.size(), size_t(Count));
+  const std::string stamp = Clock::Now().Format("yyyyMMdd_HHmmss_fff");
+  EXPECT_EQ(files[0].filename(), fmt::format("error-{}.txt", stamp));
+  EXPECT_EQ(files[1].filename(), fmt::format("error-{}_001.txt", stamp));
+  for (int number = 0; number < Count; ++number) {
+    EXPECT_THAT(Files::Read(files[size_t(number)]).value_or(""),
+                testing::HasSubstr(fmt::format("error: Issue{}\n", number)))
+        << files[size_t(number)];
+  }
+}
+
+TEST_F(CrashReportTest, TwoCrashesAtOneInstantLeaveTwoReports) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  for (const std::string_view user : {"first", "second"}) {
+    const auto crash = [&] {
+      CrashConfig::Instance()->InitCrash();
+      Singletons::Get<CrashReportService>().SetUserId(std::string(user));
+      std::raise(SIGSEGV);
+    };
+    EXPECT_DEATH(crash(), "");
+  }
+  const std::vector<std::string> reports = Reports(DataFolder());
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_THAT(reports[0], testing::HasSubstr("user: first\n"));
+  EXPECT_THAT(reports[1], testing::HasSubstr("user: second\n"));
 }
 
 TEST_F(CrashReportTest, ACrashLeavesAReportWithItsStack) {

@@ -94,6 +94,19 @@ void OnTerminate() {
   std::abort();
 }
 
+// A report's name is its kind and the time to the millisecond. Two reports within one millisecond would share it, so a
+// name that is taken gets a number after the time: "error-20260302_100001_000_001.txt" sorts after the first report
+// of that millisecond and before the next millisecond's.
+std::filesystem::path FreeReportPath(const std::filesystem::path& folder, const std::string& kind) {
+  constexpr int MostNumbers = 1000;
+  const std::string stamp = fmt::format("{}-{}", kind, Clock::Now().Format("yyyyMMdd_HHmmss_fff"));
+  std::filesystem::path path = folder / (stamp + ".txt");
+  // A folder that will not say what it holds reads as full; the last name is then as good as any.
+  for (int number = 1; number < MostNumbers && Files::Exists(path); ++number)
+    path = folder / fmt::format("{}_{:03}.txt", stamp, number);
+  return path;
+}
+
 void CopyInto(std::array<char, 4096>& target, std::string_view text) {
   const size_t length = std::min(text.size(), target.size() - 1);
   std::memcpy(target.data(), text.data(), length);
@@ -138,8 +151,7 @@ void CrashReportService::ReportHandledError(const std::string& name, const std::
 }
 
 void CrashReportService::WriteReport(const std::string& kind, const std::string& name, const std::string& body) {
-  const std::string file = fmt::format("{}-{}.txt", kind, Clock::Now().Format("yyyyMMdd_HHmmss_fff"));
-  const std::filesystem::path path = Application::Get().DataFolder() / FolderName / file;
+  const std::filesystem::path path = FreeReportPath(Application::Get().DataFolder() / FolderName, kind);
   try {
     Files::WriteAtomically(path, Header() + body);
     if (_debugMode) Log::Info("[CrashReport] {} 已写入 {}", name, path.string());
@@ -157,8 +169,7 @@ void CrashReportService::EnableUncaughtExceptionHandler() {
     Log::Warning("[CrashReport] 无法建立报告目录：{}", error.what());
     return;
   }
-  const std::string file = fmt::format("crash-{}.txt", Clock::Now().Format("yyyyMMdd_HHmmss_fff"));
-  CopyInto(fatalReport.Path, (folder / file).string());
+  CopyInto(fatalReport.Path, FreeReportPath(folder, "crash").string());
   CopyInto(fatalReport.Header, Header());
   _catchesCrashes = true;
   std::set_terminate(&OnTerminate);
