@@ -2,7 +2,6 @@
 
 #include "engine/core/Singletons.h"
 #include "engine/host/Application.h"
-#include "engine/system/Clock.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "platform/crash/CrashConfig.h"
@@ -64,13 +63,40 @@ TEST_F(CrashReportTest, ReportsAtOneInstantAreEachKeptInTheOrderTheyCame) {
   }
   const std::vector<std::filesystem::path> files = Files::List(DataFolder() / CrashReportService::FolderName);
   ASSERT_EQ(files.size(), size_t(Count));
-  const std::string stamp = Clock::Now().Format("yyyyMMdd_HHmmss_fff");
-  EXPECT_EQ(files[0].filename(), fmt::format("error-{}.txt", stamp));
-  EXPECT_EQ(files[1].filename(), fmt::format("error-{}_001.txt", stamp));
+  EXPECT_EQ(files[0].filename(), "error-20260302_100000_000.txt");
+  EXPECT_EQ(files[1].filename(), "error-20260302_100000_000_001.txt");
   for (int number = 0; number < Count; ++number) {
     EXPECT_THAT(Files::Read(files[size_t(number)]).value_or(""),
                 testing::HasSubstr(fmt::format("error: Issue{}\n", number)))
         << files[size_t(number)];
+  }
+}
+
+TEST_F(CrashReportTest, AReportTakesTheNameThatSortsAfterEveryReportOfItsMillisecond) {
+  const struct {
+    std::vector<std::string_view> There;
+    std::string_view Taken;
+  } cases[] = {
+      {{}, "error-20260302_100000_000.txt"},
+      {{"error-20260302_100000_000_001.txt"}, "error-20260302_100000_000_002.txt"},
+      {{"error-20260302_100000_000.txt", "error-20260302_100000_000_998.txt"}, "error-20260302_100000_000_999.txt"},
+      {{"error-20260302_100000_000_999.txt"}, "error-20260302_100000_000_999_001.txt"},
+      {{"error-20260302_100000_000_999_041.txt"}, "error-20260302_100000_000_999_042.txt"},
+      // Names of another millisecond, of another kind or of another form say nothing of this one's.
+      {{"error-20260302_095959_999_007.txt", "crash-20260302_100000_000.txt", "error-20260302_100000_000_7.txt"},
+       "error-20260302_100000_000.txt"},
+  };
+  CrashConfig::Instance()->InitCrash();
+  const std::filesystem::path folder = DataFolder() / CrashReportService::FolderName;
+  for (const auto& [there, taken] : cases) {
+    Files::RemoveTree(folder);
+    for (const std::string_view name : there) {
+      Files::WriteAtomically(folder / name, "earlier");
+    }
+    const size_t before = Files::List(folder).size();
+    Singletons::Get<CrashReportService>().ReportHandledError("Issue", "now", "");
+    EXPECT_THAT(Files::Read(folder / taken), testing::Optional(testing::HasSubstr("error: Issue\n"))) << taken;
+    EXPECT_EQ(Files::List(folder).size(), before + 1) << taken;
   }
 }
 
