@@ -64,11 +64,14 @@ void ProgramOptions::AddFlag(const std::string& name, const std::string& help, b
 }
 
 void ProgramOptions::AddArgument(const std::string& form, const std::string& help, Take take) {
-  _app->add_option_function<std::string>(form, Checked(form, form, help, std::move(take)), help)->required();
+  _app->add_option_function<std::string>(form, Checked(form, form, help, std::move(take)), help)
+      ->type_name("")
+      ->required();
 }
 
 void ProgramOptions::AddArguments(const std::string& form, const std::string& help, Take take) {
   _app->add_option_function<std::vector<std::string>>(form, EachChecked(form, form, help, std::move(take)), help)
+      ->type_name("")
       ->required();
 }
 

@@ -91,15 +91,16 @@ std::optional<int> Parse(int argc, char** argv, Settings& settings) {
                             "Where runs start: a new player, or a copy of a player's data folder; again for more "
                             "(default fresh)",
                             [&](const std::string& from) { return TakeStart(from, settings.Starts); });
-  options.AddOption("--seeds", "A-B", "The seeds to run, each from every start (default 1)",
+  options.AddOption("--seeds", "A-B", "The seeds to run, A to B or A alone, each from every start (default 1)",
                     [&](const std::string& seeds) { return TakeSeeds(seeds, settings); });
   options.AddOption("--steps", "N", "Steps of each run (default 1000)",
                     [&](const std::string& text) { return TakeCount(text, settings.Steps); });
   options.AddOption("--jobs", "N", "Runs at once (default 3)",
                     [&](const std::string& text) { return TakeCount(text, settings.Jobs); });
   options.AddOption("--out", "DIR", "Where failed runs are kept (default /tmp/monkey)", [&](const std::string& out) {
+    if (out.empty()) return false;
     settings.Out = fs::absolute(out);
-    return !out.empty();
+    return true;
   });
   // A parent's command line for each of its runs.
   options.AddOption("--one", "DATA", "", [&](const std::string& data) {
