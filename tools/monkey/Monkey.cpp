@@ -28,6 +28,13 @@ bool IsNoneMarker(std::string_view key, double value) {
   return value == -1 && EndsWithAny(key, {"Id", "ID", "Index", "Idx", "State"});
 }
 
+// A count of fans that the rules let fall below zero: a group's, whose losses are not held at zero, and an expo's fans
+// won, which are lost at the lowest plant's award. Only the player's total, which no save holds, is kept at zero.
+bool IsSignedFanCount(std::string_view key) {
+  constexpr std::string_view counts[] = {"WangWangCount", "MiaoMiaoCount", "JIuJiuCount", "XiuXiuCount", "RewardFans"};
+  return std::ranges::find(counts, key) != std::end(counts);
+}
+
 void FindNegative(const nlohmann::json& value, const std::string& path, std::string_view key,
                   std::optional<std::string>& found) {
   // The run under way is the plant's record, not the player's holdings: its changes go either way, and -1 marks what
@@ -40,7 +47,8 @@ void FindNegative(const nlohmann::json& value, const std::string& path, std::str
     for (size_t index = 0; index < value.size(); ++index) {
       FindNegative(value[index], fmt::format("{}[{}]", path, index), key, found);
     }
-  } else if (value.is_number() && value.get<double>() < 0 && !IsNoneMarker(key, value.get<double>())) {
+  } else if (value.is_number() && value.get<double>() < 0 && !IsNoneMarker(key, value.get<double>()) &&
+             !IsSignedFanCount(key)) {
     found = fmt::format("{} is {}", path, value.dump());
   }
 }
@@ -188,7 +196,8 @@ bool Monkey::GoHome() {
       return path.ends_with("Tabs/Home") && front != "HomePanel" ? 6 : 0;
     }
     if (path.ends_with("StoryPanel/Normal/Next") || path.ends_with("Menu/Choice")) return 10;
-    if (within(button, {"GuidePanel"})) return 9;
+    // A guide over the home leads away from it, to what it teaches; early in the game one holds the home until then.
+    if (within(button, {"GuidePanel"})) return front == "HomePanel" ? 0 : 9;
     if (EndsWithAny(path, {"/Close", "/CloseBtn", "/Back", "/BackBtn", "/Return", "/Skip", "/Quit", "/Cancel"})) {
       return 8;
     }
@@ -228,9 +237,13 @@ bool Monkey::GoHome() {
 }
 
 std::optional<std::string> Monkey::FindNegative() const {
+  if (std::optional<std::string> found = FindNegativeHolding(Inspection::GameDocument(), "game")) return found;
+  return FindNegativeHolding(Inspection::SystemDocument(), "system");
+}
+
+std::optional<std::string> FindNegativeHolding(std::string_view document, const std::string& root) {
   std::optional<std::string> found;
-  sprout::FindNegative(nlohmann::json::parse(Inspection::GameDocument()), "game", "", found);
-  sprout::FindNegative(nlohmann::json::parse(Inspection::SystemDocument()), "system", "", found);
+  FindNegative(nlohmann::json::parse(document), root, "", found);
   return found;
 }
 
