@@ -78,9 +78,8 @@ class QuestDayRoadTest : public RoadTest {
     Run(1);
   }
 
-  // From the home: the quests that the board lists, once it has settled; then back to the home.
+  // From the settled home: the quests that the board lists, once it has settled; then back to the home.
   std::set<int> ReadBoard() {
-    SettleHome();
     TapWhenReady("Tabs/Quest");
     WaitFor([](const nlohmann::json& shown) { return IsOpen(shown, "QuestPanel"); }, 10);
     Run(1);
@@ -92,11 +91,11 @@ class QuestDayRoadTest : public RoadTest {
     return listed;
   }
 
-  // Quits and launches again that much later, as a player who comes back.
-  void Relaunch(double secondsLater = 0) {
-    const DateTime later = Clock::Now().AddSeconds(secondsLater);
+  // Quits and launches again at once, as a player who comes back.
+  void Relaunch() {
+    const DateTime now = Clock::Now();
     Do("quit");
-    Launch({}, {540, 960}, ++_launches, later);
+    Launch({}, {540, 960}, ++_launches, now);
     WaitUntilStarted();
     SettleHome();
   }
@@ -118,7 +117,9 @@ TEST_F(QuestDayRoadTest, DailyAndUrgentQuestsComeWithEachDayAndSliceWhileTheGame
 
   // 15:00: the urgent slice turns at the home, and the board brings its quest.
   JumpTo(DateTime(2026, 3, 2, 15, 1));
-  EXPECT_EQ(Live(QuestType::Urgent), urgentBefore) << "nothing is drawn until the player asks";
+  SettleHome();
+  // So that what the board shows is its own draw, the home must not have drawn meanwhile.
+  ASSERT_EQ(Live(QuestType::Urgent), urgentBefore) << "nothing is drawn until the player asks";
   const std::set<int> board = ReadBoard();
   const std::set<int> urgent = Fresh(QuestType::Urgent);
   EXPECT_EQ(urgent.size(), 1u);
@@ -137,6 +138,7 @@ TEST_F(QuestDayRoadTest, DailyAndUrgentQuestsComeWithEachDayAndSliceWhileTheGame
   const std::set<int> secondDay = Fresh(QuestType::Cyclic);
   EXPECT_EQ(secondDay.size(), 5u);
   EXPECT_THAT(Live(QuestType::Cyclic), IsSupersetOf(firstDay)) << "yesterday's stay until they run out";
+  SettleHome();
   EXPECT_THAT(ReadBoard(), IsSupersetOf(secondDay));
   PlayRunFromHome("自然协议");
   SettleHome();
