@@ -8,25 +8,12 @@
 #include "app/CommandLine.h"
 #include "support/LogCheck.h"
 
-namespace {
-
-// The framework takes the options it knows, and leaves in place those that it answers with its usage: a call for
-// help, or one that looks like its own but is not.
-bool FrameworkAnswers(std::string_view word) {
-  for (const std::string_view help : {"--help", "-h", "-?", "/?"}) {
-    if (word == help) return true;
-  }
-  const size_t dashes = word.find_first_not_of("-/");
-  return dashes != std::string_view::npos && dashes <= 2 && word.substr(dashes).starts_with("gtest_");
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
-  // Any other word left over would be ignored, and every test run.
+  // The framework has taken the options it knows, and answers --help with its usage. Any other word left over would be
+  // ignored, and every test run.
   const std::span<char*> left(argv + 1, argv + argc);
-  const auto unknown = std::ranges::find_if(left, [](const char* word) { return !FrameworkAnswers(word); });
+  const auto unknown = std::ranges::find_if(left, [](std::string_view word) { return word != "--help"; });
   if (unknown != left.end()) {
     fmt::print(stderr, "unit_tests: unknown option \"{}\"; --help lists the options\n", *unknown);
     return sprout::ProgramOptions::BadUsage;

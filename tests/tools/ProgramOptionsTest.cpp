@@ -48,5 +48,16 @@ TEST(ProgramOptionsTest, AnUnknownOptionIsNamedBeforeAMissingValue) {
   }
 }
 
+// The test framework takes the options it knows; whatever else is left would run every test with nothing said.
+TEST(ProgramOptionsTest, TheTestsNameAWordThatTheFrameworkLeaves) {
+  const TemporaryFolder folder;
+  for (const std::string_view word : {"--gtest_no_such_flag", "--gtest_filter", "-h", "stray"}) {
+    const ProgramOutcome outcome =
+        RunInFolder(folder.Path(), fmt::format("'{}'/unit_tests {}", BuildFolder().string(), word));
+    EXPECT_EQ(outcome.Status, 2) << word;
+    EXPECT_THAT(outcome.Log, HasSubstr(fmt::format("unknown option \"{}\"", word))) << word;
+  }
+}
+
 }  // namespace
 }  // namespace sprout

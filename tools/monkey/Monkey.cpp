@@ -189,6 +189,11 @@ bool Monkey::GoHome() {
       return button.Path.find(fmt::format("/{}/", panel)) != std::string::npos;
     });
   };
+  // A guide over the home leads away from it, to what it teaches, and early in the game one holds the home until then.
+  // So once a guide's tap has led to another screen on this way home, the home that a guide holds is home; a guide
+  // whose taps lead nowhere still keeps the way home shut.
+  bool guideLedOn = false;
+  std::optional<std::string> frontAtGuideTap;
   // The home tab is the way back from the screens it switches to; on the home it leads nowhere.
   const auto rank = [&](const SeenButton& button, std::string_view front) {
     const std::string& path = button.Path;
@@ -196,8 +201,7 @@ bool Monkey::GoHome() {
       return path.ends_with("Tabs/Home") && front != "HomePanel" ? 6 : 0;
     }
     if (path.ends_with("StoryPanel/Normal/Next") || path.ends_with("Menu/Choice")) return 10;
-    // A guide over the home leads away from it, to what it teaches; early in the game one holds the home until then.
-    if (within(button, {"GuidePanel"})) return front == "HomePanel" ? 0 : 9;
+    if (within(button, {"GuidePanel"})) return front == "HomePanel" && guideLedOn ? 0 : 9;
     if (EndsWithAny(path, {"/Close", "/CloseBtn", "/Back", "/BackBtn", "/Return", "/Skip", "/Quit", "/Cancel"})) {
       return 8;
     }
@@ -213,6 +217,7 @@ bool Monkey::GoHome() {
   for (int glance = 0; glance < 400 && quiet < 4; ++glance) {
     const std::vector<SeenButton> buttons = SeeButtons();
     const std::string front = Inspection::FocusedPanel();
+    if (frontAtGuideTap && front != *frontAtGuideTap) guideLedOn = true;
     const SeenButton* best = nullptr;
     // Failing a known way on, whatever the panel in front offers, in turn, as a player tries what is there.
     std::vector<const SeenButton*> others;
@@ -228,6 +233,7 @@ bool Monkey::GoHome() {
       if (best) {
         sameTaps = best->At == lastTap ? sameTaps + 1 : 0;
         lastTap = best->At;
+        frontAtGuideTap = within(*best, {"GuidePanel"}) ? std::optional(front) : std::nullopt;
         if (!Do(fmt::format("tap {} {}", best->At.x, best->At.y))) return false;
       }
     }
