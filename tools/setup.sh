@@ -1,4 +1,4 @@
-# Shared by ./play and ./check, which source it from the top of the tree.
+# Shared by ./play, ./check and the scripts of tools/, which source it from the top of the tree.
 
 say() {
   printf '\n== %s\n' "$*"
@@ -42,4 +42,22 @@ build() {
   shift
   cmake --preset "$preset" --log-level=WARNING >/dev/null
   cmake --build --preset "$preset" ${1:+--target "$@"}
+}
+
+# A script's options are answered as all of this project's programs answer theirs: --help prints `usage`, which the
+# script sets, and exits 0; a bad option is named in an error, with the usage, and exits 2.
+
+# refuse PROBLEM
+refuse() {
+  printf '%s\n%s\n' "$1" "$usage" >&2
+  exit 2
+}
+
+# An option that the script's own parsing has not taken.
+answer_option() {
+  if [ "$1" = --help ]; then
+    printf '%s\n' "$usage"
+    exit 0
+  fi
+  refuse "unknown option \"$1\""
 }

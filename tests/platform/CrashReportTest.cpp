@@ -53,6 +53,69 @@ TEST_F(CrashReportTest, AHandledErrorLeavesAReportAndReachesTheCallback) {
   EXPECT_THAT(conditions, testing::ElementsAre("AccountSaveUnexpectedClear"));
 }
 
+TEST_F(CrashReportTest, ReportsAtOneInstantAreEachKeptInTheOrderTheyCame) {
+  CrashConfig::Instance()->InitCrash();
+  CrashReportService& reporter = Singletons::Get<CrashReportService>();
+  constexpr int Count = 12;
+  // The test's clock stands still, so every report comes in the same millisecond.
+  for (int number = 0; number < Count; ++number) {
+    reporter.ReportHandledError(fmt::format("Issue{}", number), "at one instant", "frame 1\n");
+  }
+  const std::vector<std::filesystem::path> files = Files::List(DataFolder() / CrashReportService::FolderName);
+  ASSERT_EQ(files.size(), size_t(Count));
+  EXPECT_EQ(files[0].filename(), "error-20260302_100000_000.txt");
+  EXPECT_EQ(files[1].filename(), "error-20260302_100000_000_001.txt");
+  for (int number = 0; number < Count; ++number) {
+    EXPECT_THAT(Files::Read(files[size_t(number)]).value_or(""),
+                testing::HasSubstr(fmt::format("error: Issue{}\n", number)))
+        << files[size_t(number)];
+  }
+}
+
+TEST_F(CrashReportTest, AReportTakesTheNameThatSortsAfterEveryReportOfItsMillisecond) {
+  const struct {
+    std::vector<std::string_view> There;
+    std::string_view Taken;
+  } cases[] = {
+      {{}, "error-20260302_100000_000.txt"},
+      {{"error-20260302_100000_000_001.txt"}, "error-20260302_100000_000_002.txt"},
+      {{"error-20260302_100000_000.txt", "error-20260302_100000_000_998.txt"}, "error-20260302_100000_000_999.txt"},
+      {{"error-20260302_100000_000_999.txt"}, "error-20260302_100000_000_999_001.txt"},
+      {{"error-20260302_100000_000_999_041.txt"}, "error-20260302_100000_000_999_042.txt"},
+      // Names of another millisecond, of another kind or of another form say nothing of this one's.
+      {{"error-20260302_095959_999_007.txt", "crash-20260302_100000_000.txt", "error-20260302_100000_000_7.txt"},
+       "error-20260302_100000_000.txt"},
+  };
+  CrashConfig::Instance()->InitCrash();
+  const std::filesystem::path folder = DataFolder() / CrashReportService::FolderName;
+  for (const auto& [there, taken] : cases) {
+    Files::RemoveTree(folder);
+    for (const std::string_view name : there) {
+      Files::WriteAtomically(folder / name, "earlier");
+    }
+    const size_t before = Files::List(folder).size();
+    Singletons::Get<CrashReportService>().ReportHandledError("Issue", "now", "");
+    EXPECT_THAT(Files::Read(folder / taken), testing::Optional(testing::HasSubstr("error: Issue\n"))) << taken;
+    EXPECT_EQ(Files::List(folder).size(), before + 1) << taken;
+  }
+}
+
+TEST_F(CrashReportTest, TwoCrashesAtOneInstantLeaveTwoReports) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  for (const std::string_view user : {"first", "second"}) {
+    const auto crash = [&] {
+      CrashConfig::Instance()->InitCrash();
+      Singletons::Get<CrashReportService>().SetUserId(std::string(user));
+      std::raise(SIGSEGV);
+    };
+    EXPECT_DEATH(crash(), "");
+  }
+  const std::vector<std::string> reports = Reports(DataFolder());
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_THAT(reports[0], testing::HasSubstr("user: first\n"));
+  EXPECT_THAT(reports[1], testing::HasSubstr("user: second\n"));
+}
+
 TEST_F(CrashReportTest, ACrashLeavesAReportWithItsStack) {
   // The child is a fork, so that it writes into this test's data folder.
   GTEST_FLAG_SET(death_test_style, "fast");

@@ -1,12 +1,11 @@
 #include <sstream>
 
-#include <sys/wait.h>
-
 #include "engine/scene/SceneTree.h"
 #include "engine/system/Files.h"
 #include "engine/ui/controls/Button.h"
 #include "support/Content.h"
 #include "support/PlayTest.h"
+#include "support/Programs.h"
 
 namespace sprout {
 namespace {
@@ -18,25 +17,15 @@ class PressEffect : public Component, public PressHandler {};
 
 class DriverTest : public PlayTest {
  protected:
-  struct Outcome {
-    int Status = 0;
-    std::string Output;
-    std::string Log;
-  };
-
   // Runs one of the built programs within the test's folder.
-  Outcome RunProgram(std::string_view programAndOptions, std::string_view input = {}) {
-    const std::filesystem::path folder = DataFolder().Write("input", input).parent_path();
-    const int status = std::system(fmt::format("cd '{}' && '{}'/{} <input >output 2>log", folder.string(),
-                                               BuildFolder().string(), programAndOptions)
-                                       .c_str());
-    return {WEXITSTATUS(status), Files::Read(folder / "output").value(), Files::Read(folder / "log").value()};
+  ProgramOutcome RunProgram(std::string_view programAndOptions, std::string_view input = {}) {
+    return RunInFolder(DataFolder().Path(), fmt::format("'{}'/{}", BuildFolder().string(), programAndOptions), input);
   }
 };
 
 TEST_F(DriverTest, TheSameSeedAndCommandsGiveTheSameAnswersAndPictures) {
   const auto play = [&](int seed, std::string_view folder) {
-    const Outcome outcome = RunProgram(
+    const ProgramOutcome outcome = RunProgram(
         fmt::format("playtest --scene gallery --now 2026-03-02T10:00:00 --seed {} --data-dir {}", seed, folder),
         "tap Grow\nrun 1.7\nlook\nshot frame.png\ntap Tabs/Controls\nrun 3\nlook\ndocs\n");
     EXPECT_EQ(outcome.Status, 0) << outcome.Output << outcome.Log;
@@ -126,7 +115,7 @@ TEST_F(DriverTest, TheProgramsAnswerTheirOptionsClearly) {
       {"playtest --data-dir data --scene gallery", "dance\nquit\n", 1, "\"ok\":false"},
   };
   for (const auto& [command, input, status, says] : cases) {
-    const Outcome outcome = RunProgram(command, input);
+    const ProgramOutcome outcome = RunProgram(command, input);
     EXPECT_EQ(outcome.Status, status) << command;
     EXPECT_THAT(outcome.Output + outcome.Log, HasSubstr(says)) << command;
   }
@@ -140,7 +129,7 @@ TEST_F(DriverTest, TheScriptsOfTheToolsPlayThrough) {
     for (std::string line; std::getline(lines, line);) {
       if (!line.starts_with('#')) commands += line + '\n';
     }
-    const Outcome outcome =
+    const ProgramOutcome outcome =
         RunProgram(fmt::format("playtest --data-dir {} --seed 1 --now 2026-03-02T10:00:00", script), commands);
     EXPECT_EQ(outcome.Status, 0) << script << '\n' << outcome.Output;
     EXPECT_THAT(outcome.Output, testing::Not(HasSubstr("\"ok\":false"))) << script;

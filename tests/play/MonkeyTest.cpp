@@ -1,5 +1,9 @@
 #include <cstdlib>
 
+#include "app/Inspection.h"
+#include "institute/expo/ExpoRecords.h"
+#include "institute/research/ResearchInstituteData.h"
+#include "institute/research/ResearchInstituteMgr.h"
 #include "monkey/Monkey.h"
 #include "support/RoadTest.h"
 
@@ -46,6 +50,44 @@ TEST_F(MonkeyTest, RandomPlayBreaksNothingAndLeavesAWayHome) {
   Do("quit");
   for (const uint64_t seed : {3, 4}) {
     EXPECT_EQ(LetLoose(DataFolder().Path(), seed, 250).Failure, "");
+  }
+}
+
+// Early in the game a guide holds the home: its one button opens the seed machine, whose way back is the home again.
+// Short runs of a new player end there, and the monkey takes the home as it finds it.
+TEST_F(MonkeyTest, AGuideThatHoldsTheHomeLeavesTheWayHomeOpen) {
+  AllowWarnings();
+  for (const uint64_t seed : {3, 5}) {
+    const MonkeyReport report = LetLoose({}, seed, 50);
+    EXPECT_EQ(report.Failure, "");
+    EXPECT_TRUE(report.Panels.contains("GuidePanel")) << seed;
+  }
+}
+
+// The rules let fans fall below zero: in their groups, and in an expo's fans won at the award of the lowest plant.
+// Any other count below zero is a fault.
+TEST_F(MonkeyTest, OnlyFanCountsMayBeBelowZero) {
+  Start();
+  ResearchInstituteData& institute = ResearchInstituteMgr::Data();
+  institute.FansData.WangWangCount = -40;
+  institute.FansData.JIuJiuCount = -15;
+  const auto expo = std::make_shared<ExpoHistoryRecord>();
+  expo->FansGained.MiaoMiaoCount = -30;
+  expo->FansGained.XiuXiuCount = -70;
+  expo->RewardFans = -100;
+  expo->RewardGold = 300;
+  institute.ExpoHistoryList.push_back(expo);
+  EXPECT_EQ(FindNegativeHolding(Inspection::GameDocument(), "game"), std::nullopt);
+
+  const std::pair<std::function<void(int)>, std::string_view> counts[] = {
+      {[&](int value) { institute.TotalExp = value; }, "game/ResearchInstituteData/TotalExp is -5"},
+      {[&](int value) { institute.CycleSCount = value; }, "game/ResearchInstituteData/CycleSCount is -5"},
+      {[&](int value) { expo->RewardGold = value; }, "game/ResearchInstituteData/ExpoHistoryList[0]/RewardGold is -5"},
+  };
+  for (const auto& [set, found] : counts) {
+    set(-5);
+    EXPECT_EQ(FindNegativeHolding(Inspection::GameDocument(), "game"), found);
+    set(0);
   }
 }
 

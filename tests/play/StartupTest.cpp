@@ -17,6 +17,7 @@
 #include "game/startup/loading/SceneLoader.h"
 #include "game/startup/states/room/RoomManager.h"
 #include "plants/model/crops/PlantsDataManager.h"
+#include "platform/crash/CrashReportService.h"
 #include "support/BootTest.h"
 #include "support/StubServer.h"
 #include "ui/view/UIManager.h"
@@ -246,6 +247,32 @@ TEST_F(StartupTest, AFolderThatCannotBeWrittenIsNamed) {
   Files::MakeFolders(DataFolder().Path() / "lock");
   EXPECT_THAT([this] { Launch(); },
               ThrowsMessage<std::runtime_error>(HasSubstr(DataFolder().Path().string() + " cannot be written")));
+}
+
+TEST_F(StartupTest, TwoSavesFoundDamagedInOneLaunchLeaveAReportEach) {
+  Launch();
+  Do("run 8");
+  Do("quit");
+  // Both documents are spoilt and only their backups are left; the driver's clock stands still while they are read.
+  for (const std::filesystem::path& file : Files::List(DataFolder().Path() / "system")) {
+    if (file.extension() != ".bak") Files::WriteAtomically(file, "garbage");
+  }
+  ExpectWarning("AccountSaveRecoveredFromBackupFile");
+  Launch();
+  Do("run 8");
+  Do("quit");
+  EXPECT_EQ(CountLogged("AccountSaveRecoveredFromBackupFile"), 2);
+  // Each report names the save it is about.
+  std::vector<std::string> savesReported;
+  for (const std::filesystem::path& file : Files::List(DataFolder().Path() / CrashReportService::FolderName)) {
+    const std::string report = Files::Read(file).value_or("");
+    for (const std::string_view save : {"Game", "System"}) {
+      if (report.find(fmt::format("error: AccountSaveRecoveredFromBackupFile\nsaveKind={}\n", save)) != report.npos) {
+        savesReported.emplace_back(save);
+      }
+    }
+  }
+  EXPECT_THAT(savesReported, testing::UnorderedElementsAre("Game", "System"));
 }
 
 TEST_F(StartupTest, TheWindowHasTheGamesIcon) {

@@ -4,9 +4,11 @@
 
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "engine/fields/TypeOf.h"
+#include "engine/system/Clock.h"
 #include "game/startup/account/Account.h"
 #include "home/achievements/AchievementMgr.h"
 #include "home/hub/UserInfoPanel.h"
+#include "home/signin/SignInPlayerData.h"
 #include "idle/AFKManager.h"
 #include "institute/expo/ExpoEntryFlowService.h"
 #include "institute/research/ResearchInstituteData.h"
@@ -30,6 +32,8 @@ constexpr int LastMainQuest = 11015;
 // Gold that the player keeps back from spending on the institute, for the runs to come. Once the expo has opened, the
 // ticket of the coming one is kept back too (ComingTicket).
 constexpr int64_t Reserve = 1500;
+// The title of the heat engine's question when it is overheated.
+constexpr std::string_view OverheatTitle = "引擎过载";
 // How long, in seconds, the player may see nothing that it knows before it gives up, saying what it sees.
 constexpr double LongestAstray = 5;
 
@@ -55,6 +59,8 @@ constexpr std::array SideButtons{
 };
 // How often the player looks in on the sign-in and the shop's free supplies.
 constexpr double DailyLook = 30 * Minute;
+// The mark of each day signed. A day's sign-in comes back every day, so it is not something new.
+constexpr std::string_view SignInMark = "签到";
 
 // The protocols, each as its entry on the run screen names it.
 struct ProtocolEntry {
@@ -94,20 +100,27 @@ class WholeRoadTest : public RoadTest {
     if (ResearchInstituteMgr::IsRankUnlocked()) {
       Note(fmt::format("段位：{}", EnumName(ResearchInstituteMgr::Data().CurrentRank)));
     }
+    const int signIns = Account::Instance()->AccountGameData->SignInData->HistoryTotalSignedDays;
+    for (int signIn = 1; signIn <= signIns; ++signIn)
+      Note(fmt::format("{} {}", SignInMark, signIn));
     QuestManager& quests = *QuestManager::Instance();
     for (int id = FirstMainQuest; id <= LastMainQuest; ++id) {
       if (quests.HasCompleteQuest(id, false)) Note(fmt::format("主线 {}", id));
     }
-    _lowestGold = std::min(_lowestGold, AccountGold());
+    KeepLowestGold();
     EXPECT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::WatchAd), 0) << "the player watches no ad";
   }
 
   void Note(const std::string& what) {
+    KeepLowestGold();
     if (!_noted.insert(what).second) return;
     _marks.push_back({what, PlayedSeconds()});
     std::cout << fmt::format("{:8.1f} min  {}  (gold {})", PlayedSeconds() / Minute, what, AccountGold()) << std::endl;
   }
   bool Noted(std::string_view what) const { return _noted.contains(std::string(what)); }
+
+  // The lowest gold is kept at every look at the record and at every mark, as at the one just after an expo's ticket.
+  void KeepLowestGold() { _lowestGold = std::min(_lowestGold, AccountGold()); }
 
   static int64_t AccountGold() { return Account::Instance()->AccountGameData->GoldCurrency(); }
 
@@ -149,6 +162,7 @@ class WholeRoadTest : public RoadTest {
     std::string where;
     for (const Mark& mark : _marks) {
       if (previous >= FirstHours) break;
+      if (mark.What.starts_with(SignInMark)) continue;
       if (mark.At - previous > longest) {
         longest = mark.At - previous;
         where = mark.What;
@@ -178,12 +192,21 @@ class WholeRoadTest : public RoadTest {
         Read(text["text"].get<std::string>());
     }
     Note("打开：" + std::string(name));
-    if (panel == "SignPanel") ClaimAll("SignPanel/", "领取");
+    if (panel == "SignPanel") SignIn();
     if (panel == "ShopPanel") ClaimAll("Daily/", "领取");
     if (panel == "AFKMainPanel") StartRobot();
     // The robot's screen closes itself as the robot takes over.
     if (AFKManager::Instance()->HasActiveSession()) return;
     Leave(panel);
+  }
+
+  // Signs today in, when it is not yet, and claims the week's gift when all seven days are signed.
+  void SignIn() {
+    if (SignToday(Look())) {
+      Run(1.5);
+      TakeReward();
+    }
+    ClaimAll("SignPanel/", "领取");
   }
 
   // Taps, one after another, the buttons under `under` whose label holds `label`, while there are any.
@@ -294,31 +317,24 @@ class WholeRoadTest : public RoadTest {
     SettleHome();
     if (!Button(Look(), "Tabs/Upgrade")) return;
     TapWhenReady("Tabs/Upgrade");
-    nlohmann::json look = WaitFor([](const nlohmann::json& shown) { return IsOpen(shown, "UpGradPanel"); }, 10);
+    WaitFor([](const nlohmann::json& shown) { return IsOpen(shown, "UpGradPanel"); }, 10);
     Note("打开：协议升级");
-    const auto choose = [&](std::string_view name) {
-      const nlohmann::json shown = Look();
-      for (const nlohmann::json& button : shown["buttons"]) {
-        if (Holds(button, "path", "UpGradPanel/Chooser/") && Holds(button, "text", name)) {
-          Tap(button);
-          break;
-        }
-      }
-      Run(0.5);
-    };
-    choose(_played);
-    if (Text(Look(), "Price/Max/Plate/Text")) {
+    const auto atTop = [&] { return Text(Look(), "Price/Max/Plate/Text").has_value(); };
+    ChooseUpgrade(_played);
+    if (atTop()) {
       for (const ProtocolEntry& protocol : Protocols) {
         if (!PlantV3ProtocolUnlockState::IsUnlocked(protocol.Type) || protocol.Name == _played) continue;
-        choose(protocol.Name);
-        if (!Text(Look(), "Price/Max/Plate/Text")) {
+        ChooseUpgrade(protocol.Name);
+        if (!atTop()) {
           _played = protocol.Name;
           break;
         }
       }
+      // The skills raised are those of the protocol played.
+      ChooseUpgrade(_played);
     }
     for (int levels = 0; levels < 3; ++levels) {
-      look = Look();
+      const nlohmann::json look = Look();
       const std::optional<int> price = Number(Text(look, "Price/Cost/Amount").value_or(""));
       const nlohmann::json* upgrade = Button(look, "UpGradPanel/Upgrade");
       if (Text(look, "Price/Max/Plate/Text") || !price || !upgrade || Spare() < *price) break;
@@ -450,8 +466,57 @@ class WholeRoadTest : public RoadTest {
   // A run from the home.
   void PlayOneRun() {
     SettleHome();
-    OpenSeedDraw();
-    DrawAndPlay();
+    if (OpenSeedMachine()) DrawAndPlay();
+  }
+
+  // From the home, opens the seed machine. An overheated heat engine asks instead whether to watch an ad that cools it
+  // at once: the player says no, and comes back when the gauge's time has run out. Gives whether the machine opened.
+  bool OpenSeedMachine() {
+    TapSeedButton();
+    const nlohmann::json look = WaitFor(
+        [](const nlohmann::json& shown) { return Button(shown, "/SubBtn") != nullptr || IsOverheatQuestion(shown); });
+    if (!IsOverheatQuestion(look)) return true;
+    Note("热度引擎过载");
+    Read(TextsOf(look, "CommonTipPanel/"));
+    Think();
+    const nlohmann::json* no = NoticeButton(look);
+    for (const nlohmann::json& button : look["buttons"]) {
+      if (Holds(button, "path", "CommonTipPanel/") && button["path"].get<std::string>().ends_with("/Cancel"))
+        no = &button;
+    }
+    if (no) Tap(*no);
+    WaitFor([](const nlohmann::json& shown) { return !IsOpen(shown, "CommonTipPanel"); }, 10);
+    WaitOutCooldown();
+    return false;
+  }
+
+  static bool IsOverheatQuestion(const nlohmann::json& look) {
+    return IsOpen(look, "CommonTipPanel") && TextsOf(look, "CommonTipPanel/").find(OverheatTitle) != std::string::npos;
+  }
+
+  // The player leaves the game in the background for what the heat gauge says is left of the cooldown, and comes back.
+  void WaitOutCooldown() {
+    const double away = CooldownSeconds(Text(Look(), "/Heat/Cooldown/Text").value_or("")) + Minute;
+    Note("热度引擎：等待冷却");
+    Do("pause");
+    Clock::Jump(away);
+    Do("resume");
+    Run(2);
+  }
+
+  // The seconds in the gauge's "5h 59m" or "12m 05s"; when it shows none, a guess that a second look corrects.
+  static double CooldownSeconds(std::string_view shown) {
+    constexpr double Hour = 60 * Minute;
+    double seconds = 0;
+    for (size_t at = shown.find_first_of("0123456789"); at != std::string_view::npos;
+         at = shown.find_first_of("0123456789", at)) {
+      const size_t unit = shown.find_first_not_of("0123456789", at);
+      if (unit == std::string_view::npos) break;
+      const double amount = std::stod(std::string(shown.substr(at, unit - at)));
+      seconds += shown[unit] == 'h' ? amount * Hour : shown[unit] == 'm' ? amount * Minute : amount;
+      at = unit;
+    }
+    return seconds > 0 ? seconds : Hour;
   }
 
   // On the seed machine: draws until a seed is won, unless one is, plants it and plays its run to the end. On the run
@@ -666,6 +731,7 @@ class WholeRoadTest : public RoadTest {
   // Plays until `done` holds or the time runs out.
   void Play(const std::function<bool()>& done, double minutes) {
     SetPace(Pace::Reading);
+    SetSigningIn(true);
     PlayOpening();
     _tried.insert(_played);
     ++_runs;

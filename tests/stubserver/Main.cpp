@@ -1,13 +1,11 @@
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <string_view>
 #include <thread>
-#include <vector>
 
 #include <fmt/format.h>
 
+#include "app/CommandLine.h"
 #include "support/NimboStub.h"
 
 namespace {
@@ -21,15 +19,25 @@ void Stop(int) {
 }  // namespace
 
 // Serves until interrupted. The first line is the address for "NimboBaseUrl"; the second a settings object for
-// --settings. --maintenance has the bootstrap say so; --silent and --html make it never answer, or answer a page of
-// HTML.
+// --settings.
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> options(argv + 1, argv + argc);
-  const auto has = [&](std::string_view option) { return std::ranges::find(options, option) != options.end(); };
-  sprout::NimboStub stub(has("--untrusted") ? sprout::StubServer::Untrusted : sprout::StubServer::Plain);
-  if (has("--maintenance")) stub.Inspect([](sprout::NimboStub::State& state) { state.MaintenanceMode = true; });
-  if (has("--silent")) stub.Inject("/client/bootstrap", sprout::NimboStub::Fault::Stall);
-  if (has("--html")) stub.Inject("/client/bootstrap", sprout::NimboStub::Fault::Html);
+  sprout::ProgramOptions options(
+      "Stands in for the game server until interrupted. Prints the address for \"NimboBaseUrl\", then a settings "
+      "object for the game's --settings.");
+  bool untrusted = false;
+  bool maintenance = false;
+  bool silent = false;
+  bool html = false;
+  options.AddFlag("--untrusted", "Speaks https, with a certificate that nobody has signed", untrusted);
+  options.AddFlag("--maintenance", "The bootstrap says that the server is under maintenance", maintenance);
+  options.AddFlag("--silent", "The bootstrap never answers", silent);
+  options.AddFlag("--html", "The bootstrap answers with a page of HTML", html);
+  if (const std::optional<int> status = options.Parse(argc, argv)) return *status;
+
+  sprout::NimboStub stub(untrusted ? sprout::StubServer::Untrusted : sprout::StubServer::Plain);
+  if (maintenance) stub.Inspect([](sprout::NimboStub::State& state) { state.MaintenanceMode = true; });
+  if (silent) stub.Inject("/client/bootstrap", sprout::NimboStub::Fault::Stall);
+  if (html) stub.Inject("/client/bootstrap", sprout::NimboStub::Fault::Html);
   const std::string key = stub.Inspect([](sprout::NimboStub::State& state) { return state.GameKey; });
   fmt::print("{}\n", stub.BaseUrl());
   fmt::print("{{\"NimboBaseUrl\": \"{}\", \"NimboGameKey\": \"{}\"}}\n", stub.BaseUrl(), key);

@@ -25,6 +25,8 @@ constexpr double RunSlot = 5 * 60;
 constexpr std::array<std::string_view, 5> ExpoScreens{"StoryPanel", "AssessmentLoadingPanel", "CompetitionPanel",
                                                       "CompetitionResltPanel", "CommonTipPanel"};
 constexpr double LongestAstray = 10;
+// What today's cell of the sign-in calendar says while it can be claimed.
+constexpr std::string_view TodaysSignIn = "今日可领";
 
 bool Holds(const nlohmann::json& item, std::string_view key, std::string_view part) {
   return item[key].get<std::string>().find(part) != std::string::npos;
@@ -575,16 +577,8 @@ RoadTest::Assessment RoadTest::PlayRunFromHome(std::string_view name) {
 int RoadTest::UpgradeProtocol(std::string_view name, int levels) {
   SettleHome();
   TapWhenReady("Tabs/Upgrade");
-  nlohmann::json look =
-      WaitFor([](const nlohmann::json& shown) { return Button(shown, "UpGradPanel/Upgrade") != nullptr; });
-  for (const nlohmann::json& button : look["buttons"]) {
-    if (Holds(button, "path", "UpGradPanel/Chooser/") && Holds(button, "text", name)) {
-      Think();
-      Tap(button);
-      break;
-    }
-  }
-  Run(0.5);
+  WaitFor([](const nlohmann::json& shown) { return Button(shown, "UpGradPanel/Upgrade") != nullptr; });
+  ChooseUpgrade(name);
   for (int level = 0; level < levels; ++level) {
     Read(Text(Look(), "Card/Desc").value_or(""));
     TapWhenReady("UpGradPanel/Upgrade");
@@ -598,6 +592,29 @@ int RoadTest::UpgradeProtocol(std::string_view name, int levels) {
   WaitFor([](const nlohmann::json& shown) { return !IsOpen(shown, "UpGradPanel"); });
   SettleHome();
   return reached;
+}
+
+const nlohmann::json* RoadTest::ChooserButton(const nlohmann::json& look, std::string_view name) {
+  for (const nlohmann::json& button : look["buttons"]) {
+    if (Holds(button, "path", "UpGradPanel/Chooser/") && Holds(button, "text", name)) return &button;
+  }
+  return nullptr;
+}
+
+bool RoadTest::ChooseUpgrade(std::string_view name) {
+  // The chooser's buttons are named a moment after the screen opens: a tap by name waits for the names.
+  const nlohmann::json look =
+      WaitFor([&](const nlohmann::json& shown) { return ChooserButton(shown, name) != nullptr; });
+  const auto chosen = [&](const nlohmann::json& shown) { return Text(shown, "UpGradPanel/Card/Name") == name; };
+  if (chosen(look)) return true;
+  if (const nlohmann::json* button = ChooserButton(look, name)) {
+    Think();
+    Tap(*button);
+  }
+  // The card shows the chosen protocol, and its skills after it.
+  const bool shown = chosen(WaitFor(chosen, 5));
+  Run(0.5);
+  return shown;
 }
 
 void RoadTest::PlayOpening() {
@@ -624,10 +641,13 @@ std::vector<std::string> RoadTest::SettleHome() {
     const nlohmann::json* next = Button(look, "StoryPanel/Normal/Next");
     const nlohmann::json* close = HomeWindowClose(look);
     bool notice = false;
+    const bool signedIn = !next && _signsIn && SignToday(look);
     if (next) {
       lines.push_back(Text(look, "StoryPanel/Normal/Box/Text").value_or(""));
       Read(lines.back());
       Tap(*next);
+    } else if (signedIn) {
+      Run(1);
     } else if (close) {
       Tap(*close);
     } else if (const nlohmann::json* lottery = Button(look, "HeatLotteryPanel/FullScreen")) {
@@ -636,11 +656,24 @@ std::vector<std::string> RoadTest::SettleHome() {
     } else {
       notice = ConfirmNotice(look);
     }
-    const bool resting = look["focus"] == "HomePanel" && !(next || close || notice);
+    const bool resting = look["focus"] == "HomePanel" && !(next || close || notice || signedIn);
     quiet = resting ? quiet + 1 : 0;
     Run(0.2);
   }
   return lines;
+}
+
+bool RoadTest::SignToday(const nlohmann::json& look) {
+  if (!IsOpen(look, "SignPanel")) return false;
+  for (const nlohmann::json& cell : look["buttons"]) {
+    // Today's cell is the one that says its reward can be taken; it signs at a tap.
+    if (IsInPanel(cell["path"].get<std::string>(), "SignPanel") && Holds(cell, "text", TodaysSignIn)) {
+      Read(cell["text"].get<std::string>());
+      Tap(cell);
+      return true;
+    }
+  }
+  return false;
 }
 
 RoadTest::Expo RoadTest::PlayExpo(bool restartAtEachAward) {

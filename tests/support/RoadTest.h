@@ -66,6 +66,8 @@ class RoadTest : public PlayTest {
   // Quits and launches again on the same data folder, as a player who closes the game and comes back.
   void Restart();
   void SetPace(Pace pace) { _pace = pace; }
+  // Whether the player signs in when the home shows the sign-in calendar by itself; otherwise it closes the calendar.
+  void SetSigningIn(bool signs) { _signsIn = signs; }
   // Game time that the player has spent since the first Start, over all launches.
   double PlayedSeconds() const { return _playedSeconds; }
 
@@ -106,11 +108,17 @@ class RoadTest : public PlayTest {
   // and upgrades it `levels` times, each time past the screen that shows the new level; then back to the home. Gives
   // the level that the tab shows at the end.
   int UpgradeProtocol(std::string_view name, int levels);
+  // On the protocols' tab: chooses the protocol whose name is `name`, unless it is chosen already, and waits until its
+  // card shows. Gives whether it does.
+  bool ChooseUpgrade(std::string_view name);
   // A new player's opening, by taps, up to the home after the first plant's assessment.
   void PlayOpening();
   // Taps through what the home offers by itself (stories, reveals, windows and guides) until it rests, or until a
   // story offers a choice. Gives the lines read.
   std::vector<std::string> SettleHome();
+  // On the sign-in calendar: taps today's cell when it can still be claimed, and gives whether it did. A missed day is
+  // left as it is: it is signed after a video.
+  bool SignToday(const nlohmann::json& look);
 
   // An expo as the player sees it.
   struct Expo {
@@ -137,6 +145,8 @@ class RoadTest : public PlayTest {
   static const nlohmann::json* Button(const nlohmann::json& look, std::string_view pathEnding);
   static const nlohmann::json* ButtonLabelled(const nlohmann::json& look, std::string_view label);
   static std::optional<std::string> Text(const nlohmann::json& look, std::string_view pathEnding);
+  // The protocols' tab's button for the protocol whose name is `name`; nothing before the chooser has its names.
+  static const nlohmann::json* ChooserButton(const nlohmann::json& look, std::string_view name);
   // The gold on the top bar.
   int64_t Gold();
   // The same, once the coins of a reward have landed.
@@ -161,13 +171,13 @@ class RoadTest : public PlayTest {
   // Goes on to the story's next line by a tap on its box of text, or else on the button.
   void TapTheLine(const nlohmann::json& look, const nlohmann::json& next);
   void Run(double seconds);
+  // The home's or the masked guide's seed button, whichever can be tapped.
+  void TapSeedButton();
   // Dwells on a text as the pace asks.
   void Read(std::string_view text);
   void Think();
 
  private:
-  // The home's or the masked guide's seed button, whichever can be tapped.
-  void TapSeedButton();
   // Moves the clock on to the instant at which the road starts its next run.
   void AwaitRunSlot();
   // Brings the run screen back when the game was left during a run.
@@ -178,6 +188,7 @@ class RoadTest : public PlayTest {
   uint64_t _launches = 0;
   int _runSlotsThisLaunch = 0;
   bool _lost = false;
+  bool _signsIn = false;
 };
 
 }  // namespace sprout

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/CommandLine.h"
 #include "app/RegisterGame.h"
 #include "bake/Bake.h"
 #include "engine/fields/TypeRegistry.h"
@@ -25,15 +26,26 @@ int BakeAndReport(const BakeFolders& folders) {
 }  // namespace
 }  // namespace sprout
 
-int main(int count, char** arguments) {
-  if (count != 4) {
-    fmt::print(stderr, "Bakes content into an asset package.\nUsage: bake CONTENT_FOLDER OUTPUT_FOLDER CACHE_FOLDER\n");
-    return 2;
-  }
-  const auto folder = [&](int index) { return std::filesystem::weakly_canonical(arguments[index]); };
+int main(int argc, char** argv) {
+  sprout::ProgramOptions options("Bakes content into an asset package.");
+  sprout::BakeFolders folders;
+  const auto folder = [](std::filesystem::path& to) {
+    return [&to](const std::string& path) {
+      to = path;
+      return !path.empty();
+    };
+  };
+  options.AddArgument("CONTENT_FOLDER", "The content's sources", folder(folders.Content));
+  options.AddArgument("OUTPUT_FOLDER", "Where the package goes", folder(folders.Output));
+  options.AddArgument("CACHE_FOLDER", "What earlier bakes made, kept so that a bake does only what has changed",
+                      folder(folders.Cache));
+  if (const std::optional<int> status = options.Parse(argc, argv)) return *status;
   int status = 1;
   try {
-    status = sprout::BakeAndReport({folder(1), folder(2), folder(3)});
+    for (std::filesystem::path* path : {&folders.Content, &folders.Output, &folders.Cache}) {
+      *path = std::filesystem::weakly_canonical(*path);
+    }
+    status = sprout::BakeAndReport(folders);
   } catch (const std::exception& error) {
     fmt::print(stderr, "error: {}\n", error.what());
   }

@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/CommandLine.h"
 #include "engine/core/NumberText.h"
 #include "monkey/Monkey.h"
 
@@ -40,63 +41,82 @@ struct Settings {
   int64_t Steps = 1000;
   int Jobs = 3;
   fs::path Out = "/tmp/monkey";
-  // One run in this process, for the parent: --one DATA REPLAY.
-  std::optional<std::pair<fs::path, fs::path>> One;
+  // One run in this process, for the parent: --one DATA --replay DIR.
+  std::optional<fs::path> One;
+  fs::path Replay;
   uint64_t Seed = 1;
 };
 
-[[noreturn]] void Usage(const std::string& problem) {
-  fmt::print(stderr, "{}\nusage: monkey [--from fresh|NAME=DIR]... [--seeds A-B] [--steps N] [--jobs N] [--out DIR]\n",
-             problem);
-  std::exit(2);
-}
-
-uint64_t Count(const std::string& text) {
+std::optional<uint64_t> Count(std::string_view text) {
   const std::optional<int64_t> number = ParseLong(text);
-  if (!number || *number < 0) Usage(fmt::format("not a count: \"{}\"", text));
+  if (!number || *number < 0) return std::nullopt;
   return uint64_t(*number);
 }
 
-Settings Parse(int argc, char** argv) {
-  Settings settings;
-  for (int index = 1; index < argc; ++index) {
-    const std::string option = argv[index];
-    const auto value = [&]() -> std::string {
-      if (++index == argc) Usage(option + " needs a value");
-      return argv[index];
-    };
-    if (option == "--from") {
-      const std::string from = value();
-      const size_t equals = from.find('=');
-      if (from == "fresh") {
-        settings.Starts.push_back({"fresh", {}});
-      } else if (equals == std::string::npos || !fs::is_directory(from.substr(equals + 1))) {
-        Usage(fmt::format("--from takes fresh or NAME=DIR, a folder that is there, not \"{}\"", from));
-      } else {
-        settings.Starts.push_back({from.substr(0, equals), fs::absolute(from.substr(equals + 1))});
-      }
-    } else if (option == "--seeds") {
-      const std::string seeds = value();
-      const size_t dash = seeds.find('-');
-      settings.FirstSeed = Count(seeds.substr(0, dash));
-      settings.LastSeed = dash == std::string::npos ? settings.FirstSeed : Count(seeds.substr(dash + 1));
-    } else if (option == "--steps") {
-      settings.Steps = int64_t(Count(value()));
-    } else if (option == "--jobs") {
-      settings.Jobs = std::max(1, int(Count(value())));
-    } else if (option == "--out") {
-      settings.Out = fs::absolute(value());
-    } else if (option == "--one") {
-      const fs::path data = value();
-      settings.One.emplace(data, value());
-    } else if (option == "--seed") {
-      settings.Seed = Count(value());
-    } else {
-      Usage(fmt::format("unknown option \"{}\"", option));
-    }
+// A count into `to`; false when the text is none.
+template <typename Number>
+bool TakeCount(std::string_view text, Number& to) {
+  const std::optional<uint64_t> count = Count(text);
+  if (count) to = Number(*count);
+  return count.has_value();
+}
+
+bool TakeStart(const std::string& from, std::vector<Start>& starts) {
+  const size_t equals = from.find('=');
+  if (from == "fresh") {
+    starts.push_back({"fresh", {}});
+    return true;
   }
+  if (equals == std::string::npos || !fs::is_directory(from.substr(equals + 1))) return false;
+  starts.push_back({from.substr(0, equals), fs::absolute(from.substr(equals + 1))});
+  return true;
+}
+
+bool TakeSeeds(const std::string& seeds, Settings& settings) {
+  const size_t dash = seeds.find('-');
+  const std::optional<uint64_t> first = Count(seeds.substr(0, dash));
+  const std::optional<uint64_t> last = dash == std::string::npos ? first : Count(seeds.substr(dash + 1));
+  if (!first || !last || *last < *first) return false;
+  settings.FirstSeed = *first;
+  settings.LastSeed = *last;
+  return true;
+}
+
+// Gives an exit status when the command line has been answered without a run.
+std::optional<int> Parse(int argc, char** argv, Settings& settings) {
+  ProgramOptions options(
+      "Sets monkeys loose on the game, each run in a process of its own. A run that fails keeps OUT/NAME-SEED/, whose "
+      "replay/launch.txt plays its last launch again through build/playtest.");
+  options.AddRepeatedOption("--from", "fresh|NAME=DIR",
+                            "Where runs start: a new player, or a copy of a player's data folder; again for more "
+                            "(default fresh)",
+                            [&](const std::string& from) { return TakeStart(from, settings.Starts); });
+  options.AddOption("--seeds", "A-B", "The seeds to run, A to B or A alone, each from every start (default 1)",
+                    [&](const std::string& seeds) { return TakeSeeds(seeds, settings); });
+  options.AddOption("--steps", "N", "Steps of each run (default 1000)",
+                    [&](const std::string& text) { return TakeCount(text, settings.Steps); });
+  options.AddOption("--jobs", "N", "Runs at once (default 3)",
+                    [&](const std::string& text) { return TakeCount(text, settings.Jobs); });
+  options.AddOption("--out", "DIR", "Where failed runs are kept (default /tmp/monkey)", [&](const std::string& out) {
+    if (out.empty()) return false;
+    settings.Out = fs::absolute(out);
+    return true;
+  });
+  // A parent's command line for each of its runs.
+  options.AddOption("--one", "DATA", "", [&](const std::string& data) {
+    settings.One = data;
+    return !data.empty();
+  });
+  options.AddOption("--replay", "DIR", "", [&](const std::string& replay) {
+    settings.Replay = replay;
+    return !replay.empty();
+  });
+  options.AddOption("--seed", "N", "", [&](const std::string& text) { return TakeCount(text, settings.Seed); });
+  if (const std::optional<int> status = options.Parse(argc, argv)) return status;
+  if (settings.One && settings.Replay.empty()) return options.Refuse("--one needs --replay");
   if (settings.Starts.empty()) settings.Starts.push_back({"fresh", {}});
-  return settings;
+  settings.Jobs = std::max(1, settings.Jobs);
+  return std::nullopt;
 }
 
 fs::path ThisProgram() {
@@ -104,8 +124,8 @@ fs::path ThisProgram() {
 }
 
 int PlayOne(const Settings& settings) {
-  const MonkeyReport report = Monkey(MonkeyOptions{.DataFolder = settings.One->first,
-                                                   .ReplayFolder = settings.One->second,
+  const MonkeyReport report = Monkey(MonkeyOptions{.DataFolder = *settings.One,
+                                                   .ReplayFolder = settings.Replay,
                                                    .Seed = settings.Seed,
                                                    .Steps = settings.Steps,
                                                    .Playtest = (ThisProgram().parent_path() / "playtest").string()})
@@ -144,8 +164,8 @@ pid_t Spawn(const Settings& settings, const Start& start, const Job& job) {
   const std::string replay = (job.Folder / "replay").string();
   const std::string seed = std::to_string(job.Seed);
   const std::string steps = std::to_string(settings.Steps);
-  execl(program.c_str(), program.c_str(), "--one", data.c_str(), replay.c_str(), "--seed", seed.c_str(), "--steps",
-        steps.c_str(), nullptr);
+  execl(program.c_str(), program.c_str(), "--one", data.c_str(), "--replay", replay.c_str(), "--seed", seed.c_str(),
+        "--steps", steps.c_str(), nullptr);
   _exit(127);
 }
 
@@ -201,7 +221,8 @@ int PlayAll(const Settings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  const Settings settings = Parse(argc, argv);
+  Settings settings;
+  if (const std::optional<int> status = Parse(argc, argv, settings)) return *status;
   return settings.One ? PlayOne(settings) : PlayAll(settings);
 } catch (const std::exception& error) {
   fmt::print(stderr, "monkey cannot run: {}\n", error.what());

@@ -28,6 +28,13 @@ bool IsNoneMarker(std::string_view key, double value) {
   return value == -1 && EndsWithAny(key, {"Id", "ID", "Index", "Idx", "State"});
 }
 
+// A count of fans that the rules let fall below zero: a group's, whose losses are not held at zero, and an expo's fans
+// won, which are lost at the lowest plant's award. Only the player's total, which no save holds, is kept at zero.
+bool IsSignedFanCount(std::string_view key) {
+  constexpr std::string_view counts[] = {"WangWangCount", "MiaoMiaoCount", "JIuJiuCount", "XiuXiuCount", "RewardFans"};
+  return std::ranges::find(counts, key) != std::end(counts);
+}
+
 void FindNegative(const nlohmann::json& value, const std::string& path, std::string_view key,
                   std::optional<std::string>& found) {
   // The run under way is the plant's record, not the player's holdings: its changes go either way, and -1 marks what
@@ -40,7 +47,8 @@ void FindNegative(const nlohmann::json& value, const std::string& path, std::str
     for (size_t index = 0; index < value.size(); ++index) {
       FindNegative(value[index], fmt::format("{}[{}]", path, index), key, found);
     }
-  } else if (value.is_number() && value.get<double>() < 0 && !IsNoneMarker(key, value.get<double>())) {
+  } else if (value.is_number() && value.get<double>() < 0 && !IsNoneMarker(key, value.get<double>()) &&
+             !IsSignedFanCount(key)) {
     found = fmt::format("{} is {}", path, value.dump());
   }
 }
@@ -181,6 +189,11 @@ bool Monkey::GoHome() {
       return button.Path.find(fmt::format("/{}/", panel)) != std::string::npos;
     });
   };
+  // A guide over the home leads away from it, to what it teaches, and early in the game one holds the home until then.
+  // So once a guide's tap has led to another screen on this way home, the home that a guide holds is home; a guide
+  // whose taps lead nowhere still keeps the way home shut.
+  bool guideLedOn = false;
+  std::optional<std::string> frontAtGuideTap;
   // The home tab is the way back from the screens it switches to; on the home it leads nowhere.
   const auto rank = [&](const SeenButton& button, std::string_view front) {
     const std::string& path = button.Path;
@@ -188,7 +201,7 @@ bool Monkey::GoHome() {
       return path.ends_with("Tabs/Home") && front != "HomePanel" ? 6 : 0;
     }
     if (path.ends_with("StoryPanel/Normal/Next") || path.ends_with("Menu/Choice")) return 10;
-    if (within(button, {"GuidePanel"})) return 9;
+    if (within(button, {"GuidePanel"})) return front == "HomePanel" && guideLedOn ? 0 : 9;
     if (EndsWithAny(path, {"/Close", "/CloseBtn", "/Back", "/BackBtn", "/Return", "/Skip", "/Quit", "/Cancel"})) {
       return 8;
     }
@@ -204,6 +217,7 @@ bool Monkey::GoHome() {
   for (int glance = 0; glance < 400 && quiet < 4; ++glance) {
     const std::vector<SeenButton> buttons = SeeButtons();
     const std::string front = Inspection::FocusedPanel();
+    if (frontAtGuideTap && front != *frontAtGuideTap) guideLedOn = true;
     const SeenButton* best = nullptr;
     // Failing a known way on, whatever the panel in front offers, in turn, as a player tries what is there.
     std::vector<const SeenButton*> others;
@@ -219,6 +233,7 @@ bool Monkey::GoHome() {
       if (best) {
         sameTaps = best->At == lastTap ? sameTaps + 1 : 0;
         lastTap = best->At;
+        frontAtGuideTap = within(*best, {"GuidePanel"}) ? std::optional(front) : std::nullopt;
         if (!Do(fmt::format("tap {} {}", best->At.x, best->At.y))) return false;
       }
     }
@@ -228,9 +243,13 @@ bool Monkey::GoHome() {
 }
 
 std::optional<std::string> Monkey::FindNegative() const {
+  if (std::optional<std::string> found = FindNegativeHolding(Inspection::GameDocument(), "game")) return found;
+  return FindNegativeHolding(Inspection::SystemDocument(), "system");
+}
+
+std::optional<std::string> FindNegativeHolding(std::string_view document, const std::string& root) {
   std::optional<std::string> found;
-  sprout::FindNegative(nlohmann::json::parse(Inspection::GameDocument()), "game", "", found);
-  sprout::FindNegative(nlohmann::json::parse(Inspection::SystemDocument()), "system", "", found);
+  FindNegative(nlohmann::json::parse(document), root, "", found);
   return found;
 }
 

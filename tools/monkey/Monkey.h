@@ -41,7 +41,8 @@ struct MonkeyReport {
 
 // A player who taps, drags, waits, leaves the game in the background, moves the clock and restarts at random, mostly
 // on what can be tapped. After each step the game must have logged no error and the player must hold nothing below
-// zero; at the end, taps alone must lead back to the home with nothing in front of it.
+// zero but the fans that the rules let fall so; at the end, taps alone must lead back to the home with nothing in
+// front of it, though a guide may hold it.
 class Monkey {
  public:
   explicit Monkey(MonkeyOptions options);
@@ -78,5 +79,9 @@ class Monkey {
   MonkeyReport _report;
   DateTime _now;
 };
+
+// The first value below zero in a save document, by its path from `root`: "game/Gold is -5". Not those that the rules
+// let fall below zero, as a group of fans may, nor a -1 that stands for none.
+std::optional<std::string> FindNegativeHolding(std::string_view document, const std::string& root);
 
 }  // namespace sprout

@@ -7,6 +7,7 @@
 #include "cultivation/screens/archive/ArchivePanel.h"
 #include "engine/core/Singletons.h"
 #include "engine/flow/Waits.h"
+#include "engine/host/Application.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/audio/AudioManagerExpend.h"
 #include "home/heat/HeatEngineManager.h"
@@ -27,6 +28,7 @@
 #include "story/intro/InitStoryGreenFlowController.h"
 #include "story/intro/InitStoryRedFlowController.h"
 #include "story/quests/FeatureUnlockFlow.h"
+#include "story/quests/QuestManager.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIManagerExtend.h"
 #include "ui/view/events/EventManager.h"
@@ -41,6 +43,11 @@ constexpr const char* UsedUpTip =
 
 const std::shared_ptr<UserCultivateData>& CultivateRecord() {
   return Account::Instance()->AccountGameData->CultivateData;
+}
+
+bool IsHomeTheFocusedView() {
+  const auto focused = UIManager::Instance()->CurFocusView();
+  return focused && focused->Table() == UIPanel::HomePanel;
 }
 
 }  // namespace
@@ -67,6 +74,7 @@ void HomePanel::OnInitView() {
   if (!runner) runner = std::make_shared<HomeAutoEventRunner>(&CanRunHomeAutoEvents);
   _sharedAutoEventRunner = runner;
   _autoEventRunner = _sharedAutoEventRunner;
+  Application::Get().PauseChanged.Add(this, &HomePanel::OnApplicationPauseChanged);
 }
 
 void HomePanel::OnCeilingDecoration(const EventArg& arg) {
@@ -99,6 +107,7 @@ void HomePanel::OnCloseView() {
 
 void HomePanel::OnDestroyView() {
   ++_autoEventRunVersion;
+  Application::Get().PauseChanged.RemoveOwnedBy(this);
   if (PlantAnimController) PlantAnimController->OnRequestRenderUpdate.RemoveOwnedBy(this);
   TellIntroductionsClosed();
 }
@@ -130,10 +139,23 @@ void HomePanel::TryRestorePendingFeatureUnlockIntro() {
 void HomePanel::OnFocusActive() {
   if (PlantFlowTransitionGuard::IsTransitioning()) return;
   AudioManagerExpend::PlayBGM(BgmAudio::LobbyBgm, 1, LobbyFadeSeconds, true);
+  RefreshQuestsOfNewSlice();
   // The introductions go first: a story or guide they start keeps the pop-ups waiting.
   TellIntroductionsFocused();
   RestoreSavedAutoEvents();
   RequestRunAutoEvents();
+}
+
+void HomePanel::RefreshQuestsOfNewSlice() {
+  // While the start-up puts up the hub, the home state's entry draws them itself; a second draw before the first has
+  // been placed would not see it, and draw again.
+  if (!Singletons::Get<SharedAutoEventRunnerHolder>().HubReady || !QuestManager::HasInstance()) return;
+  QuestManager::Instance()->RefreshCheckQuestsIfNewSlice();
+}
+
+void HomePanel::OnApplicationPauseChanged(bool paused) {
+  if (paused || !IsHomeTheFocusedView() || PlantFlowTransitionGuard::IsTransitioning()) return;
+  RefreshQuestsOfNewSlice();
 }
 
 void HomePanel::RestoreSavedAutoEvents() {
@@ -171,8 +193,7 @@ Task<> HomePanel::RunAutoEventsLater(int version) {
 }
 
 bool HomePanel::IsAnyHomePanelFocused() {
-  const auto focused = UIManager::Instance()->CurFocusView();
-  if (!focused || focused->Table() != UIPanel::HomePanel) return false;
+  if (!IsHomeTheFocusedView()) return false;
   // A guide step and a story hold the player's attention without taking the focus.
   if (GuideMgr::Instance()->CurGuideNode()) return false;
   return !UIManager::Instance()->IsOpenedView(UIPanel::StoryPanel) && !StoryManager::Instance()->IsPlaying();

@@ -87,6 +87,9 @@ class HomePanel : public SW_AbstractModule {
   void OnRenderRequested();
   void TellIntroductionsClosed();
   static void TellIntroductionsFocused();
+  // A quest day or a time slice that began while the game stayed open brings its quests once the player is back here.
+  static void RefreshQuestsOfNewSlice();
+  void OnApplicationPauseChanged(bool paused);
   Task<> RunAutoEventsLater(int version);
   void RestoreSavedAutoEvents();
   // A record won at the seed draw but left before its run was made gets the run here.

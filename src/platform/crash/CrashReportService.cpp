@@ -1,6 +1,8 @@
 #include "platform/crash/CrashReportService.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <csignal>
 #include <cstring>
 #include <exception>
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/host/Application.h"
 #include "engine/system/CallStack.h"
 #include "engine/system/Clock.h"
@@ -28,6 +31,8 @@ struct FatalReport {
   std::array<struct sigaction, 32> Previous{};
 };
 FatalReport fatalReport;
+
+constexpr std::string_view ReportExtension = ".txt";
 
 constexpr std::array FatalSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 
@@ -94,6 +99,44 @@ void OnTerminate() {
   std::abort();
 }
 
+constexpr size_t NumberDigits = 3;
+constexpr int LargestNumber = 999;
+
+// Whether `name` is the stamp's, with no number or with numbers of our own form after it.
+bool IsNamedFor(std::string_view name, std::string_view stamp) {
+  if (!name.starts_with(stamp) || !name.ends_with(ReportExtension)) return false;
+  std::string_view numbers = name.substr(stamp.size(), name.size() - stamp.size() - ReportExtension.size());
+  for (; numbers.size() >= NumberDigits + 1; numbers.remove_prefix(NumberDigits + 1)) {
+    if (numbers[0] != '_' || !std::all_of(numbers.begin() + 1, numbers.begin() + 1 + NumberDigits, IsAsciiDigit))
+      return false;
+  }
+  return numbers.empty();
+}
+
+// The name that sorts straight after `last`, a name of this stamp.
+std::string NameAfter(std::string_view last, std::string_view stamp) {
+  const std::string_view body = last.substr(0, last.size() - ReportExtension.size());
+  int number = LargestNumber;
+  if (body.size() > stamp.size())
+    std::from_chars(body.data() + body.size() - NumberDigits, body.data() + body.size(), number);
+  if (number >= LargestNumber) return fmt::format("{}_{:03}{}", body, 1, ReportExtension);
+  return fmt::format("{}{:03}{}", body.substr(0, body.size() - NumberDigits), number + 1, ReportExtension);
+}
+
+// A report's name is its kind and the time to the millisecond: "error-20260302_100001_000.txt". A later report of
+// the same millisecond takes the name that sorts next, by a number after the time: "…_000_001.txt" to "…_000_999.txt",
+// then "…_000_999_001.txt" and so on. So no report replaces another, and the names sort in the order the reports came,
+// before the next millisecond's.
+std::filesystem::path FreeReportPath(const std::filesystem::path& folder, const std::string& kind) {
+  const std::string stamp = fmt::format("{}-{}", kind, Clock::Now().Format("yyyyMMdd_HHmmss_fff"));
+  std::string last;
+  for (const std::filesystem::path& file : Files::List(folder)) {
+    const std::string name = file.filename().string();
+    if (IsNamedFor(name, stamp) && name > last) last = name;
+  }
+  return folder / (last.empty() ? stamp + std::string(ReportExtension) : NameAfter(last, stamp));
+}
+
 void CopyInto(std::array<char, 4096>& target, std::string_view text) {
   const size_t length = std::min(text.size(), target.size() - 1);
   std::memcpy(target.data(), text.data(), length);
@@ -138,9 +181,8 @@ void CrashReportService::ReportHandledError(const std::string& name, const std::
 }
 
 void CrashReportService::WriteReport(const std::string& kind, const std::string& name, const std::string& body) {
-  const std::string file = fmt::format("{}-{}.txt", kind, Clock::Now().Format("yyyyMMdd_HHmmss_fff"));
-  const std::filesystem::path path = Application::Get().DataFolder() / FolderName / file;
   try {
+    const std::filesystem::path path = FreeReportPath(Application::Get().DataFolder() / FolderName, kind);
     Files::WriteAtomically(path, Header() + body);
     if (_debugMode) Log::Info("[CrashReport] {} 已写入 {}", name, path.string());
   } catch (const FileError& error) {
@@ -157,8 +199,12 @@ void CrashReportService::EnableUncaughtExceptionHandler() {
     Log::Warning("[CrashReport] 无法建立报告目录：{}", error.what());
     return;
   }
-  const std::string file = fmt::format("crash-{}.txt", Clock::Now().Format("yyyyMMdd_HHmmss_fff"));
-  CopyInto(fatalReport.Path, (folder / file).string());
+  try {
+    CopyInto(fatalReport.Path, FreeReportPath(folder, "crash").string());
+  } catch (const FileError& error) {
+    Log::Warning("[CrashReport] 无法读取报告目录：{}", error.what());
+    return;
+  }
   CopyInto(fatalReport.Header, Header());
   _catchesCrashes = true;
   std::set_terminate(&OnTerminate);

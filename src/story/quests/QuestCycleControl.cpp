@@ -22,6 +22,14 @@ bool IsKnown(DateTime now) {
   return now > DateTime();
 }
 
+// The cycle of a type in hours, as the first of its rows in the table gives it; 0 when it has none.
+int CycleHours(QuestType type) {
+  for (const RofQuestsRow* row : QuestRows::All()) {
+    if (row->QuestType == int(type)) return row->ExpirationTime;
+  }
+  return 0;
+}
+
 }  // namespace
 
 QuestCycleControl::QuestCycleControl() = default;
@@ -107,18 +115,12 @@ int QuestCycleControl::ScanAndRefreshCyclicQuests() {
 
 void QuestCycleControl::RefreshByType(QuestType type, DateTime now, std::vector<int>& activeIds,
                                       std::vector<int>& output) {
-  const RofQuestsRow* first = nullptr;
-  for (const RofQuestsRow* row : QuestRows::All()) {
-    if (row->QuestType == int(type)) {
-      first = row;
-      break;
-    }
-  }
-  if (!first || first->ExpirationTime < 1) return;
+  const int hours = CycleHours(type);
+  if (hours < 1) return;
   if (!IsKnown(now)) return;
   const int level = TrueLevel();
   if (type == QuestType::Cyclic && level < DailyQuestUnlockLevel) return;
-  const CycleSliceMark current = GetCurrentSliceMark(now, first->ExpirationTime * 3600, AnchorHourLocal);
+  const CycleSliceMark current = GetCurrentSliceMark(now, hours * 3600, AnchorHourLocal);
   CycleSliceMark last;
   if (_questsDataPackage->LastSliceByType.TryGetValue(int(type), last) && !IsNewSlice(last, current)) {
     const bool refreshOnUnlock = type == QuestType::Cyclic && level >= DailyQuestUnlockLevel &&
@@ -130,6 +132,20 @@ void QuestCycleControl::RefreshByType(QuestType type, DateTime now, std::vector<
   if (!pool) return;
   for (const RofQuestsRow* row : pool->RandomQuests(GetGenerateCount(type), level, activeIds))
     output.push_back(row->ID);
+}
+
+bool QuestCycleControl::HasNewSliceBegun() const {
+  const QuestsPackage* package = _questsDataPackage ? QuestManager::Package() : nullptr;
+  if (!package) return false;
+  const DateTime now = OfflineMgr::NowLocalTime();
+  if (!IsKnown(now)) return false;
+  for (const QuestType type : {QuestType::Cyclic, QuestType::Urgent}) {
+    const int hours = CycleHours(type);
+    CycleSliceMark last;
+    if (hours < 1 || !package->LastSliceByType.TryGetValue(int(type), last)) continue;
+    if (IsNewSlice(last, GetCurrentSliceMark(now, hours * 3600, AnchorHourLocal))) return true;
+  }
+  return false;
 }
 
 bool QuestCycleControl::HasFinishedCyclicToday() const {

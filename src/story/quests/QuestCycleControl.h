@@ -36,6 +36,8 @@ class QuestCycleControl {
   // Each answers how many quests it accepted or queued.
   int ScanAndRefreshSystemQuests();
   int ScanAndRefreshCyclicQuests();
+  // Whether a quest day or a time slice of daily or urgent quests has begun since their last draw.
+  bool HasNewSliceBegun() const;
 
   static int GetGenerateCount(QuestType type);
   // The quest day of `now` as yyyymmdd: the calendar date, one day earlier before `anchorHour`.

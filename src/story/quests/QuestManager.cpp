@@ -98,6 +98,10 @@ void QuestManager::RefreshCheckQuests(bool onlySystem) {
   _updateMark += added;
 }
 
+void QuestManager::RefreshCheckQuestsIfNewSlice() {
+  if (_cycleControl->HasNewSliceBegun()) RefreshCheckQuests(/*onlySystem=*/false);
+}
+
 bool QuestManager::TryAcceptQuest(int questId, bool isSample) {
   const RofQuestsRow* row = QuestRows::Find(questId);
   if (row && HasConditionStart(*row, isSample)) {

@@ -37,6 +37,9 @@ class QuestManager : public MgrBase<QuestManager> {
   void RebindData();
   // Accepts the system quests that have become available, and unless `onlySystem` draws the others that are due.
   void RefreshCheckQuests(bool onlySystem);
+  // The same full refresh, once a quest day or a time slice has begun since the last draw: a game may stay open for
+  // days, and the home asks for it whenever the player is back there.
+  void RefreshCheckQuestsIfNewSlice();
   // When the row's prerequisites and start conditions hold; with `isSample` a prerequisite still to be claimed counts.
   bool TryAcceptQuest(int questId, bool isSample);
   // Without any check.

@@ -21,7 +21,20 @@ class QuestCycleTest : public QuestTest {
     }
     return rows;
   }
+  static std::vector<RofQuestsRow> Urgents(int count, int firstId = 3001) {
+    std::vector<RofQuestsRow> rows;
+    for (int id = firstId; id < firstId + count; ++id) {
+      RofQuestsRow row = Row(id, QuestType::Urgent);
+      row.ExpirationTime = 6;
+      row.weight = 10;
+      row.Conditions = "[QuestsVar:Daily_RunSubmit,99]";
+      rows.push_back(row);
+    }
+    return rows;
+  }
   static int LiveDailies() { return Package().CyclicQuests.Count(); }
+  static int LiveUrgents() { return Package().UrgentQuests.Count(); }
+  static int RunsToday() { return Quests().GetQuestVar("Daily_RunSubmit"); }
 };
 
 TEST_F(QuestCycleTest, AtLevelSixFiveDailiesAppearAndANewQuestDayClearsTheCountersAndDrawsAgain) {
@@ -59,6 +72,58 @@ TEST_F(QuestCycleTest, AtLevelSixFiveDailiesAppearAndANewQuestDayClearsTheCounte
   EXPECT_EQ(Quests().GetQuestVar("Daily_RunSubmit"), -1);
   EXPECT_EQ(LiveDailies(), 10) << "yesterday's stay until they expire, and none is drawn twice";
   EXPECT_EQ(Package().LastSliceByType[int(QuestType::Cyclic)].AnchorDayId, 20260303);
+}
+
+TEST_F(QuestCycleTest, ADayOrSliceBegunWhileTheGameStaysOpenIsDrawnWhenNextAskedAndOnlyOnce) {
+  std::vector<RofQuestsRow> rows = Dailies(12);
+  std::ranges::copy(Urgents(3), std::back_inserter(rows));
+  Start(rows);
+  SetTrueLevel(6);
+  // The home's entry, at 10:00.
+  Quests().RefreshCheckQuests(false);
+  Settle();
+  ASSERT_EQ(LiveDailies(), 5);
+  ASSERT_EQ(LiveUrgents(), 1);
+  DailyQuestProgressGate::Overly("Daily_RunSubmit", 1);
+  const auto askAtTheHome = [] {
+    Quests().RefreshCheckQuestsIfNewSlice();
+    Settle();
+  };
+  askAtTheHome();
+  EXPECT_EQ(LiveDailies(), 5) << "nothing has begun";
+  EXPECT_EQ(LiveUrgents(), 1);
+
+  // 15:00: a new urgent slice, the same quest day.
+  Clock::Jump(5 * 3600);
+  Settle();
+  EXPECT_EQ(LiveUrgents(), 1) << "nothing is drawn until the home asks";
+  askAtTheHome();
+  EXPECT_EQ(LiveUrgents(), 2);
+  EXPECT_EQ(LiveDailies(), 5);
+  EXPECT_EQ(RunsToday(), 1);
+  EXPECT_EQ(Package().LastSliceByType[int(QuestType::Urgent)].SliceIndex, 2);
+  askAtTheHome();
+  EXPECT_EQ(LiveUrgents(), 2);
+
+  // 03:00 of the next quest day, the game still open. Both urgent quests have run out by now.
+  Clock::Jump(12 * 3600);
+  Settle();
+  EXPECT_EQ(RunsToday(), 1) << "the counters wait for the home as well";
+  askAtTheHome();
+  EXPECT_EQ(RunsToday(), -1);
+  EXPECT_EQ(LiveDailies(), 10) << "yesterday's stay until they expire, and none is drawn twice";
+  EXPECT_EQ(LiveUrgents(), 1);
+  EXPECT_EQ(Package().LastSliceByType[int(QuestType::Cyclic)].AnchorDayId, 20260303);
+  DailyQuestProgressGate::Overly("Daily_RunSubmit", 1);
+  askAtTheHome();
+  EXPECT_EQ(RunsToday(), 1) << "emptied once a day";
+  EXPECT_EQ(LiveDailies(), 10);
+
+  SaveAndRestart();
+  Settle();
+  EXPECT_EQ(LiveDailies(), 10) << "a launch on the same quest day draws nothing more";
+  EXPECT_EQ(LiveUrgents(), 1);
+  EXPECT_EQ(RunsToday(), 1);
 }
 
 TEST_F(QuestCycleTest, TheShippedTableDrawsFiveDailiesAtLevelSixAndOthersTheNextDay) {

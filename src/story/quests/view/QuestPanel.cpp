@@ -41,6 +41,8 @@ void QuestPanel::OnInitView() {
 }
 
 void QuestPanel::OnOpenView(const SW_ViewData&) {
+  // The delayed rebuild shows what a quest day or a time slice begun since the last draw brings.
+  QuestManager::Instance()->RefreshCheckQuestsIfNewSlice();
   QuestManager::Instance()->SetQuestVar(std::string(MainQuestVarKeys::OpenComm), 1, false);
   RebuildQuestList();
   RequestRebuildAfterQuestCheck();
