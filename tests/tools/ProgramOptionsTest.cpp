@@ -25,6 +25,7 @@ TEST(ProgramOptionsTest, HelpGivesTheUsageAndAnUnknownOptionIsNamed) {
       {tools / "build-times", "usage: tools/build-times [--changed FILE] [--skip-check]"},
       {tools / "coverage", "usage: tools/coverage [--whole]"},
       {tools / "shots", "usage: tools/shots"},
+      {SourceFolder() / "check", "usage: ./check [--format]"},
   };
   const TemporaryFolder folder;
   for (const auto& [program, usage] : programs) {
