@@ -7,6 +7,9 @@
 #include "engine/system/Clock.h"
 #include "game/startup/account/Account.h"
 #include "home/achievements/AchievementMgr.h"
+#include "home/heat/HeatEngineConfig.h"
+#include "home/heat/HeatEngineData.h"
+#include "home/heat/HeatEngineManager.h"
 #include "home/hub/UserInfoPanel.h"
 #include "home/signin/SignInPlayerData.h"
 #include "idle/AFKManager.h"
@@ -16,6 +19,8 @@
 #include "story/quests/FeatureUnlockFlow.h"
 #include "story/quests/QuestManager.h"
 #include "support/RoadTest.h"
+#include "ui/view/events/EventManager.h"
+#include "ui/view/events/GameEventCode.h"
 
 namespace sprout {
 namespace {
@@ -36,6 +41,21 @@ constexpr int64_t Reserve = 1500;
 constexpr std::string_view OverheatTitle = "引擎过载";
 // How long, in seconds, the player may see nothing that it knows before it gives up, saying what it sees.
 constexpr double LongestAstray = 5;
+
+// The seconds in the gauge's "5h 59m" or "12m 05s"; when it shows none, a guess that a second look corrects.
+double CooldownSeconds(std::string_view shown) {
+  constexpr double Hour = 60 * Minute;
+  double seconds = 0;
+  for (size_t at = shown.find_first_of("0123456789"); at != std::string_view::npos;
+       at = shown.find_first_of("0123456789", at)) {
+    const size_t unit = shown.find_first_not_of("0123456789", at);
+    if (unit == std::string_view::npos) break;
+    const double amount = std::stod(std::string(shown.substr(at, unit - at)));
+    seconds += shown[unit] == 'h' ? amount * Hour : shown[unit] == 'm' ? amount * Minute : amount;
+    at = unit;
+  }
+  return seconds > 0 ? seconds : Hour;
+}
 
 struct Feature {
   std::string_view Button;
@@ -169,9 +189,10 @@ class WholeRoadTest : public RoadTest {
       }
       previous = mark.At;
     }
-    // A wait still going on when the two hours end.
-    if (previous < FirstHours && PlayedSeconds() - previous > longest) {
-      longest = std::min(PlayedSeconds(), FirstHours) - previous;
+    // A wait still going on when the two hours end, counted up to their end only.
+    const double tail = std::min(PlayedSeconds(), FirstHours) - previous;
+    if (previous < FirstHours && tail > longest) {
+      longest = tail;
       where = "the end of the first two hours";
     }
     return {longest, where};
@@ -473,21 +494,36 @@ class WholeRoadTest : public RoadTest {
   // at once: the player says no, and comes back when the gauge's time has run out. Gives whether the machine opened.
   bool OpenSeedMachine() {
     TapSeedButton();
-    const nlohmann::json look = WaitFor(
-        [](const nlohmann::json& shown) { return Button(shown, "/SubBtn") != nullptr || IsOverheatQuestion(shown); });
+    // The question's buttons may come in a frame after its title.
+    const nlohmann::json look = WaitFor([](const nlohmann::json& shown) {
+      return Button(shown, "/SubBtn") != nullptr || (IsOverheatQuestion(shown) && OverheatRefusal(shown) != nullptr);
+    });
     if (!IsOverheatQuestion(look)) return true;
     Note("热度引擎过载");
     Read(TextsOf(look, "CommonTipPanel/"));
     Think();
-    const nlohmann::json* no = NoticeButton(look);
-    for (const nlohmann::json& button : look["buttons"]) {
-      if (Holds(button, "path", "CommonTipPanel/") && button["path"].get<std::string>().ends_with("/Cancel"))
-        no = &button;
+    const nlohmann::json* no = OverheatRefusal(look);
+    if (!no) {
+      ADD_FAILURE() << "the heat engine's question has no way to turn it down";
+      Dump("there", look);
+      return false;
     }
-    if (no) Tap(*no);
-    WaitFor([](const nlohmann::json& shown) { return !IsOpen(shown, "CommonTipPanel"); }, 10);
+    Tap(*no);
+    const nlohmann::json after =
+        WaitFor([](const nlohmann::json& shown) { return !IsOpen(shown, "CommonTipPanel"); }, 10);
+    EXPECT_FALSE(IsOpen(after, "CommonTipPanel")) << "the heat engine's question stayed open after its answer";
     WaitOutCooldown();
     return false;
+  }
+
+  // The question's Cancel, or the single button of the notice that today's ad resets are used up; null while neither
+  // shows.
+  static const nlohmann::json* OverheatRefusal(const nlohmann::json& look) {
+    for (const nlohmann::json& button : look["buttons"]) {
+      if (Holds(button, "path", "CommonTipPanel/") && button["path"].get<std::string>().ends_with("/Cancel"))
+        return &button;
+    }
+    return NoticeButton(look);
   }
 
   static bool IsOverheatQuestion(const nlohmann::json& look) {
@@ -502,21 +538,6 @@ class WholeRoadTest : public RoadTest {
     Clock::Jump(away);
     Do("resume");
     Run(2);
-  }
-
-  // The seconds in the gauge's "5h 59m" or "12m 05s"; when it shows none, a guess that a second look corrects.
-  static double CooldownSeconds(std::string_view shown) {
-    constexpr double Hour = 60 * Minute;
-    double seconds = 0;
-    for (size_t at = shown.find_first_of("0123456789"); at != std::string_view::npos;
-         at = shown.find_first_of("0123456789", at)) {
-      const size_t unit = shown.find_first_not_of("0123456789", at);
-      if (unit == std::string_view::npos) break;
-      const double amount = std::stod(std::string(shown.substr(at, unit - at)));
-      seconds += shown[unit] == 'h' ? amount * Hour : shown[unit] == 'm' ? amount * Minute : amount;
-      at = unit;
-    }
-    return seconds > 0 ? seconds : Hour;
   }
 
   // On the seed machine: draws until a seed is won, unless one is, plants it and plays its run to the end. On the run
@@ -728,6 +749,19 @@ class WholeRoadTest : public RoadTest {
     }
   }
 
+  // A new player's opening by taps, then the experience of many days up to the level.
+  void GrowTo(int level) {
+    PlayOpening();
+    _tried.insert(_played);
+    const ResearchInstituteMgr& institute = *ResearchInstituteMgr::Instance();
+    int64_t needed = 0;
+    for (int below = 1; below < level; ++below) {
+      needed += institute.GetExpForNextLevel(below);
+    }
+    EventManager::Instance()->SendEvent(GameEventCode::AddExp, int(needed - ResearchInstituteMgr::Data().TotalExp));
+    Tend();
+  }
+
   // Plays until `done` holds or the time runs out.
   void Play(const std::function<bool()>& done, double minutes) {
     SetPace(Pace::Reading);
@@ -768,6 +802,47 @@ TEST_F(WholeRoadTest, TheFirstStretchBringsSomethingNewEveryTwentyMinutes) {
   const auto [longest, where] = LongestGap();
   EXPECT_LE(longest, LongestWait) << "a wait of " << longest / Minute << " min before " << where;
   EXPECT_EQ(Do("stats")["errors"], 0);
+}
+
+// An overheated heat engine asks at the seed machine whether to watch an ad: the player turns it down, waits out the
+// cooldown away from the game, and plays its next run.
+TEST_F(WholeRoadTest, ThePlayerWaitsOutAnOverheatedEngineWithoutAnAd) {
+  SetPace(Pace::Brisk);
+  GrowTo(ResearchInstituteMgr::UNLOCK_LEVEL_HEAT_ENGINE);
+  ASSERT_TRUE(FeatureUnlockFlow::IsFeatureUnlocked(FeatureUnlockFlow::HeatEngine));
+  HeatEngineManager& heat = *HeatEngineManager::Instance();
+  // One counted run short of the overheat, as the developer console sets it.
+  heat.Data().Overheat = HeatEngineConfig::OverheatMax - HeatEngineConfig::OverheatPerCultivation;
+  // The first plant may be kept in the room, which the engine does not count.
+  for (int run = 0; run < 2 && !heat.IsOverheated(); ++run) {
+    PlayOneRun();
+  }
+  ASSERT_TRUE(heat.IsOverheated());
+  const int resets = heat.AdCooldownReduceRemain();
+  const int rounds = ResearchInstituteMgr::Data().TotalPlayedRounds;
+
+  PlayOneRun();
+  EXPECT_TRUE(Noted("热度引擎过载"));
+  EXPECT_TRUE(Noted("热度引擎：等待冷却"));
+  EXPECT_EQ(ResearchInstituteMgr::Data().TotalPlayedRounds, rounds) << "a run began through the overheat";
+  EXPECT_FALSE(heat.IsOverheated());
+  EXPECT_EQ(heat.AdCooldownReduceRemain(), resets) << "an ad reset the cooldown";
+
+  PlayOneRun();
+  EXPECT_EQ(ResearchInstituteMgr::Data().TotalPlayedRounds, rounds + 1);
+  EXPECT_FALSE(IsOpen(Look(), "CommonTipPanel"));
+  EXPECT_EQ(Do("stats")["errors"], 0);
+}
+
+TEST(WholeRoadCooldownTest, TheGaugesTimeIsReadInSeconds) {
+  constexpr double Hour = 60 * Minute;
+  const std::array cases{
+      std::pair{"5h 59m", 5 * Hour + 59 * Minute},
+      std::pair{"12m 05s", 12 * Minute + 5},
+      std::pair{"", Hour},
+  };
+  for (const auto& [shown, seconds] : cases)
+    EXPECT_EQ(CooldownSeconds(shown), seconds) << shown;
 }
 
 // The whole road. Kept out of the list of short tests: it runs alone as the test WholeRoad (ctest -L road), which
