@@ -21,12 +21,7 @@ class ExpoRoadTest : public RoadTest {
  protected:
   // Experience and gold from the quests and runs of many days, up to a few points short of the expo's level.
   static void GrowToTheEveOfTheExpo() {
-    const ResearchInstituteMgr& institute = *ResearchInstituteMgr::Instance();
-    int64_t needed = -5;
-    for (int level = 1; level < ResearchInstituteMgr::UNLOCK_LEVEL_EXPO; ++level) {
-      needed += institute.GetExpForNextLevel(level);
-    }
-    EventManager::Instance()->SendEvent(GameEventCode::AddExp, int(needed - ResearchInstituteMgr::Data().TotalExp));
+    GainExperienceTo(ResearchInstituteMgr::UNLOCK_LEVEL_EXPO, 5);
     EventManager::Instance()->SendEvent(GameEventCode::AddGold, 60000);
   }
 

@@ -11,8 +11,6 @@
 #include "support/RoadTest.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIPanel.h"
-#include "ui/view/events/EventManager.h"
-#include "ui/view/events/GameEventCode.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -52,12 +50,7 @@ class IdleSoakTest : public RoadTest {
   // A new player's opening by taps, then the experience of many days up to the robot's level.
   void GrowToTheRobot() {
     PlayOpening();
-    const ResearchInstituteMgr& institute = *ResearchInstituteMgr::Instance();
-    int64_t needed = 0;
-    for (int level = 1; level < ResearchInstituteMgr::UNLOCK_LEVEL_AFK; ++level) {
-      needed += institute.GetExpForNextLevel(level);
-    }
-    EventManager::Instance()->SendEvent(GameEventCode::AddExp, int(needed - ResearchInstituteMgr::Data().TotalExp));
+    GainExperienceTo(ResearchInstituteMgr::UNLOCK_LEVEL_AFK);
     SettleHome();
   }
 

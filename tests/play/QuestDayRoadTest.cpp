@@ -11,8 +11,6 @@
 #include "support/RoadTest.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIPanel.h"
-#include "ui/view/events/EventManager.h"
-#include "ui/view/events/GameEventCode.h"
 
 namespace sprout {
 namespace {
@@ -23,14 +21,7 @@ using testing::IsSupersetOf;
 class QuestDayRoadTest : public RoadTest {
  protected:
   // Experience from the runs and quests of a few days, up to the level of the daily quests.
-  static void GrowToTheDailyQuests() {
-    const ResearchInstituteMgr& institute = *ResearchInstituteMgr::Instance();
-    int64_t needed = 0;
-    for (int level = 1; level < QuestCycleControl::DailyQuestUnlockLevel; ++level) {
-      needed += institute.GetExpForNextLevel(level);
-    }
-    EventManager::Instance()->SendEvent(GameEventCode::AddExp, int(needed - ResearchInstituteMgr::Data().TotalExp));
-  }
+  static void GrowToTheDailyQuests() { GainExperienceTo(QuestCycleControl::DailyQuestUnlockLevel); }
 
   static const QuestsPackage& Package() { return *QuestManager::Package(); }
   static int SliceDay(QuestType type) {

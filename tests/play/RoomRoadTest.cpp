@@ -21,12 +21,7 @@ class RoomRoadTest : public RoadTest {
  protected:
   // Experience and gold from the quests and runs of many days, up to the room's level.
   static void GrowToTheRoom() {
-    const ResearchInstituteMgr& institute = *ResearchInstituteMgr::Instance();
-    int64_t needed = 0;
-    for (int level = 1; level < ResearchInstituteMgr::UNLOCK_LEVEL_COLLECTION_ROOM; ++level) {
-      needed += institute.GetExpForNextLevel(level);
-    }
-    EventManager::Instance()->SendEvent(GameEventCode::AddExp, int(needed - ResearchInstituteMgr::Data().TotalExp));
+    GainExperienceTo(ResearchInstituteMgr::UNLOCK_LEVEL_COLLECTION_ROOM);
     EventManager::Instance()->SendEvent(GameEventCode::AddGold, 200000);
   }
 

@@ -19,8 +19,6 @@
 #include "story/quests/FeatureUnlockFlow.h"
 #include "story/quests/QuestManager.h"
 #include "support/RoadTest.h"
-#include "ui/view/events/EventManager.h"
-#include "ui/view/events/GameEventCode.h"
 
 namespace sprout {
 namespace {
@@ -753,12 +751,7 @@ class WholeRoadTest : public RoadTest {
   void GrowTo(int level) {
     PlayOpening();
     _tried.insert(_played);
-    const ResearchInstituteMgr& institute = *ResearchInstituteMgr::Instance();
-    int64_t needed = 0;
-    for (int below = 1; below < level; ++below) {
-      needed += institute.GetExpForNextLevel(below);
-    }
-    EventManager::Instance()->SendEvent(GameEventCode::AddExp, int(needed - ResearchInstituteMgr::Data().TotalExp));
+    GainExperienceTo(level);
     Tend();
   }
 

@@ -8,6 +8,10 @@
 #include <fmt/format.h>
 
 #include "engine/system/Clock.h"
+#include "institute/research/ResearchInstituteData.h"
+#include "institute/research/ResearchInstituteMgr.h"
+#include "ui/view/events/EventManager.h"
+#include "ui/view/events/GameEventCode.h"
 
 namespace sprout {
 namespace {
@@ -615,6 +619,15 @@ bool RoadTest::ChooseUpgrade(std::string_view name) {
   const bool shown = chosen(WaitFor(chosen, 5));
   Run(0.5);
   return shown;
+}
+
+void RoadTest::GainExperienceTo(int level, int64_t shortBy) {
+  const ResearchInstituteMgr& institute = *ResearchInstituteMgr::Instance();
+  int64_t needed = -shortBy;
+  for (int below = 1; below < level; ++below) {
+    needed += institute.GetExpForNextLevel(below);
+  }
+  EventManager::Instance()->SendEvent(GameEventCode::AddExp, int(needed - ResearchInstituteMgr::Data().TotalExp));
 }
 
 void RoadTest::PlayOpening() {

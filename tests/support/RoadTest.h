@@ -113,6 +113,8 @@ class RoadTest : public PlayTest {
   bool ChooseUpgrade(std::string_view name);
   // A new player's opening, by taps, up to the home after the first plant's assessment.
   void PlayOpening();
+  // The experience of the quests and runs of many days, up to `shortBy` points short of that level.
+  static void GainExperienceTo(int level, int64_t shortBy = 0);
   // Taps through what the home offers by itself (stories, reveals, windows and guides) until it rests, or until a
   // story offers a choice. Gives the lines read.
   std::vector<std::string> SettleHome();
