@@ -190,8 +190,8 @@ bool Monkey::GoHome() {
     });
   };
   // A guide over the home leads away from it, to what it teaches, and early in the game one holds the home until then.
-  // So once a guide's tap has led to another screen on this way home, the home that a guide holds is home; a guide
-  // whose taps lead nowhere still keeps the way home shut.
+  // So once a tap on the home's guide has led to another screen on this way home, the home that a guide holds is home;
+  // a guide whose taps lead nowhere still keeps the way home shut.
   bool guideLedOn = false;
   std::optional<std::string> frontAtGuideTap;
   // The home tab is the way back from the screens it switches to; on the home it leads nowhere.
@@ -217,7 +217,7 @@ bool Monkey::GoHome() {
   for (int glance = 0; glance < 400 && quiet < 4; ++glance) {
     const std::vector<SeenButton> buttons = SeeButtons();
     const std::string front = Inspection::FocusedPanel();
-    if (frontAtGuideTap && front != *frontAtGuideTap) guideLedOn = true;
+    if (frontAtGuideTap == "HomePanel" && front != "HomePanel") guideLedOn = true;
     const SeenButton* best = nullptr;
     // Failing a known way on, whatever the panel in front offers, in turn, as a player tries what is there.
     std::vector<const SeenButton*> others;

@@ -130,9 +130,14 @@ std::string NameAfter(std::string_view last, std::string_view stamp) {
 std::filesystem::path FreeReportPath(const std::filesystem::path& folder, const std::string& kind) {
   const std::string stamp = fmt::format("{}-{}", kind, Clock::Now().Format("yyyyMMdd_HHmmss_fff"));
   std::string last;
-  for (const std::filesystem::path& file : Files::List(folder)) {
-    const std::string name = file.filename().string();
-    if (IsNamedFor(name, stamp) && name > last) last = name;
+  try {
+    for (const std::filesystem::path& file : Files::List(folder)) {
+      const std::string name = file.filename().string();
+      if (IsNamedFor(name, stamp) && name > last) last = name;
+    }
+  } catch (const FileError& error) {
+    // A report under the plain name is still better than none.
+    Log::Warning("[CrashReport] 无法读取报告目录：{}", error.what());
   }
   return folder / (last.empty() ? stamp + std::string(ReportExtension) : NameAfter(last, stamp));
 }
@@ -199,12 +204,7 @@ void CrashReportService::EnableUncaughtExceptionHandler() {
     Log::Warning("[CrashReport] 无法建立报告目录：{}", error.what());
     return;
   }
-  try {
-    CopyInto(fatalReport.Path, FreeReportPath(folder, "crash").string());
-  } catch (const FileError& error) {
-    Log::Warning("[CrashReport] 无法读取报告目录：{}", error.what());
-    return;
-  }
+  CopyInto(fatalReport.Path, FreeReportPath(folder, "crash").string());
   CopyInto(fatalReport.Header, Header());
   _catchesCrashes = true;
   std::set_terminate(&OnTerminate);
