@@ -10,6 +10,7 @@
 #include "engine/host/Application.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/audio/AudioManagerExpend.h"
+#include "game/startup/clock/OfflineMgr.h"
 #include "home/heat/HeatEngineManager.h"
 #include "home/news/NewsEventSystem.h"
 #include "home/shop/Decoration.h"
@@ -97,16 +98,19 @@ void HomePanel::OnOpenView(const SW_ViewData&) {
   InitStoryBlueFlowController::OnHomePanelOpen(this);
   InitStoryRedFlowController::OnHomePanelOpen(this);
   InitStoryChapter4FlowController::OnHomePanelOpen(this);
+  WatchQuestDay(++_questDayWatchVersion);
 }
 
 void HomePanel::OnCloseView() {
   ++_autoEventRunVersion;
+  ++_questDayWatchVersion;
   if (PlantAnimController) PlantAnimController->Disable();
   TellIntroductionsClosed();
 }
 
 void HomePanel::OnDestroyView() {
   ++_autoEventRunVersion;
+  ++_questDayWatchVersion;
   Application::Get().PauseChanged.RemoveOwnedBy(this);
   if (PlantAnimController) PlantAnimController->OnRequestRenderUpdate.RemoveOwnedBy(this);
   TellIntroductionsClosed();
@@ -153,9 +157,24 @@ void HomePanel::RefreshQuestsOfNewSlice() {
   QuestManager::Instance()->RefreshCheckQuestsIfNewSlice();
 }
 
+bool HomePanel::IsFreeForQuestDraw() const {
+  if (Application::Get().IsPaused() || PlantFlowTransitionGuard::IsTransitioning()) return false;
+  return IsAnyHomePanelFocused() && !(_autoEventRunner && _autoEventRunner->IsRunning());
+}
+
+Task<> HomePanel::WatchQuestDay(int version) {
+  while (true) {
+    co_await DelayUnscaled(QuestDayCheckSeconds);
+    if (IsDestroyed() || version != _questDayWatchVersion) co_return;
+    if (IsFreeForQuestDraw()) RefreshQuestsOfNewSlice();
+  }
+}
+
 void HomePanel::OnApplicationPauseChanged(bool paused) {
-  if (paused || !IsHomeTheFocusedView() || PlantFlowTransitionGuard::IsTransitioning()) return;
-  RefreshQuestsOfNewSlice();
+  if (paused) return;
+  // The clock moves with the frames, and none has run since the game came back: it still reads the moment it left.
+  if (OfflineMgr::HasInstance()) OfflineMgr::Instance()->CatchUp();
+  if (IsFreeForQuestDraw()) RefreshQuestsOfNewSlice();
 }
 
 void HomePanel::RestoreSavedAutoEvents() {

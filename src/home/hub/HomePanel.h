@@ -19,6 +19,8 @@ class HomePanel : public SW_AbstractModule {
  public:
   static constexpr std::string_view OverheatTipTitle = "引擎过载";
   static constexpr float AutoEventDelay = 0.15f;
+  // How often the open home asks whether a quest day or a time slice has begun.
+  static constexpr float QuestDayCheckSeconds = 1.0f;
 
   static const std::shared_ptr<HomeAutoEventRunner>& SharedAutoEventRunner() { return _sharedAutoEventRunner; }
 
@@ -87,8 +89,13 @@ class HomePanel : public SW_AbstractModule {
   void OnRenderRequested();
   void TellIntroductionsClosed();
   static void TellIntroductionsFocused();
-  // A quest day or a time slice that began while the game stayed open brings its quests once the player is back here.
+  // A quest day or a time slice that began while the game stayed open brings its quests once the player is back here,
+  // or at once while the player stays here.
   static void RefreshQuestsOfNewSlice();
+  // Whether the home has the player to itself: the game is in front and no story, guide or pop-up holds it.
+  bool IsFreeForQuestDraw() const;
+  // While the home is open, asks each second whether new quests are due.
+  Task<> WatchQuestDay(int version);
   void OnApplicationPauseChanged(bool paused);
   Task<> RunAutoEventsLater(int version);
   void RestoreSavedAutoEvents();
@@ -123,6 +130,7 @@ class HomePanel : public SW_AbstractModule {
   static inline std::shared_ptr<HomeAutoEventRunner> _sharedAutoEventRunner;
   std::shared_ptr<HomeAutoEventRunner> _autoEventRunner;
   int _autoEventRunVersion = 0;
+  int _questDayWatchVersion = 0;
 
   FIELDS_DERIVED(HomePanel, SW_AbstractModule, NewsBtn, (SeedBtn, Required), (ArchiveBtn, Required),
                  (PlantRoot, Required), NesImage, RootAnim, PlantHighlightUI, PlantAnimController,

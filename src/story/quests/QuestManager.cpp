@@ -1,5 +1,7 @@
 #include "story/quests/QuestManager.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "framework/actions/ActionReader.h"
@@ -99,7 +101,28 @@ void QuestManager::RefreshCheckQuests(bool onlySystem) {
 }
 
 void QuestManager::RefreshCheckQuestsIfNewSlice() {
-  if (_cycleControl->HasNewSliceBegun()) RefreshCheckQuests(/*onlySystem=*/false);
+  if (!_cycleControl->HasNewSliceBegun()) return;
+  if (HasRunOutCycleQuest()) {
+    _refreshAfterPass = true;
+    ++_updateMark;
+    return;
+  }
+  RefreshCheckQuests(/*onlySystem=*/false);
+}
+
+bool QuestManager::HasRunOutCycleQuest() {
+  QuestsPackage* package = Package();
+  if (!package) return false;
+  for (const QuestsPackage::QuestMap* map : {&package->CyclicQuests, &package->UrgentQuests}) {
+    for (const std::shared_ptr<QuestRuntimeData>& quest : map->Values) {
+      // As the pass sees it: a quest without a row, or with a transition under way, is left alone.
+      if (quest && quest->QuestRow() && quest->State == QuestState::Active && quest->PendingTargetState < 0 &&
+          quest->HasExpired()) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 bool QuestManager::TryAcceptQuest(int questId, bool isSample) {
@@ -303,6 +326,11 @@ Task<> QuestManager::CheckAllQuests() {
   CleanQuestRuntimeData();
   if (OnUpdateQuest) OnUpdateQuest();
   SaveData();
+  // Asked for by a caller that could draw; the pass has failed what had run out, so the draw waits no longer, even for
+  // a quest that this pass could not fail.
+  if (std::exchange(_refreshAfterPass, false) && _cycleControl->HasNewSliceBegun()) {
+    RefreshCheckQuests(/*onlySystem=*/false);
+  }
 }
 
 bool QuestManager::CleanQuestRuntimeData() {

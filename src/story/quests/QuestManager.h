@@ -38,7 +38,9 @@ class QuestManager : public MgrBase<QuestManager> {
   // Accepts the system quests that have become available, and unless `onlySystem` draws the others that are due.
   void RefreshCheckQuests(bool onlySystem);
   // The same full refresh, once a quest day or a time slice has begun since the last draw: a game may stay open for
-  // days, and the home asks for it whenever the player is back there.
+  // days, and the home asks for it whenever the player is back there. A daily or urgent quest whose time has run out
+  // is live until a check pass fails it, and the draw leaves out every live one; so while one waits for that, the
+  // refresh comes at the end of the next pass, wherever the player is by then.
   void RefreshCheckQuestsIfNewSlice();
   // When the row's prerequisites and start conditions hold; with `isSample` a prerequisite still to be claimed counts.
   bool TryAcceptQuest(int questId, bool isSample);
@@ -102,11 +104,14 @@ class QuestManager : public MgrBase<QuestManager> {
   void ResolveWaiters(const QuestRuntimeData& quest);
   Task<> RecoverMap(QuestType type);
   void RecoverInterruptedTransitions();
+  // A live daily or urgent quest that the next check pass will fail.
+  bool HasRunOutCycleQuest();
 
   std::unique_ptr<QuestCycleControl> _cycleControl;
   std::unique_ptr<QuestRuntimeUpdater> _updater;
   bool _hasRunning = false;
   int _updateMark = 0;
+  bool _refreshAfterPass = false;
   std::vector<std::shared_ptr<QuestWaiter>> _waiters;
 };
 

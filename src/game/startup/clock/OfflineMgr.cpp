@@ -46,6 +46,10 @@ void OfflineMgr::DoUpdate() {
   startTimeNode.duration = float(Clock::RealSeconds());
 }
 
+void OfflineMgr::CatchUp() {
+  DoUpdate();
+}
+
 DateTime OfflineMgr::NowLocalTime() {
   const TimeNode& run = Instance()->startTimeNode;
   return run.HasValid() ? run.EndTime() : DateTime();

@@ -30,8 +30,11 @@ class OfflineMgr : public MgrBase<OfflineMgr> {
     FIELDS(TimeNode, timestamp, duration)
   };
 
-  // The earliest date until the clock has been started.
+  // The earliest date until the clock has been started. It moves once a frame.
   static DateTime NowLocalTime();
+  // Moves the clock to this instant, as the next frame would: for a reading that cannot wait for it, such as the first
+  // one after the game comes back from the background.
+  void CatchUp();
   // From the end of the previous run to the start of this one: zero unless both are known, and perhaps negative.
   TimeSpan OfflineTimeSpan() const;
 
@@ -48,6 +51,7 @@ class OfflineMgr : public MgrBase<OfflineMgr> {
   void OnCreateMge() override;
 
  private:
+  // Once a frame.
   void DoUpdate();
 
   Callback<bool> initCallback;
