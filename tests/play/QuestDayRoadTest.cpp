@@ -240,7 +240,7 @@ TEST_F(QuestDayRoadTest, TheHomeDrawsNothingWhileAStoryAGuideOrAPopUpHoldsIt) {
        [&] {
          auto popUp = std::make_shared<HomeAutoEventData>();
          popUp->DebugName = "Test_QuestDayPopUp";
-         popUp->ExecuteAsync = [&popUpRead]() -> Task<> { co_await popUpRead.GetTask(); };
+         popUp->ExecuteAsync = [&popUpRead] { return popUpRead.GetTask(); };
          EventManager::Instance()->SendEvent(GameEventCode::Home_EnqueueAutoEvent, std::move(popUp));
        },
        [&] { popUpRead.Complete(); }},
