@@ -61,19 +61,23 @@ class QuestDayRoadTest : public RoadTest {
     const DateTime today = now.Hour() < QuestCycleControl::AnchorHourLocal ? now.Date().AddDays(-1) : now.Date();
     return today.AddDays(1);
   }
+  // The clock leaps to that instant between two frames.
+  void JumpClockTo(DateTime local) {
+    Do(fmt::format("jump {}", int64_t((local - OfflineMgr::NowLocalTime()).TotalSeconds())));
+  }
   // Moves the clock on to that hour and minute of the next quest day.
   void JumpToNextQuestDay(int hour = QuestCycleControl::AnchorHourLocal, int minute = 1) {
     JumpTo(NextQuestDate().AddHours(hour).AddMinutes(minute));
   }
   void JumpTo(DateTime local) {
-    Do(fmt::format("jump {}", int64_t((local - OfflineMgr::NowLocalTime()).TotalSeconds())));
+    JumpClockTo(local);
     Run(1);
   }
   // The game goes to the background, the machine sleeps until that instant, and the game comes back; no frame runs
   // meanwhile.
   void SleepUntil(DateTime local) {
     Do("pause");
-    Do(fmt::format("jump {}", int64_t((local - OfflineMgr::NowLocalTime()).TotalSeconds())));
+    JumpClockTo(local);
     Do("resume");
   }
   // From the home: a seed drawn and planted, and its run screen open.

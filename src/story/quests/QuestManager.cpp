@@ -115,11 +115,7 @@ bool QuestManager::HasRunOutCycleQuest() {
   if (!package) return false;
   for (const QuestsPackage::QuestMap* map : {&package->CyclicQuests, &package->UrgentQuests}) {
     for (const std::shared_ptr<QuestRuntimeData>& quest : map->Values) {
-      // As the pass sees it: a quest without a row, or with a transition under way, is left alone.
-      if (quest && quest->QuestRow() && quest->State == QuestState::Active && quest->PendingTargetState < 0 &&
-          quest->HasExpired()) {
-        return true;
-      }
+      if (quest && QuestRuntimeUpdater::IsDueToFail(*quest)) return true;
     }
   }
   return false;

@@ -12,16 +12,23 @@
 
 namespace sprout {
 
-Task<> QuestRuntimeUpdater::CheckQuest(std::shared_ptr<QuestRuntimeData> quest) {
-  if (!quest || !quest->QuestRow()) co_return;
+bool QuestRuntimeUpdater::IsSteppable(const QuestRuntimeData& quest) {
   // A transition under way belongs to whoever started it, or to the recovery.
-  if (quest->PendingTargetState >= 0) co_return;
+  return quest.QuestRow() && quest.PendingTargetState < 0;
+}
+
+bool QuestRuntimeUpdater::IsDueToFail(const QuestRuntimeData& quest) {
+  return IsSteppable(quest) && quest.State == QuestState::Active && quest.HasExpired();
+}
+
+Task<> QuestRuntimeUpdater::CheckQuest(std::shared_ptr<QuestRuntimeData> quest) {
+  if (!quest || !IsSteppable(*quest)) co_return;
   switch (quest->State) {
     case QuestState::Start:
       co_await ChangeState(quest, QuestState::Active, false);
       break;
     case QuestState::Active:
-      if (quest->ExpirationTimer && quest->ExpirationTimer->RemainingTime() <= 0) {
+      if (IsDueToFail(*quest)) {
         co_await ChangeState(quest, QuestState::Failed, false);
       } else if (CheckConditions(*quest)) {
         co_await ChangeState(quest, QuestState::Completed, false);

@@ -17,6 +17,10 @@ class QuestRuntimeUpdater {
 
   // One step of the quest's state machine. A quest whose transition is still under way is left to it.
   Task<> CheckQuest(std::shared_ptr<QuestRuntimeData> quest);
+  // Whether CheckQuest moves the quest at all: it has a row, and no transition is under way.
+  static bool IsSteppable(const QuestRuntimeData& quest);
+  // Whether its next step fails it: its time has run out while it was Active.
+  static bool IsDueToFail(const QuestRuntimeData& quest);
   Task<> ChangeState(std::shared_ptr<QuestRuntimeData> quest, QuestState target, bool isRecovery);
   // Ends a transition: no pending target, an empty context, the document marked.
   void FinishTransition(QuestRuntimeData& quest);
