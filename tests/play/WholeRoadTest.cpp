@@ -19,6 +19,8 @@
 #include "story/quests/FeatureUnlockFlow.h"
 #include "story/quests/QuestManager.h"
 #include "support/RoadTest.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/UIPanel.h"
 
 namespace sprout {
 namespace {
@@ -541,6 +543,12 @@ class WholeRoadTest : public RoadTest {
   // On the seed machine: draws until a seed is won, unless one is, plants it and plays its run to the end. On the run
   // screen, before the protocol is chosen, a locked protocol is bought with gold when the player can spare it.
   void DrawAndPlay() {
+    PlayToTheSettlement();
+    KeepOrAssess();
+    ++_runs;
+  }
+
+  void PlayToTheSettlement() {
     for (int spins = 0; spins < 20 && !Button(Look(), "/StartBtn") && !SpinSeed().Won; ++spins) {
     }
     StartGrowing();
@@ -552,8 +560,22 @@ class WholeRoadTest : public RoadTest {
     ExpectGoldFor(protocol);
     PlayProtocol(protocol);
     Settle();
-    KeepOrAssess();
+  }
+
+  // From the home: a run played and handed to the judges, up to the first moment of their verdict's screen. Gives
+  // whether it got there.
+  bool PlayToTheVerdict() {
+    SettleHome();
+    if (!OpenSeedMachine()) return false;
+    PlayToTheSettlement();
+    const nlohmann::json look =
+        WaitFor([](const nlohmann::json& shown) { return ButtonLabelled(shown, "评定") != nullptr; });
+    const nlohmann::json* submit = ButtonLabelled(look, "评定");
+    if (!submit) return false;
+    Tap(*submit);
+    WaitFor([](const nlohmann::json& shown) { return IsOpen(shown, "EvaluationResultPanel"); });
     ++_runs;
+    return IsOpen(Look(), "EvaluationResultPanel");
   }
 
   // The gold in hand pays for the protocol's entry, whose button shows its price: the player is never stuck for gold.
@@ -824,6 +846,55 @@ TEST_F(WholeRoadTest, ThePlayerWaitsOutAnOverheatedEngineWithoutAnAd) {
   PlayOneRun();
   EXPECT_EQ(ResearchInstituteMgr::Data().TotalPlayedRounds, rounds + 1);
   EXPECT_FALSE(IsOpen(Look(), "CommonTipPanel"));
+  EXPECT_EQ(Do("stats")["errors"], 0);
+}
+
+// The game is closed a second into the judges' verdict, run after run: each launch after it has the run's heat point
+// and any star it drew. The fifth star brings the wheel at the next launch, once; a verdict watched to its end shows
+// its star arrive on the gauge, once, and the landing leaves the record as it was.
+TEST_F(WholeRoadTest, AVerdictClosedEarlyKeepsTheRunsHeatAndStar) {
+  SetPace(Pace::Brisk);
+  GrowTo(ResearchInstituteMgr::UNLOCK_LEVEL_HEAT_ENGINE);
+  ASSERT_TRUE(FeatureUnlockFlow::IsFeatureUnlocked(FeatureUnlockFlow::HeatEngine));
+  const auto record = [] { return HeatEngineManager::Instance()->Data(); };
+  // Four stars, and past the runs before which none drops, as the developer console sets them.
+  HeatEngineManager::Instance()->Data().Stars = HeatEngineConfig::StarSlotsMax - 1;
+  HeatEngineManager::Instance()->Data().TotalCultivationCount = HeatEngineConfig::StarDropMinCultivations;
+  const int64_t lotteries = AchievementMgr::Instance()->GetAchieveCount(AchievementCode::LotteryCount);
+  for (int run = 0; run < 30 && record().Stars < HeatEngineConfig::StarSlotsMax && !HasFailure(); ++run) {
+    SCOPED_TRACE(run);
+    const HeatEngineData before = record();
+    if (!PlayToTheVerdict()) continue;
+    Run(1);
+    Restart();
+    const HeatEngineData after = record();
+    ASSERT_EQ(after.LastDailyResetDate, before.LastDailyResetDate) << "a new day cleared the gauge";
+    EXPECT_EQ(after.TotalCultivationCount, before.TotalCultivationCount + 1);
+    EXPECT_EQ(after.Heat, std::min(before.Heat + 1, HeatEngineConfig::HeatMax));
+    EXPECT_GE(after.Stars, before.Stars);
+    EXPECT_LE(after.Stars, before.Stars + 1);
+  }
+  ASSERT_EQ(record().Stars, HeatEngineConfig::StarSlotsMax) << "no run drew the fifth star";
+  WaitFor([](const nlohmann::json& shown) { return IsOpen(shown, "HeatLotteryPanel"); });
+  SettleHome();
+  EXPECT_EQ(record().Stars, 0);
+  EXPECT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::LotteryCount), lotteries + 1);
+
+  const auto gauge = [] { return UIManager::Instance()->GetViewModule<UserInfoPanel>(UIPanel::UserInfoPanel); };
+  bool drawn = false;
+  for (int run = 0; run < 12 && !drawn && !HasFailure(); ++run) {
+    SCOPED_TRACE(run);
+    const int stars = record().Stars;
+    if (!PlayToTheVerdict()) continue;
+    drawn = record().Stars == stars + 1;
+    EXPECT_EQ(gauge()->ShownStars(), stars) << "the star showed before it flew";
+    Assess();
+    for (int glance = 0; glance < 50 && (gauge()->StarPendingCount() > 0 || gauge()->HeldStars() > 0); ++glance)
+      Run(0.1);
+    EXPECT_EQ(record().Stars, stars + drawn) << "the landing wrote the star again";
+    EXPECT_EQ(gauge()->ShownStars(), stars + drawn);
+  }
+  EXPECT_TRUE(drawn) << "no verdict watched to its end drew a star";
   EXPECT_EQ(Do("stats")["errors"], 0);
 }
 

@@ -260,6 +260,9 @@ std::string GMCommands::FlyStar(CommandArgs args) {
   const auto amount = FirstInt(args);
   if (!amount) return "<color=yellow>用法: flystar <数量> [x 0~1] [y 0~1]</color>";
   const Vec2 position = ParseScreenPos(args, 1);
+  // As a run's star comes: into the record first, then shown by the gauge as it lands.
+  const int added = HeatEngineManager::Instance()->AddStars(std::max(int(*amount), 0));
+  if (added > 0) EventManager::Instance()->SendEvent(GameEventCode::Heat_AddStarByAnim, added, position, true);
   EventManager::Instance()->SendEvent(GameEventCode::Heat_AddStarByAnim, int(*amount), position);
   return FlyAnswer("飞行星星", *amount, position);
 }
@@ -268,7 +271,15 @@ std::string GMCommands::FlyHeat(CommandArgs args) {
   const auto amount = FirstInt(args);
   if (!amount) return "<color=yellow>用法: flyheat <数量> [x 0~1] [y 0~1]</color>";
   const Vec2 position = ParseScreenPos(args, 1);
-  EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, int(*amount), position);
+  // As a run's heat comes: into the record first, with the overflow of a full gauge paid in units, then shown by the
+  // gauge as it lands.
+  const int heat = std::max(int(*amount), 0);
+  int gold = 0;
+  int rp = 0;
+  const int rise = HeatEngineManager::Instance()->AddHeat(heat, false, &gold, &rp);
+  if (rise > 0)
+    EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, rise, position, false, 0, 0, true);
+  EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, heat, position, gold > 0 || rp > 0, gold, rp);
   return FlyAnswer("飞行热度", *amount, position);
 }
 

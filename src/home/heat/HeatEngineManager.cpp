@@ -8,6 +8,7 @@
 #include "framework/text/TimeDateExp.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
+#include "game/startup/assets/GameConstConfig.h"
 #include "game/startup/clock/OfflineMgr.h"
 #include "home/achievements/AchievementMgr.h"
 #include "home/heat/HeatEngineConfig.h"
@@ -133,6 +134,48 @@ HeatEngineManager::CultivationResult HeatEngineManager::OnCultivationComplete() 
   if (data.Overheat >= OverheatMax) TriggerOverheat();
   MarkDirty();
   return result;
+}
+
+HeatEngineManager::RecordRise HeatEngineManager::WriteCultivationResult(CultivationResult& result) {
+  RecordRise rise;
+  if (result.HeatAdded >= 1) {
+    const bool paid = result.OverflowGoldReward > 0 || result.OverflowRpReward > 0;
+    int gold = 0;
+    int rp = 0;
+    rise.Heat = AddHeat(result.HeatAdded, paid, &gold, &rp);
+    if (!paid) {
+      result.OverflowGoldReward = gold;
+      result.OverflowRpReward = rp;
+    }
+  }
+  if (result.StarDropped) rise.Stars = AddStars(1);
+  return rise;
+}
+
+int HeatEngineManager::AddHeat(int heat, bool overflowPaid, int* paidGold, int* paidRp) {
+  HeatEngineData& data = Data();
+  const int from = data.Heat;
+  const int to = std::clamp(from + heat, 0, HeatMax);
+  data.Heat = to;
+  const int overflow = from + heat - to;
+  if (overflow >= 1 && !overflowPaid) {
+    const std::shared_ptr<GameConstConfig> constants = GameConstConfig::Instance();
+    const int gold = constants ? overflow * constants->UnitGoldValue() : 0;
+    const int rp = constants ? overflow * constants->UnitRpValue() : 0;
+    PayOut(gold, rp);
+    if (paidGold) *paidGold = gold;
+    if (paidRp) *paidRp = rp;
+  }
+  MarkDirty();
+  return to - from;
+}
+
+int HeatEngineManager::AddStars(int count) {
+  HeatEngineData& data = Data();
+  const int from = data.Stars;
+  data.Stars = std::clamp(from + count, 0, StarSlotsMax);
+  MarkDirty();
+  return data.Stars - from;
 }
 
 void HeatEngineManager::TriggerOverheat() {

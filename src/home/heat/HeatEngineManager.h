@@ -13,15 +13,20 @@ struct HeatEngineData;
 
 // Runs the heat gauge beside the cultivation runs: each counted run and each rewarded video feeds it, a full gauge
 // pays in gold and research points, and too many runs in a row lock it for six hours of trusted time. It changes its
-// record and pays; the gauge on the hub animates what it reports.
+// record and pays; the gauge on the hub animates what it reports, after the record has it.
 class HeatEngineManager : public MgrBase<HeatEngineManager> {
  public:
-  // What one counted run brought. The heat and the star are added by the gauge when their fly-ins land.
+  // What one counted run brought. `WriteCultivationResult` puts its heat and star into the record.
   struct CultivationResult {
     int HeatAdded = 0;
     bool StarDropped = false;
     int OverflowGoldReward = 0;
     int OverflowRpReward = 0;
+  };
+  // How far a write raised the record: what the gauge keeps back until the fly-ins that show it land.
+  struct RecordRise {
+    int Heat = 0;
+    int Stars = 0;
   };
 
   int CurrentHeat() const;
@@ -39,8 +44,18 @@ class HeatEngineManager : public MgrBase<HeatEngineManager> {
   bool CanAdReduceCooldown() const { return AdCooldownReduceRemain() > 0; }
   bool CheckStarReturnCondition() const;
 
-  // Once for each assessed run. During the cooldown it changes nothing.
+  // Once for each assessed run. During the cooldown it changes nothing. It leaves the heat and the stars to
+  // `WriteCultivationResult`.
   CultivationResult OnCultivationComplete();
+  // Adds the run's heat and star to the record in the same frame, so that nothing the run brought waits for an
+  // animation. Heat beyond the top that the engine has not paid yet (the run that set off the overheat filled the
+  // gauge) is paid here in units and entered in the result, as an overflow paid in advance.
+  RecordRise WriteCultivationResult(CultivationResult& result);
+  // Heat beyond the top is paid in units unless `overflowPaid`; gives the rise, and what it paid through `paidGold`
+  // and `paidRp`.
+  int AddHeat(int heat, bool overflowPaid, int* paidGold = nullptr, int* paidRp = nullptr);
+  // Up to five; gives how many were added.
+  int AddStars(int count);
   // After every completed rewarded video.
   void OnAdWatched();
   void OnSignIn(int consecutiveDay);

@@ -145,6 +145,8 @@ Task<> UserInfoPanel::PrewarmPoolsAsync() {
   _hasPrewarmedUiParticle = true;
   co_await PrewarmPool(&_goldEffectPool, PrewarmCount);
   co_await PrewarmPool(&_pointEffectPool, PrewarmCount);
+  co_await PrewarmPool(_hasStarEffectPool ? &_starEffectPool : nullptr, 1);
+  co_await PrewarmPool(_hasHeatEffectPool ? &_heatEffectPool : nullptr, 1);
 }
 
 Task<> UserInfoPanel::PrewarmPool(Pool* pool, int count) {

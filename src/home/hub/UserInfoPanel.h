@@ -64,8 +64,12 @@ class UserInfoPanel : public SW_AbstractModule {
   // The players' QQ group, from the settings.
   static std::string QQGroupKey();
 
-  // The heat gauge on the right of the bar. It alone writes the heat and the stars that are sent to it, when their
-  // particles land.
+  // The heat gauge on the right of the bar. It shows the engine's heat and stars less what their senders hold back
+  // until the fly-ins that show them land; the senders have written the record already.
+  int ShownHeat() const;
+  int ShownStars() const;
+  int HeldHeat() const { return _heldHeat; }
+  int HeldStars() const { return _heldStars; }
   void RefreshHeatHub();
   void UpdateHeatMaterial(float rate);
   void UpdateCooldownDisplay();
@@ -109,6 +113,8 @@ class UserInfoPanel : public SW_AbstractModule {
   void PlayStarRewardEffect(const EventArg& event);
   void OnLotteryReadyFeedback(const EventArg& event);
   void OnStarLanded();
+  // A star shown: one less held, and the lottery called when it is the fifth.
+  void LandStar();
   void ShowHeatOverflowConversionText(Vec2 screenPos, int goldReward, int rpReward);
   void HoldPreGrantedOverflowReward(int goldReward, int rpReward);
   Ref<Node> HeatTarget() const;
@@ -190,6 +196,8 @@ class UserInfoPanel : public SW_AbstractModule {
   bool _hasStarEffectPool = false;
   bool _hasHeatEffectPool = false;
   int _starPendingCount = 0;
+  int _heldHeat = 0;
+  int _heldStars = 0;
   Tween _heatTextTween;
   std::shared_ptr<CancellationSource> _starPulseLoopCts;
   int _starPulseDisplayCount = 0;

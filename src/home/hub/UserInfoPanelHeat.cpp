@@ -1,5 +1,6 @@
-// The heat gauge of the top bar: the bar, the percentage, the five stars and the cooldown, and the fly-ins that raise
-// the heat and the stars when they land.
+// The heat gauge of the top bar: the bar, the percentage, the five stars and the cooldown, and the fly-ins that show
+// the heat and the stars arrive. Whoever raises them writes the engine's record first and puts the rise on hold here;
+// the gauge shows the record less what is held, and each landing gives its part of the hold back.
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -9,11 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/flow/Waits.h"
 #include "framework/text/NumberShowText.h"
-#include "game/startup/account/Account.h"
-#include "game/startup/assets/GameConstConfig.h"
 #include "game/startup/audio/AudioManagerExpend.h"
 #include "home/heat/HeatEngineConfig.h"
-#include "home/heat/HeatEngineData.h"
 #include "home/heat/HeatEngineManager.h"
 #include "home/hub/UserInfoPanel.h"
 #include "home/popups/HomeAutoEventFactory.h"
@@ -35,18 +33,8 @@ constexpr float OverflowTextScale = 1.15f;
 constexpr float OverflowRpRise = 48;
 constexpr int RestoreFrames = 3;
 
-int UnitGold() {
-  const std::shared_ptr<GameConstConfig> constants = GameConstConfig::Instance();
-  return constants ? constants->UnitGoldValue() : 0;
-}
-
-int UnitRp() {
-  const std::shared_ptr<GameConstConfig> constants = GameConstConfig::Instance();
-  return constants ? constants->UnitRpValue() : 0;
-}
-
-void MarkGameDirty() {
-  Account::Instance()->Save(SaveData::Game);
+bool IsHoldOnly(const EventArg& event, int item) {
+  return event.Count() > item && event[item].IsNotNull() && event[item].Get<bool>();
 }
 
 }  // namespace
@@ -68,9 +56,17 @@ void UserInfoPanel::InitHeatHub() {
   BindUIEvent(GameEventCode::Heat_LotteryReady, &UserInfoPanel::OnLotteryReadyFeedback);
 }
 
+int UserInfoPanel::ShownHeat() const {
+  return std::max(HeatEngineManager::Instance()->CurrentHeat() - _heldHeat, 0);
+}
+
+int UserInfoPanel::ShownStars() const {
+  return std::max(HeatEngineManager::Instance()->CurrentStars() - _heldStars, 0);
+}
+
 void UserInfoPanel::RefreshHeatHub() {
   _heatTextTween.Kill();
-  const int heat = HeatEngineManager::Instance()->CurrentHeat();
+  const int heat = ShownHeat();
   if (HeatValueText) HeatValueText->SetText(fmt::format("{0}%", heat));
   UpdateHeatMaterial(float(heat) / 100);
   UpdateCooldownDisplay();
@@ -106,7 +102,7 @@ std::string UserInfoPanel::FormatCooldown(float seconds) {
 }
 
 void UserInfoPanel::RefreshHeatStars() {
-  const int stars = HeatEngineManager::Instance()->CurrentStars();
+  const int stars = ShownStars();
   for (size_t i = 0; i < StarSlots.size(); ++i) {
     if (StarSlots[i]) StarSlots[i]->SetSprite(int(i) < stars ? StarFilled : StarEmpty);
   }
@@ -177,17 +173,26 @@ Ref<Node> UserInfoPanel::HeatTarget() const {
 }
 
 void UserInfoPanel::PlayHeatRewardEffect(const EventArg& event) {
-  if (!_hasHeatEffectPool) return;
   try {
     const int heat = event[0].GetNumber<int>();
+    if (IsHoldOnly(event, 5)) {
+      _heldHeat = std::max(_heldHeat + heat, 0);
+      RefreshHeatHub();
+      return;
+    }
     const Vec2 start = event[1].Get<Vec2>();
     const bool skip = event.Count() > 2 && event[2].IsNotNull() && event[2].Get<bool>();
     const int gold = event.Count() > 3 && event[3].IsNotNull() ? event[3].GetNumber<int>() : 0;
     const int rp = event.Count() > 4 && event[4].IsNotNull() ? event[4].GetNumber<int>() : 0;
     const int count = std::clamp(3 * heat, MinHeatParticles, MaxHeatParticles);
     const Ref<Node> target = HeatTarget();
-    const Ref<FlyingParticleItem> effect = SpawnEffect(_heatEffectPool, start, 1);
-    if (!effect || !target) return;
+    const Ref<FlyingParticleItem> effect = _hasHeatEffectPool ? SpawnEffect(_heatEffectPool, start, 1) : nullptr;
+    // Nothing to fly with: the heat is in the record already, so it is shown at once.
+    if (!effect || !target) {
+      if (effect) _heatEffectPool.Destroy(effect);
+      ApplyHeatGain(heat, skip, gold, rp);
+      return;
+    }
     effect->Play(count, target->WorldPosition(), {this, [this, effect, heat, skip, gold, rp] {
                                                     if (effect) _heatEffectPool.Destroy(effect);
                                                     ApplyHeatGain(heat, skip, gold, rp);
@@ -203,22 +208,23 @@ void UserInfoPanel::PlayHeatRewardEffect(const EventArg& event) {
 }
 
 void UserInfoPanel::ApplyHeatGain(int heat, bool skipOverflowGrant, int preGrantedGoldReward, int preGrantedRpReward) {
-  HeatEngineData& data = HeatEngineManager::Instance()->Data();
-  const int from = data.Heat;
-  const int to = std::min(from + heat, HeatEngineConfig::HeatMax);
-  data.Heat = to;
-  MarkGameDirty();
-  AnimateHeatHub(from, to);
-  const int overflow = from + heat - to;
-  if (overflow < 1) return;
-  const int gold = preGrantedGoldReward >= 1 ? preGrantedGoldReward : overflow * UnitGold();
-  const int rp = preGrantedRpReward >= 1 ? preGrantedRpReward : overflow * UnitRp();
+  // The record has the heat already: the landing shows its rise, and gives that much of the hold back.
+  const int from = ShownHeat();
+  const int rise = std::max(std::min(from + heat, HeatEngineConfig::HeatMax) - from, 0);
+  _heldHeat = std::max(_heldHeat - rise, 0);
+  AnimateHeatHub(from, ShownHeat());
+  // Heat beyond the top is paid by whoever wrote it; the gauge shows what was paid, and its coins only let the
+  // counters catch up.
+  if (!skipOverflowGrant) return;
+  const int gold = std::max(preGrantedGoldReward, 0);
+  const int rp = std::max(preGrantedRpReward, 0);
+  if (gold < 1 && rp < 1) return;
   const Ref<Node> target = HeatTarget();
   const Vec2 at = target ? UIKit::GetUIScreenPos(target, _uiCamera) : Vec2(0);
   ShowHeatOverflowConversionText(at, gold, rp);
-  if (skipOverflowGrant) HoldPreGrantedOverflowReward(gold, rp);
-  if (gold > 0) EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, gold, at, true, skipOverflowGrant);
-  if (rp > 0) EventManager::Instance()->SendEvent(GameEventCode::AddRpByAnim, rp, at, true, skipOverflowGrant);
+  HoldPreGrantedOverflowReward(gold, rp);
+  if (gold > 0) EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, gold, at, true, true);
+  if (rp > 0) EventManager::Instance()->SendEvent(GameEventCode::AddRpByAnim, rp, at, true, true);
 }
 
 void UserInfoPanel::AnimateHeatHub(int fromHeat, int toHeat) {
@@ -255,12 +261,22 @@ void UserInfoPanel::HoldPreGrantedOverflowReward(int goldReward, int rpReward) {
 }
 
 void UserInfoPanel::PlayStarRewardEffect(const EventArg& event) {
-  if (!_hasStarEffectPool || StarSlots.empty()) return;
   try {
     const int count = event[0].GetNumber<int>();
+    if (IsHoldOnly(event, 2)) {
+      _heldStars = std::max(_heldStars + count, 0);
+      RefreshHeatStars();
+      return;
+    }
+    // Nothing to fly with: the stars are in the record already, so they are shown at once.
+    if (!_hasStarEffectPool || StarSlots.empty()) {
+      for (int k = 0; k < count; ++k)
+        LandStar();
+      return;
+    }
     const Vec2 start = event[1].Get<Vec2>();
     AudioManagerExpend::PlaySoundEffect(SeAudio::Gameplay_RewardExtra);
-    const int first = HeatEngineManager::Instance()->CurrentStars() + _starPendingCount;
+    const int first = ShownStars() + _starPendingCount;
     _starPendingCount += std::max(count, 0);
     for (int k = 0; k < count; ++k) {
       const int index = std::clamp(first + k, 0, int(StarSlots.size()) - 1);
@@ -287,12 +303,14 @@ void UserInfoPanel::PlayStarRewardEffect(const EventArg& event) {
 
 void UserInfoPanel::OnStarLanded() {
   _starPendingCount = std::max(0, _starPendingCount - 1);
-  const Ref<HeatEngineManager> engine = HeatEngineManager::Instance();
-  HeatEngineData& data = engine->Data();
-  data.Stars = std::clamp(data.Stars + 1, 0, HeatEngineConfig::StarSlotsMax);
-  MarkGameDirty();
+  LandStar();
+}
+
+void UserInfoPanel::LandStar() {
+  _heldStars = std::max(_heldStars - 1, 0);
   RefreshHeatStars();
-  if (!engine->CanStartLottery()) return;
+  // The fifth star to be shown is the one that calls the lottery, whenever the record had it.
+  if (ShownStars() < HeatEngineConfig::StarSlotsMax || !HeatEngineManager::Instance()->CanStartLottery()) return;
   EventManager::Instance()->SendEvent(GameEventCode::Heat_LotteryReady);
   EventManager::Instance()->SendEvent(GameEventCode::Home_EnqueueAutoEvent,
                                       HomeAutoEventFactory::CreateLotteryAutoEvent());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "cultivation/engine/settlement/PlantV3ResultUtility.h"
 #include "engine/core/Log.h"
@@ -305,7 +306,11 @@ void EvaluationResultPanel::SettleRun(EQualityLevel quality, int gold, const std
   }
 
   if (FeatureUnlockFlow::IsFeatureUnlocked(HeatFeature)) {
-    _heatResult = HeatEngineManager::Instance()->OnCultivationComplete();
+    const Ref<HeatEngineManager> engine = HeatEngineManager::Instance();
+    _heatResult = engine->OnCultivationComplete();
+    // The heat and the star are the run's too: written now and saved with the rest, and kept back on the gauge until
+    // they fly to it.
+    HoldGauge(engine->WriteCultivationResult(*_heatResult));
     if (_heatResult->HeatAdded >= 1) SetQuestFlag(MainQuestVarKeys::GainHeat);
     // A full engine has paid its overflow already; the top bar keeps it back until the heat is sent to the gauge,
     // which holds it again while its own coins fly.
@@ -336,6 +341,8 @@ void EvaluationResultPanel::SendHeatFlyIns() {
   const HeatEngineManager::CultivationResult result = *_heatResult;
   _heatResult.reset();
   ReleaseOverflowHold();
+  // Their landings give the gauge's hold back.
+  _heldOnGauge = {};
   const Vec2 position = ScreenPositionOf(Evaluate);
   if (result.HeatAdded >= 1) {
     const bool overflow = result.OverflowGoldReward > 0 || result.OverflowRpReward > 0;
@@ -354,6 +361,7 @@ void EvaluationResultPanel::ReleaseToasts() {
 void EvaluationResultPanel::ReleaseGoldHold() {
   ReleaseToasts();
   ReleaseOverflowHold();
+  ReleaseGaugeHold();
   if (_heldGold <= 0) return;
   EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, -_heldGold, ScreenPositionOf(Money), false, false,
                                       true);
@@ -382,6 +390,25 @@ void EvaluationResultPanel::ReleaseOverflowHold() {
   }
   _heldOverflowGold = 0;
   _heldOverflowRp = 0;
+}
+
+void EvaluationResultPanel::HoldGauge(HeatEngineManager::RecordRise rise) {
+  const Vec2 position = ScreenPositionOf(Evaluate);
+  if (rise.Heat > 0)
+    EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, rise.Heat, position, false, 0, 0, true);
+  if (rise.Stars > 0)
+    EventManager::Instance()->SendEvent(GameEventCode::Heat_AddStarByAnim, rise.Stars, position, true);
+  _heldOnGauge = rise;
+}
+
+void EvaluationResultPanel::ReleaseGaugeHold() {
+  const HeatEngineManager::RecordRise held = std::exchange(_heldOnGauge, {});
+  if (held.Heat <= 0 && held.Stars <= 0) return;
+  const Vec2 position = ScreenPositionOf(Evaluate);
+  if (held.Heat > 0)
+    EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, -held.Heat, position, false, 0, 0, true);
+  if (held.Stars > 0)
+    EventManager::Instance()->SendEvent(GameEventCode::Heat_AddStarByAnim, -held.Stars, position, true);
 }
 
 void EvaluationResultPanel::EnterAnimation(float duration) {

@@ -115,6 +115,9 @@ class EvaluationResultPanel : public SW_AbstractModule {
   void ReleaseGoldHold();
   void HoldOverflow(int gold, int rp);
   void ReleaseOverflowHold();
+  // The run's heat and star are in the engine's record from the opening; the gauge shows them only as they land.
+  void HoldGauge(HeatEngineManager::RecordRise rise);
+  void ReleaseGaugeHold();
   void ReleaseToasts();
 
   void ConfigureProfitTextNumber();
@@ -175,9 +178,12 @@ class EvaluationResultPanel : public SW_AbstractModule {
   // The heat engine's overflow, paid at opening and held until the heat flies to the gauge.
   int _heldOverflowGold = 0;
   int _heldOverflowRp = 0;
+  // The heat and stars written at opening that the gauge keeps back until their fly-ins are sent, which give them back
+  // as they land.
+  HeatEngineManager::RecordRise _heldOnGauge;
   // The achievement toasts wait for the stamp.
   bool _holdsToasts = false;
-  // What the heat engine decided at opening, for the gauge's fly-ins.
+  // What the heat engine decided and wrote at opening, for the gauge's fly-ins.
   std::optional<HeatEngineManager::CultivationResult> _heatResult;
   AudioTrackHandle _profitJumpAudioTrack;
 

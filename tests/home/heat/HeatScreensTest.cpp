@@ -29,16 +29,24 @@ class HeatScreensTest : public BootTest {
     return UIManager::Instance()->GetViewModule<UserInfoPanel>(UIPanel::UserInfoPanel);
   }
 
-  // The fifth star flies into the gauge, which opens the wheel.
+  // The fifth star, as a run brings it: in the record at once, kept back on the gauge and shown as it lands, which
+  // calls the wheel.
   void RunToTheWheel() {
     LaunchPastTheOpening({1080, 1920});
     RunUntil([] { return bool(Bar()); });
     Heat().Stars = 4;
+    ASSERT_EQ(HeatEngineManager::Instance()->AddStars(1), 1);
+    EventManager::Instance()->SendEvent(GameEventCode::Heat_AddStarByAnim, 1, Vec2(540, 900), true);
     EventManager::Instance()->SendEvent(GameEventCode::Heat_AddStarByAnim, 1, Vec2(540, 900));
+    EXPECT_EQ(Heat().Stars, 5);
+    EXPECT_EQ(Bar()->ShownStars(), 4);
     EXPECT_EQ(Bar()->StarPendingCount(), 1);
+    Do("run 0.1");
+    EXPECT_FALSE(Lottery()) << "the wheel came before the star landed";
     RunUntil([] { return bool(Lottery()); });
     Do("run 1");
     EXPECT_EQ(Heat().Stars, 5);
+    EXPECT_EQ(Bar()->ShownStars(), 5);
     EXPECT_EQ(Bar()->StarPendingCount(), 0);
   }
 
@@ -136,27 +144,63 @@ TEST_F(HeatScreensTest, TheVideoPaysAJackpotAgainAtOnceAndTheFlyInsOnlyShowIt) {
   RunUntil([] { return !Lottery(); });
 }
 
-TEST_F(HeatScreensTest, TheGaugeWritesTheHeatWhenItsParticlesLand) {
+// The heat is written by whoever raises it, before anything flies; the gauge keeps it back and shows it as it lands,
+// and a landing adds nothing of its own.
+TEST_F(HeatScreensTest, TheGaugeShowsTheWrittenHeatAsItsParticlesLand) {
   LaunchPastTheOpening({1080, 1920});
   RunUntil([] { return bool(Bar()); });
   Do("run 1");
+  const auto send = [](auto... values) {
+    EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, values...);
+  };
+  const auto conversions = [this] {
+    const nlohmann::json look = Do("look");
+    int shown = 0;
+    for (const nlohmann::json& text : look["texts"])
+      shown += text["text"].get<std::string>().find("转化") != std::string::npos;
+    return shown;
+  };
   Heat().Heat = 99;
-  EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, 1, Vec2(540, 900));
-  // Nothing is written before the particles arrive.
-  EXPECT_EQ(Heat().Heat, 99);
-  RunUntil([] { return Heat().Heat == 100; });
+  ASSERT_EQ(HeatEngineManager::Instance()->AddHeat(1, false), 1);
+  send(1, Vec2(540, 900), false, 0, 0, true);
+  send(1, Vec2(540, 900));
+  EXPECT_EQ(Heat().Heat, 100);
+  Do("run 0.1");
+  EXPECT_EQ(TextAt("UserInfoPanel/Heat/Value"), "99%");
+  RunUntil([] { return Bar()->HeldHeat() == 0; });
   Do("run 1");
   EXPECT_EQ(TextAt("UserInfoPanel/Heat/Value"), "100%");
-  EXPECT_EQ(CountLogged("转化"), 0);
-
-  // Over the top, with the overflow already granted by the engine: the counters hold it until their fly-ins land.
-  const int64_t gold = Gold() + 300;
-  Account::Instance()->AccountGameData->OverlyCurrency(300, true);
-  EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, 1, Vec2(540, 900), true, 300, 10);
-  RunUntil([] { return Bar()->MoneyDynamicData().TotalValue == 300; });
   EXPECT_EQ(Heat().Heat, 100);
-  RunUntil([] { return Bar()->MoneyDynamicData().TotalValue == 0; });
+  EXPECT_EQ(conversions(), 0);
+
+  // A fly-in that nobody put on hold shows what the record has, and adds nothing.
+  Heat().Heat = 50;
+  Bar()->RefreshHeatHub();
+  send(4, Vec2(540, 900));
+  Do("run 3");
+  EXPECT_EQ(Heat().Heat, 50);
+  EXPECT_EQ(TextAt("UserInfoPanel/Heat/Value"), "50%");
+
+  // Over the top, with the overflow already paid by the engine: the counters hold it until their fly-ins land, and no
+  // more is paid.
+  Heat().Heat = 100;
+  const int64_t gold = Gold() + 300;
+  const int64_t rp = Rp() + 10;
+  Account::Instance()->AccountGameData->OverlyCurrency(300, true);
+  Account::Instance()->AccountGameData->AddPoint(10, true);
+  send(1, Vec2(540, 900), true, 300, 10);
+  RunUntil([] { return Bar()->MoneyDynamicData().TotalValue == 300; });
+  // The floating texts rise a moment after they are sent.
+  int shown = 0;
+  for (int step = 0; step < 20 && shown == 0; ++step) {
+    Do("run 0.1");
+    shown = conversions();
+  }
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(Heat().Heat, 100);
+  RunUntil([] { return Bar()->MoneyDynamicData().TotalValue == 0 && Bar()->PointDynamicData().TotalValue == 0; });
   EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(Rp(), rp);
 }
 
 TEST_F(HeatScreensTest, TheGaugeShowsTheCooldownAndPulsesTwoStarsOrMore) {

@@ -4,6 +4,7 @@
 #include "home/achievements/AchievementData.h"
 #include "home/achievements/AchievementMgr.h"
 #include "home/economy/SystemScript.h"
+#include "home/heat/HeatEngineConfig.h"
 #include "home/heat/HeatEngineData.h"
 #include "home/heat/HeatEngineManager.h"
 #include "institute/assessment/EvaluationResultPanel.h"
@@ -222,6 +223,52 @@ TEST_F(EvaluationResultPanelTest, TheEngineOverflowIsHeldUntilTheHeatIsSent) {
     Views().CloseAllView();
     RunSeconds(MotionSeconds);
     EXPECT_EQ(_gold->Count(false, true, -overflow), 1);
+  }
+}
+
+// The run's heat and star are the record's from the opening, with the rest of the run: the gauge is told to hold them
+// back, and then either the fly-ins that show them are sent or a close before the stamp gives the hold back.
+TEST_F(EvaluationResultPanelTest, TheRunsHeatAndStarAreWrittenAtOpeningAndHeldOnTheGaugeUntilSent) {
+  FeatureUnlockFlow::CompleteFeatureIntro(FeatureUnlockFlow::HeatEngine);
+  struct Told {
+    int HeatHeld = 0;
+    int StarsHeld = 0;
+    int HeatFlown = 0;
+    int StarsFlown = 0;
+  } told;
+  const auto heldOr = [](const EventArg& arg, int item, int& held, int& flown) {
+    (arg.Count() > item && arg[item].Get<bool>() ? held : flown) += arg.GetNumber<int>(0);
+  };
+  Bus().BindEvent(GameEventCode::Heat_AddHeatByAnim,
+                  {_gold.get(), [&](const EventArg& arg) { heldOr(arg, 5, told.HeatHeld, told.HeatFlown); }});
+  Bus().BindEvent(GameEventCode::Heat_AddStarByAnim,
+                  {_gold.get(), [&](const EventArg& arg) { heldOr(arg, 2, told.StarsHeld, told.StarsFlown); }});
+  HeatEngineData& heat = HeatEngineManager::Instance()->Data();
+  heat.TotalCultivationCount = HeatEngineConfig::StarDropMinCultivations;
+  for (const double closedAfter : {0.2, 8.0}) {
+    SCOPED_TRACE(closedAfter);
+    const bool sent = closedAfter > 1;
+    int drawn = 0;
+    for (int run = 0; run < 12 && drawn == 0; ++run) {
+      told = {};
+      heat.Heat = 50;
+      heat.Stars = 0;
+      Assess(RunOfGrade(EQualityLevel::B));
+      EXPECT_EQ(heat.Heat, 51);
+      drawn = heat.Stars;
+      EXPECT_EQ(told.HeatHeld, 1);
+      EXPECT_EQ(told.StarsHeld, drawn);
+      RunSeconds(closedAfter);
+      Views().CloseAllView();
+      RunSeconds(MotionSeconds);
+      EXPECT_EQ(told.HeatHeld, sent ? 1 : 0);
+      EXPECT_EQ(told.StarsHeld, sent ? drawn : 0);
+      EXPECT_EQ(told.HeatFlown, sent ? 1 : 0);
+      EXPECT_EQ(told.StarsFlown, sent ? drawn : 0);
+      EXPECT_EQ(heat.Heat, 51);
+      EXPECT_EQ(heat.Stars, drawn);
+    }
+    EXPECT_EQ(drawn, 1) << "no run drew a star";
   }
 }
 

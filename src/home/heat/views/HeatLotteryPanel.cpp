@@ -544,7 +544,11 @@ Task<> HeatLotteryPanel::ReturnStarIfNeeded() {
   UIManagerExtend::OpenPropTip(StarReturnTip);
   AudioManagerExpend::PlaySoundEffect(SeAudio::Gameplay_RewardExtra);
   const Vec2 size = Screen::Get().Size();
-  Send(GameEventCode::Heat_AddStarByAnim, 1, Vec2(0.5f * size.x, 0.3f * size.y));
+  const Vec2 from(0.5f * size.x, 0.3f * size.y);
+  // Into the record at once, and saved with it; the gauge keeps it back until its fly-in lands.
+  const int added = HeatEngineManager::Instance()->AddStars(1);
+  if (added > 0) Send(GameEventCode::Heat_AddStarByAnim, added, from, true);
+  Send(GameEventCode::Heat_AddStarByAnim, 1, from);
   co_await Delay(0.5f);
 }
 

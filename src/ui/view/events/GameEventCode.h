@@ -45,7 +45,10 @@ inline constexpr int SignIn_DayItemAdClick = 500002;
 inline constexpr int Heat_ValueChanged = 500001;       // nothing
 inline constexpr int Heat_OverheatTriggered = 500002;  // nothing
 inline constexpr int Heat_LotteryReady = 500005;       // nothing
-inline constexpr int Heat_AddStarByAnim = 500007;      // amount; screen point
-inline constexpr int Heat_AddHeatByAnim = 500008;      // amount; screen point; [flag]; [overflow gold]; [number]
+// The heat and stars of these two are in the engine's record already; the gauge shows them arriving. With the hold
+// flag set, nothing flies: the gauge keeps the amount back from its display (a negative amount gives it back).
+inline constexpr int Heat_AddStarByAnim = 500007;  // amount; screen point; [hold]
+// amount; screen point; [overflow paid]; [overflow gold]; [overflow research points]; [hold]
+inline constexpr int Heat_AddHeatByAnim = 500008;
 
 }  // namespace sprout::GameEventCode
