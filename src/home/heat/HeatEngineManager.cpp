@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "framework/loop/GameUpdateMgr.h"
 #include "framework/random/RandomUtils.h"
 #include "framework/text/TimeDateExp.h"
@@ -155,14 +156,17 @@ HeatEngineManager::RecordRise HeatEngineManager::WriteCultivationResult(Cultivat
 int HeatEngineManager::AddHeat(int heat, bool overflowPaid, int* paidGold, int* paidRp) {
   HeatEngineData& data = Data();
   const int from = data.Heat;
-  const int to = std::clamp(from + heat, 0, HeatMax);
+  const int64_t sum = int64_t(from) + heat;
+  const int to = int(std::clamp<int64_t>(sum, 0, HeatMax));
   data.Heat = to;
-  const int overflow = from + heat - to;
+  const int64_t overflow = sum - to;
   if (overflow >= 1 && !overflowPaid) {
     const std::shared_ptr<GameConstConfig> constants = GameConstConfig::Instance();
-    const int gold = constants ? overflow * constants->UnitGoldValue() : 0;
-    const int rp = constants ? overflow * constants->UnitRpValue() : 0;
+    const int gold = constants ? SaturatingCast<int>(overflow * constants->UnitGoldValue()) : 0;
+    const int rp = constants ? SaturatingCast<int>(overflow * constants->UnitRpValue()) : 0;
     PayOut(gold, rp);
+    // Counted as the gold a fly-in grants is, though it is paid before anything flies.
+    if (gold >= 1) AchievementMgr::Instance()->Push(AchievementCode::TotalCoin, gold);
     if (paidGold) *paidGold = gold;
     if (paidRp) *paidRp = rp;
   }
@@ -173,7 +177,7 @@ int HeatEngineManager::AddHeat(int heat, bool overflowPaid, int* paidGold, int* 
 int HeatEngineManager::AddStars(int count) {
   HeatEngineData& data = Data();
   const int from = data.Stars;
-  data.Stars = std::clamp(from + count, 0, StarSlotsMax);
+  data.Stars = int(std::clamp<int64_t>(int64_t(from) + count, 0, StarSlotsMax));
   MarkDirty();
   return data.Stars - from;
 }

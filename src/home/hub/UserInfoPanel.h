@@ -115,6 +115,7 @@ class UserInfoPanel : public SW_AbstractModule {
   void OnStarLanded();
   // A star shown: one less held, and the lottery called when it is the fifth.
   void LandStar();
+  void CallLotteryIfFull();
   void ShowHeatOverflowConversionText(Vec2 screenPos, int goldReward, int rpReward);
   void HoldPreGrantedOverflowReward(int goldReward, int rpReward);
   Ref<Node> HeatTarget() const;

@@ -264,8 +264,12 @@ void UserInfoPanel::PlayStarRewardEffect(const EventArg& event) {
   try {
     const int count = event[0].GetNumber<int>();
     if (IsHoldOnly(event, 2)) {
+      const bool wasFull = ShownStars() >= HeatEngineConfig::StarSlotsMax;
       _heldStars = std::max(_heldStars + count, 0);
       RefreshHeatStars();
+      // Given back without a landing, as when the verdict closes before its stars fly: the fifth still calls the
+      // lottery.
+      if (count < 0 && !wasFull) CallLotteryIfFull();
       return;
     }
     // Nothing to fly with: the stars are in the record already, so they are shown at once.
@@ -309,6 +313,10 @@ void UserInfoPanel::OnStarLanded() {
 void UserInfoPanel::LandStar() {
   _heldStars = std::max(_heldStars - 1, 0);
   RefreshHeatStars();
+  CallLotteryIfFull();
+}
+
+void UserInfoPanel::CallLotteryIfFull() {
   // The fifth star to be shown is the one that calls the lottery, whenever the record had it.
   if (ShownStars() < HeatEngineConfig::StarSlotsMax || !HeatEngineManager::Instance()->CanStartLottery()) return;
   EventManager::Instance()->SendEvent(GameEventCode::Heat_LotteryReady);

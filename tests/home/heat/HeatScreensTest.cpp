@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "framework/text/TimeDateExp.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
@@ -173,13 +175,17 @@ TEST_F(HeatScreensTest, TheGaugeShowsTheWrittenHeatAsItsParticlesLand) {
   EXPECT_EQ(Heat().Heat, 100);
   EXPECT_EQ(conversions(), 0);
 
-  // A fly-in that nobody put on hold shows what the record has, and adds nothing.
-  Heat().Heat = 50;
-  Bar()->RefreshHeatHub();
-  send(4, Vec2(540, 900));
-  Do("run 3");
-  EXPECT_EQ(Heat().Heat, 50);
-  EXPECT_EQ(TextAt("UserInfoPanel/Heat/Value"), "50%");
+  // A fly-in that nobody put on hold shows what the record has, and adds nothing: no heat, and over the top no gold.
+  for (const int heat : {50, 100}) {
+    Heat().Heat = heat;
+    Bar()->RefreshHeatHub();
+    const int64_t gold = Gold();
+    send(4, Vec2(540, 900));
+    Do("run 3");
+    EXPECT_EQ(Heat().Heat, heat);
+    EXPECT_EQ(TextAt("UserInfoPanel/Heat/Value"), fmt::format("{}%", heat));
+    EXPECT_EQ(Gold(), gold);
+  }
 
   // Over the top, with the overflow already paid by the engine: the counters hold it until their fly-ins land, and no
   // more is paid.
@@ -201,6 +207,21 @@ TEST_F(HeatScreensTest, TheGaugeShowsTheWrittenHeatAsItsParticlesLand) {
   RunUntil([] { return Bar()->MoneyDynamicData().TotalValue == 0 && Bar()->PointDynamicData().TotalValue == 0; });
   EXPECT_EQ(Gold(), gold);
   EXPECT_EQ(Rp(), rp);
+}
+
+// A verdict closed before its star flies gives the gauge's hold back; a fifth star shown so calls the wheel as well.
+TEST_F(HeatScreensTest, AFifthStarGivenBackWithoutItsFlightCallsTheWheel) {
+  LaunchPastTheOpening({1080, 1920});
+  RunUntil([] { return bool(Bar()); });
+  Heat().Stars = 4;
+  ASSERT_EQ(HeatEngineManager::Instance()->AddStars(1), 1);
+  EventManager::Instance()->SendEvent(GameEventCode::Heat_AddStarByAnim, 1, Vec2(540, 900), true);
+  Do("run 1");
+  EXPECT_EQ(Bar()->ShownStars(), 4);
+  EXPECT_FALSE(Lottery());
+  EventManager::Instance()->SendEvent(GameEventCode::Heat_AddStarByAnim, -1, Vec2(540, 900), true);
+  EXPECT_EQ(Bar()->ShownStars(), 5);
+  RunUntil([] { return bool(Lottery()); });
 }
 
 TEST_F(HeatScreensTest, TheGaugeShowsTheCooldownAndPulsesTwoStarsOrMore) {
@@ -293,7 +314,13 @@ TEST_F(HeatScreensTest, ClosingAtHighHeatReturnsAStarAndTheFirstCloseAtGoldOpens
   RunToSettled();
   Do("tap FullScreen");
   RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::SurveyPanel); });
-  RunUntil([] { return Heat().Stars == 1; });
+  // In the record as it is returned, and shown once it has landed; the landing adds no second.
+  EXPECT_EQ(Heat().Stars, 1);
+  EXPECT_EQ(Bar()->ShownStars(), 0);
+  RunUntil([] { return Bar()->ShownStars() == 1; });
+  Do("run 1");
+  EXPECT_EQ(Heat().Stars, 1);
+  EXPECT_EQ(Bar()->HeldStars(), 0);
   EXPECT_TRUE(Account::Instance()->AccountGameData->IsActivityCompleted(ActivityType::HeatLotterySurvey));
 }
 

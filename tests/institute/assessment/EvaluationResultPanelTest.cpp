@@ -1,6 +1,7 @@
 #include "autoplay/RunPlayer.h"
 #include "engine/fields/TypeOf.h"
 #include "game/startup/account/AccountGameData.h"
+#include "game/startup/assets/GameConstConfig.h"
 #include "home/achievements/AchievementData.h"
 #include "home/achievements/AchievementMgr.h"
 #include "home/economy/SystemScript.h"
@@ -202,27 +203,54 @@ TEST_F(EvaluationResultPanelTest, TheHeldGoldFliesInOnceOrIsReleasedByAnEarlyClo
 }
 
 // A full engine pays its overflow at opening; the top bar must not show it before the heat flies to the gauge,
-// which then holds it for its own coins. A close before that gives the hold back.
+// which then holds it for its own coins. A close before that gives the hold back. The run that sets off the overheat
+// fills the gauge before its own heat point is written, and that point is paid in units at opening too, once.
 TEST_F(EvaluationResultPanelTest, TheEngineOverflowIsHeldUntilTheHeatIsSent) {
   FeatureUnlockFlow::CompleteFeatureIntro(FeatureUnlockFlow::HeatEngine);
+  struct Case {
+    int Heat;
+    int Overheat;
+    int Gold;
+    int Rp;
+    // Counted for the achievements, as a fly-in that grants it would count it.
+    bool CountsCoin;
+  };
+  const GameConstConfig& constants = *GameConstConfig::Instance();
+  const Case overheat{60, HeatEngineConfig::OverheatMax - 1, constants.UnitGoldValue(), constants.UnitRpValue(), true};
+  const Case full{100, 0, HeatEngineConfig::DynamicUg(), HeatEngineConfig::DynamicUr(), false};
   int heatSent = 0;
-  Bus().BindEvent(GameEventCode::Heat_AddHeatByAnim, {_gold.get(), [&heatSent](const EventArg&) { ++heatSent; }});
-  for (const double closedAfter : {0.2, 8.0}) {
-    SCOPED_TRACE(closedAfter);
-    HeatEngineManager::Instance()->Data().Heat = 100;
-    HeatEngineManager::Instance()->Data().Overheat = 0;
-    _gold->Events.clear();
-    heatSent = 0;
-    const int64_t start = Figures::Now(Crop).Gold;
-    const Ref<EvaluationResultPanel> panel = Assess(RunOfGrade(EQualityLevel::B));
-    const int overflow = int(Figures::Now(Crop).Gold - start) - panel->BaseGoldReward();
-    ASSERT_GT(overflow, 0);
-    EXPECT_EQ(_gold->Count(false, true, overflow), 1);
-    RunSeconds(closedAfter);
-    EXPECT_EQ(heatSent, closedAfter > 1 ? 1 : 0);
-    Views().CloseAllView();
-    RunSeconds(MotionSeconds);
-    EXPECT_EQ(_gold->Count(false, true, -overflow), 1);
+  std::optional<std::pair<int, int>> paidShown;
+  Bus().BindEvent(GameEventCode::Heat_AddHeatByAnim, {_gold.get(), [&](const EventArg& arg) {
+                                                        ++heatSent;
+                                                        if (arg[2].Get<bool>())
+                                                          paidShown = {arg.GetNumber<int>(3), arg.GetNumber<int>(4)};
+                                                      }});
+  for (const Case& c : {full, overheat}) {
+    for (const double closedAfter : {0.2, 8.0}) {
+      SCOPED_TRACE(testing::Message() << c.Heat << " " << closedAfter);
+      HeatEngineData& heat = HeatEngineManager::Instance()->Data();
+      heat.Heat = c.Heat;
+      heat.Overheat = c.Overheat;
+      heat.InCooldown = false;
+      _gold->Events.clear();
+      heatSent = 0;
+      paidShown.reset();
+      const Figures before = Figures::Now(Crop);
+      const int64_t rp = Account::Instance()->AccountGameData->PointCurrency();
+      const int base = Assess(RunOfGrade(EQualityLevel::B))->BaseGoldReward();
+      EXPECT_EQ(Figures::Now(Crop).Gold - before.Gold, base + c.Gold);
+      EXPECT_EQ(Account::Instance()->AccountGameData->PointCurrency() - rp, c.Rp);
+      EXPECT_EQ(Figures::Now(Crop).TotalCoin - before.TotalCoin, base + (c.CountsCoin ? c.Gold : 0));
+      EXPECT_EQ(heat.Heat, 100);
+      EXPECT_EQ(_gold->Count(false, true, c.Gold), 1);
+      RunSeconds(closedAfter);
+      EXPECT_EQ(heatSent, closedAfter > 1 ? 1 : 0);
+      if (closedAfter > 1) EXPECT_EQ(paidShown, std::pair(c.Gold, c.Rp));
+      Views().CloseAllView();
+      RunSeconds(MotionSeconds);
+      EXPECT_EQ(_gold->Count(false, true, -c.Gold), 1);
+      EXPECT_EQ(Figures::Now(Crop).Gold - before.Gold, base + c.Gold);
+    }
   }
 }
 
