@@ -19,6 +19,7 @@
 #include "game/startup/account/Account.h"
 #include "game/startup/assets/GameConstConfig.h"
 #include "game/startup/clock/OfflineMgr.h"
+#include "home/heat/HeatEngineConfig.h"
 #include "home/heat/HeatEngineData.h"
 #include "home/heat/HeatEngineLottery.h"
 #include "home/heat/HeatEngineManager.h"
@@ -263,7 +264,9 @@ std::string GMCommands::FlyStar(CommandArgs args) {
   // As a run's star comes: into the record first, then shown by the gauge as it lands.
   const int added = HeatEngineManager::Instance()->AddStars(std::max(int(*amount), 0));
   if (added > 0) EventManager::Instance()->SendEvent(GameEventCode::Heat_AddStarByAnim, added, position, true);
-  EventManager::Instance()->SendEvent(GameEventCode::Heat_AddStarByAnim, int(*amount), position);
+  // No more fly than there are slots to fly to.
+  EventManager::Instance()->SendEvent(GameEventCode::Heat_AddStarByAnim,
+                                      std::clamp(int(*amount), 0, HeatEngineConfig::StarSlotsMax), position);
   return FlyAnswer("飞行星星", *amount, position);
 }
 
@@ -279,7 +282,8 @@ std::string GMCommands::FlyHeat(CommandArgs args) {
   const int rise = HeatEngineManager::Instance()->AddHeat(heat, false, &gold, &rp);
   if (rise > 0)
     EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, rise, position, false, 0, 0, true);
-  EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, heat, position, gold > 0 || rp > 0, gold, rp);
+  EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, std::min(heat, HeatEngineConfig::HeatMax),
+                                      position, gold > 0 || rp > 0, gold, rp);
   return FlyAnswer("飞行热度", *amount, position);
 }
 

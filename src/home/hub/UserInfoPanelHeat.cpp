@@ -184,7 +184,7 @@ void UserInfoPanel::PlayHeatRewardEffect(const EventArg& event) {
     const bool skip = event.Count() > 2 && event[2].IsNotNull() && event[2].Get<bool>();
     const int gold = event.Count() > 3 && event[3].IsNotNull() ? event[3].GetNumber<int>() : 0;
     const int rp = event.Count() > 4 && event[4].IsNotNull() ? event[4].GetNumber<int>() : 0;
-    const int count = std::clamp(3 * heat, MinHeatParticles, MaxHeatParticles);
+    const int count = int(std::clamp<int64_t>(3 * int64_t(heat), MinHeatParticles, MaxHeatParticles));
     const Ref<Node> target = HeatTarget();
     const Ref<FlyingParticleItem> effect = _hasHeatEffectPool ? SpawnEffect(_heatEffectPool, start, 1) : nullptr;
     // Nothing to fly with: the heat is in the record already, so it is shown at once.
@@ -210,7 +210,7 @@ void UserInfoPanel::PlayHeatRewardEffect(const EventArg& event) {
 void UserInfoPanel::ApplyHeatGain(int heat, bool skipOverflowGrant, int preGrantedGoldReward, int preGrantedRpReward) {
   // The record has the heat already: the landing shows its rise, and gives that much of the hold back.
   const int from = ShownHeat();
-  const int rise = std::max(std::min(from + heat, HeatEngineConfig::HeatMax) - from, 0);
+  const int rise = std::max(int(std::min<int64_t>(int64_t(from) + heat, HeatEngineConfig::HeatMax)) - from, 0);
   _heldHeat = std::max(_heldHeat - rise, 0);
   AnimateHeatHub(from, ShownHeat());
   // Heat beyond the top is paid by whoever wrote it; the gauge shows what was paid, and its coins only let the
