@@ -24,6 +24,7 @@
 #include "home/heat/HeatEngineLottery.h"
 #include "home/heat/HeatEngineManager.h"
 #include "home/heat/views/HeatLotteryPanel.h"
+#include "home/hub/HeatGaugeHold.h"
 #include "home/news/PlayerNewsData.h"
 #include "home/signin/SignInClock.h"
 #include "home/signin/SignInManager.h"
@@ -263,7 +264,7 @@ std::string GMCommands::FlyStar(CommandArgs args) {
   const Vec2 position = ParseScreenPos(args, 1);
   // As a run's star comes: into the record first, then shown by the gauge as it lands.
   const int added = HeatEngineManager::Instance()->AddStars(std::max(int(*amount), 0));
-  if (added > 0) EventManager::Instance()->SendEvent(GameEventCode::Heat_AddStarByAnim, added, position, true);
+  if (added > 0) HeatGaugeHold::Stars(added, position);
   // No more fly than there are slots to fly to.
   EventManager::Instance()->SendEvent(GameEventCode::Heat_AddStarByAnim,
                                       std::clamp(int(*amount), 0, HeatEngineConfig::StarSlotsMax), position);
@@ -280,8 +281,7 @@ std::string GMCommands::FlyHeat(CommandArgs args) {
   int gold = 0;
   int rp = 0;
   const int rise = HeatEngineManager::Instance()->AddHeat(heat, false, &gold, &rp);
-  if (rise > 0)
-    EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, rise, position, false, 0, 0, true);
+  if (rise > 0) HeatGaugeHold::Heat(rise, position);
   EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, std::min(heat, HeatEngineConfig::HeatMax),
                                       position, gold > 0 || rp > 0, gold, rp);
   return FlyAnswer("飞行热度", *amount, position);

@@ -19,6 +19,7 @@
 #include "home/achievements/AchievementMgr.h"
 #include "home/economy/SystemScript.h"
 #include "home/heat/HeatEngineConfig.h"
+#include "home/hub/HeatGaugeHold.h"
 #include "home/popups/HomeAutoEventFactory.h"
 #include "institute/expo/ExpoRecords.h"
 #include "institute/research/ResearchInstituteConfig.h"
@@ -394,10 +395,8 @@ void EvaluationResultPanel::ReleaseOverflowHold() {
 
 void EvaluationResultPanel::HoldGauge(HeatEngineManager::RecordRise rise) {
   const Vec2 position = ScreenPositionOf(Evaluate);
-  if (rise.Heat > 0)
-    EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, rise.Heat, position, false, 0, 0, true);
-  if (rise.Stars > 0)
-    EventManager::Instance()->SendEvent(GameEventCode::Heat_AddStarByAnim, rise.Stars, position, true);
+  if (rise.Heat > 0) HeatGaugeHold::Heat(rise.Heat, position);
+  if (rise.Stars > 0) HeatGaugeHold::Stars(rise.Stars, position);
   _heldOnGauge = rise;
 }
 
@@ -405,10 +404,8 @@ void EvaluationResultPanel::ReleaseGaugeHold() {
   const HeatEngineManager::RecordRise held = std::exchange(_heldOnGauge, {});
   if (held.Heat <= 0 && held.Stars <= 0) return;
   const Vec2 position = ScreenPositionOf(Evaluate);
-  if (held.Heat > 0)
-    EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, -held.Heat, position, false, 0, 0, true);
-  if (held.Stars > 0)
-    EventManager::Instance()->SendEvent(GameEventCode::Heat_AddStarByAnim, -held.Stars, position, true);
+  if (held.Heat > 0) HeatGaugeHold::Heat(-held.Heat, position);
+  if (held.Stars > 0) HeatGaugeHold::Stars(-held.Stars, position);
 }
 
 void EvaluationResultPanel::EnterAnimation(float duration) {

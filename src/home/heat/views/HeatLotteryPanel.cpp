@@ -11,6 +11,7 @@
 #include "game/startup/account/AccountGameData.h"
 #include "home/heat/HeatEngineConfig.h"
 #include "home/heat/HeatEngineManager.h"
+#include "home/hub/HeatGaugeHold.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "platform/ads/ADManager.h"
 #include "platform/ads/AD_SceneCode.h"
@@ -547,7 +548,7 @@ Task<> HeatLotteryPanel::ReturnStarIfNeeded() {
   const Vec2 from(0.5f * size.x, 0.3f * size.y);
   // Into the record at once, and saved with it; the gauge keeps it back until its fly-in lands.
   const int added = HeatEngineManager::Instance()->AddStars(1);
-  if (added > 0) Send(GameEventCode::Heat_AddStarByAnim, added, from, true);
+  if (added > 0) HeatGaugeHold::Stars(added, from);
   Send(GameEventCode::Heat_AddStarByAnim, 1, from);
   co_await Delay(0.5f);
 }
