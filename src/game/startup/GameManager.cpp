@@ -198,4 +198,9 @@ void GameManager::OnGlobalVideoAdComplete(bool isComplete) {
   HeatEngineManager::Instance()->OnAdWatched();
 }
 
+void GameManager::OnGlobalVideoAdAnswered(bool isComplete) {
+  if (!isComplete) return;
+  Account::Instance()->ForceSave(SaveData::Game);
+}
+
 }  // namespace sprout

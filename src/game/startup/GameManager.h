@@ -34,7 +34,10 @@ class GameManager : public MgrMonoBase<GameManager> {
 
   void Vibrator(VibratorScale scale);
   void OnAdMask(bool isOpen);
+  // A finished video counts and heats before its caller hears of it; once the caller has paid, the game document is
+  // written with both, so that a game ended afterwards has all or, ended before, none of it.
   void OnGlobalVideoAdComplete(bool isComplete);
+  void OnGlobalVideoAdAnswered(bool isComplete);
   void ExitGame();
 
   // For the developer console: the time as if the trusted clock had just read it, and that day as the current one.

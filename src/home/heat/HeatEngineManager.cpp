@@ -223,7 +223,7 @@ void HeatEngineManager::OnAdWatched() {
     const int rp = DynamicAdUr();
     PayOut(gold, rp);
     Log::Info("[HeatEngine] 满热度广告补偿 Gold={0} RP={1}", gold, rp);
-    WriteNow();
+    MarkDirty();
     return;
   }
   int amount = HeatAdFirst;
@@ -239,7 +239,7 @@ void HeatEngineManager::OnAdWatched() {
   ++data.TodayAdCount;
   data.Heat = std::min(data.Heat + amount, HeatMax);
   Send(GameEventCode::Heat_ValueChanged);
-  WriteNow();
+  MarkDirty();
 }
 
 void HeatEngineManager::OnSignIn(int consecutiveDay) {

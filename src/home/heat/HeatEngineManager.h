@@ -56,8 +56,10 @@ class HeatEngineManager : public MgrBase<HeatEngineManager> {
   int AddHeat(int heat, bool overflowPaid, int* paidGold = nullptr, int* paidRp = nullptr);
   // Up to five; gives how many were added.
   int AddStars(int count);
-  // After every completed rewarded video.
+  // After every completed rewarded video. It only marks the game document: the game manager writes it once the
+  // video's caller has paid too, so that the video's heat and count reach the disk with what the video bought.
   void OnAdWatched();
+  // Nothing calls it: signing in warms nothing. It writes the game document at once.
   void OnSignIn(int consecutiveDay);
   // Spends one of the day's ad resets and ends the cooldown at once.
   bool TryAdReduceCooldown();

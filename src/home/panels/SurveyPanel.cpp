@@ -1,7 +1,11 @@
 #include "home/panels/SurveyPanel.h"
 
+#include <algorithm>
+
 #include "engine/flow/Waits.h"
 #include "game/startup/audio/AudioManagerExpend.h"
+#include "home/achievements/AchievementMgr.h"
+#include "home/economy/SystemScript.h"
 #include "home/heat/HeatEngineConfig.h"
 #include "platform/taptap/TapTapMomentUtil.h"
 #include "ui/view/events/EventManager.h"
@@ -16,7 +20,28 @@ constexpr float TypingSeconds = 1;
 constexpr float ShakeSeconds = 0.15f;
 constexpr float ShakeStrength = 0.3f;
 
+// The top bar's counter is held back by the amount, or released by it when negative.
+void HoldCounter(int code, int amount) {
+  EventManager::Instance()->SendEvent(code, amount, Vec2(0), false, false, true);
+}
+
 }  // namespace
+
+SW_ViewData SurveyPanel::CreditReward() {
+  const int gold = HeatEngineConfig::DynamicUg();
+  const int rp = HeatEngineConfig::DynamicUr();
+  if (gold > 0) {
+    EventManager::Instance()->SendEvent(GameEventCode::AddGold, gold, false);
+    // Without its banner the currency listener counts no coins, so they are counted here, once.
+    AchievementMgr::Instance()->Push(AchievementCode::TotalCoin, gold);
+    HoldCounter(GameEventCode::AddGoldByAnim, gold);
+  }
+  if (rp > 0) {
+    EventManager::Instance()->SendEvent(GameEventCode::AddRP, rp, false);
+    HoldCounter(GameEventCode::AddRpByAnim, rp);
+  }
+  return SW_ViewData(std::max(gold, 0), std::max(rp, 0));
+}
 
 void SurveyPanel::OnInitView() {
   BindUIButton(SubBtn, &SurveyPanel::OnSubClick, SeAudio::Gameplay_MechBtn_01);
@@ -26,10 +51,17 @@ void SurveyPanel::OnInitView() {
   QuitBtn->GetNode().SetActive(false);
 }
 
-void SurveyPanel::OnOpenView(const SW_ViewData&) {
+void SurveyPanel::OnOpenView(const SW_ViewData& msgData) {
+  _isCredited = msgData.MsgCount() >= 2;
+  _heldGold = msgData.GetValueOr<int>(0);
+  _heldRp = msgData.GetValueOr<int>(1);
   SubBtn->GetNode().SetActive(false);
   QuitBtn->GetNode().SetActive(false);
   StartContentTyping();
+}
+
+void SurveyPanel::OnCloseView() {
+  ReleaseHeldReward();
 }
 
 void SurveyPanel::StartContentTyping() {
@@ -38,15 +70,41 @@ void SurveyPanel::StartContentTyping() {
 
 Task<> SurveyPanel::OnContentComplete() {
   AudioManagerExpend::PlaySoundEffect(SeAudio::Get_Rewarad);
-  const Vec2 point = UIKit::GetUIScreenPos(GetNode());
-  EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, HeatEngineConfig::DynamicUg(), point);
-  EventManager::Instance()->SendEvent(GameEventCode::AddRpByAnim, HeatEngineConfig::DynamicUr(), point);
+  SendReward();
   shake->ShakeFor(ShakeSeconds, ShakeStrength);
   SubBtn->GetNode().SetActive(true);
   co_await Delay(animDelay);
   // Closed meanwhile.
   if (!ViewConnector || !ViewConnector->IsOpen()) co_return;
   QuitBtn->GetNode().SetActive(true);
+}
+
+void SurveyPanel::SendReward() {
+  const Vec2 point = UIKit::GetUIScreenPos(GetNode());
+  if (!_isCredited) {
+    EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, HeatEngineConfig::DynamicUg(), point);
+    EventManager::Instance()->SendEvent(GameEventCode::AddRpByAnim, HeatEngineConfig::DynamicUr(), point);
+    return;
+  }
+  // Credited when the panel was opened: the coins only let the held counters catch up.
+  if (_heldGold > 0) {
+    EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, _heldGold, point, false, true);
+    SystemScript::ShowBanner("金币", "gold", _heldGold);
+  }
+  if (_heldRp > 0) {
+    EventManager::Instance()->SendEvent(GameEventCode::AddRpByAnim, _heldRp, point, false, true);
+    SystemScript::ShowBanner("科技点", "point", _heldRp);
+  }
+  _heldGold = 0;
+  _heldRp = 0;
+}
+
+// Closed before its message was complete: the counters show what the account holds.
+void SurveyPanel::ReleaseHeldReward() {
+  if (_heldGold > 0) HoldCounter(GameEventCode::AddGoldByAnim, -_heldGold);
+  if (_heldRp > 0) HoldCounter(GameEventCode::AddRpByAnim, -_heldRp);
+  _heldGold = 0;
+  _heldRp = 0;
 }
 
 void SurveyPanel::OnSubClick() {

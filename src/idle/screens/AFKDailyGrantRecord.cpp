@@ -61,12 +61,14 @@ void AFKDailyGrantRecord::SaveDailyGrantState() {
 }
 
 void AFKDailyGrantRecord::MarkDirectGrantClaimed() {
+  Account::Instance()->ForceSave(SaveData::Game);
   EnsureDailyGrantState();
   _hasClaimedDirectTimeToday = true;
   SaveDailyGrantState();
 }
 
 int AFKDailyGrantRecord::TakeAdGrant() {
+  Account::Instance()->ForceSave(SaveData::Game);
   EnsureDailyGrantState();
   const int taken = _adGrantCountToday;
   _adGrantCountToday = taken + 1;
@@ -76,13 +78,15 @@ int AFKDailyGrantRecord::TakeAdGrant() {
 
 AFKDailyGrantRecord::AdGrant AFKDailyGrantRecord::GrantNextAdTime() {
   AFKManager& robot = *AFKManager::Instance();
-  const int taken = TakeAdGrant();
+  EnsureDailyGrantState();
+  const int taken = _adGrantCountToday;
   const AdGrant grant{.Seconds = robot.GetAdGrantSeconds(taken), .IsUnlimited = robot.IsUnlimitedAdGrant(taken)};
   if (grant.IsUnlimited) {
     robot.EnsureDurationAtLeast(grant.Seconds);
   } else {
     robot.AddDuration(grant.Seconds);
   }
+  TakeAdGrant();
   return grant;
 }
 

@@ -10,6 +10,10 @@ namespace sprout {
 // What the player has taken today of the robot's time grants: the gold grant (once a day) and the number of ad grants,
 // whose ladder restarts each day. Both idle screens go through this one record, kept in the preferences of the local
 // user, so an ad watched on one screen counts on the other and a taken grant stays taken after a restart.
+//
+// What a grant pays and gives is in the game document, a file of its own. That document is written first, and the
+// record that marks the grant taken after it: a game ended between the two writes has had the grant and may take it
+// again that day, and never holds the mark without what it stands for.
 class AFKDailyGrantRecord {
  public:
   static constexpr std::string_view KeyPrefix = "AFKMainPanel.";
@@ -34,7 +38,8 @@ class AFKDailyGrantRecord {
   const std::string& DailyGrantDateKey() const { return _dailyGrantDateKey; }
   bool IsLoaded() const { return _isDailyGrantStateLoaded; }
 
-  // Each re-reads the record first, so the change is made to what is stored now, and writes it.
+  // Each re-reads the record first, so the change is made to what is stored now, and writes the game document and
+  // then the record. Call them once the grant has been paid and given.
   void MarkDirectGrantClaimed();
   // The number of ad grants taken before this one.
   int TakeAdGrant();

@@ -140,8 +140,8 @@ void AFKMainPanel::OnGetTimeClick() {
     return;
   }
   EventManager::Instance()->SendEvent(GameEventCode::AddGold, -cost, false);
-  _dailyGrant.MarkDirectGrantClaimed();
   robot.AddDuration(robot.DirectGrantSeconds());
+  _dailyGrant.MarkDirectGrantClaimed();
   UIManagerExtend::OpenPropTip(
       FormatText("已消耗{0}金币，获得 {1} 挂机时长", cost, FormatDurationMinutes(robot.DirectGrantSeconds())));
   RefreshView();

@@ -63,6 +63,8 @@ class ADManager : public Component {
 
   // With whether the rewarded video was watched to its end, just before the request's own callback.
   Signal<bool> GLOBAL_ShowAwardVideoComplete;
+  // The same, just after the request's own callback: by then the video's caller has paid what the video bought.
+  Signal<bool> GLOBAL_ShowAwardVideoAnswered;
   // With the placement and the trimmed scene, just before a rewarded video request starts.
   Signal<const std::string&, const std::string&> GLOBAL_ShowAwardVideoBefore;
 

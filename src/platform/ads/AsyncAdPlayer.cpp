@@ -97,6 +97,9 @@ void AsyncAdPlayer::OnComplete(bool result) {
                                manager->GLOBAL_ShowAwardVideoComplete.Emit(result);
                              }
                              answer(result);
+                             if (rewarded && manager->GLOBAL_ShowAwardVideoAnswered.HasListeners()) {
+                               manager->GLOBAL_ShowAwardVideoAnswered.Emit(result);
+                             }
                            }});
 }
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "framework/text/NumberShowText.h"
 #include "framework/text/TimeDateExp.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
@@ -10,6 +11,7 @@
 #include "home/heat/views/HeatLotteryPanel.h"
 #include "home/heat/views/HeatPanel.h"
 #include "home/hub/UserInfoPanel.h"
+#include "home/panels/SurveyPanel.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "support/BootTest.h"
 #include "ui/view/UIManager.h"
@@ -322,6 +324,56 @@ TEST_F(HeatScreensTest, ClosingAtHighHeatReturnsAStarAndTheFirstCloseAtGoldOpens
   EXPECT_EQ(Heat().Stars, 1);
   EXPECT_EQ(Bar()->HeldStars(), 0);
   EXPECT_TRUE(Account::Instance()->AccountGameData->IsActivityCompleted(ActivityType::HeatLotterySurvey));
+}
+
+TEST_F(HeatScreensTest, AQuitWhileTheThankYouLetterTypesKeepsItsRewardWithItsMark) {
+  RunToTheWheel();
+  Account::Instance()->AccountGameData->ResearchInstituteData->CurrentRank = EResearchRank::Gold;
+  UIManager::Instance()->CloseView(UIPanel::HeatLotteryPanel);
+  Do("run 1");
+  Heat().Stars = 5;
+  UIManager::Instance()->OpenView(UIPanel::HeatLotteryPanel);
+  Do("run 1");
+  Do("tap FullScreen");
+  RunToSettled();
+  Do("run 3");
+  const int64_t gold = Gold() + HeatEngineConfig::DynamicUg();
+  const int64_t rp = Rp() + HeatEngineConfig::DynamicUr();
+  const std::string shown = NumberShowText::ShowText(Gold());
+  Do("tap FullScreen");
+  RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::SurveyPanel); });
+  Do("run 0.3");
+  // Credited as the survey is marked, and held on the top bar while the letter types.
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(Rp(), rp);
+  EXPECT_EQ(TextAt("UserInfoPanel/Gold/Amount"), shown);
+  Do("quit");
+  Launch({}, {1080, 1920});
+  RunToHome();
+  EXPECT_TRUE(Account::Instance()->AccountGameData->IsActivityCompleted(ActivityType::HeatLotterySurvey));
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(Rp(), rp);
+}
+
+TEST_F(HeatScreensTest, TheThankYouLetterShowsItsRewardArrivingOnceOrGivesTheHoldBackWhenClosedEarly) {
+  RunToTheWheel();
+  const int64_t gold = Gold();
+  const SW_ViewData reward = SurveyPanel::CreditReward();
+  EXPECT_EQ(Gold(), gold + HeatEngineConfig::DynamicUg());
+  UIManager::Instance()->OpenView(UIPanel::SurveyPanel, reward);
+  Do("run 5");
+  EXPECT_EQ(Gold(), gold + HeatEngineConfig::DynamicUg());
+  EXPECT_EQ(TextAt("UserInfoPanel/Gold/Amount"), NumberShowText::ShowText(Gold()));
+  UIManager::Instance()->CloseView(UIPanel::SurveyPanel);
+  Do("run 1");
+  // Closed while it types: nothing more is paid, and the counter shows the account.
+  UIManager::Instance()->OpenView(UIPanel::SurveyPanel, SurveyPanel::CreditReward());
+  Do("run 0.3");
+  UIManager::Instance()->CloseView(UIPanel::SurveyPanel);
+  Do("run 2");
+  EXPECT_EQ(Gold(), gold + 2 * HeatEngineConfig::DynamicUg());
+  EXPECT_EQ(TextAt("UserInfoPanel/Gold/Amount"), NumberShowText::ShowText(Gold()));
+  ExpectSoundScreen();
 }
 
 TEST_F(HeatScreensTest, TheWheelOfferedAtLaunchKeepsTheFocusAndOnlyTheTopBar) {

@@ -126,6 +126,8 @@ void StateInit::ThirdPartyMgrInit() {
   Log::Info("三方系统初始化完毕");
   ADManager::Instance()->GLOBAL_ShowAwardVideoComplete.Add(GameManager::Instance().Get(),
                                                            &GameManager::OnGlobalVideoAdComplete);
+  ADManager::Instance()->GLOBAL_ShowAwardVideoAnswered.Add(GameManager::Instance().Get(),
+                                                           &GameManager::OnGlobalVideoAdAnswered);
   stateMachineRunner->OpenState(GameState::GameLogin);
 }
 

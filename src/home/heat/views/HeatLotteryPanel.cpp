@@ -12,6 +12,7 @@
 #include "home/heat/HeatEngineConfig.h"
 #include "home/heat/HeatEngineManager.h"
 #include "home/hub/HeatGaugeHold.h"
+#include "home/panels/SurveyPanel.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "platform/ads/ADManager.h"
 #include "platform/ads/AD_SceneCode.h"
@@ -556,9 +557,11 @@ Task<> HeatLotteryPanel::ReturnStarIfNeeded() {
 void HeatLotteryPanel::TryOpenSurveyOnFirstClose() {
   if (!_shouldOpenSurveyOnClose) return;
   _shouldOpenSurveyOnClose = false;
+  // Marked and paid in one frame, so that the next write of the game holds both.
   Account::Instance()->AccountGameData->CompleteActivity(ActivityType::HeatLotterySurvey);
+  const SW_ViewData reward = SurveyPanel::CreditReward();
   Account::Instance()->Save(SaveData::Game);
-  UIManager::Instance()->OpenView(UIPanel::SurveyPanel);
+  UIManager::Instance()->OpenView(UIPanel::SurveyPanel, reward);
 }
 
 }  // namespace sprout
