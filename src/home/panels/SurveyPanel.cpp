@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/flow/Waits.h"
+#include "game/startup/account/Account.h"
+#include "game/startup/account/AccountGameData.h"
 #include "game/startup/audio/AudioManagerExpend.h"
 #include "home/achievements/AchievementMgr.h"
 #include "home/economy/SystemScript.h"
@@ -30,14 +32,16 @@ void HoldCounter(int code, int amount) {
 SW_ViewData SurveyPanel::CreditReward() {
   const int gold = HeatEngineConfig::DynamicUg();
   const int rp = HeatEngineConfig::DynamicUr();
+  // Straight into the account, as the lottery pays its prizes: the currency events would cut short the banner of the
+  // star that the closing lottery returns.
+  AccountGameData& game = *Account::Instance()->AccountGameData;
   if (gold > 0) {
-    EventManager::Instance()->SendEvent(GameEventCode::AddGold, gold, false);
-    // Without its banner the currency listener counts no coins, so they are counted here, once.
+    game.OverlyCurrency(gold, true);
     AchievementMgr::Instance()->Push(AchievementCode::TotalCoin, gold);
     HoldCounter(GameEventCode::AddGoldByAnim, gold);
   }
   if (rp > 0) {
-    EventManager::Instance()->SendEvent(GameEventCode::AddRP, rp, false);
+    game.AddPoint(rp, true);
     HoldCounter(GameEventCode::AddRpByAnim, rp);
   }
   return SW_ViewData(std::max(gold, 0), std::max(rp, 0));

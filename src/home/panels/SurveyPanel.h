@@ -26,10 +26,6 @@ class SurveyPanel : public SW_AbstractModule {
   void StartContentTyping();
   void OnSubClick();
 
-  // What has been credited and not yet flown in.
-  int HeldGold() const { return _heldGold; }
-  int HeldRp() const { return _heldRp; }
-
  protected:
   void OnInitView() override;
   void OnOpenView(const SW_ViewData& msgData) override;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/system/Clock.h"
+#include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "framework/text/TimeDateExp.h"
 #include "game/startup/GameManager.h"
@@ -60,17 +62,35 @@ void AFKDailyGrantRecord::SaveDailyGrantState() {
   _isDailyGrantStateLoaded = true;
 }
 
+namespace {
+
+// Whether the game document, with what a grant paid and gave, is on the disk now.
+bool WriteWhatWasPaid() {
+  std::string failure = "存档未能写入";
+  try {
+    if (Account::Instance()->ForceSave(SaveData::Game)) return true;
+  } catch (const FileError& error) {
+    failure = error.what();
+  }
+  Log::Error("[AFKDailyGrantRecord] 今日的领取记录暂不写入：{}", failure);
+  return false;
+}
+
+}  // namespace
+
 void AFKDailyGrantRecord::MarkDirectGrantClaimed() {
-  Account::Instance()->ForceSave(SaveData::Game);
+  const bool isPaidOnDisk = WriteWhatWasPaid();
   EnsureDailyGrantState();
+  if (!isPaidOnDisk) return;
   _hasClaimedDirectTimeToday = true;
   SaveDailyGrantState();
 }
 
 int AFKDailyGrantRecord::TakeAdGrant() {
-  Account::Instance()->ForceSave(SaveData::Game);
+  const bool isPaidOnDisk = WriteWhatWasPaid();
   EnsureDailyGrantState();
   const int taken = _adGrantCountToday;
+  if (!isPaidOnDisk) return taken;
   _adGrantCountToday = taken + 1;
   SaveDailyGrantState();
   return taken;

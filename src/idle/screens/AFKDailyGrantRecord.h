@@ -38,8 +38,9 @@ class AFKDailyGrantRecord {
   const std::string& DailyGrantDateKey() const { return _dailyGrantDateKey; }
   bool IsLoaded() const { return _isDailyGrantStateLoaded; }
 
-  // Each re-reads the record first, so the change is made to what is stored now, and writes the game document and
-  // then the record. Call them once the grant has been paid and given.
+  // Call them once the grant has been paid and given. Each writes the game document, then re-reads the record, so
+  // that the change is made to what is stored now, and writes it. A game document that could not be written keeps
+  // what the grant paid and gave for its next write, and the grant stays unmarked.
   void MarkDirectGrantClaimed();
   // The number of ad grants taken before this one.
   int TakeAdGrant();

@@ -54,6 +54,15 @@ class HeatScreensTest : public BootTest {
     EXPECT_EQ(Bar()->StarPendingCount(), 0);
   }
 
+  // Some visible text holds it.
+  bool Shows(std::string_view text) {
+    const nlohmann::json texts = Do("look")["texts"];
+    for (const nlohmann::json& shown : texts) {
+      if (shown["text"].get<std::string>().find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
   void RunToSettled() {
     RunUntil([] { return Lottery() && Lottery()->HasLotterySettled() && !Lottery()->IsWaitingToStart(); });
     Do("run 0.5");
@@ -316,6 +325,9 @@ TEST_F(HeatScreensTest, ClosingAtHighHeatReturnsAStarAndTheFirstCloseAtGoldOpens
   RunToSettled();
   Do("tap FullScreen");
   RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::SurveyPanel); });
+  // The survey's reward, credited in the same frame, leaves the returned star's banner up.
+  Do("run 0.2");
+  EXPECT_TRUE(Shows("热度引擎额外奖励"));
   // In the record as it is returned, and shown once it has landed; the landing adds no second.
   EXPECT_EQ(Heat().Stars, 1);
   EXPECT_EQ(Bar()->ShownStars(), 0);
@@ -358,21 +370,30 @@ TEST_F(HeatScreensTest, AQuitWhileTheThankYouLetterTypesKeepsItsRewardWithItsMar
 TEST_F(HeatScreensTest, TheThankYouLetterShowsItsRewardArrivingOnceOrGivesTheHoldBackWhenClosedEarly) {
   RunToTheWheel();
   const int64_t gold = Gold();
+  const int64_t rp = Rp();
+  const auto expectPaidTimes = [&](int times) {
+    EXPECT_EQ(Gold(), gold + times * HeatEngineConfig::DynamicUg());
+    EXPECT_EQ(Rp(), rp + times * HeatEngineConfig::DynamicUr());
+  };
+  const auto expectCountersShowTheAccount = [this] {
+    EXPECT_EQ(TextAt("UserInfoPanel/Gold/Amount"), NumberShowText::ShowText(Gold()));
+    EXPECT_EQ(TextAt("UserInfoPanel/Points/Amount"), NumberShowText::ShowText(Rp()));
+  };
   const SW_ViewData reward = SurveyPanel::CreditReward();
-  EXPECT_EQ(Gold(), gold + HeatEngineConfig::DynamicUg());
+  expectPaidTimes(1);
   UIManager::Instance()->OpenView(UIPanel::SurveyPanel, reward);
   Do("run 5");
-  EXPECT_EQ(Gold(), gold + HeatEngineConfig::DynamicUg());
-  EXPECT_EQ(TextAt("UserInfoPanel/Gold/Amount"), NumberShowText::ShowText(Gold()));
+  expectPaidTimes(1);
+  expectCountersShowTheAccount();
   UIManager::Instance()->CloseView(UIPanel::SurveyPanel);
   Do("run 1");
-  // Closed while it types: nothing more is paid, and the counter shows the account.
+  // Closed while it types: nothing more is paid, and the counters show the account.
   UIManager::Instance()->OpenView(UIPanel::SurveyPanel, SurveyPanel::CreditReward());
   Do("run 0.3");
   UIManager::Instance()->CloseView(UIPanel::SurveyPanel);
   Do("run 2");
-  EXPECT_EQ(Gold(), gold + 2 * HeatEngineConfig::DynamicUg());
-  EXPECT_EQ(TextAt("UserInfoPanel/Gold/Amount"), NumberShowText::ShowText(Gold()));
+  expectPaidTimes(2);
+  expectCountersShowTheAccount();
   ExpectSoundScreen();
 }
 

@@ -17,6 +17,7 @@
 #include "story/quests/MainQuestVarKeys.h"
 #include "story/quests/QuestManager.h"
 #include "support/Accounts.h"
+#include "support/DiskFailure.h"
 #include "support/Finger.h"
 #include "support/PanelSamples.h"
 #include "support/PanelTest.h"
@@ -108,6 +109,26 @@ TEST_F(AFKScreensTest, TheGoldGrantTakesExactlyItsCostOnceADayAndStaysTakenAfter
   AFKDailyGrantRecord record;
   record.EnsureDailyGrantState();
   EXPECT_TRUE(record.HasClaimedDirectTimeToday());
+}
+
+TEST_F(AFKScreensTest, AGrantWhoseGameCouldNotBeWrittenStaysUnmarked) {
+  Game().Currency.Write(Robot().DirectGrantGoldCost());
+  const auto currencies = std::make_shared<SystemScript>();
+  currencies->Active();
+  OpenMain();
+  ExpectError("今日的领取记录暂不写入");
+  {
+    DiskFailure failure(1, DiskFailure::Once, DataFolder());
+    Tap(UIPanel::AFKMainPanel, "Buy");
+    EXPECT_TRUE(failure.HasStruck());
+  }
+  // Paid and given, and kept for the document's next write; the day's grant is still to be had.
+  EXPECT_EQ(Game().GoldCurrency(), 0);
+  EXPECT_FLOAT_EQ(Robot().AvailableDurationSeconds(), Robot().DirectGrantSeconds());
+  EXPECT_TRUE(Account::Instance()->IsDirty(SaveData::Game));
+  AFKDailyGrantRecord record;
+  record.EnsureDailyGrantState();
+  EXPECT_FALSE(record.HasClaimedDirectTimeToday());
 }
 
 TEST_F(AFKScreensTest, WithoutGoldOrTimeNothingChangesAndThePanelSaysWhy) {
