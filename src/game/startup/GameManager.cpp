@@ -21,6 +21,8 @@
 #include "server/Nimbo.h"
 #include "server/NimboBootstrap.h"
 #include "ui/view/UIManager.h"
+#include "ui/view/events/EventManager.h"
+#include "ui/view/events/GameEventCode.h"
 
 namespace sprout {
 namespace {
@@ -110,6 +112,8 @@ void GameManager::OnCrossDay(DateTime now) {
   Account::Instance()->AccountSystemData->RefreshDailyState(CurrentTime);
   Account::Instance()->AccountGameData->RefreshDailyState(CurrentTime);
   HeatEngineManager::Instance()->CheckDailyReset();
+  // For the screens left open, which show the new day from now on.
+  EventManager::Instance()->SendEvent(GameEventCode::DayChanged);
 }
 
 Task<> GameManager::InitializeNimbo(Callback<> callback) {

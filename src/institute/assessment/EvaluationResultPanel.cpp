@@ -89,6 +89,8 @@ bool AtLevelCap() {
 void EvaluationResultPanel::OnInitView() {
   BindUIButton(CloseBtn, [this] { CloseView(); });
   BindUIButton(AdBtn, &EvaluationResultPanel::OnAdClick, SeAudio::Gameplay_MechBtn_02);
+  // The offer names the heat: a video, the day's reset or a cooldown's end changes it while the screen waits.
+  BindUIEvent(GameEventCode::Heat_ValueChanged, [this](const EventArg&) { OnHeatChanged(); });
   ShareRewardBtn->Initialize(Ref<SW_AbstractModule>(*this));
   userCultivateData = Account::Instance()->AccountGameData->CultivateData;
   judgeScoreConfig = GameConstConfig::Instance()->JudgeScoreConfig;
@@ -616,6 +618,11 @@ void EvaluationResultPanel::RefreshAdButtonState() {
   AdBtn->GetNode().SetActive(false);
   AdBtn->SetText("");
   AdBtn->SetInteractable(false);
+}
+
+void EvaluationResultPanel::OnHeatChanged() {
+  if (!ViewConnector || !ViewConnector->IsOpen() || !_canClaimAdReward) return;
+  RefreshAdButtonState();
 }
 
 void EvaluationResultPanel::OnAdClick() {

@@ -94,6 +94,8 @@ class EvaluationResultPanel : public SW_AbstractModule {
 
  private:
   Task<> OpenViewAsync();
+  // Once the offer is made it shows the heat as it stands.
+  void OnHeatChanged();
   void EnterAnimation(float duration);
   void PropImageUI(EQualityLevel quality);
   void ApplySealFx(EQualityLevel quality);

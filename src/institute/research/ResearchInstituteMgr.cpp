@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cultivation/engine/autoskip/PlantV3ProtocolAutoSkipTimeService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/fields/TypeOf.h"
@@ -521,8 +522,12 @@ void ResearchInstituteMgr::CheckDailyReset() {
   data.IsDailyReportClaimed = false;
   data.IsEveningReportClaimed = false;
   data.DailyReportTimestamp = 0;
-  data.PlantV3ProtocolAutoSkipDailyFreeDate = today;
-  data.PlantV3ProtocolAutoSkipDailyFreeClaimed = false;
+  // The free pass keeps a day of its own, on the trusted clock, which may have turned before this one was asked: a
+  // pass taken on that day stays taken, or it would be free twice.
+  if (PlantV3ProtocolAutoSkipTimeService().IsDailyFreeGrantAvailable()) {
+    data.PlantV3ProtocolAutoSkipDailyFreeDate = today;
+    data.PlantV3ProtocolAutoSkipDailyFreeClaimed = false;
+  }
   SaveGame();
 }
 

@@ -33,6 +33,24 @@ class HeatScreensTest : public BootTest {
     return UIManager::Instance()->GetViewModule<UserInfoPanel>(UIPanel::UserInfoPanel);
   }
 
+  // From the top bar's button, at level 6, where the engine opens.
+  void OpenTheDial() {
+    LaunchPastTheOpening({1080, 1920});
+    RunUntil([] { return bool(Bar()); });
+    Account::Instance()->AccountGameData->ResearchInstituteData->TotalExp = 400;
+    EventManager::Instance()->SendEvent(GameEventCode::Update_View);
+    Do("run 1");
+    Do("tap Left/Heat");
+    RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::HeatPanel); });
+    Do("run 1.5");
+  }
+  // The needle's turn, from -180 to 180 degrees.
+  static float NeedleAngle() {
+    const float z =
+        UIManager::Instance()->GetView(UIPanel::HeatPanel)->GetNode().FindDescendant("Needle")->LocalEulerAngles().z;
+    return z > 180 ? z - 360 : z;
+  }
+
   // The fifth star, as a run brings it: in the record at once, kept back on the gauge and shown as it lands, which
   // calls the wheel.
   void RunToTheWheel() {
@@ -269,15 +287,7 @@ TEST_F(HeatScreensTest, AnOverheatShowsItsCooldownOnTheGaugeAtOnce) {
 }
 
 TEST_F(HeatScreensTest, TheHeatButtonOpensTheDialWhoseVideoPaysThreeUnits) {
-  LaunchPastTheOpening({1080, 1920});
-  RunUntil([] { return bool(Bar()); });
-  // Level 6, where the engine opens.
-  Account::Instance()->AccountGameData->ResearchInstituteData->TotalExp = 400;
-  EventManager::Instance()->SendEvent(GameEventCode::Update_View);
-  Do("run 1");
-  Do("tap Left/Heat");
-  RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::HeatPanel); });
-  Do("run 1.5");
+  OpenTheDial();
   EXPECT_EQ(TextAt("Dial/Value"), "0%");
   ExpectSoundScreen();
   const int64_t gold = Gold();
@@ -290,6 +300,35 @@ TEST_F(HeatScreensTest, TheHeatButtonOpensTheDialWhoseVideoPaysThreeUnits) {
   EXPECT_EQ(Heat().Heat, 20);
   Do("tap HeatPanel/Window/Close");
   RunUntil([] { return !UIManager::Instance()->IsOpenedView(UIPanel::HeatPanel); });
+}
+
+// Left open, the dial shows the record as it stands: after its own video, and after midnight's reset.
+TEST_F(HeatScreensTest, TheOpenDialFollowsTheHeatOfItsVideoAndOfANewDay) {
+  OpenTheDial();
+  EXPECT_FLOAT_EQ(NeedleAngle(), HeatPanel::PointerAngle(0));
+  Do("tap Watch");
+  Do("run 3.2");
+  Do("tap Finish");
+  Do("run 1");
+  ASSERT_EQ(Heat().Heat, 20);
+  EXPECT_EQ(TextAt("Dial/Value"), "20%");
+  EXPECT_NEAR(NeedleAngle(), HeatPanel::PointerAngle(20), 0.01);
+  EXPECT_EQ(TextAt("UserInfoPanel/Heat/Value"), "20%");
+
+  // Opened again, it reads the heat as it opens; then midnight clears it.
+  Do("tap HeatPanel/Window/Close");
+  RunUntil([] { return !UIManager::Instance()->IsOpenedView(UIPanel::HeatPanel); });
+  Do("run 1");
+  Do("tap Left/Heat");
+  RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::HeatPanel); });
+  Do("run 1.5");
+  ASSERT_EQ(TextAt("Dial/Value"), "20%");
+  const DateTime now = OfflineMgr::NowLocalTime();
+  Do(fmt::format("jump {}", int64_t((now.Date().AddDays(1) - now).TotalSeconds()) + 1));
+  Do("run 1");
+  ASSERT_EQ(Heat().Heat, 0);
+  EXPECT_EQ(TextAt("Dial/Value"), "0%");
+  EXPECT_NEAR(NeedleAngle(), HeatPanel::PointerAngle(0), 0.01);
 }
 
 TEST_F(HeatScreensTest, TheDialsNeedleFollowsTheHeat) {

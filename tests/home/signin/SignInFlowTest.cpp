@@ -1,6 +1,7 @@
 #include "engine/ui/graphics/Canvas.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
+#include "game/startup/clock/OfflineMgr.h"
 #include "home/economy/GameRewardExtensions.h"
 #include "home/hub/UserInfoPanel.h"
 #include "home/signin/SignInPlayerData.h"
@@ -93,6 +94,29 @@ TEST_F(SignInFlowTest, LevelTwoBringsTheLevelScreenTheStoryAndTheCalendarAndSeve
   EXPECT_TRUE(seedFour());
   EXPECT_TRUE(IsOpen(UIPanel::SignPanel));
   ExpectSoundScreen();
+}
+
+// Left open across midnight, the calendar turns with the day: yesterday's claim becomes a missed day and today's opens.
+TEST_F(SignInFlowTest, ACalendarLeftOpenAcrossMidnightOffersTheNewDay) {
+  LaunchPastTheOpening({540, 960});
+  RunUntil([] { return IsOpen(UIPanel::UserInfoPanel); });
+  Account::Instance()->AccountGameData->ResearchInstituteData->TotalExp = 12;
+  const DateTime now = OfflineMgr::NowLocalTime();
+  Do(fmt::format("jump {}", int64_t((now.Date().AddDays(1) - now).TotalSeconds()) - 300));
+  OpenCalendar();
+  EXPECT_EQ(TextAt("Day1/Today/Tag/Text"), "今日可领");
+  EXPECT_FALSE(TextAt("Day2/Today/Tag/Text"));
+
+  Do("jump 300");
+  Do("run 1");
+  EXPECT_FALSE(TextAt("Day1/Today/Tag/Text"));
+  EXPECT_TRUE(CanTap("Day1/Missed/Sign"));
+  EXPECT_EQ(TextAt("Day2/Today/Tag/Text"), "今日可领");
+  Do("tap Day2");
+  Do("run 1");
+  EXPECT_TRUE(Record().IsDaySigned(2));
+  EXPECT_FALSE(Record().IsDaySigned(1));
+  EXPECT_TRUE(IsOpen(UIPanel::SignPanel));
 }
 
 TEST_F(SignInFlowTest, TheSeedsCardLiesWithinTheCalendarsWindow) {

@@ -1,5 +1,6 @@
 #include "autoplay/RunPlayer.h"
 #include "engine/fields/TypeOf.h"
+#include "engine/system/Clock.h"
 #include "game/startup/account/AccountGameData.h"
 #include "game/startup/assets/GameConstConfig.h"
 #include "home/achievements/AchievementData.h"
@@ -396,6 +397,22 @@ TEST_F(EvaluationResultPanelTest, TheAdIsOfferedForGoldOrFansAndPaysTheHeatRateO
   EXPECT_FALSE(Shown("Ad"));
   const int bonus = RoundToInt(double(EvaluationResultPanel::GetAdBonusRate()) * panel->BaseGoldReward());
   EXPECT_EQ(Figures::Now(Crop).Gold, before + bonus);
+}
+
+// The offer names the heat as it stands while the screen waits for the player, and midnight's reset puts it at 0.
+TEST_F(EvaluationResultPanelTest, TheAdsOfferFollowsTheHeatAcrossMidnight) {
+  HeatEngineManager::Instance()->Data().Heat = 22;
+  Clock::Jump((StartTime().Date().AddDays(1) - StartTime()).TotalSeconds() - 60);
+  Assess(RunOfGrade(EQualityLevel::B));
+  RunSeconds(8);
+  ASSERT_TRUE(Shown("Ad"));
+  EXPECT_EQ(TextOf("Buttons/Row/Ad/Face/Text"), "额外领取222%");
+  EXPECT_EQ(TextOf("Buttons/Row/Ad/Face/Detail"), "200%当前热度值引擎22%");
+  Clock::Jump(60);
+  RunSeconds(1);
+  ASSERT_EQ(HeatEngineManager::Instance()->CurrentHeat(), 0);
+  EXPECT_EQ(TextOf("Buttons/Row/Ad/Face/Text"), "额外领取200%");
+  EXPECT_EQ(TextOf("Buttons/Row/Ad/Face/Detail"), "200%当前热度值引擎0%");
 }
 
 TEST_F(EvaluationResultPanelTest, TheHistoryMarksTheBestGradeAndTheCheapestRun) {

@@ -28,17 +28,35 @@ float HeatPanel::PointerAngle(int heat) {
 void HeatPanel::OnInitView() {
   BindUIButton(QuitBtn, [this] { CloseView(); }, SeAudio::Gameplay_ShortBtn_02);
   BindUIButton(WatchBtn, &HeatPanel::WatchClick, SeAudio::Gameplay_MechBtn_02);
+  // A video, the day's reset or a cooldown's end.
+  BindUIEvent(GameEventCode::Heat_ValueChanged, [this](const EventArg&) { OnHeatChanged(); });
 }
 
 void HeatPanel::OnOpenView(const SW_ViewData&) {
   QuestManager::Instance()->SetQuestVar(std::string(MainQuestVarKeys::OpenHeat), 1, false);
   ADManager::Instance()->EnterAdScenario(AD_Type::AwardVideo, AD_SceneCode::AdHeatReWard);
-  Heat->SetText(fmt::format("{}%", HeatEngineManager::Instance()->CurrentHeat()));
-  if (BgAnim) {
-    BgAnim->StartAnim({this, [this] { RefreshPointer(true); }});
-  } else {
+  ShowHeat();
+  _isPointerShown = false;
+  const auto showPointer = [this] {
+    _isPointerShown = true;
     RefreshPointer(true);
+  };
+  if (BgAnim) {
+    BgAnim->StartAnim({this, showPointer});
+  } else {
+    showPointer();
   }
+}
+
+void HeatPanel::ShowHeat() {
+  Heat->SetText(fmt::format("{}%", HeatEngineManager::Instance()->CurrentHeat()));
+}
+
+void HeatPanel::OnHeatChanged() {
+  if (!ViewConnector || !ViewConnector->IsOpen()) return;
+  ShowHeat();
+  // During the opening animation the needle waits: the animation's end turns it to the heat of that moment.
+  if (_isPointerShown) RefreshPointer(true);
 }
 
 void HeatPanel::RefreshPointer(bool animated) {

@@ -10,7 +10,7 @@
 namespace sprout {
 
 // The heat gauge's own screen: a needle over the dial at the current heat, and a rewarded video that pays three unit
-// amounts of gold and research points.
+// amounts of gold and research points. While it is open the dial follows the engine's record.
 class HeatPanel : public SW_AbstractModule {
  public:
   static constexpr float POINTER_MIN_ANGLE = 90.0f;
@@ -27,6 +27,9 @@ class HeatPanel : public SW_AbstractModule {
   void OnCloseView() override;
 
  private:
+  void ShowHeat();
+  void OnHeatChanged();
+
   Ref<Button> QuitBtn;
   Ref<Button> WatchBtn;
   Ref<Label> Info;
@@ -36,6 +39,8 @@ class HeatPanel : public SW_AbstractModule {
   float PointEulerAnimTime = 0.6f;
 
   std::shared_ptr<BasilTween> _pointerTween;
+  // The needle is still until the dial's opening animation has ended.
+  bool _isPointerShown = false;
 
   FIELDS_DERIVED(HeatPanel, SW_AbstractModule, (QuitBtn, Required), (WatchBtn, Required), Info, (Heat, Required),
                  (Point, Required), BgAnim, PointEulerAnimTime)

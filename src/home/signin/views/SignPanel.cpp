@@ -12,6 +12,7 @@
 #include "platform/ads/ADManager.h"
 #include "platform/ads/AD_SceneCode.h"
 #include "ui/view/UIManagerExtend.h"
+#include "ui/view/events/GameEventCode.h"
 #include "ui/view/helpers/UIKit.h"
 
 namespace sprout {
@@ -45,6 +46,10 @@ void SignPanel::OnInitView() {
     _cells[size_t(i)]->SetDayIndex(i + 1);
     _cells[size_t(i)]->SetClickHandler([this](SignInDayItem& cell) { OnDayClick(cell); });
   }
+  // Yesterday's claim becomes a missed day, and today's opens.
+  BindUIEvent(GameEventCode::DayChanged, [this](const EventArg&) {
+    if (ViewConnector && ViewConnector->IsOpen()) Refresh();
+  });
 }
 
 void SignPanel::ResolveCells() {

@@ -9,7 +9,8 @@
 
 namespace sprout {
 
-// The seven-day sign-in calendar, with the seed that seven signed days of a cycle unlock.
+// The seven-day sign-in calendar, with the seed that seven signed days of a cycle unlock. Left open, it turns with the
+// day.
 class SignPanel : public SW_AbstractModule {
  public:
   static constexpr int CellCount = 7;

@@ -20,6 +20,7 @@ inline constexpr int SetHubAttr = 100010;             // EHubAttr
 inline constexpr int OverlyHubAttr = 100011;          // EHubAttr; [on or off]
 inline constexpr int Home_EnqueueAutoEvent = 100012;  // HomeAutoEventData
 inline constexpr int AFK_SessionEnded = 100013;       // nothing
+inline constexpr int DayChanged = 100014;  // nothing: the calendar day has turned, and its daily resets are done
 
 inline constexpr int OnScreenFlicker = 200005;  // how many times
 // title; description; target node; action or none; offset; a SkillNode, a TipWindowDirectPlacementData or none

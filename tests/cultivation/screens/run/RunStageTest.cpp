@@ -12,6 +12,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/graphics/AlphaGroup.h"
 #include "game/startup/account/Account.h"
+#include "game/startup/clock/OfflineMgr.h"
 #include "home/hub/HomePanel.h"
 #include "plants/appearance/RenderSystem.h"
 #include "plants/model/UserCultivateData.h"
@@ -160,6 +161,34 @@ TEST_F(RunStageTest, TheFirstMoveTakesThePassAwayForTheRestOfTheProtocol) {
   EXPECT_FALSE(Shows("Board/Pass"));
   Panel->RefreshView();
   EXPECT_FALSE(Shows("Board/Pass")) << "even with time banked";
+}
+
+// The free pass comes once a day by the trusted clock. The institute's day turns only when it is next asked, here at
+// the verdict, after the pass of the new day was taken: that turn must not give it again.
+TEST_F(RunStageTest, AFreePassTakenAfterMidnightDuringARunIsTheDaysOnlyOne) {
+  Open();
+  AdvanceTo(PlantV3Phase::Protocol);
+  ASSERT_TRUE(CanTap("Pass/Activate"));
+  const DateTime now = OfflineMgr::NowLocalTime();
+  Do(fmt::format("jump {}", int64_t((now.Date().AddDays(1) - now).TotalSeconds()) + 3));
+  Run(0.5);
+  EXPECT_EQ(TextOf("Board/Pass/Activate/Face/Text"), "免费激活");
+  Do("tap Pass/Activate");
+  EXPECT_EQ(LastBanner(), "已免费激活 3分钟 协议跳过时长");
+  Run(6);
+  WaitUntilIdle();
+  Do("tap Assess");
+  RunUntil([this] { return CanTap("EvaluationResultPanel/Buttons/Close"); });
+  Do("tap EvaluationResultPanel/Buttons/Close");
+  RunUntil([] { return !UIManager::Instance()->IsOpenedView(UIPanel::EvaluationResultPanel); });
+
+  // Five minutes later, when the free pass's time has run out, the next run's bar offers the pass for a video only.
+  Do("jump 300");
+  Saved().CultivateData = NewSeededRun(8);
+  Open();
+  AdvanceTo(PlantV3Phase::Protocol);
+  EXPECT_EQ(TextOf("Board/Pass/Activate/Face/Text"), "简易模式");
+  EXPECT_FALSE(PlantV3ProtocolAutoSkipTimeService().IsDailyFreeGrantAvailable());
 }
 
 TEST_F(RunStageTest, APassNamesItsTimeInWholeMinutesRoundedUp) {
