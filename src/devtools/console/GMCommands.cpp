@@ -282,6 +282,8 @@ std::string GMCommands::FlyHeat(CommandArgs args) {
   int rp = 0;
   const int rise = HeatEngineManager::Instance()->AddHeat(heat, false, &gold, &rp);
   if (rise > 0) HeatGaugeHold::Heat(rise, position);
+  // For the screens that show the heat as it stands; the gauge keeps what it holds back.
+  if (rise > 0) EventManager::Instance()->SendEvent(GameEventCode::Heat_ValueChanged);
   EventManager::Instance()->SendEvent(GameEventCode::Heat_AddHeatByAnim, std::min(heat, HeatEngineConfig::HeatMax),
                                       position, gold > 0 || rp > 0, gold, rp);
   return FlyAnswer("飞行热度", *amount, position);

@@ -610,8 +610,7 @@ void EvaluationResultPanel::RefreshAdButtonState() {
   }
   if (_canClaimAdReward) {
     AdBtn->GetNode().SetActive(true);
-    AdBtn->SetText(fmt::format("额外领取{}%", GetAdBonusPercent()));
-    AdTips->SetText(fmt::format("200%当前热度值引擎{}%", HeatEngineManager::Instance()->CurrentHeat()));
+    ShowAdOffer();
     AdBtn->SetInteractable(!_isHandlingAd);
     return;
   }
@@ -620,9 +619,15 @@ void EvaluationResultPanel::RefreshAdButtonState() {
   AdBtn->SetInteractable(false);
 }
 
+void EvaluationResultPanel::ShowAdOffer() {
+  AdBtn->SetText(fmt::format("额外领取{}%", GetAdBonusPercent()));
+  AdTips->SetText(fmt::format("200%当前热度值引擎{}%", HeatEngineManager::Instance()->CurrentHeat()));
+}
+
+// Only the figures: whether the button shows, and whether it can be tapped (a share locks it for a moment), stays.
 void EvaluationResultPanel::OnHeatChanged() {
-  if (!ViewConnector || !ViewConnector->IsOpen() || !_canClaimAdReward) return;
-  RefreshAdButtonState();
+  if (!ViewConnector || !ViewConnector->IsOpen() || !_canClaimAdReward || _hasUsedAdThisOpen) return;
+  ShowAdOffer();
 }
 
 void EvaluationResultPanel::OnAdClick() {

@@ -96,6 +96,7 @@ class EvaluationResultPanel : public SW_AbstractModule {
   Task<> OpenViewAsync();
   // Once the offer is made it shows the heat as it stands.
   void OnHeatChanged();
+  void ShowAdOffer();
   void EnterAnimation(float duration);
   void PropImageUI(EQualityLevel quality);
   void ApplySealFx(EQualityLevel quality);

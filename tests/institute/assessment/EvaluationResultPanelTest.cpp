@@ -18,6 +18,7 @@
 #include "platform/ads/ADManager.h"
 #include "story/quests/FeatureUnlockFlow.h"
 #include "support/Accounts.h"
+#include "support/Finger.h"
 #include "support/PanelTest.h"
 #include "ui/view/events/GameEventCode.h"
 
@@ -413,6 +414,19 @@ TEST_F(EvaluationResultPanelTest, TheAdsOfferFollowsTheHeatAcrossMidnight) {
   ASSERT_EQ(HeatEngineManager::Instance()->CurrentHeat(), 0);
   EXPECT_EQ(TextOf("Buttons/Row/Ad/Face/Text"), "额外领取200%");
   EXPECT_EQ(TextOf("Buttons/Row/Ad/Face/Detail"), "200%当前热度值引擎0%");
+
+  // A share locks the video for a moment; a change of heat then writes the figures and leaves the lock alone.
+  const Ref<Button> video = NodeOf(UIPanel::EvaluationResultPanel, "Ad").GetComponent<Button>();
+  ASSERT_TRUE(video->IsInteractable());
+  Finger::Tap(NodeOf(UIPanel::EvaluationResultPanel, "Share"));
+  RunFrames(2);
+  ASSERT_FALSE(video->IsInteractable());
+  HeatEngineManager::Instance()->Data().Heat = 50;
+  Bus().SendEvent(GameEventCode::Heat_ValueChanged);
+  EXPECT_EQ(TextOf("Buttons/Row/Ad/Face/Text"), "额外领取250%");
+  EXPECT_FALSE(video->IsInteractable());
+  RunSeconds(2);
+  EXPECT_TRUE(video->IsInteractable());
 }
 
 TEST_F(EvaluationResultPanelTest, TheHistoryMarksTheBestGradeAndTheCheapestRun) {

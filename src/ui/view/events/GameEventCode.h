@@ -20,7 +20,8 @@ inline constexpr int SetHubAttr = 100010;             // EHubAttr
 inline constexpr int OverlyHubAttr = 100011;          // EHubAttr; [on or off]
 inline constexpr int Home_EnqueueAutoEvent = 100012;  // HomeAutoEventData
 inline constexpr int AFK_SessionEnded = 100013;       // nothing
-inline constexpr int DayChanged = 100014;  // nothing: the calendar day has turned, and its daily resets are done
+// nothing: the trusted clock's day has turned, and the documents' and the heat engine's daily resets are done
+inline constexpr int DayChanged = 100014;
 
 inline constexpr int OnScreenFlicker = 200005;  // how many times
 // title; description; target node; action or none; offset; a SkillNode, a TipWindowDirectPlacementData or none
