@@ -9,6 +9,7 @@
 #include "home/achievements/AchievementMgr.h"
 #include "home/economy/SystemScript.h"
 #include "home/heat/HeatEngineConfig.h"
+#include "home/hub/CounterHold.h"
 #include "platform/taptap/TapTapMomentUtil.h"
 #include "ui/view/events/EventManager.h"
 #include "ui/view/events/GameEventCode.h"
@@ -22,11 +23,6 @@ constexpr float TypingSeconds = 1;
 constexpr float ShakeSeconds = 0.15f;
 constexpr float ShakeStrength = 0.3f;
 
-// The top bar's counter is held back by the amount, or released by it when negative.
-void HoldCounter(int code, int amount) {
-  EventManager::Instance()->SendEvent(code, amount, Vec2(0), false, false, true);
-}
-
 }  // namespace
 
 SW_ViewData SurveyPanel::CreditReward() {
@@ -38,11 +34,11 @@ SW_ViewData SurveyPanel::CreditReward() {
   if (gold > 0) {
     game.OverlyCurrency(gold, true);
     AchievementMgr::Instance()->Push(AchievementCode::TotalCoin, gold);
-    HoldCounter(GameEventCode::AddGoldByAnim, gold);
+    CounterHold::Gold(gold);
   }
   if (rp > 0) {
     game.AddPoint(rp, true);
-    HoldCounter(GameEventCode::AddRpByAnim, rp);
+    CounterHold::Rp(rp);
   }
   return SW_ViewData(std::max(gold, 0), std::max(rp, 0));
 }
@@ -105,8 +101,8 @@ void SurveyPanel::SendReward() {
 
 // Closed before its message was complete: the counters show what the account holds.
 void SurveyPanel::ReleaseHeldReward() {
-  if (_heldGold > 0) HoldCounter(GameEventCode::AddGoldByAnim, -_heldGold);
-  if (_heldRp > 0) HoldCounter(GameEventCode::AddRpByAnim, -_heldRp);
+  if (_heldGold > 0) CounterHold::Gold(-_heldGold);
+  if (_heldRp > 0) CounterHold::Rp(-_heldRp);
   _heldGold = 0;
   _heldRp = 0;
 }

@@ -9,6 +9,7 @@
 #include "engine/flow/Waits.h"
 #include "game/startup/assets/SpriteCacheManager.h"
 #include "game/startup/audio/AudioManagerExpend.h"
+#include "home/hub/CounterHold.h"
 #include "platform/ads/ADManager.h"
 #include "platform/ads/AD_SceneCode.h"
 #include "ui/cameras/CameraGroup.h"
@@ -204,11 +205,6 @@ Vec2 ScreenPositionOf(const Ref<ShopAnimItem>& item) {
   return UIKit::GetUIScreenPos(item->GetNode());
 }
 
-// The top bar's counter is held back by the amount, or released by it when negative.
-void HoldCounter(int code, int amount, Vec2 position) {
-  EventManager::Instance()->SendEvent(code, amount, position, false, false, true);
-}
-
 }  // namespace
 
 void ShopAnimPanel::CreditShownCards() {
@@ -222,12 +218,12 @@ void ShopAnimPanel::CreditShownCards() {
     const Vec2 position = ScreenPositionOf(_activeItems[i]);
     if (gold > 0) {
       EventManager::Instance()->SendEvent(GameEventCode::AddGold, gold, false);
-      HoldCounter(GameEventCode::AddGoldByAnim, gold, position);
+      CounterHold::Gold(gold, position);
       _rewardGold += gold;
     }
     if (point > 0) {
       EventManager::Instance()->SendEvent(GameEventCode::AddRP, point, false);
-      HoldCounter(GameEventCode::AddRpByAnim, point, position);
+      CounterHold::Rp(point, position);
     }
     _heldRewardIndexSet.insert(int(i));
   }
@@ -251,8 +247,8 @@ void ShopAnimPanel::ReleaseUnturnedHolds() {
     if (index >= int(_cards.size()) || index >= int(_activeItems.size())) continue;
     const std::shared_ptr<ShopData>& card = _cards[size_t(index)];
     const Vec2 position = ScreenPositionOf(_activeItems[size_t(index)]);
-    if (card->GoldValue() > 0) HoldCounter(GameEventCode::AddGoldByAnim, -card->GoldValue(), position);
-    if (card->TechPointValue() > 0) HoldCounter(GameEventCode::AddRpByAnim, -card->TechPointValue(), position);
+    if (card->GoldValue() > 0) CounterHold::Gold(-card->GoldValue(), position);
+    if (card->TechPointValue() > 0) CounterHold::Rp(-card->TechPointValue(), position);
   }
   _heldRewardIndexSet.clear();
 }

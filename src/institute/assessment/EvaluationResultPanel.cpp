@@ -19,6 +19,7 @@
 #include "home/achievements/AchievementMgr.h"
 #include "home/economy/SystemScript.h"
 #include "home/heat/HeatEngineConfig.h"
+#include "home/hub/CounterHold.h"
 #include "home/hub/HeatGaugeHold.h"
 #include "home/popups/HomeAutoEventFactory.h"
 #include "institute/expo/ExpoRecords.h"
@@ -302,8 +303,7 @@ void EvaluationResultPanel::SettleRun(EQualityLevel quality, int gold, const std
     EventManager::Instance()->SendEvent(GameEventCode::AddGold, gold, false);
     if (gold >= 1) {
       AchievementMgr::Instance()->Push(AchievementCode::TotalCoin, gold);
-      EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, gold, ScreenPositionOf(Money), false, false,
-                                          true);
+      CounterHold::Gold(gold, ScreenPositionOf(Money));
       _heldGold = gold;
     }
   }
@@ -366,19 +366,18 @@ void EvaluationResultPanel::ReleaseGoldHold() {
   ReleaseOverflowHold();
   ReleaseGaugeHold();
   if (_heldGold <= 0) return;
-  EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, -_heldGold, ScreenPositionOf(Money), false, false,
-                                      true);
+  CounterHold::Gold(-_heldGold, ScreenPositionOf(Money));
   _heldGold = 0;
 }
 
 void EvaluationResultPanel::HoldOverflow(int gold, int rp) {
   const Vec2 position = ScreenPositionOf(Evaluate);
   if (gold > 0) {
-    EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, gold, position, false, false, true);
+    CounterHold::Gold(gold, position);
     _heldOverflowGold = gold;
   }
   if (rp > 0) {
-    EventManager::Instance()->SendEvent(GameEventCode::AddRpByAnim, rp, position, false, false, true);
+    CounterHold::Rp(rp, position);
     _heldOverflowRp = rp;
   }
 }
@@ -386,10 +385,10 @@ void EvaluationResultPanel::HoldOverflow(int gold, int rp) {
 void EvaluationResultPanel::ReleaseOverflowHold() {
   const Vec2 position = ScreenPositionOf(Evaluate);
   if (_heldOverflowGold > 0) {
-    EventManager::Instance()->SendEvent(GameEventCode::AddGoldByAnim, -_heldOverflowGold, position, false, false, true);
+    CounterHold::Gold(-_heldOverflowGold, position);
   }
   if (_heldOverflowRp > 0) {
-    EventManager::Instance()->SendEvent(GameEventCode::AddRpByAnim, -_heldOverflowRp, position, false, false, true);
+    CounterHold::Rp(-_heldOverflowRp, position);
   }
   _heldOverflowGold = 0;
   _heldOverflowRp = 0;

@@ -72,6 +72,21 @@ class HeatScreensTest : public BootTest {
     EXPECT_EQ(Bar()->StarPendingCount(), 0);
   }
 
+  // A wheel drawn at rank Gold, with the heat at that, which opens the survey when it closes. The rank is read when
+  // the wheel opens, so it opens again.
+  void DrawTheWheelAtGold(int heat) {
+    RunToTheWheel();
+    Account::Instance()->AccountGameData->ResearchInstituteData->CurrentRank = EResearchRank::Gold;
+    UIManager::Instance()->CloseView(UIPanel::HeatLotteryPanel);
+    Do("run 1");
+    Heat().Stars = 5;
+    Heat().Heat = heat;
+    UIManager::Instance()->OpenView(UIPanel::HeatLotteryPanel);
+    Do("run 1");
+    Do("tap FullScreen");
+    RunToSettled();
+  }
+
   // Some visible text holds it.
   bool Shows(std::string_view text) {
     const nlohmann::json texts = Do("look")["texts"];
@@ -351,17 +366,7 @@ TEST_F(HeatScreensTest, RewardsFlyInWavesByTheirSize) {
 }
 
 TEST_F(HeatScreensTest, ClosingAtHighHeatReturnsAStarAndTheFirstCloseAtGoldOpensTheSurvey) {
-  RunToTheWheel();
-  Account::Instance()->AccountGameData->ResearchInstituteData->CurrentRank = EResearchRank::Gold;
-  // The rank is read when the wheel opens, so it opens again.
-  UIManager::Instance()->CloseView(UIPanel::HeatLotteryPanel);
-  Do("run 1");
-  Heat().Stars = 5;
-  Heat().Heat = 85;
-  UIManager::Instance()->OpenView(UIPanel::HeatLotteryPanel);
-  Do("run 1");
-  Do("tap FullScreen");
-  RunToSettled();
+  DrawTheWheelAtGold(85);
   Do("tap FullScreen");
   RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::SurveyPanel); });
   // The survey's reward, credited in the same frame, leaves the returned star's banner up.
@@ -378,15 +383,8 @@ TEST_F(HeatScreensTest, ClosingAtHighHeatReturnsAStarAndTheFirstCloseAtGoldOpens
 }
 
 TEST_F(HeatScreensTest, AQuitWhileTheThankYouLetterTypesKeepsItsRewardWithItsMark) {
-  RunToTheWheel();
-  Account::Instance()->AccountGameData->ResearchInstituteData->CurrentRank = EResearchRank::Gold;
-  UIManager::Instance()->CloseView(UIPanel::HeatLotteryPanel);
-  Do("run 1");
-  Heat().Stars = 5;
-  UIManager::Instance()->OpenView(UIPanel::HeatLotteryPanel);
-  Do("run 1");
-  Do("tap FullScreen");
-  RunToSettled();
+  // Below the heat at which the closing wheel returns a star.
+  DrawTheWheelAtGold(0);
   Do("run 3");
   const int64_t gold = Gold() + HeatEngineConfig::DynamicUg();
   const int64_t rp = Rp() + HeatEngineConfig::DynamicUr();

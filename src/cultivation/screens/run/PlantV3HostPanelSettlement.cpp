@@ -21,6 +21,7 @@
 #include "engine/scene/Node.h"
 #include "game/startup/audio/AudioManagerExpend.h"
 #include "home/achievements/AchievementMgr.h"
+#include "home/hub/CounterHold.h"
 #include "plants/model/UserCultivateData.h"
 #include "story/quests/DailyQuestProgressGate.h"
 #include "story/quests/DailyQuestVarKeys.h"
@@ -46,9 +47,11 @@ void PlaySound(SeAudio sound) {
 
 // The top bar's counter of that currency held back by the amount, or let go by it when negative.
 void HoldTopBarCounter(PlantV3RewardCurrencyType currency, int amount) {
-  const int code =
-      currency == PlantV3RewardCurrencyType::Gold ? GameEventCode::AddGoldByAnim : GameEventCode::AddRpByAnim;
-  EventManager::Instance()->SendEvent(code, amount, Vec2(0), false, false, true);
+  if (currency == PlantV3RewardCurrencyType::Gold) {
+    CounterHold::Gold(amount);
+  } else {
+    CounterHold::Rp(amount);
+  }
 }
 
 }  // namespace

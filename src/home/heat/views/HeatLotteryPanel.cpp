@@ -11,6 +11,7 @@
 #include "game/startup/account/AccountGameData.h"
 #include "home/heat/HeatEngineConfig.h"
 #include "home/heat/HeatEngineManager.h"
+#include "home/hub/CounterHold.h"
 #include "home/hub/HeatGaugeHold.h"
 #include "home/panels/SurveyPanel.h"
 #include "institute/research/ResearchInstituteData.h"
@@ -416,11 +417,11 @@ void HeatLotteryPanel::HoldGrantedRewardsIfNeeded(const std::vector<LotteryResul
   const Vec2 origin = FlyOrigin();
   if (gold > 0) {
     _heldGoldReward += gold;
-    Send(GameEventCode::AddGoldByAnim, gold, origin, false, true, true);
+    CounterHold::Gold(gold, origin);
   }
   if (rp > 0) {
     _heldRpReward += rp;
-    Send(GameEventCode::AddRpByAnim, rp, origin, true, true, true);
+    CounterHold::Rp(rp, origin);
   }
 }
 
@@ -431,8 +432,8 @@ void HeatLotteryPanel::ReleaseHeldReward(const LotteryResult& result) {
 
 void HeatLotteryPanel::ReleaseHeldRewardsIfNeeded() {
   const Vec2 origin = FlyOrigin();
-  if (_heldGoldReward > 0) Send(GameEventCode::AddGoldByAnim, -_heldGoldReward, origin, false, true, true);
-  if (_heldRpReward > 0) Send(GameEventCode::AddRpByAnim, -_heldRpReward, origin, true, true, true);
+  if (_heldGoldReward > 0) CounterHold::Gold(-_heldGoldReward, origin);
+  if (_heldRpReward > 0) CounterHold::Rp(-_heldRpReward, origin);
   _heldGoldReward = 0;
   _heldRpReward = 0;
 }

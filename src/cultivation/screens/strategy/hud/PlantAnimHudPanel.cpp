@@ -24,6 +24,7 @@
 #include "framework/tables/RofManagerConfig.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
+#include "home/hub/CounterHold.h"
 #include "home/hub/EHubAttr.h"
 #include "home/panels/ShareRewardButton.h"
 #include "plants/model/UserCultivateData.h"
@@ -79,11 +80,6 @@ std::string Signed(int delta) {
 
 void SendTextHud(TextHudData data) {
   EventManager::Instance()->SendEvent(GameEventCode::ShowTextHud, std::move(data));
-}
-
-// Holds the top bar's counter back by the amount, or lets it go again when negative.
-void HoldCounter(int code, int amount, Vec2 position) {
-  EventManager::Instance()->SendEvent(code, amount, position, false, false, true);
 }
 
 }  // namespace
@@ -256,13 +252,13 @@ void PlantAnimHudPanel::PayTipsAtCommit(const std::vector<std::string>& tips) {
       const int64_t before = game ? game->GoldCurrency() : 0;
       EventManager::Instance()->SendEvent(GameEventCode::AddGold, tip.Gold(), false);
       const int64_t paid = game ? std::clamp<int64_t>(game->GoldCurrency() - before, 0, tip.Gold()) : 0;
-      if (paid > 0) HoldCounter(GameEventCode::AddGoldByAnim, int(paid), Vec2(0));
+      if (paid > 0) CounterHold::Gold(int(paid));
     }
     if (tip.Points() > 0) {
       const int64_t before = game ? game->PointCurrency() : 0;
       EventManager::Instance()->SendEvent(GameEventCode::AddRP, tip.Points(), false);
       const int64_t paid = game ? std::clamp<int64_t>(game->PointCurrency() - before, 0, tip.Points()) : 0;
-      if (paid > 0) HoldCounter(GameEventCode::AddRpByAnim, int(paid), Vec2(0));
+      if (paid > 0) CounterHold::Rp(int(paid));
     }
   }
 }
@@ -448,8 +444,8 @@ void PlantAnimHudPanel::ProcessSingleSkillTip(const std::string& text, bool skip
     SendTextHud(TextHudData(TextHudType::LotteryReward, std::string(SkillStartedText), std::string(), position));
   }
   // The tip was paid at the commit; what the replay did not reach only lets its counter go.
-  if (tip.Gold() > 0) HoldCounter(GameEventCode::AddGoldByAnim, -tip.Gold(), position);
-  if (tip.Points() > 0) HoldCounter(GameEventCode::AddRpByAnim, -tip.Points(), position);
+  if (tip.Gold() > 0) CounterHold::Gold(-tip.Gold(), position);
+  if (tip.Points() > 0) CounterHold::Rp(-tip.Points(), position);
 }
 
 // ---- The end ----
