@@ -11,7 +11,6 @@
 #include "game/startup/account/AccountGameData.h"
 #include "home/heat/HeatEngineConfig.h"
 #include "home/heat/HeatEngineManager.h"
-#include "home/hub/CounterHold.h"
 #include "home/hub/HeatGaugeHold.h"
 #include "home/panels/SurveyPanel.h"
 #include "institute/research/ResearchInstituteData.h"
@@ -417,11 +416,11 @@ void HeatLotteryPanel::HoldGrantedRewardsIfNeeded(const std::vector<LotteryResul
   const Vec2 origin = FlyOrigin();
   if (gold > 0) {
     _heldGoldReward += gold;
-    CounterHold::Gold(gold, origin);
+    Send(GameEventCode::AddGoldByAnim, gold, origin, false, true, true);
   }
   if (rp > 0) {
     _heldRpReward += rp;
-    CounterHold::Rp(rp, origin);
+    Send(GameEventCode::AddRpByAnim, rp, origin, true, true, true);
   }
 }
 
@@ -432,8 +431,8 @@ void HeatLotteryPanel::ReleaseHeldReward(const LotteryResult& result) {
 
 void HeatLotteryPanel::ReleaseHeldRewardsIfNeeded() {
   const Vec2 origin = FlyOrigin();
-  if (_heldGoldReward > 0) CounterHold::Gold(-_heldGoldReward, origin);
-  if (_heldRpReward > 0) CounterHold::Rp(-_heldRpReward, origin);
+  if (_heldGoldReward > 0) Send(GameEventCode::AddGoldByAnim, -_heldGoldReward, origin, false, true, true);
+  if (_heldRpReward > 0) Send(GameEventCode::AddRpByAnim, -_heldRpReward, origin, true, true, true);
   _heldGoldReward = 0;
   _heldRpReward = 0;
 }
