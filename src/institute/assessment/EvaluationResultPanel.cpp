@@ -90,7 +90,7 @@ bool AtLevelCap() {
 void EvaluationResultPanel::OnInitView() {
   BindUIButton(CloseBtn, [this] { CloseView(); });
   BindUIButton(AdBtn, &EvaluationResultPanel::OnAdClick, SeAudio::Gameplay_MechBtn_02);
-  // The offer names the heat: a video, the day's reset or a cooldown's end changes it while the screen waits.
+  // The offer names the heat, which a video or the day's reset may change while the screen waits.
   BindUIEvent(GameEventCode::Heat_ValueChanged, [this](const EventArg&) { OnHeatChanged(); });
   ShareRewardBtn->Initialize(Ref<SW_AbstractModule>(*this));
   userCultivateData = Account::Instance()->AccountGameData->CultivateData;

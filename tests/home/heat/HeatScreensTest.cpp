@@ -346,6 +346,24 @@ TEST_F(HeatScreensTest, TheOpenDialFollowsTheHeatOfItsVideoAndOfANewDay) {
   EXPECT_NEAR(NeedleAngle(), HeatPanel::PointerAngle(0), 0.01);
 }
 
+// A change during the dial's opening animation writes the label at once; the needle turns to it as the animation ends.
+TEST_F(HeatScreensTest, TheNeedleWaitsForTheDialsOpeningBeforeFollowingTheHeat) {
+  OpenTheDial();
+  Do("tap HeatPanel/Window/Close");
+  RunUntil([] { return !UIManager::Instance()->IsOpenedView(UIPanel::HeatPanel); });
+  Do("run 1");
+  Do("tap Left/Heat");
+  RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::HeatPanel); });
+  const float still = NeedleAngle();
+  Heat().Heat = 40;
+  EventManager::Instance()->SendEvent(GameEventCode::Heat_ValueChanged);
+  Do("run 0.1");
+  EXPECT_EQ(TextAt("Dial/Value"), "40%");
+  EXPECT_FLOAT_EQ(NeedleAngle(), still);
+  Do("run 1.5");
+  EXPECT_NEAR(NeedleAngle(), HeatPanel::PointerAngle(40), 0.01);
+}
+
 TEST_F(HeatScreensTest, TheDialsNeedleFollowsTheHeat) {
   EXPECT_FLOAT_EQ(HeatPanel::PointerAngle(0), 90);
   EXPECT_FLOAT_EQ(HeatPanel::PointerAngle(50), 0);

@@ -28,7 +28,7 @@ float HeatPanel::PointerAngle(int heat) {
 void HeatPanel::OnInitView() {
   BindUIButton(QuitBtn, [this] { CloseView(); }, SeAudio::Gameplay_ShortBtn_02);
   BindUIButton(WatchBtn, &HeatPanel::WatchClick, SeAudio::Gameplay_MechBtn_02);
-  // A video, the day's reset or a cooldown's end.
+  // The engine tells of each change: a video, the day's reset, a cooldown's end.
   BindUIEvent(GameEventCode::Heat_ValueChanged, [this](const EventArg&) { OnHeatChanged(); });
 }
 
