@@ -217,6 +217,30 @@ bool SignInManager::DoRetroactiveSignIn(int dayIndex, std::optional<Vec2> reward
   return DoSignIn(dayIndex, true, true, rewardScreenPos);
 }
 
+int64_t SignInManager::GetCurrentCycleStamp() const {
+  const std::shared_ptr<OfflineTimeHandler>& cycle = PlayerData().CurrentCycleTimeHandler;
+  return cycle ? cycle->TimeStamp() : 0;
+}
+
+bool SignInManager::DoRetroactiveSignInOfCycle(int dayIndex, int64_t cycleStamp, std::optional<Vec2> rewardScreenPos) {
+  if (GetCurrentCycleStamp() == cycleStamp) return DoRetroactiveSignIn(dayIndex, rewardScreenPos);
+  return PayRetroactiveOfEndedCycle(dayIndex, rewardScreenPos);
+}
+
+// The week that the day belonged to is gone from the record, so only the count over all weeks remembers it.
+bool SignInManager::PayRetroactiveOfEndedCycle(int dayIndex, std::optional<Vec2> rewardScreenPos) {
+  const SignInDayState* state = FindState(dayIndex);
+  if (!state) {
+    Log::Warning("[SignInManager] 未找到第{0}天配置", dayIndex);
+    return false;
+  }
+  state->GrantRewards(false, rewardScreenPos);
+  ++PlayerData().HistoryTotalSignedDays;
+  SaveGame();
+  Log::Info("[SignInManager] 第{0}天补签成功，那一周已结束，新的一周不记签到", dayIndex);
+  return true;
+}
+
 void SignInManager::OnAdCompleted(int dayIndex, bool isRetroactive, std::optional<Vec2> rewardScreenPos) {
   DoSignIn(dayIndex, true, isRetroactive, rewardScreenPos);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +76,11 @@ class SignInManager : public MgrBase<SignInManager> {
   bool DoNormalSignIn(std::optional<Vec2> rewardScreenPos = {});
   bool DoAdSignIn(std::optional<Vec2> rewardScreenPos = {});
   bool DoRetroactiveSignIn(int dayIndex, std::optional<Vec2> rewardScreenPos = {});
+  // The start of the week on the trusted clock, in milliseconds; 0 before the first week.
+  int64_t GetCurrentCycleStamp() const;
+  // A make-up whose video was started in the week that began at `cycleStamp`. When that week has ended meanwhile,
+  // the day's base reward is still paid, and nothing is marked in the new week.
+  bool DoRetroactiveSignInOfCycle(int dayIndex, int64_t cycleStamp, std::optional<Vec2> rewardScreenPos = {});
   void OnAdCompleted(int dayIndex, bool isRetroactive, std::optional<Vec2> rewardScreenPos = {});
 
   bool HasClaimedCumulativeReward() const;
@@ -94,6 +100,7 @@ class SignInManager : public MgrBase<SignInManager> {
   void LoadConfig();
   void CheckAndResetCycle();
   SignInDayState* FindMutableState(int dayIndex);
+  bool PayRetroactiveOfEndedCycle(int dayIndex, std::optional<Vec2> rewardScreenPos);
 
   std::vector<SignInDayData> _days;
   std::vector<SignInDayState> _dayStates;

@@ -1,9 +1,11 @@
+#include "engine/core/Numbers.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
 #include "game/startup/clock/OfflineMgr.h"
 #include "home/economy/GameRewardExtensions.h"
 #include "home/hub/UserInfoPanel.h"
+#include "home/signin/SignInManager.h"
 #include "home/signin/SignInPlayerData.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
@@ -117,6 +119,38 @@ TEST_F(SignInFlowTest, ACalendarLeftOpenAcrossMidnightOffersTheNewDay) {
   EXPECT_TRUE(Record().IsDaySigned(2));
   EXPECT_FALSE(Record().IsDaySigned(1));
   EXPECT_TRUE(IsOpen(UIPanel::SignPanel));
+}
+
+// A make-up started on the week's last day whose video ends after its midnight pays the day it was started for, once,
+// and the new week has nothing signed.
+TEST_F(SignInFlowTest, AMakeUpWhoseVideoEndsInTheNextWeekPaysOnceAndMarksNothingThere) {
+  LaunchPastTheOpening({540, 960});
+  RunUntil([] { return IsOpen(UIPanel::UserInfoPanel); });
+  AccountGameData& game = *Account::Instance()->AccountGameData;
+  game.ResearchInstituteData->TotalExp = 12;
+  OpenCalendar();
+  CloseCalendar();
+  const DateTime now = OfflineMgr::NowLocalTime();
+  Do(fmt::format("jump {}", int64_t((now.Date().AddDays(SignInManager::CYCLE_DAYS) - now).TotalSeconds()) - 5));
+  OpenCalendar();
+  const int64_t gold = game.GoldCurrency();
+  const int64_t historyDays = Record().HistoryTotalSignedDays;
+  Do("tap Day5/Missed/Sign");
+  Do("run 3.2");
+  Do("jump 10");
+  Do("run 0.5");
+  ASSERT_EQ(TextAt("Day1/Today/Tag/Text"), "今日可领") << "the week has turned under the video";
+  Do("tap Finish");
+  Do("run 1");
+
+  const int64_t bigGold = GameRewardExtensions::BigGoldUnit;
+  EXPECT_THAT(game.GoldCurrency() - gold,
+              testing::AnyOf(bigGold, RoundToLong(double(bigGold) * GameRewardExtensions::CriticalMultiplier)));
+  EXPECT_EQ(Record().HistoryTotalSignedDays, historyDays + 1);
+  EXPECT_TRUE(Record().SignedDays.empty());
+  EXPECT_EQ(Record().CurrentCycleTotalSignedDays, 0);
+  EXPECT_FALSE(Record().IsTodaySigned()) << "today's claim of the new week is still to come";
+  EXPECT_EQ(TextAt("Day1/Today/Tag/Text"), "今日可领");
 }
 
 TEST_F(SignInFlowTest, TheSeedsCardLiesWithinTheCalendarsWindow) {

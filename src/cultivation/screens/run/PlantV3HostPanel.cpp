@@ -146,6 +146,7 @@ void PlantV3HostPanel::BindEvents() {
     protocolPassController->Init([this] { return _protocolAutoSkipTimeService->RemainingSeconds(); },
                                  [this] { return _protocolAutoSkipTimeService->TotalSeconds(); });
   }
+  BindUIEvent(GameEventCode::DayChanged, [this](const EventArg&) { RefreshProtocolPassByDayChanged(); });
   _settlementView->OnAssessmentClicked.Add(this, &PlantV3HostPanel::OpenAssessmentViewFromSettlement);
   _settlementView->OnCollectionClicked.Add(this, &PlantV3HostPanel::SavePlantToCollectionFromSettlement);
   BindUIButton(closeButton, [this] { CloseView(); }, SeAudio::Gameplay_ShortBtn_02);

@@ -364,6 +364,7 @@ class PlantV3HostPanel : public SW_AbstractModule {
   void OnProtocolPassClicked();
   void OnProtocolPassGoOnClicked();
   void RefreshProtocolPassByTimerExpired();
+  void RefreshProtocolPassByDayChanged();
   void PlayProtocolPassBoardShake(float duration, float scale);
   void PlayProtocolPassRuntimeMultiplierFeedback(const PlantV3ProtocolPassSegment& segment);
   void RefreshProtocolPass(const PlantV3RunData* runData, bool protocolActive);

@@ -74,6 +74,13 @@ void PlantV3HostPanel::RefreshProtocolPassByTimerExpired() {
   RefreshProtocolPass(run, IsProtocolActiveForPass(run));
 }
 
+// The new day may bring back its free activation. A running flow redraws the bar as it ends, and until then the bar
+// may be showing a pass.
+void PlantV3HostPanel::RefreshProtocolPassByDayChanged() {
+  if (!ViewConnector || !ViewConnector->IsOpen() || _isPhaseFlowRunning) return;
+  RefreshProtocolPassByTimerExpired();
+}
+
 void PlantV3HostPanel::EnableProtocolPassForCurrentProtocol() {
   _isProtocolPassDisabledByOperation = false;
 }

@@ -120,11 +120,14 @@ void SignPanel::OnDayClick(SignInDayItem& cell) {
 void SignPanel::TryRetroactiveSignIn(Ref<SignInDayItem> cell) {
   const Vec2 position = ScreenPosOf(cell->GetNode());
   const int day = cell->DayIndex();
+  // The video may end after the week has turned; it still pays the day it was started for.
+  const int64_t week = SignInManager::Instance()->GetCurrentCycleStamp();
   AudioManagerExpend::PlaySoundEffect(SeAudio::Gameplay_MechBtn_02);
   ADManager::Instance()->AsyncPlayAD(AD_Type::AwardVideo, AD_SceneCode::AdSign,
-                                     {this, [this, cell, day, position](bool watched) {
+                                     {this, [this, cell, day, week, position](bool watched) {
                                         if (!watched) return;
-                                        if (!SignInManager::Instance()->DoRetroactiveSignIn(day, position)) return;
+                                        const Ref<SignInManager> manager = SignInManager::Instance();
+                                        if (!manager->DoRetroactiveSignInOfCycle(day, week, position)) return;
                                         if (cell) OnSignInSuccess(*cell, true, true);
                                       }});
 }

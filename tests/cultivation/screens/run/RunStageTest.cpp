@@ -191,6 +191,26 @@ TEST_F(RunStageTest, AFreePassTakenAfterMidnightDuringARunIsTheDaysOnlyOne) {
   EXPECT_FALSE(PlantV3ProtocolAutoSkipTimeService().IsDailyFreeGrantAvailable());
 }
 
+// The day's free time taken and run out, the bar left open offers the video until midnight and the new day's free
+// activation from then on.
+TEST_F(RunStageTest, ABarLeftOpenAcrossMidnightOffersTheNewDaysFreeActivation) {
+  Open();
+  AdvanceTo(PlantV3Phase::Protocol);
+  PlantV3ProtocolAutoSkipTimeService().GrantDailyFreeTime(PassSettings().get());
+  Panel->RefreshView();
+  const DateTime now = OfflineMgr::NowLocalTime();
+  Do(fmt::format("jump {}", int64_t((now.Date().AddDays(1) - now).TotalSeconds()) - 10));
+  Run(0.5);
+  ASSERT_EQ(TextOf("Board/Pass/Activate/Face/Text"), "简易模式");
+
+  Do("jump 17");
+  Run(0.5);
+  ASSERT_TRUE(PlantV3ProtocolAutoSkipTimeService().IsDailyFreeGrantAvailable());
+  EXPECT_EQ(TextOf("Board/Pass/Activate/Face/Text"), "免费激活");
+  Do("tap Pass/Activate");
+  EXPECT_EQ(LastBanner(), "已免费激活 3分钟 协议跳过时长");
+}
+
 TEST_F(RunStageTest, APassNamesItsTimeInWholeMinutesRoundedUp) {
   for (const auto& [seconds, text] : std::vector<std::pair<float, std::string>>{
            {3600, "60分钟"}, {61, "2分钟"}, {90, "2分钟"}, {60, "1分钟"}, {0, "0分钟"}, {-5, "0分钟"}}) {
