@@ -289,7 +289,9 @@ void HeatEngineManager::CheckDailyReset() {
   const std::string today = now.Format(DayFormat);
   if (today == data.LastDailyResetDate) return;
   if (!data.InCooldown) data.Heat = 0;
-  data.Stars = 0;
+  // Five stars are a lottery won and not yet drawn, whose wheel waits for the home (the robot holds it while it
+  // plays): the new day keeps it.
+  if (!CanStartLottery()) data.Stars = 0;
   data.Overheat = 0;
   data.TodayAdCount = 0;
   data.FirstAdUsed = false;

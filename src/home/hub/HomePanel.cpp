@@ -51,6 +51,16 @@ bool IsHomeTheFocusedView() {
   return focused && focused->Table() == UIPanel::HomePanel;
 }
 
+// The robot's overlay keeps the focus over the screen that the robot plays on, so the home left to the robot is in
+// front of the player only beneath it.
+bool IsHomeBeneathTheRobot() {
+  const SW_Controller& views = *UIManager::Instance();
+  const auto focused = views.CurFocusView();
+  if (!focused || focused->Table() != UIPanel::AFKMaskPanel) return false;
+  const auto beneath = views.FocusViewBeneath(UIPanel::AFKMaskPanel);
+  return beneath && beneath->Table() == UIPanel::HomePanel;
+}
+
 }  // namespace
 
 void HomePanel::OnInitView() {
@@ -159,7 +169,8 @@ void HomePanel::RefreshQuestsOfNewSlice() {
 
 bool HomePanel::IsFreeForQuestDraw() const {
   if (Application::Get().IsPaused() || PlantFlowTransitionGuard::IsTransitioning()) return false;
-  return IsAnyHomePanelFocused() && !(_autoEventRunner && _autoEventRunner->IsRunning());
+  if (_autoEventRunner && _autoEventRunner->IsRunning()) return false;
+  return IsAnyHomePanelFocused() || (IsHomeBeneathTheRobot() && IsHomeUnheld());
 }
 
 Task<> HomePanel::WatchQuestDay(int version) {
@@ -212,7 +223,10 @@ Task<> HomePanel::RunAutoEventsLater(int version) {
 }
 
 bool HomePanel::IsAnyHomePanelFocused() {
-  if (!IsHomeTheFocusedView()) return false;
+  return IsHomeTheFocusedView() && IsHomeUnheld();
+}
+
+bool HomePanel::IsHomeUnheld() {
   // A guide step and a story hold the player's attention without taking the focus.
   if (GuideMgr::Instance()->CurGuideNode()) return false;
   return !UIManager::Instance()->IsOpenedView(UIPanel::StoryPanel) && !StoryManager::Instance()->IsPlaying();
@@ -239,6 +253,9 @@ bool HomePanel::ShouldAutoEventsBlockAfk() {
 
 bool HomePanel::TryOpenCultivateFlowForAfk() {
   if (HasBlockingAutoEvents()) return false;
+  // The robot is back from its last run, as the player is when the home has the focus again: its next run counts
+  // for the quest day or slice that has begun meanwhile.
+  RefreshQuestsOfNewSlice();
   if (CultivateRecord()) {
     PlantFlowTransitionGuard::Begin();
     UIManager::Instance()->OpenView(UIPanel::PlantV3HostPanel);

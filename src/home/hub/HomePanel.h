@@ -92,8 +92,11 @@ class HomePanel : public SW_AbstractModule {
   // A quest day or a time slice that began while the game stayed open brings its quests once the player is back here,
   // or at once while the player stays here.
   static void RefreshQuestsOfNewSlice();
-  // Whether the home has the player to itself: the game is in front and no story, guide or pop-up holds it.
+  // Whether the home has the player to itself: the game is in front, so is the home (or the robot's overlay over it),
+  // and no story, guide or pop-up holds it.
   bool IsFreeForQuestDraw() const;
+  // No guide step or story holds the player's attention.
+  static bool IsHomeUnheld();
   // While the home is open, asks each second whether new quests are due.
   Task<> WatchQuestDay(int version);
   void OnApplicationPauseChanged(bool paused);

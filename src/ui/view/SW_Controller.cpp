@@ -237,12 +237,18 @@ void SW_Controller::SetSortOrder(SW_AbstractView& view, int sortingLayer) {
   }
 }
 
-ViewRef SW_Controller::_getFocusView() const {
+ViewRef SW_Controller::_getFocusView(std::string_view skippedTable) const {
   ViewRef latest;
   for (const ViewRef& view : _viewPool) {
-    if (view && view->isOpen && view->hasFocusView && (!latest || view->_focusID > latest->_focusID)) latest = view;
+    if (!view || !view->isOpen || !view->hasFocusView) continue;
+    if (!skippedTable.empty() && view->VIEWTABLE == skippedTable) continue;
+    if (!latest || view->_focusID > latest->_focusID) latest = view;
   }
   return latest;
+}
+
+ViewRef SW_Controller::FocusViewBeneath(std::string_view table) const {
+  return _getFocusView(table);
 }
 
 void SW_Controller::UpdateFocusView() {

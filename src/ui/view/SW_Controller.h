@@ -51,6 +51,8 @@ class SW_Controller final : public Object {
   const std::shared_ptr<SW_UIEventManager>& EventManager() const { return _eventManager; }
   // After the last focusable view has closed, it is still named here.
   ViewRef CurFocusView() const { return _curFocusView; }
+  // The view that would have the focus if the views of `table` took none: what lies in front beneath an overlay.
+  ViewRef FocusViewBeneath(std::string_view table) const;
 
   // An unknown table is a warning, and gives nothing. A panel that is open is closed in place and opened again.
   // What a module throws while opening reaches the caller; the panel is open all the same, but OnOpened is dropped.
@@ -110,7 +112,7 @@ class SW_Controller final : public Object {
   void CloseLastToFirst(const std::function<bool(const SW_AbstractView&)>& isWanted);
   void _closeView(ViewRef view, Callback<> onClosed);
   void _closeViewBefore(SW_AbstractView& view);
-  ViewRef _getFocusView() const;
+  ViewRef _getFocusView(std::string_view skippedTable = {}) const;
 
   SW_ViewConfigGroup _config;
   // In the order they were made. One may have been destroyed with its scene.

@@ -125,6 +125,22 @@ TEST_F(HeatEngineManagerTest, ANewDayInTheCooldownKeepsItRunning) {
   EXPECT_EQ(Data().Overheat, 100);
 }
 
+// Five stars are a lottery won and not yet drawn: a new day keeps them until the wheel spends them.
+TEST_F(HeatEngineManagerTest, ANewDayKeepsALotteryNotYetDrawn) {
+  for (const auto [stars, kept] : {std::pair{HeatEngineConfig::StarSlotsMax - 1, 0},
+                                   std::pair{HeatEngineConfig::StarSlotsMax, HeatEngineConfig::StarSlotsMax}}) {
+    Data().Stars = stars;
+    Data().Heat = 40;
+    Data().LastDailyResetDate.clear();
+    Heat()->CheckDailyReset();
+    EXPECT_EQ(Data().Stars, kept) << stars;
+    EXPECT_EQ(Data().Heat, 0) << stars;
+  }
+  EXPECT_TRUE(Heat()->CanStartLottery());
+  Heat()->ExecuteLottery();
+  EXPECT_EQ(Data().Stars, 0);
+}
+
 TEST_F(HeatEngineManagerTest, SignInHeatFollowsTheDaysInARow) {
   for (const auto [day, heat] :
        {std::pair{0, 5}, std::pair{1, 5}, std::pair{3, 7}, std::pair{7, 20}, std::pair{9, 20}}) {
