@@ -3,12 +3,26 @@
 
 #include <fmt/format.h>
 
+#include "autoplay/RunPlayer.h"
+#include "collection/room/CollectionRoomSaveData.h"
+#include "collection/room/CollectionRoomSaveGateway.h"
+#include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
+#include "game/startup/clock/OfflineTimeHandler.h"
+#include "home/achievements/AchievementMgr.h"
 #include "home/heat/HeatEngineData.h"
 #include "home/heat/HeatEngineManager.h"
+#include "home/hub/UserInfoPanel.h"
 #include "idle/AFKManager.h"
 #include "idle/screens/AFKDailyGrantRecord.h"
+#include "institute/research/ResearchInstituteData.h"
+#include "institute/research/ResearchInstituteMgr.h"
+#include "story/intro/InitStoryFlowKeys.h"
+#include "story/intro/InitStoryGreenFlowController.h"
+#include "story/quests/DailyQuestVarKeys.h"
+#include "story/quests/FeatureUnlockFlow.h"
+#include "story/quests/QuestManager.h"
 #include "support/BootTest.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIPanel.h"
@@ -22,14 +36,34 @@ class ClaimAndPayTest : public BootTest {
   static AccountGameData& Game() { return *Account::Instance()->AccountGameData; }
   static HeatEngineData& Heat() { return *Game().HeatEngineData; }
 
-  // What the player holds that a claim may change, in the game document and in the robot's record of the day.
+  // What the player holds that a claim may change: in the game document, the shop's cooldowns in the system document,
+  // the robot's record of the day, and the room with what keeping a plant counts.
   static std::string Holdings() {
     AFKDailyGrantRecord grants;
     grants.EnsureDailyGrantState();
-    return fmt::format("gold {} rp {} heat {} videos {} cooldown {} robot {:.0f}s grants {} bought {}",
-                       Game().GoldCurrency(), Game().PointCurrency(), Heat().Heat, Heat().TodayAdCount,
-                       Heat().InCooldown, AFKManager::Instance()->AvailableDurationSeconds(),
-                       grants.AdGrantCountToday(), grants.HasClaimedDirectTimeToday());
+    const AccountSystemData& system = *Account::Instance()->AccountSystemData;
+    const auto cooling = [](const std::shared_ptr<OfflineTimeHandler>& timer) {
+      return timer && timer->RemainingTime() > 0;
+    };
+    return fmt::format(
+        "gold {} rp {} heat {} videos {} cooldown {} robot {:.0f}s grants {} bought {} free one {} free five {} "
+        "growing {} kept {} counted {} today {}",
+        Game().GoldCurrency(), Game().PointCurrency(), Heat().Heat, Heat().TodayAdCount, Heat().InCooldown,
+        AFKManager::Instance()->AvailableDurationSeconds(), grants.AdGrantCountToday(),
+        grants.HasClaimedDirectTimeToday(), cooling(system.GoldClaimTimeHandler) ? "cooling" : "ready",
+        cooling(system.GoldAdTimeHandler) ? "cooling" : "ready", bool(Game().CultivateData),
+        CollectionRoomSaveGateway::MainData()->PlantSlots.size(),
+        AchievementMgr::Instance()->GetAchieveCount(AchievementCode::PutPlantToCollectionRoom),
+        QuestManager::Instance()->GetQuestVar(std::string(DailyQuestVarKeys::SavePlant)));
+  }
+
+  // Raises the institute to `level` as its experience would.
+  static void ReachLevel(int level) {
+    const ResearchInstituteMgr& institute = *ResearchInstituteMgr::Instance();
+    int64_t exp = 0;
+    for (int below = 1; below < level; ++below)
+      exp += institute.GetExpForNextLevel(below);
+    Game().ResearchInstituteData->TotalExp = exp;
   }
 
   void LaunchToTheHome() {
@@ -46,6 +80,26 @@ class ClaimAndPayTest : public BootTest {
   void WatchTheVideo() {
     Do("run 3.2");
     Do("tap Finish");
+  }
+
+  // From the home's top bar, at the level that opens the shop.
+  void OpenTheShop() {
+    ReachLevel(UserInfoPanel::ShopUnlockLevel);
+    Do("run 1");
+    if (CanTap("SignPanel/Window/Close")) Do("tap SignPanel/Window/Close");
+    Do("run 0.5");
+    Do("tap Left/Shop");
+    RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::ShopPanel); });
+    Do("run 0.5");
+  }
+
+  // Draws the shop's cards, turns them all and takes them.
+  void TakeTheDraw(std::string_view button) {
+    Do(fmt::format("tap {}", button));
+    RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::ShopAnimPanel); });
+    Do("run 1");
+    Do("tap Buttons/OpenAll");
+    Do("run 3");
   }
 
   // Kills the game a moment after the claim, and gives what the next launch finds beside what the game held then.
@@ -96,6 +150,67 @@ TEST_F(ClaimAndPayTest, AVideoCountsWithWhatItsScreenPaysForIt) {
     row.WatchFrom();
     ExpectAKillKeepsIt(before);
   }
+}
+
+// A free draw's cooldown is in the system document, and the video that follows writes the game document with its pay:
+// the cooldown goes with it, so that a relaunch does not offer the free draw again.
+TEST_F(ClaimAndPayTest, AFreeShopDrawKeepsItsCooldownWhenAVideoOnTheShopHasWrittenItsPay) {
+  struct Case {
+    std::string Draws;
+    // Whether the free five has been taken already, so that its button asks for a video.
+    bool FiveTaken;
+    std::function<void()> Draw;
+  };
+  const Case cases[] = {
+      {"the free five, doubled by a video", false,
+       [this] {
+         TakeTheDraw("Five/Claim");
+         Do("tap Buttons/Double");
+         WatchTheVideo();
+       }},
+      {"the free one, then five for a video", true,
+       [this] {
+         TakeTheDraw("Daily/Claim");
+         Do("tap Buttons/Close");
+         Do("run 0.5");
+         Do("tap Five/Claim");
+         WatchTheVideo();
+       }},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.Draws);
+    LaunchToTheHome();
+    if (row.FiveTaken)
+      Account::Instance()->AccountSystemData->GoldAdTimeHandler = OfflineTimeHandler::CreateHandler(3600);
+    OpenTheShop();
+    const std::string before = Holdings();
+    row.Draw();
+    ExpectAKillKeepsIt(before);
+  }
+}
+
+// What keeping a plant counts is in the game document's write that takes the plant out of the cultivation.
+TEST_F(ClaimAndPayTest, APlantKeptFromTheSettlementIsCountedInTheWriteThatKeepsIt) {
+  LaunchToTheHome();
+  ReachLevel(ResearchInstituteMgr::UNLOCK_LEVEL_DAILY_QUEST);
+  FeatureUnlockFlow::CompleteFeatureIntro(FeatureUnlockFlow::CollectionRoom);
+  PlantV3ProtocolUnlockState::Unlock(ProtocolType::Natural, /*saveNow=*/false);
+  // As a grown save has it, so that the first run's flow does not write the game document on its own.
+  QuestManager::Instance()->SetQuestVar(std::string(InitStoryFlowKeys::GreenStep), int(InitStoryGreenStep::Completed),
+                                        /*isDaily=*/false);
+  Game().OverlyCurrency(1'000'000, false);
+  Game().CultivateData = NewSeededRun(3);
+  PlantV3Host host;
+  host.Init(Game().CultivateData);
+  ASSERT_TRUE(RunPlayer(ProtocolType::Natural, PlayStyle::Sensible).PlayToSubmit(host));
+  Open(UIPanel::PlantV3HostPanel);
+  Do("ready Actions/Collect 10");
+  const std::string before = Holdings();
+  Do("tap Actions/Collect");
+  ExpectAKillKeepsIt(before);
+  EXPECT_FALSE(Game().CultivateData);
+  EXPECT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::PutPlantToCollectionRoom), 1);
+  EXPECT_EQ(QuestManager::Instance()->GetQuestVar(std::string(DailyQuestVarKeys::SavePlant)), 1);
 }
 
 TEST_F(ClaimAndPayTest, TheRobotsGoldGrantIsMarkedWithTheGoldAndTheTime) {

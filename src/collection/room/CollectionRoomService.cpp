@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <set>
 
 #include <fmt/format.h>
@@ -19,6 +20,7 @@
 #include "plants/appearance/RenderSystem.h"
 #include "plants/model/crops/PlantsDataManager.h"
 #include "plants/strategy/PlantStrategySystem.h"
+#include "story/quests/QuestsPackage.h"
 
 namespace sprout {
 
@@ -46,6 +48,45 @@ std::string NewPlantInstanceId() {
 const RofCropsRow* FindCropRow(int cropId) {
   return RofManagerConfig::Instance()->RofCropsTable()->GetDataByID(cropId);
 }
+
+// The counters of the game document that a keep adds to, as they stood before it, so that a keep whose write failed
+// counts nothing. The toasts of what the keep completes wait until its write has answered.
+class CountsBeforeKeep {
+ public:
+  CountsBeforeKeep()
+      : _achievements(AchievementMgr::GetAchievementData()),
+        _questVars(Quests().QuestVars),
+        _dailyVars(Quests().CyclicQuestVars),
+        _waitingToasts(AchievementMgr::Instance()->CurAchievementCompletes.size()),
+        _wereToastsHeld(AchievementMgr::Instance()->AreToastsHeld()) {
+    AchievementMgr::Instance()->HoldToasts();
+  }
+
+  void Restore() const {
+    AchievementMgr::GetAchievementData() = _achievements;
+    Quests().QuestVars = _questVars;
+    Quests().CyclicQuestVars = _dailyVars;
+    std::deque<const RofAchievementRow*>& toasts = AchievementMgr::Instance()->CurAchievementCompletes;
+    if (toasts.size() > _waitingToasts) toasts.resize(_waitingToasts);
+  }
+
+  void ReleaseToasts() const {
+    if (!_wereToastsHeld) AchievementMgr::Instance()->ReleaseToasts();
+  }
+
+ private:
+  static QuestsPackage& Quests() {
+    std::shared_ptr<QuestsPackage>& package = Account::Instance()->AccountGameData->QuestsPackageData;
+    if (!package) package = std::make_shared<QuestsPackage>();
+    return *package;
+  }
+
+  AchievementData _achievements;
+  LiteDictionary<std::string, int> _questVars;
+  LiteDictionary<std::string, int> _dailyVars;
+  size_t _waitingToasts = 0;
+  bool _wereToastsHeld = false;
+};
 
 }  // namespace
 
@@ -192,7 +233,7 @@ std::string CollectionRoomService::ResolveFinalPlantName(const UserCultivateData
   return config->GetFinalPlantName(record, baseName);
 }
 
-bool CollectionRoomService::SaveCurrentCultivatePlantToCollectionRoom() {
+bool CollectionRoomService::SaveCurrentCultivatePlantToCollectionRoom(const std::function<void()>& countKept) {
   const RoomPtr room = EnsureSaveData();
   std::string message;
   if (!CanAddPlant(message)) return false;
@@ -245,16 +286,20 @@ bool CollectionRoomService::SaveCurrentCultivatePlantToCollectionRoom() {
     return false;
   }
   game.CultivateData = nullptr;
-  if (!SaveGameDataOrUndo([&] {
-        game.CultivateData = record;
-        std::erase(room->PlantSlots, slot);
-      })) {
-    return false;
-  }
-  if (RenderSystem::HasInstance()) RenderSystem::Instance()->Clear();
+  // The counts are in the game document, so they go into its write with the cleared cultivation.
+  const CountsBeforeKeep counts;
   if (GetCabinetCapacity() == MaxCabinetCapacity && GetOccupiedCount() >= GetCabinetCapacity()) {
     AchievementMgr::Instance()->Push(AchievementCode::CollectionRoomFullDisplayCount, 1);
   }
+  if (countKept) countKept();
+  const bool isKept = SaveGameDataOrUndo([&] {
+    game.CultivateData = record;
+    std::erase(room->PlantSlots, slot);
+    counts.Restore();
+  });
+  counts.ReleaseToasts();
+  if (!isKept) return false;
+  if (RenderSystem::HasInstance()) RenderSystem::Instance()->Clear();
   OnCollectionChanged.Emit();
   return true;
 }

@@ -60,8 +60,11 @@ class CollectionRoomService : public MgrBase<CollectionRoomService> {
   bool CanAddPlant(std::string& message);
   // The day before an expo, when no plant may be put into the room.
   bool IsCollectionLockedByExpoCountdown();
-  // Moves the finished plant of the current cultivation into the room and saves both.
-  bool SaveCurrentCultivatePlantToCollectionRoom();
+  // Moves the finished plant of the current cultivation into the room and saves both. What the caller counts for the
+  // plant kept (`countKept`: achievements, quest variables, the day's counters) is counted with the room's own count
+  // once the room file holds the plant, and before the game document, which holds the counts, is written; so they
+  // reach the disk with the cleared cultivation, and a keep undone counts nothing.
+  bool SaveCurrentCultivatePlantToCollectionRoom(const std::function<void()>& countKept = {});
 
   bool CanExpandCabinet(std::string& message, const std::shared_ptr<CollectionRoomSaveData>& targetSaveData = nullptr);
   // 0 once the cabinet is at its largest.

@@ -43,6 +43,7 @@ class AchievementMgr : public MgrBase<AchievementMgr> {
   // While held, completions are recorded and saved at once, but their toast waits for the release; a screen that
   // counts everything up front holds it until its presentation gets there.
   void HoldToasts() { _toastsHeld = true; }
+  bool AreToastsHeld() const { return _toastsHeld; }
   // With `show` false the waiting toasts stay queued, for the next one to be shown.
   void ReleaseToasts(bool show = true);
 

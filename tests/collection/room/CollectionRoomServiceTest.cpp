@@ -33,12 +33,15 @@ const RofPropsRow& PlantRow(int cropId) {
   throw std::runtime_error("no plant row");
 }
 
-// What a change left behind: the room in memory and on disk, the gold and the cultivation.
+// What a change left behind: the room in memory and on disk, the gold, the cultivation, and what a keep counts.
 struct Snapshot {
   std::string RoomInMemory;
   std::optional<std::string> RoomOnDisk;
   int64_t Gold = 0;
   std::shared_ptr<UserCultivateData> Cultivation;
+  int64_t Kept = 0;
+  int SavePlantVar = 0;
+  size_t WaitingToasts = 0;
 
   bool operator==(const Snapshot&) const = default;
 };
@@ -78,8 +81,20 @@ class CollectionRoomServiceTest : public RunTest {
 
   Snapshot Take() const {
     return {CollectionRoomMessagePackStorage::Encode(OwnRoom()),
-            Files::Read(CollectionRoomMessagePackStorage::GetFilePath(Account::Instance()->LocalId())), Gold(),
-            Saved().CultivateData};
+            Files::Read(CollectionRoomMessagePackStorage::GetFilePath(Account::Instance()->LocalId())),
+            Gold(),
+            Saved().CultivateData,
+            AchievementMgr::Instance()->GetAchieveCount(AchievementCode::PutPlantToCollectionRoom),
+            QuestManager::Instance()->GetQuestVar(SavePlantVar),
+            AchievementMgr::Instance()->CurAchievementCompletes.size()};
+  }
+
+  static constexpr const char* SavePlantVar = "Main_10080_SavePlant";
+
+  // What the run screen counts for a plant that it keeps.
+  static void CountTheKeep() {
+    AchievementMgr::Instance()->Push(AchievementCode::PutPlantToCollectionRoom, 1);
+    QuestManager::Instance()->SetQuestVar(SavePlantVar, 1, false);
   }
 
   static std::vector<int> IndexesOf(const std::vector<std::shared_ptr<CollectionPlantRuntimeData>>& plants) {
@@ -306,7 +321,8 @@ TEST_F(CollectionRoomServiceTest, AFailedRoomWriteLeavesRoomPlantAndGoldAsTheyWe
 }
 
 // The room file is written first. When the game document then cannot be written, the room is written back, so that a
-// restart finds neither the plant twice (in the room and still in the cultivation) nor a change that was never paid.
+// restart finds neither the plant twice (in the room and still in the cultivation) nor a change that was never paid;
+// and a plant kept so is not counted, nor is the achievement that its count completes toasted.
 TEST_F(CollectionRoomServiceTest, AGameDocumentThatCannotBeWrittenPutsTheRoomFileBack) {
   Keep(OwnRoom(), 0, 0, 1, 100, 1000);
   Keep(OwnRoom(), 1, 1, 1, 100, -10);
@@ -320,11 +336,13 @@ TEST_F(CollectionRoomServiceTest, AGameDocumentThatCannotBeWrittenPutsTheRoomFil
     const char* what;
     std::function<bool()> change;
   } cases[] = {
-      {"put in", [] { return Room()->SaveCurrentCultivatePlantToCollectionRoom(); }},
+      {"put in", [] { return Room()->SaveCurrentCultivatePlantToCollectionRoom(CountTheKeep); }},
       {"expand", [] { return Room()->TryExpandCabinet(-1); }},
       {"maintain", [] { return Room()->TryMaintainPlant(0, 5000, 86400); }},
       {"recover", [] { return Room()->TryRecoverPlant(1); }},
   };
+  ASSERT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::PutPlantToCollectionRoom), 0)
+      << "the first plant kept completes an achievement";
   for (const auto& test : cases) {
     SCOPED_TRACE(test.what);
     const Snapshot before = Take();

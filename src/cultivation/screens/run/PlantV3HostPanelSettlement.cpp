@@ -318,15 +318,18 @@ void PlantV3HostPanel::SavePlantToCollectionFromSettlement() {
     UIManagerExtend::OpenPropTip(message);
     return;
   }
-  // The room takes the plant out of the account's record and saves; the host's run stays with this screen.
-  if (!room->SaveCurrentCultivatePlantToCollectionRoom()) {
+  // The room takes the plant out of the account's record and saves, with what the keep counts; the host's run stays
+  // with this screen.
+  const bool isKept = room->SaveCurrentCultivatePlantToCollectionRoom([] {
+    AchievementMgr::Instance()->Push(AchievementCode::PutPlantToCollectionRoom, 1);
+    QuestManager::Instance()->SetQuestVar(std::string(MainQuestVarKeys::SavePlant), 1, false);
+    DailyQuestProgressGate::Overly(DailyQuestVarKeys::SavePlant, 1);
+  });
+  if (!isKept) {
     PlaySound(SeAudio::Gameplay_InvalidWarning);
     UIManagerExtend::OpenPropTip(SaveToCollectionFailedText);
     return;
   }
-  AchievementMgr::Instance()->Push(AchievementCode::PutPlantToCollectionRoom, 1);
-  QuestManager::Instance()->SetQuestVar(std::string(MainQuestVarKeys::SavePlant), 1, false);
-  DailyQuestProgressGate::Overly(DailyQuestVarKeys::SavePlant, 1);
   CloseView();
 }
 

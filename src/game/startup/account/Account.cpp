@@ -76,6 +76,13 @@ bool Account::IsDirty(SaveData kind) const {
 bool Account::ForceSave(SaveData kind) {
   if (kind != SaveData::Game && kind != SaveData::System) return true;
   TakeWritesBehind();
+  const bool isWritten = WriteNow(kind);
+  // What a claim marks in the system document (a cooldown, a finished guide) follows what it paid, as at a pause.
+  if (kind == SaveData::Game && isWritten && _dirtySystem) WriteNow(SaveData::System);
+  return isWritten;
+}
+
+bool Account::WriteNow(SaveData kind) {
   const bool isWritten = WriteDocument(kind, LocalId());
   Dirty(kind) = !isWritten;
   return isWritten;
@@ -90,10 +97,15 @@ bool Account::FlushIfDirty() {
 
 void Account::WriteBehind(SaveData kind) {
   if (kind != SaveData::Game && kind != SaveData::System) return;
+  // The system document follows the game's, as ForceSave has it.
+  if (WriteOneBehind(kind) && kind == SaveData::Game && IsDirty(SaveData::System)) WriteOneBehind(SaveData::System);
+}
+
+bool Account::WriteOneBehind(SaveData kind) {
   const std::string& table = LocalId();
   if (!CanWrite(kind, table)) {
     Dirty(kind) = true;
-    return;
+    return false;
   }
   Dirty(kind) = false;
   const auto unwritten = kind == SaveData::Game ? _unwrittenGame : _unwrittenSystem;
@@ -101,6 +113,7 @@ void Account::WriteBehind(SaveData kind) {
   SaveControl<SaveData>& store = *SaveManager::Instance();
   if (kind == SaveData::Game && AccountGameData) store.SaveBehind(kind, *AccountGameData, table, written);
   if (kind == SaveData::System && AccountSystemData) store.SaveBehind(kind, *AccountSystemData, table, written);
+  return true;
 }
 
 void Account::TakeWritesBehind() {

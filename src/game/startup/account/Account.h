@@ -47,11 +47,14 @@ class Account : public MgrBase<Account> {
   void Save(SaveData kind);
   void Save();
   bool IsDirty(SaveData kind) const;
-  // These write, and answer whether all went well. A document that could not be written stays dirty.
+  // These write, and answer whether all went well. A document that could not be written stays dirty. Once the game
+  // document is written, ForceSave writes the system document too when it has changes, as a pause does, so that a
+  // claim marked there reaches the disk with what it paid; the answer is still the game document's.
   bool ForceSave(SaveData kind);
   bool FlushIfDirty();
-  // Writes as ForceSave does, but on the disk's own thread, so that the frame does not wait: the document is taken as
-  // it is now, and one that could not be written is dirty again. A later write of any file waits for it.
+  // Writes as ForceSave does, the system document after the game's included, but on the disk's own thread, so that
+  // the frame does not wait: the document is taken as it is now, and one that could not be written is dirty again. A
+  // later write of any file waits for it.
   void WriteBehind(SaveData kind);
 
   // Settles the time for which the player was away.
@@ -76,6 +79,10 @@ class Account : public MgrBase<Account> {
   void CompleteDocuments();
   void RestoreRuntimeTimeStateAfterLoad();
   bool WriteDocument(SaveData kind, const std::string& table);
+  // The one document, to the main table: clean when it was written, dirty when not.
+  bool WriteNow(SaveData kind);
+  // False when it could not even be handed over.
+  bool WriteOneBehind(SaveData kind);
   // Whether the id is on the disk and nothing stands in the document's way.
   bool CanWrite(SaveData kind, const std::string& table);
   bool& Dirty(SaveData kind) { return kind == SaveData::Game ? _dirtyGame : _dirtySystem; }

@@ -137,8 +137,9 @@ void Account::LoadLocation() {
   }
 
   CompleteDocuments();
-  ForceSave(SaveData::Game);
-  ForceSave(SaveData::System);
+  TakeWritesBehind();
+  WriteNow(SaveData::Game);
+  WriteNow(SaveData::System);
   WriteDocument(SaveData::Game, LastSaveToken(table));
   WriteDocument(SaveData::System, LastSaveToken(table));
   _isLoaded = true;

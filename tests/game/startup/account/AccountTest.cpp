@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/system/Clock.h"
 #include "framework/json/QJsonUtility.h"
 #include "framework/random/RoomMgr.h"
@@ -127,6 +129,30 @@ TEST_F(AccountTest, ADocumentWrittenBehindTheFrameIsTakenAsItWasAndTriedAgainWhe
   failure.End();
   EXPECT_TRUE(account->FlushIfDirty());
   EXPECT_EQ(SaveManager::Instance()->Load<AccountGameData>(SaveData::Game, account->LocalId())->GoldCurrency(), 350);
+}
+
+// What a claim marks in the system document, as a free draw's cooldown, reaches the disk with what it paid, whichever
+// way the game document is written at once.
+TEST_F(AccountTest, AWriteOfTheGameDocumentTakesTheSystemDocumentsChangesWithIt) {
+  const Ref<Account> account = LoadAccount();
+  const struct {
+    const char* what;
+    float volume;
+    std::function<void()> write;
+  } cases[] = {
+      {"at once", 0.5f, [&] { EXPECT_TRUE(account->ForceSave(SaveData::Game)); }},
+      {"behind the frame", 0.75f, [&] { account->WriteBehind(SaveData::Game); }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    account->AccountSystemData->BGMValue = test.volume;
+    account->Save(SaveData::System);
+    test.write();
+    EXPECT_FALSE(account->IsDirty(SaveData::System));
+    const auto written = SaveManager::Instance()->Load<AccountSystemData>(SaveData::System, account->LocalId());
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->BGMValue, test.volume);
+  }
 }
 
 TEST_F(AccountTest, AmountsMarkTheDocumentAndTellTheScreensOnlyWhenAsked) {
