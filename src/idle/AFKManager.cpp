@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/flow/Waits.h"
 #include "engine/system/Clock.h"
+#include "framework/loop/GameUpdateMgr.h"
 #include "framework/saves/SaveData.h"
 #include "framework/text/TimeDateExp.h"
 #include "game/startup/GameManager.h"
@@ -53,6 +54,19 @@ AFKManager::AFKManager()
           "AFKMaskPanel", "AchievementTip", "CultivateLoadingPanel"} {}
 
 AFKManager::~AFKManager() = default;
+
+void AFKManager::OnCreateMge() {
+  GameUpdateMgr::Instance()->AddUpdater({this, &AFKManager::WatchSessionEnd});
+}
+
+// The loop notices the end of the session at its next step. With no loop running, the robot yielded or stopped by a
+// failure, nothing may ask until the player does, and the summary and the home's held pop-ups would wait for that.
+void AFKManager::WatchSessionEnd() {
+  if (!_hasTakenControlSinceLaunch || !Account::IsLoaded()) return;
+  const std::shared_ptr<AccountGameData>& data = Account::Instance()->AccountGameData;
+  if (!data || (!data->AFKIsSessionActive && !data->AFKActiveTimer) || HasActiveSessionInternal()) return;
+  NormalizeSessionState();
+}
 
 // ---- Documents and configuration
 
@@ -437,6 +451,8 @@ void AFKManager::StopIncomeRoundSummary() {
 void AFKManager::FreezeCurrentIncomeProfit() {
   // Only a tracked round has a baseline; after a launch there is none, and the current amounts are no income.
   if (!_isIncomeTracking) return;
+  // A yield froze the round already: what the player earns after it is not the robot's.
+  if (_controlState == AFKControlState::Yielded) return;
   _currentRoundGoldIncome = std::max<int64_t>(0, LiveGold() - _incomeStartGoldCurrency);
   _currentRoundRpIncome = std::max<int64_t>(0, LiveRp() - _incomeStartRpCurrency);
 }

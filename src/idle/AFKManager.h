@@ -135,10 +135,12 @@ class AFKManager : public MgrBase<AFKManager> {
   void SetPageAgents(std::vector<std::shared_ptr<IAFKPageAgent>> agents) { _pageAgents = std::move(agents); }
 
  protected:
-  void OnCreateMge() override {}
+  void OnCreateMge() override;
 
  private:
   bool HasActiveSessionInternal() const;
+  // Each frame: closes a session that has run out while no loop asks, once the robot has played in this launch.
+  void WatchSessionEnd();
   AFKYieldReason ResolveSystemYieldReason() const;
   bool ShouldYieldByFocusedPanel() const;
   void EnterYieldedState(AFKYieldReason reason);

@@ -21,10 +21,17 @@
 namespace sprout {
 namespace {
 
-// The open overlay. Kept among the singletons, so a second start of the game begins with none.
+// The open overlay, and whether a video that one asked for has not answered yet: the video's screen takes the focus,
+// the robot yields to it and closes the overlay, so the request outlives the panel that made it. Kept among the
+// singletons, so a second start of the game begins with neither.
 struct OpenMaskPanel {
   Ref<AFKMaskPanel> Panel;
+  bool IsGrantingAdTime = false;
 };
+
+bool& IsGrantingAdTime() {
+  return Singletons::Get<OpenMaskPanel>().IsGrantingAdTime;
+}
 
 AFKManager& Robot() {
   return *AFKManager::Instance();
@@ -132,10 +139,10 @@ void AFKMaskPanel::RefreshIncomeText() {
 
 void AFKMaskPanel::RefreshAdButtonView() {
   EnsureDailyGrantState();
-  _adButton->SetText(_isGrantingAdTime
-                         ? std::string("广告播放中...")
-                         : "广告 +" + AFKMainPanel::GetAdGrantDisplayText(_dailyGrant.AdGrantCountToday()));
-  _adButton->SetInteractable(!_isGrantingAdTime);
+  const bool isGranting = IsGrantingAdTime();
+  _adButton->SetText(isGranting ? std::string("广告播放中...")
+                                : "广告 +" + AFKMainPanel::GetAdGrantDisplayText(_dailyGrant.AdGrantCountToday()));
+  _adButton->SetInteractable(!isGranting);
 }
 
 void AFKMaskPanel::RefreshEndSummaryAutoExpand() {
@@ -176,31 +183,36 @@ void AFKMaskPanel::OnPanelBackgroundClick() {
 
 void AFKMaskPanel::OnAdAddTimeClick() {
   EnsureDailyGrantState();
-  if (_isGrantingAdTime) return;
+  if (IsGrantingAdTime()) return;
   Play(SeAudio::Gameplay_MechBtn_02);
-  _isGrantingAdTime = true;
+  IsGrantingAdTime() = true;
   RefreshAdButtonView();
-  ADManager::Instance()->AsyncPlayAD(AD_Type::AwardVideo, AD_SceneCode::AFKTime, {this, &AFKMaskPanel::OnAdAnswered});
+  // Owned by no panel: the answer comes after this one has closed.
+  ADManager::Instance()->AsyncPlayAD(AD_Type::AwardVideo, AD_SceneCode::AFKTime, &AFKMaskPanel::OnAdAnswered);
 }
 
+// Pays and resumes whether or not an overlay is open; the one that is, shows it.
 void AFKMaskPanel::OnAdAnswered(bool success) {
-  _isGrantingAdTime = false;
-  EnsureDailyGrantState();
+  IsGrantingAdTime() = false;
   if (!success) {
     Play(SeAudio::Gameplay_InvalidWarning);
     UIManagerExtend::OpenPropTip("广告未完成，未获得挂机时长");
-    RefreshAdButtonView();
+    if (const Ref<AFKMaskPanel> open = Instance()) open->RefreshAdButtonView();
     return;
   }
   const bool had = Robot().HasActiveSession();
   // The round starts again from what the player has now, before the time that the ad bought.
   Robot().ResetCurrentRoundIncome();
-  const AFKDailyGrantRecord::AdGrant grant = _dailyGrant.GrantNextAdTime();
+  const AFKDailyGrantRecord::AdGrant grant = AFKDailyGrantRecord().GrantNextAdTime();
   ResumeOrStartAfkControl();
-  _hasAutoExpandedEndSummary = false;
   Play(SeAudio::Get_Rewarad);
   UIManagerExtend::OpenPropTip("已获得 " + AFKMainPanel::GetAdGrantRewardText(grant.Seconds, grant.IsUnlimited));
-  if (!had) ShowSmallWindow(true);
+  if (const Ref<AFKMaskPanel> open = Instance()) open->ShowGrantedTime(had);
+}
+
+void AFKMaskPanel::ShowGrantedTime(bool hadSession) {
+  _hasAutoExpandedEndSummary = false;
+  if (!hadSession) ShowSmallWindow(true);
   _lastRemainingSeconds = -1;
   RefreshView();
 }

@@ -57,7 +57,8 @@ class AFKMaskPanel : public SW_AbstractModule {
   void RefreshIncomeText();
   void RefreshAdButtonView();
   void RefreshEndSummaryAutoExpand();
-  void OnAdAnswered(bool success);
+  static void OnAdAnswered(bool success);
+  void ShowGrantedTime(bool hadSession);
   static void ResumeOrStartAfkControl();
 
   Ref<Button> _bgButton;
@@ -80,7 +81,6 @@ class AFKMaskPanel : public SW_AbstractModule {
   // What the panel last asked for; the controller's effective state counts whenever it is set up.
   WindowState _windowState = WindowState::Small;
   bool _hasAutoExpandedEndSummary = false;
-  bool _isGrantingAdTime = false;
   AFKDailyGrantRecord _dailyGrant;
 
   FIELDS_DERIVED(AFKMaskPanel, SW_AbstractModule, (_bgButton, Required), (_cursor, Required), (_cursorRect, Required),
