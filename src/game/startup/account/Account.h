@@ -52,9 +52,10 @@ class Account : public MgrBase<Account> {
   // claim marked there reaches the disk with what it paid; the answer is still the game document's.
   bool ForceSave(SaveData kind);
   bool FlushIfDirty();
-  // Writes as ForceSave does, the system document after the game's included, but on the disk's own thread, so that
-  // the frame does not wait: the document is taken as it is now, and one that could not be written is dirty again. A
-  // later write of any file waits for it.
+  // Writes as ForceSave does, but on the disk's own thread, so that the frame does not wait: the document is taken as
+  // it is now, and one that could not be written is dirty again. A later write of any file waits for it. A system
+  // document with changes is handed over right after the game's, which the disk writes first; unlike ForceSave, it
+  // does not wait to learn whether the game's write worked.
   void WriteBehind(SaveData kind);
 
   // Settles the time for which the player was away.
