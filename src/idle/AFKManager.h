@@ -139,7 +139,7 @@ class AFKManager : public MgrBase<AFKManager> {
 
  private:
   bool HasActiveSessionInternal() const;
-  // Each frame: closes a session that has run out while no loop asks, once the robot has played in this launch.
+  // Each frame: closes a session that has run out, even while no loop asks, once the robot has played in this launch.
   void WatchSessionEnd();
   AFKYieldReason ResolveSystemYieldReason() const;
   bool ShouldYieldByFocusedPanel() const;
