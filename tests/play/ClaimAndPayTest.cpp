@@ -85,12 +85,7 @@ class ClaimAndPayTest : public BootTest {
   // From the home's top bar, at the level that opens the shop.
   void OpenTheShop() {
     ReachLevel(UserInfoPanel::ShopUnlockLevel);
-    Do("run 1");
-    if (CanTap("SignPanel/Window/Close")) Do("tap SignPanel/Window/Close");
-    Do("run 0.5");
-    Do("tap Left/Shop");
-    RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::ShopPanel); });
-    Do("run 0.5");
+    OpenTheShopFromTheHome();
   }
 
   // Draws the shop's cards, turns them all and takes them.

@@ -5,6 +5,8 @@
 #include "game/startup/boot/BeginStaticPanel.h"
 #include "story/intro/InitStoryFlowKeys.h"
 #include "story/quests/QuestManager.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/UIPanel.h"
 
 namespace sprout {
 
@@ -37,6 +39,15 @@ void BootTest::LaunchPastTheOpening(glm::ivec2 size) {
   Do("quit");
   Launch({}, size);
   RunToHome();
+}
+
+void BootTest::OpenTheShopFromTheHome() {
+  Do("run 1");
+  if (CanTap("SignPanel/Window/Close")) Do("tap SignPanel/Window/Close");
+  Do("run 0.5");
+  Do("tap Left/Shop");
+  RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::ShopPanel); });
+  Do("run 0.5");
 }
 
 std::string BootTest::RunToMessage() {

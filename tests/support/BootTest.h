@@ -20,6 +20,9 @@ class BootTest : public PlayTest {
   // Launches a save that has seen the opening cutscene, the introductions and the lesson on cards, as a player past
   // the first run has, and runs it to the home.
   void LaunchPastTheOpening(glm::ivec2 size);
+  // From the home at the shop's level, by its button on the top bar, past the day's sign-in that the home may offer
+  // first.
+  void OpenTheShopFromTheHome();
   // Gives the text of the boot screen's message box.
   std::string RunToMessage();
 };

@@ -18,13 +18,7 @@ class ShopFlowTest : public BootTest {
     LaunchPastTheOpening(size);
     RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::UserInfoPanel); });
     ReachShopLevel();
-    Do("run 1");
-    // A launch over a save already at level 2 offers the day's sign-in first.
-    if (CanTap("SignPanel/Window/Close")) Do("tap SignPanel/Window/Close");
-    Do("run 0.5");
-    Do("tap Left/Shop");
-    RunUntil([] { return UIManager::Instance()->IsOpenedView(UIPanel::ShopPanel); });
-    Do("run 0.5");
+    OpenTheShopFromTheHome();
   }
 
   static void ReachShopLevel() {
