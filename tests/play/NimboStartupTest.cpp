@@ -1,6 +1,8 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/host/Application.h"
+#include "engine/net/Fetcher.h"
 #include "engine/scene/SceneTree.h"
+#include "engine/system/Clock.h"
 #include "server/Nimbo.h"
 #include "server/NimboDefaultErrorDialog.h"
 #include "server/core/NimboHttpClient.h"
@@ -62,22 +64,33 @@ TEST_F(NimboStartupTest, AServerThatIsAbsentOrAnswersHtmlDoesNotStopTheGame) {
   EXPECT_FALSE(Nimbo::IsInitialized());
 }
 
-TEST_F(NimboStartupTest, ASilentServerCostsTimeButNotTheHome) {
+// A server that says nothing, and one that keeps sending a byte now and then, hold the launch for the same wait.
+TEST_F(NimboStartupTest, ASilentOrTricklingServerCostsTimeButNotTheHome) {
   ExpectWarning("Nimbo 初始化失败");
-  Stub.Inject("/client/bootstrap", NimboStub::Fault::Stall);
-  UseServer(Stub.BaseUrl());
-  Launch();
-  const double launched = FrameLoop::Get().Unscaled();
-  RunUntil([&] { return !Stub.Server().Requests().empty(); });
-  // The driver keeps pace with a request in flight on the wall clock; frames alone let the cut-off come at once.
-  while (Nimbo::IsInitialized() && FrameLoop::Get().Unscaled() - launched < 2 * NimboHttpClient::StallSeconds)
-    FrameLoop::Get().RunFrame(1.0 / 60);
-  EXPECT_FALSE(Nimbo::IsInitialized());
-  const double cutOff = FrameLoop::Get().Unscaled() - launched;
-  EXPECT_GE(cutOff, NimboHttpClient::StallSeconds);
-  EXPECT_LT(cutOff, NimboHttpClient::StallSeconds + 2);
-  RunToHome();
-  Stub.Release();
+  for (const NimboStub::Fault fault : {NimboStub::Fault::Stall, NimboStub::Fault::Trickle}) {
+    SCOPED_TRACE(int(fault));
+    Stub.Inject("/client/bootstrap", fault);
+    UseServer(Stub.BaseUrl());
+    Launch();
+    const double launched = Clock::RealSeconds();
+    const size_t asked = Stub.Server().Requests().size();
+    RunUntil([&] { return Stub.Server().Requests().size() > asked; });
+    // Each frame waits for what the server sends and counts for a second, so that a trickle keeps the request moving
+    // as it would in real time.
+    while (Nimbo::IsInitialized() && Clock::RealSeconds() - launched < 2 * NimboHttpClient::DeadlineSeconds) {
+      Fetcher::WaitForNetwork(0.25);
+      Clock::Jump(1 - FrameLoop::LongestFrame);
+      FrameLoop::Get().RunFrame(1);
+    }
+    EXPECT_FALSE(Nimbo::IsInitialized());
+    const double cutOff = Clock::RealSeconds() - launched;
+    EXPECT_GE(cutOff, NimboHttpClient::StallSeconds);
+    EXPECT_LT(cutOff, NimboHttpClient::DeadlineSeconds + 2);
+    RunToHome();
+    Stub.Release();
+    Stub.ClearFaults();
+    Do("quit");
+  }
 }
 
 }  // namespace

@@ -28,16 +28,19 @@ int main(int argc, char** argv) {
   bool maintenance = false;
   bool silent = false;
   bool html = false;
+  bool trickle = false;
   options.AddFlag("--untrusted", "Speaks https, with a certificate that nobody has signed", untrusted);
   options.AddFlag("--maintenance", "The bootstrap says that the server is under maintenance", maintenance);
   options.AddFlag("--silent", "The bootstrap never answers", silent);
   options.AddFlag("--html", "The bootstrap answers with a page of HTML", html);
+  options.AddFlag("--trickle", "The bootstrap sends a long answer a byte at a time, for hours", trickle);
   if (const std::optional<int> status = options.Parse(argc, argv)) return *status;
 
   sprout::NimboStub stub(untrusted ? sprout::StubServer::Untrusted : sprout::StubServer::Plain);
   if (maintenance) stub.Inspect([](sprout::NimboStub::State& state) { state.MaintenanceMode = true; });
   if (silent) stub.Inject("/client/bootstrap", sprout::NimboStub::Fault::Stall);
   if (html) stub.Inject("/client/bootstrap", sprout::NimboStub::Fault::Html);
+  if (trickle) stub.Inject("/client/bootstrap", sprout::NimboStub::Fault::Trickle);
   const std::string key = stub.Inspect([](sprout::NimboStub::State& state) { return state.GameKey; });
   fmt::print("{}\n", stub.BaseUrl());
   fmt::print("{{\"NimboBaseUrl\": \"{}\", \"NimboGameKey\": \"{}\"}}\n", stub.BaseUrl(), key);

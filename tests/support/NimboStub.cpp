@@ -11,6 +11,8 @@ namespace sprout {
 namespace {
 
 constexpr std::string_view ApiRoot = "/api";
+// Hours of it, at a tenth of a second a byte.
+constexpr size_t TrickleBytes = 100000;
 
 std::vector<std::string> SegmentsOf(std::string_view path) {
   std::vector<std::string> segments;
@@ -139,6 +141,11 @@ StubAnswer NimboStub::Serve(const StubRequest& request) {
                 .Headers = {{"Content-Type", "text/html"}}};
       case Fault::Empty:
         return {.Status = 200};
+      case Fault::Trickle: {
+        StubAnswer answer = Ok(NimboObject{{"padding", std::string(TrickleBytes, 'x')}});
+        answer.BytePause = std::chrono::milliseconds(100);
+        return answer;
+      }
     }
   }
 

@@ -112,6 +112,8 @@ class NimboStub {
     Html,
     // Status 200 and no body.
     Empty,
+    // Announces a long answer and sends it a byte every tenth of a second: never stalled, and not done for hours.
+    Trickle,
   };
 
   explicit NimboStub(StubServer::Security security = StubServer::Plain);

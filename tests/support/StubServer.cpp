@@ -1,5 +1,7 @@
 #include "support/StubServer.h"
 
+#include <atomic>
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -58,11 +60,12 @@ struct StubServer::State {
     const std::string type = response.get_header_value("Content-Type");
     const auto body = std::make_shared<std::string>(answer.Body);
     if (answer.BytePause.count() > 0) {
-      response.set_content_provider(body->size(), type,
-                                    [body, pause = answer.BytePause](size_t offset, size_t, httplib::DataSink& sink) {
-                                      std::this_thread::sleep_for(pause);
-                                      return sink.write(body->data() + offset, 1);
-                                    });
+      // A trickle that outlasts its client would hold up the end of the server.
+      response.set_content_provider(
+          body->size(), type, [this, body, pause = answer.BytePause](size_t offset, size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(pause);
+            return !Stopping && sink.write(body->data() + offset, 1);
+          });
       return;
     }
     if (!answer.CutAfter) {
@@ -84,6 +87,7 @@ struct StubServer::State {
   std::mutex Mutex;
   std::condition_variable Releasing;
   bool Released = false;
+  std::atomic<bool> Stopping = false;
   std::map<std::string, Handler> Handlers;
   Handler Others;
   std::vector<StubRequest> Requests;
@@ -107,6 +111,7 @@ StubServer::StubServer(Security security) : _state(std::make_unique<State>()) {
 }
 
 StubServer::~StubServer() {
+  _state->Stopping = true;
   Release();
   _state->Server->stop();
   _state->Thread.join();

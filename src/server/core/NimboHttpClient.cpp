@@ -202,7 +202,8 @@ void NimboHttpClient::AddAuthorizationHeader(FetchRequest& request) const {
 Task<FetchReply> NimboHttpClient::SendRequestAsync(FetchRequest request) {
   // Real time, not frame time: a frame counts for a third of a second at most, so on a slow host frame time would
   // stretch the wait far beyond its length.
-  const auto lastActivity = std::make_shared<double>(Clock::RealSeconds());
+  const double start = Clock::RealSeconds();
+  const auto lastActivity = std::make_shared<double>(start);
   request.Activity = [lastActivity] { *lastActivity = Clock::RealSeconds(); };
   CancellationSource cancel;
   std::optional<Task<FetchReply>> exchange;
@@ -215,11 +216,17 @@ Task<FetchReply> NimboHttpClient::SendRequestAsync(FetchRequest request) {
   if (failure) throw NimboNetworkException("Failed to send request.", failure);
 
   const auto stalled = [lastActivity] { return Clock::RealSeconds() - *lastActivity >= NimboHttpClient::StallSeconds; };
-  co_await WaitUntil([&] { return !exchange->IsPending() || stalled(); });
+  // A server that sends a byte now and then is never stalled, so the stall alone would let it hold the caller forever.
+  const auto late = [start] { return Clock::RealSeconds() - start >= NimboHttpClient::DeadlineSeconds; };
+  co_await WaitUntil([&] { return !exchange->IsPending() || stalled() || late(); });
   if (exchange->IsPending()) {
     cancel.Cancel();
+    if (stalled()) {
+      throw NimboNetworkException(
+          fmt::format("The server made no progress for {} seconds.", NimboHttpClient::StallSeconds));
+    }
     throw NimboNetworkException(
-        fmt::format("The server made no progress for {} seconds.", NimboHttpClient::StallSeconds));
+        fmt::format("The server did not answer within {} seconds.", NimboHttpClient::DeadlineSeconds));
   }
   FetchReply reply;
   try {

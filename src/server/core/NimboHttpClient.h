@@ -29,10 +29,14 @@ struct NimboBinaryResponse {
 
 // The one place where the game server's client meets the network. It reads the base address and the session's token
 // from its context at each call, and turns every failure into one of the NimboException family. A request that makes
-// no progress for StallSeconds fails; no answer may be longer than MostAnswerBytes.
+// no progress for StallSeconds fails, and so does one that has not ended DeadlineSeconds after it was sent, however
+// the server keeps it moving; no answer may be longer than MostAnswerBytes.
 class NimboHttpClient {
  public:
   static constexpr double StallSeconds = 15;
+  // The whole exchange, answer included. It is the stall's length, so that a launch waits for the server as long
+  // whether the server says nothing or trickles.
+  static constexpr double DeadlineSeconds = 15;
   static constexpr uint64_t MostAnswerBytes = 32 << 20;
 
   explicit NimboHttpClient(const NimboContext& context) : _context(context) {}
@@ -71,7 +75,7 @@ class NimboHttpClient {
                                     bool auth) const;
   void AddAuthorizationHeader(FetchRequest& request) const;
   // Sends the request and waits for the end of its exchange, failing with NimboNetworkException when no whole answer
-  // came or nothing moved for StallSeconds of real time.
+  // came, nothing moved for StallSeconds of real time, or DeadlineSeconds of it passed.
   static Task<FetchReply> SendRequestAsync(FetchRequest request);
   // A raw download's failing status as its error.
   static void EnsureSuccessOrThrow(const FetchReply& reply);

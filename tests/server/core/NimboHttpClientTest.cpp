@@ -243,7 +243,19 @@ TEST_F(NimboHttpClientTest, GivesUpAfterTheSameRealTimeWhenFramesAreSlow) {
   FinishRequests();
 }
 
-TEST_F(NimboHttpClientTest, ASlowAnswerThatKeepsComingIsNoStall) {
+// Runs frames that each wait for the next byte of the answer and count for `frameSeconds` of real time, until the
+// answer is done or the real time has passed.
+void RunTrickleFrames(const Task<NimboMap>& answer, double seconds, double frameSeconds) {
+  const double start = Clock::RealSeconds();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!answer.IsDone() && Clock::RealSeconds() - start < seconds && std::chrono::steady_clock::now() < deadline) {
+    Fetcher::WaitForNetwork(0.25);
+    Clock::Jump(std::max(frameSeconds - FrameLoop::LongestFrame, 0.0));
+    FrameLoop::Get().RunFrame(frameSeconds);
+  }
+}
+
+TEST_F(NimboHttpClientTest, ASlowAnswerThatKeepsComingWithinTheDeadlineIsTaken) {
   const std::string padding(100, 'x');
   StubAnswer slow = NimboStub::Ok(NimboObject{{"padding", padding}});
   slow.Headers.clear();
@@ -251,16 +263,27 @@ TEST_F(NimboHttpClientTest, ASlowAnswerThatKeepsComingIsNoStall) {
   _stub.Add("GET", "/trickle", [slow](NimboStub::Call&) { return slow; });
   const Task<NimboMap> answer = _context.Http.GetDataAsync("/trickle", {}, false);
   const double start = Clock::RealSeconds();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!answer.IsDone() && std::chrono::steady_clock::now() < deadline) {
-    // Each frame waits for the next byte, and counts for a second.
-    Fetcher::WaitForNetwork(0.25);
-    Clock::Jump(1 - FrameLoop::LongestFrame);
-    FrameLoop::Get().RunFrame(1);
-  }
+  RunTrickleFrames(answer, NimboHttpClient::DeadlineSeconds, 0.08);
   ASSERT_TRUE(answer.IsDone());
-  EXPECT_GT(Clock::RealSeconds() - start, NimboHttpClient::StallSeconds);
+  EXPECT_GT(Clock::RealSeconds() - start, 5);
   EXPECT_EQ(answer.Result()->at("padding"), NimboValue(padding));
+}
+
+TEST_F(NimboHttpClientTest, GivesUpOnAnAnswerThatTricklesPastTheDeadline) {
+  StubAnswer endless = NimboStub::Ok(NimboObject{{"padding", std::string(100000, 'x')}});
+  endless.BytePause = std::chrono::milliseconds(10);
+  _stub.Add("GET", "/trickle", [endless](NimboStub::Call&) { return endless; });
+  const Task<NimboMap> answer = _context.Http.GetDataAsync("/trickle", {}, false);
+  RunTrickleFrames(answer, NimboHttpClient::DeadlineSeconds - 1, 1);
+  EXPECT_FALSE(answer.IsDone());
+  RunTrickleFrames(answer, 2, 1);
+  ASSERT_TRUE(answer.IsDone());
+  EXPECT_EQ(Outcome([&] {
+              answer.Result();
+              return NimboValue();
+            }),
+            "NimboNetworkException Message=The server did not answer within 15 seconds.");
+  FinishRequests();
 }
 
 TEST_F(NimboHttpClientTest, RefusesAnUntrustedCertificate) {
