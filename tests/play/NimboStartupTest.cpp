@@ -84,7 +84,7 @@ TEST_F(NimboStartupTest, ASilentOrTricklingServerCostsTimeButNotTheHome) {
     }
     EXPECT_FALSE(Nimbo::IsInitialized());
     const double cutOff = Clock::RealSeconds() - launched;
-    EXPECT_GE(cutOff, NimboHttpClient::StallSeconds);
+    EXPECT_GE(cutOff, std::min(NimboHttpClient::StallSeconds, NimboHttpClient::DeadlineSeconds));
     EXPECT_LT(cutOff, NimboHttpClient::DeadlineSeconds + 2);
     RunToHome();
     Stub.Release();

@@ -263,6 +263,7 @@ TEST_F(NimboHttpClientTest, ASlowAnswerThatKeepsComingWithinTheDeadlineIsTaken) 
   _stub.Add("GET", "/trickle", [slow](NimboStub::Call&) { return slow; });
   const Task<NimboMap> answer = _context.Http.GetDataAsync("/trickle", {}, false);
   const double start = Clock::RealSeconds();
+  // About a byte a frame: some 130 of them, at 0.08 s a frame, take ten seconds or so.
   RunTrickleFrames(answer, NimboHttpClient::DeadlineSeconds, 0.08);
   ASSERT_TRUE(answer.IsDone());
   EXPECT_GT(Clock::RealSeconds() - start, 5);
