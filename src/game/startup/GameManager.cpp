@@ -202,6 +202,10 @@ void GameManager::OnGlobalVideoAdComplete(bool isComplete) {
   HeatEngineManager::Instance()->OnAdWatched();
 }
 
+void GameManager::OnGlobalVideoAdAsked(const std::string&, const std::string&) {
+  HeatEngineManager::Instance()->OnAdAsked();
+}
+
 void GameManager::OnGlobalVideoAdAnswered(bool isComplete) {
   if (!isComplete) return;
   Account::Instance()->ForceSave(SaveData::Game);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/Callback.h"
 #include "engine/flow/Task.h"
@@ -38,6 +39,8 @@ class GameManager : public MgrMonoBase<GameManager> {
   // written with both, so that a game ended afterwards has all or, ended before, none of it.
   void OnGlobalVideoAdComplete(bool isComplete);
   void OnGlobalVideoAdAnswered(bool isComplete);
+  // As a rewarded video is asked for, so that it counts for that day even when it ends on the next.
+  void OnGlobalVideoAdAsked(const std::string& placement, const std::string& scene);
   void ExitGame();
 
   // For the developer console: the time as if the trusted clock had just read it, and that day as the current one.

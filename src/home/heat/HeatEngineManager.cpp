@@ -1,6 +1,7 @@
 #include "home/heat/HeatEngineManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
@@ -205,10 +206,10 @@ void HeatEngineManager::EndCooldown() {
   Log::Info("[HeatEngine] 冷却结束，Overheat 重置为 100");
 }
 
-bool HeatEngineManager::TryAdReduceCooldown() {
+bool HeatEngineManager::TryAdReduceCooldown(DateTime askedAt) {
   HeatEngineData& data = Data();
   if (!data.InCooldown) return false;
-  data.AdCooldownReduceCount.CheckTime(OfflineMgr::NowLocalTime(), HeatEngineData::DailyCooldownResets);
+  data.AdCooldownReduceCount.CheckTime(askedAt, HeatEngineData::DailyCooldownResets);
   if (data.AdCooldownReduceCount.Read() < 1) return false;
   data.AdCooldownReduceCount.Write(data.AdCooldownReduceCount.Read() - 1);
   EndCooldown();
@@ -216,8 +217,16 @@ bool HeatEngineManager::TryAdReduceCooldown() {
   return true;
 }
 
+void HeatEngineManager::OnAdAsked() {
+  const HeatEngineData& data = Data();
+  _askedVideo = AskedVideo{.Day = data.LastDailyResetDate, .IsFirst = !data.FirstAdUsed};
+}
+
 void HeatEngineManager::OnAdWatched() {
   HeatEngineData& data = Data();
+  const std::optional<AskedVideo> asked = std::exchange(_askedVideo, std::nullopt);
+  // Asked for before the day's reset: the day it belongs to is gone, and the new day's first video stays whole.
+  const bool isOfPastDay = asked && asked->Day != data.LastDailyResetDate;
   if (data.Heat >= HeatMax) {
     const int gold = DynamicAdUg();
     const int rp = DynamicAdUr();
@@ -227,8 +236,8 @@ void HeatEngineManager::OnAdWatched() {
     return;
   }
   int amount = HeatAdFirst;
-  if (!data.FirstAdUsed) {
-    data.FirstAdUsed = true;
+  if (isOfPastDay ? asked->IsFirst : !data.FirstAdUsed) {
+    if (!isOfPastDay) data.FirstAdUsed = true;
   } else if (data.Heat < 50) {
     amount = HeatAdBelow50;
   } else if (data.Heat < StarReturnHeatThreshold) {
@@ -236,7 +245,7 @@ void HeatEngineManager::OnAdWatched() {
   } else {
     amount = HeatAdAbove80;
   }
-  ++data.TodayAdCount;
+  if (!isOfPastDay) ++data.TodayAdCount;
   data.Heat = std::min(data.Heat + amount, HeatMax);
   Send(GameEventCode::Heat_ValueChanged);
   MarkDirty();

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/system/DateTime.h"
 #include "framework/singletons/MgrBase.h"
 #include "home/heat/HeatEngineLottery.h"
 
@@ -56,13 +58,17 @@ class HeatEngineManager : public MgrBase<HeatEngineManager> {
   int AddHeat(int heat, bool overflowPaid, int* paidGold = nullptr, int* paidRp = nullptr);
   // Up to five; gives how many were added.
   int AddStars(int count);
+  // As a rewarded video is asked for: notes the day of the record and whether the video is the day's first, so that
+  // one which ends after the day's reset heats as its own day offered and counts for that day.
+  void OnAdAsked();
   // After every completed rewarded video. It only marks the game document: the game manager writes it once the
   // video's caller has paid too, so that the video's heat and count reach the disk with what the video bought.
   void OnAdWatched();
   // Nothing calls it: signing in warms nothing. It writes the game document at once.
   void OnSignIn(int consecutiveDay);
-  // Spends one of the day's ad resets and ends the cooldown at once.
-  bool TryAdReduceCooldown();
+  // Spends one of the ad resets of the day on which the video was asked for, and ends the cooldown at once. A video
+  // that ends after midnight so leaves the new day's resets whole.
+  bool TryAdReduceCooldown(DateTime askedAt);
   // Does nothing unless the date has changed.
   void CheckDailyReset();
   void CheckCooldownRecovery();
@@ -86,8 +92,15 @@ class HeatEngineManager : public MgrBase<HeatEngineManager> {
   bool TryDropStar() const;
   void OnUpdate() { CheckCooldownRecovery(); }
 
+  // The day of the last rewarded video asked for, and whether it was to be that day's first.
+  struct AskedVideo {
+    std::string Day;
+    bool IsFirst = false;
+  };
+
   // The account's record; a login or a load replaces it.
   std::weak_ptr<HeatEngineData> _data;
+  std::optional<AskedVideo> _askedVideo;
   HeatEngineLottery _lottery{[this]() -> HeatEngineData& { return Data(); }};
 };
 

@@ -302,17 +302,19 @@ bool HomePanel::TryHandleOverheatedCultivateFlow() {
 }
 
 void HomePanel::PlayResetAd() {
+  // The reset counts for the day on which it was offered, even when the video ends after midnight.
+  const DateTime askedAt = OfflineMgr::NowLocalTime();
   ADManager::Instance()->AsyncPlayAD(AD_Type::AwardVideo, AD_SceneCode::AdReduceCooldown,
-                                     {this, [this](bool watched) { OnResetAdEnded(watched); }});
+                                     {this, [this, askedAt](bool watched) { OnResetAdEnded(askedAt, watched); }});
 }
 
-void HomePanel::OnResetAdEnded(bool watched) {
+void HomePanel::OnResetAdEnded(DateTime askedAt, bool watched) {
   if (!watched) {
     UIManagerExtend::OpenPropTip("广告未完成，热度引擎仍处于过载状态");
     return;
   }
   const Ref<HeatEngineManager> heat = HeatEngineManager::Instance();
-  if (!heat->TryAdReduceCooldown()) {
+  if (!heat->TryAdReduceCooldown(askedAt)) {
     UIManagerExtend::OpenTip(OverheatTipTitle, UsedUpTip, {});
     return;
   }

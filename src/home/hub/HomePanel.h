@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/system/DateTime.h"
 #include "engine/ui/graphics/Image.h"
 #include "home/popups/HomeAutoEventFactory.h"
 #include "home/popups/HomeAutoEventRunner.h"
@@ -107,7 +108,7 @@ class HomePanel : public SW_AbstractModule {
   // Whether the overheated engine stopped the way into cultivation.
   bool TryHandleOverheatedCultivateFlow();
   void PlayResetAd();
-  void OnResetAdEnded(bool watched);
+  void OnResetAdEnded(DateTime askedAt, bool watched);
   void OnCeilingDecoration(const EventArg& arg);
   void ApplyCeilingColor(Color color);
 

@@ -1,6 +1,7 @@
 #include "idle/screens/AFKDailyGrantRecord.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/system/Clock.h"
@@ -76,6 +77,26 @@ bool WriteWhatWasPaid() {
   return false;
 }
 
+// As the record's day is stored.
+constexpr std::string_view DayKeyFormat = "yyyy-MM-dd";
+
+// An offer of the unlimited step reached to the end of its own day, not of the day on which its ad ended.
+float SecondsOfPastOffer(AFKManager& robot, const AFKDailyGrantRecord::AdOffer& offer) {
+  if (!robot.IsUnlimitedAdGrant(offer.Step)) return robot.GetAdGrantSeconds(offer.Step);
+  const std::optional<DateTime> day = DateTime::Parse(offer.Day, DayKeyFormat);
+  if (!day) return 0;
+  const double seconds = (day->AddDays(1) - AFKDailyGrantRecord::CurrentLocalTime()).TotalSeconds();
+  return float(std::max(seconds, 0.0));
+}
+
+void GiveTime(AFKManager& robot, const AFKDailyGrantRecord::AdGrant& grant) {
+  if (grant.IsUnlimited) {
+    robot.EnsureDurationAtLeast(grant.Seconds);
+  } else {
+    robot.AddDuration(grant.Seconds);
+  }
+}
+
 }  // namespace
 
 void AFKDailyGrantRecord::MarkDirectGrantClaimed() {
@@ -96,16 +117,25 @@ int AFKDailyGrantRecord::TakeAdGrant() {
   return taken;
 }
 
-AFKDailyGrantRecord::AdGrant AFKDailyGrantRecord::GrantNextAdTime() {
+AFKDailyGrantRecord::AdOffer AFKDailyGrantRecord::OfferNextAd() {
+  EnsureDailyGrantState();
+  return {.Day = _dailyGrantDateKey, .Step = _adGrantCountToday};
+}
+
+AFKDailyGrantRecord::AdGrant AFKDailyGrantRecord::GrantNextAdTime(const AdOffer& offer) {
   AFKManager& robot = *AFKManager::Instance();
   EnsureDailyGrantState();
+  if (offer.Day != _dailyGrantDateKey) {
+    const AdGrant grant{.Seconds = SecondsOfPastOffer(robot, offer),
+                        .IsUnlimited = robot.IsUnlimitedAdGrant(offer.Step)};
+    GiveTime(robot, grant);
+    // Its day's record is gone, so nothing is left to mark: what it gave needs only to reach the disk.
+    WriteWhatWasPaid();
+    return grant;
+  }
   const int taken = _adGrantCountToday;
   const AdGrant grant{.Seconds = robot.GetAdGrantSeconds(taken), .IsUnlimited = robot.IsUnlimitedAdGrant(taken)};
-  if (grant.IsUnlimited) {
-    robot.EnsureDurationAtLeast(grant.Seconds);
-  } else {
-    robot.AddDuration(grant.Seconds);
-  }
+  GiveTime(robot, grant);
   TakeAdGrant();
   return grant;
 }

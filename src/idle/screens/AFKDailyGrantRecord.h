@@ -51,8 +51,18 @@ class AFKDailyGrantRecord {
     // The budget was filled up to midnight, rather than lengthened.
     bool IsUnlimited = false;
   };
-  // Counts a watched ad and gives the robot the time of its step of the day's ladder.
-  AdGrant GrantNextAdTime();
+  // The step of the ladder that a screen offered as its ad was asked for, and the day of the record it belongs to.
+  struct AdOffer {
+    std::string Day;
+    int Step = 0;
+  };
+  // Reads the record afresh and gives the step that the next ad would take.
+  AdOffer OfferNextAd();
+  // Gives the robot the time of the offered step. Asked for on the record's day, it counts on the record as the
+  // day's next step. An ad that ends after the record has turned to another day still pays the step it offered (the
+  // last one fills the budget only up to the end of its own day) and counts for that day, so the new day's ladder
+  // stays whole.
+  AdGrant GrantNextAdTime(const AdOffer& offer);
 
  private:
   bool _hasClaimedDirectTimeToday = false;

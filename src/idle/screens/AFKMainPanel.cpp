@@ -153,14 +153,17 @@ void AFKMainPanel::OnAdGetTimeClick() {
   Play(SeAudio::Gameplay_MechBtn_02);
   _isGrantingAdTime = true;
   RefreshView();
-  ADManager::Instance()->AsyncPlayAD(AD_Type::AwardVideo, AD_SceneCode::AFKTime, {this, &AFKMainPanel::OnAdAnswered});
+  // The step on the button, which the ad pays even when it ends on the next day.
+  const AFKDailyGrantRecord::AdOffer offer = _dailyGrant.OfferNextAd();
+  ADManager::Instance()->AsyncPlayAD(AD_Type::AwardVideo, AD_SceneCode::AFKTime,
+                                     {this, [this, offer](bool success) { OnAdAnswered(offer, success); }});
 }
 
-void AFKMainPanel::OnAdAnswered(bool success) {
+void AFKMainPanel::OnAdAnswered(const AFKDailyGrantRecord::AdOffer& offer, bool success) {
   _isGrantingAdTime = false;
   EnsureDailyGrantState();
   if (success) {
-    const AFKDailyGrantRecord::AdGrant grant = _dailyGrant.GrantNextAdTime();
+    const AFKDailyGrantRecord::AdGrant grant = _dailyGrant.GrantNextAdTime(offer);
     Play(SeAudio::Get_Rewarad);
     UIManagerExtend::OpenPropTip("已获得 " + GetAdGrantRewardText(grant.Seconds, grant.IsUnlimited));
   } else {

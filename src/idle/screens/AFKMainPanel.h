@@ -43,7 +43,7 @@ class AFKMainPanel : public SW_AbstractModule {
 
  private:
   void EnsureDailyGrantState() { _dailyGrant.EnsureDailyGrantState(); }
-  void OnAdAnswered(bool success);
+  void OnAdAnswered(const AFKDailyGrantRecord::AdOffer& offer, bool success);
 
   Ref<Label> _contentText;
   Ref<Label> _timeText;

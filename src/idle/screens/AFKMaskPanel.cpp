@@ -187,12 +187,15 @@ void AFKMaskPanel::OnAdAddTimeClick() {
   Play(SeAudio::Gameplay_MechBtn_02);
   IsGrantingAdTime() = true;
   RefreshAdButtonView();
+  // The step on the button, which the ad pays even when it ends on the next day.
+  const AFKDailyGrantRecord::AdOffer offer = _dailyGrant.OfferNextAd();
   // Owned by no panel: the answer comes after this one has closed.
-  ADManager::Instance()->AsyncPlayAD(AD_Type::AwardVideo, AD_SceneCode::AFKTime, &AFKMaskPanel::OnAdAnswered);
+  ADManager::Instance()->AsyncPlayAD(AD_Type::AwardVideo, AD_SceneCode::AFKTime,
+                                     [offer](bool success) { OnAdAnswered(offer, success); });
 }
 
 // Pays and resumes whether or not an overlay is open; the one that is, shows it.
-void AFKMaskPanel::OnAdAnswered(bool success) {
+void AFKMaskPanel::OnAdAnswered(const AFKDailyGrantRecord::AdOffer& offer, bool success) {
   IsGrantingAdTime() = false;
   if (!success) {
     Play(SeAudio::Gameplay_InvalidWarning);
@@ -203,7 +206,7 @@ void AFKMaskPanel::OnAdAnswered(bool success) {
   const bool had = Robot().HasActiveSession();
   // The round starts again from what the player has now, before the time that the ad bought.
   Robot().ResetCurrentRoundIncome();
-  const AFKDailyGrantRecord::AdGrant grant = AFKDailyGrantRecord().GrantNextAdTime();
+  const AFKDailyGrantRecord::AdGrant grant = AFKDailyGrantRecord().GrantNextAdTime(offer);
   ResumeOrStartAfkControl();
   Play(SeAudio::Get_Rewarad);
   UIManagerExtend::OpenPropTip("已获得 " + AFKMainPanel::GetAdGrantRewardText(grant.Seconds, grant.IsUnlimited));

@@ -57,7 +57,7 @@ class AFKMaskPanel : public SW_AbstractModule {
   void RefreshIncomeText();
   void RefreshAdButtonView();
   void RefreshEndSummaryAutoExpand();
-  static void OnAdAnswered(bool success);
+  static void OnAdAnswered(const AFKDailyGrantRecord::AdOffer& offer, bool success);
   void ShowGrantedTime(bool hadSession);
   static void ResumeOrStartAfkControl();
 

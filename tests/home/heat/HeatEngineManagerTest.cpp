@@ -1,5 +1,6 @@
 #include "engine/system/Clock.h"
 #include "game/startup/account/AccountRecords.h"
+#include "game/startup/clock/OfflineMgr.h"
 #include "home/heat/HeatEngineConfig.h"
 #include "home/heat/HeatEngineData.h"
 #include "home/heat/HeatEngineManager.h"
@@ -97,12 +98,12 @@ TEST_F(HeatEngineManagerTest, TwoAdResetsADayEvenAfterADayOfNotAsking) {
   for (int day = 0; day < 2; ++day) {
     for (int reset = 0; reset < 2; ++reset) {
       overheat();
-      EXPECT_TRUE(Heat()->TryAdReduceCooldown()) << day << reset;
+      EXPECT_TRUE(Heat()->TryAdReduceCooldown(OfflineMgr::NowLocalTime())) << day << reset;
       EXPECT_FALSE(Heat()->IsOverheated());
     }
     overheat();
     EXPECT_FALSE(Heat()->CanAdReduceCooldown());
-    EXPECT_FALSE(Heat()->TryAdReduceCooldown());
+    EXPECT_FALSE(Heat()->TryAdReduceCooldown(OfflineMgr::NowLocalTime()));
     Clock::Jump(24 * Hour);
     RunFrames(2);
   }
@@ -123,6 +124,51 @@ TEST_F(HeatEngineManagerTest, ANewDayInTheCooldownKeepsItRunning) {
   Clock::Jump(2 * Hour + 1);
   RunFrames(2);
   EXPECT_EQ(Data().Overheat, 100);
+}
+
+// The home offered the reset at 23:59:45, and its video ended after midnight.
+TEST_F(HeatEngineManagerTest, AResetWhoseVideoEndsAfterMidnightCountsForTheDayItWasAskedOn) {
+  const DateTime now = OfflineMgr::NowLocalTime();
+  Clock::Jump((now.Date().AddDays(1).AddSeconds(-15) - now).TotalSeconds());
+  RunFrames(2);
+  Data().Overheat = 199;
+  Heat()->OnCultivationComplete();
+  ASSERT_EQ(Heat()->AdCooldownReduceRemain(), 2);
+  const DateTime askedAt = OfflineMgr::NowLocalTime();
+  Clock::Jump(20);
+  RunFrames(2);
+  Heat()->CheckDailyReset();
+
+  EXPECT_TRUE(Heat()->TryAdReduceCooldown(askedAt));
+  EXPECT_FALSE(Heat()->IsOverheated());
+  EXPECT_EQ(Heat()->AdCooldownReduceRemain(), 2) << "the new day's resets are whole";
+}
+
+// A video asked for before the day's reset and ended after it heats as its own day offered, and leaves the new day's
+// first video and count whole.
+TEST_F(HeatEngineManagerTest, AVideoAskedForBeforeTheDaysResetLeavesTheNewDaysFirstVideoWhole) {
+  struct Case {
+    bool FirstUsedThatDay;
+    int Heat;
+  };
+  for (const Case& row : {Case{false, 20}, Case{true, 10}}) {
+    Heat()->CheckDailyReset();
+    Data().FirstAdUsed = row.FirstUsedThatDay;
+    Heat()->OnAdAsked();
+    Clock::Jump(24 * Hour);
+    RunFrames(2);
+    Heat()->CheckDailyReset();
+    ASSERT_EQ(Data().Heat, 0);
+    Heat()->OnAdWatched();
+    EXPECT_EQ(Data().Heat, row.Heat) << row.FirstUsedThatDay;
+    EXPECT_FALSE(Data().FirstAdUsed) << row.FirstUsedThatDay;
+    EXPECT_EQ(Data().TodayAdCount, 0) << row.FirstUsedThatDay;
+  }
+  // Asked for and ended on one day, it is that day's own.
+  Heat()->OnAdAsked();
+  Heat()->OnAdWatched();
+  EXPECT_TRUE(Data().FirstAdUsed);
+  EXPECT_EQ(Data().TodayAdCount, 1);
 }
 
 // Five stars are a lottery won and not yet drawn: a new day keeps them until the wheel spends them.

@@ -342,6 +342,35 @@ TEST_F(AFKScreensTest, ANewDayStartsAFreshRecordAndANegativeCountReadsAsZero) {
   EXPECT_EQ(stored.GetInt(AFKDailyGrantRecord::GetDailyGrantStorageKey("DirectGrantClaimed")), 0);
 }
 
+// The ad ends on the next day: it pays the step that was offered, and the new day's ladder stays whole. The last step
+// filled the budget to the end of its own day, which has passed.
+TEST_F(AFKScreensTest, AnAdEndedAfterMidnightPaysTheStepItOfferedAndCountsForItsOwnDay) {
+  struct Case {
+    int Step;
+    float Seconds;
+    bool IsUnlimited;
+  };
+  for (const Case& row : {Case{0, 360, false}, Case{2, 1440, false}, Case{3, 0, true}}) {
+    Preferences::Get().SetString(AFKDailyGrantRecord::GetDailyGrantStorageKey("DailyGrantDate"),
+                                 AFKDailyGrantRecord::GetCurrentDayKey());
+    Preferences::Get().SetInt(AFKDailyGrantRecord::GetDailyGrantStorageKey("AdGrantCount"), row.Step);
+    AFKDailyGrantRecord record;
+    const AFKDailyGrantRecord::AdOffer offer = record.OfferNextAd();
+    ASSERT_EQ(offer.Step, row.Step);
+    const DateTime now = AFKDailyGrantRecord::CurrentLocalTime();
+    Clock::Jump((now.Date().AddDays(1).AddSeconds(5) - now).TotalSeconds());
+    RunFrames(2);
+
+    const float before = Robot().AvailableDurationSeconds();
+    const AFKDailyGrantRecord::AdGrant grant = record.GrantNextAdTime(offer);
+    EXPECT_FLOAT_EQ(grant.Seconds, row.Seconds) << row.Step;
+    EXPECT_EQ(grant.IsUnlimited, row.IsUnlimited) << row.Step;
+    EXPECT_FLOAT_EQ(Robot().AvailableDurationSeconds(), before + row.Seconds) << row.Step;
+    record.EnsureDailyGrantState();
+    EXPECT_EQ(record.AdGrantCountToday(), 0) << row.Step;
+  }
+}
+
 }  // namespace
 }  // namespace sprout
 

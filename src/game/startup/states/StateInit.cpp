@@ -128,6 +128,8 @@ void StateInit::ThirdPartyMgrInit() {
                                                            &GameManager::OnGlobalVideoAdComplete);
   ADManager::Instance()->GLOBAL_ShowAwardVideoAnswered.Add(GameManager::Instance().Get(),
                                                            &GameManager::OnGlobalVideoAdAnswered);
+  ADManager::Instance()->GLOBAL_ShowAwardVideoBefore.Add(GameManager::Instance().Get(),
+                                                         &GameManager::OnGlobalVideoAdAsked);
   stateMachineRunner->OpenState(GameState::GameLogin);
 }
 
