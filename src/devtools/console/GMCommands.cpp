@@ -200,8 +200,7 @@ std::string GMCommands::Scene(CommandArgs /*args*/) {
 
 std::string GMCommands::Save(CommandArgs /*args*/) {
   Account::Instance()->Save();
-  Account::Instance()->FlushIfDirty();
-  return "存档已保存";
+  return Account::Instance()->FlushIfDirty() ? "存档已保存" : "<color=yellow>存档未能写入</color>";
 }
 
 std::string GMCommands::TimeScale(CommandArgs args) {
