@@ -9,6 +9,7 @@
 #include "collection/room/CollectionRoomSaveGateway.h"
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
 #include "engine/system/Files.h"
+#include "framework/saves/SaveManager.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
 #include "game/startup/clock/OfflineTimeHandler.h"
@@ -110,12 +111,11 @@ class ClaimAndPayTest : public BootTest {
     return {.Gold = Game().GoldCurrency(), .IsCooling = timer && timer->RemainingTime() > 0};
   }
 
-  // The account's two documents, in system/, take nothing, as on a disk that is full.
-  void RefuseTheDocuments(bool refused) {
-    const std::filesystem::path documents = DataFolder().Path() / "system";
-    Singletons::Get<DiskGate>().Allows = [documents, refused](DiskOperation operation,
-                                                              const std::filesystem::path& path) {
-      return !refused || operation == DiskOperation::Read || path.parent_path() != documents;
+  // The game document takes nothing, while the small files still do, as on a disk that is nearly full.
+  static void RefuseTheGameDocument() {
+    const std::string game = SaveManager::Instance()->PathOf(SaveData::Game, Account::Instance()->LocalId());
+    Singletons::Get<DiskGate>().Allows = [game](DiskOperation operation, const std::filesystem::path& path) {
+      return operation == DiskOperation::Read || !path.string().starts_with(game);
     };
   }
 
@@ -234,7 +234,7 @@ TEST_F(ClaimAndPayTest, AFreeDrawWhosePayCouldNotBeWrittenIsOfferedAgain) {
     TakeTheDraw("Five/Claim");
     ASSERT_TRUE(TheFreeFive().IsCooling);
     ASSERT_GT(TheFreeFive().Gold, before.Gold);
-    RefuseTheDocuments(true);
+    RefuseTheGameDocument();
     Do(end);
     const FreeFive after = Relaunched();
     EXPECT_EQ(after.Gold, before.Gold);
@@ -245,13 +245,22 @@ TEST_F(ClaimAndPayTest, AFreeDrawWhosePayCouldNotBeWrittenIsOfferedAgain) {
 // Each disk operation of a pause's writes fails in turn, once: the launch after finds the draw paid, or offered again,
 // never taken and unpaid.
 TEST_F(ClaimAndPayTest, AFreeDrawIsNeverLostToOneFailedDiskOperationAtAPause) {
+  LaunchToTheHome();
+  Do("quit");
+  const TemporaryFolder saved;
+  std::filesystem::copy(DataFolder().Path(), saved.Path(), std::filesystem::copy_options::recursive);
   // Each failure is logged in its own words, by the operation that failed.
   ExpectError("");
   AllowWarnings();
   int operations = 0;
   for (bool struck = true; struck; ++operations) {
     SCOPED_TRACE(operations + 1);
-    const FreeFive before = OpenTheShopAtTheFreeFive();
+    RestoreDataFolder(saved.Path());
+    Launch({}, {1080, 1920});
+    RunToHome();
+    OpenTheShop();
+    const FreeFive before = TheFreeFive();
+    ASSERT_FALSE(before.IsCooling);
     TakeTheDraw("Five/Claim");
     const FreeFive claimed = TheFreeFive();
     {
@@ -262,6 +271,7 @@ TEST_F(ClaimAndPayTest, AFreeDrawIsNeverLostToOneFailedDiskOperationAtAPause) {
     const FreeFive after = Relaunched();
     if (after.IsCooling) EXPECT_EQ(after.Gold, claimed.Gold) << "the draw is lost";
     if (!after.IsCooling) EXPECT_TRUE(after.Gold == before.Gold || after.Gold == claimed.Gold);
+    Kill();
   }
   EXPECT_GT(operations, 10);
 }
