@@ -58,7 +58,7 @@ class Account : public MgrBase<Account> {
   // Writes the game document at once, and then `write`, a file that must not reach the disk before it (the room's
   // cleared income). When the game document is not written, `write` waits under the name `file` and runs after the
   // next write of the game document that works, at a pause, a quit or a ForceSave; a later wait of the same name
-  // takes its place. Answers whether the game document was written.
+  // takes its place, and a load drops it with the documents. Answers whether the game document was written.
   bool ForceSaveFollowedBy(std::string file, std::function<bool()> write);
   // Writes as ForceSave does, but on the disk's own thread, so that the frame does not wait: the document is taken as
   // it is now, and one that could not be written is dirty again. A later write of any file waits for it. A system
