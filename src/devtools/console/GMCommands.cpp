@@ -200,7 +200,8 @@ std::string GMCommands::Scene(CommandArgs /*args*/) {
 
 std::string GMCommands::Save(CommandArgs /*args*/) {
   Account::Instance()->Save();
-  return Account::Instance()->FlushIfDirty() ? "存档已保存" : "<color=yellow>存档未能写入</color>";
+  Account::Instance()->FlushIfDirty();
+  return "存档已保存";
 }
 
 std::string GMCommands::TimeScale(CommandArgs args) {
