@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "collection/room/CollectionRoomSaveData.h"
 #include "collection/room/CollectionRoomSaveGateway.h"
 #include "cultivation/engine/progression/PlantV3ProtocolUnlockState.h"
+#include "engine/system/Files.h"
+#include "framework/saves/SaveManager.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
 #include "game/startup/clock/OfflineTimeHandler.h"
@@ -24,6 +27,7 @@
 #include "story/quests/FeatureUnlockFlow.h"
 #include "story/quests/QuestManager.h"
 #include "support/BootTest.h"
+#include "support/DiskFailure.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIPanel.h"
 
@@ -95,6 +99,42 @@ class ClaimAndPayTest : public BootTest {
     Do("run 1");
     Do("tap Buttons/OpenAll");
     Do("run 3");
+  }
+
+  // The free five as the player sees it: the gold, and whether the draw waits for its cooldown.
+  struct FreeFive {
+    int64_t Gold = 0;
+    bool IsCooling = false;
+  };
+  static FreeFive TheFreeFive() {
+    const std::shared_ptr<OfflineTimeHandler>& timer = Account::Instance()->AccountSystemData->GoldAdTimeHandler;
+    return {.Gold = Game().GoldCurrency(), .IsCooling = timer && timer->RemainingTime() > 0};
+  }
+
+  // The game document takes nothing, while the small files still do, as on a disk that is nearly full.
+  static void RefuseTheGameDocument() {
+    const std::string game = SaveManager::Instance()->PathOf(SaveData::Game, Account::Instance()->LocalId());
+    Singletons::Get<DiskGate>().Allows = [game](DiskOperation operation, const std::filesystem::path& path) {
+      return operation == DiskOperation::Read || !path.string().starts_with(game);
+    };
+  }
+
+  // Launches at the shop, where the free five is ready.
+  FreeFive OpenTheShopAtTheFreeFive() {
+    LaunchToTheHome();
+    OpenTheShop();
+    const FreeFive before = TheFreeFive();
+    EXPECT_FALSE(before.IsCooling);
+    return before;
+  }
+
+  // Launches again after the end of the game before, and gives what the disk held of the free five.
+  FreeFive Relaunched() {
+    if (!HasQuit()) Kill();
+    Singletons::Get<DiskGate>().Allows = nullptr;
+    Launch({}, {1080, 1920});
+    RunToHome();
+    return TheFreeFive();
   }
 
   // Kills the game a moment after the claim, and gives what the next launch finds beside what the game held then.
@@ -182,6 +222,58 @@ TEST_F(ClaimAndPayTest, AFreeShopDrawKeepsItsCooldownWhenAVideoOnTheShopHasWritt
     row.Draw();
     ExpectAKillKeepsIt(before);
   }
+}
+
+// The free five's cooldown is in the system document, its pay in the game document. While the game document cannot be
+// written, the cooldown waits for it: the launch after a pause or a quit finds the draw unpaid and offers it again.
+TEST_F(ClaimAndPayTest, AFreeDrawWhosePayCouldNotBeWrittenIsOfferedAgain) {
+  ExpectError("写入存档失败");
+  for (const std::string_view end : {"pause", "quit"}) {
+    SCOPED_TRACE(end);
+    const FreeFive before = OpenTheShopAtTheFreeFive();
+    TakeTheDraw("Five/Claim");
+    ASSERT_TRUE(TheFreeFive().IsCooling);
+    ASSERT_GT(TheFreeFive().Gold, before.Gold);
+    RefuseTheGameDocument();
+    Do(end);
+    const FreeFive after = Relaunched();
+    EXPECT_EQ(after.Gold, before.Gold);
+    EXPECT_FALSE(after.IsCooling) << "the draw is lost";
+  }
+}
+
+// Each disk operation of a pause's writes fails in turn, once: the launch after finds the draw paid, or offered again,
+// never taken and unpaid.
+TEST_F(ClaimAndPayTest, AFreeDrawIsNeverLostToOneFailedDiskOperationAtAPause) {
+  LaunchToTheHome();
+  Do("quit");
+  const TemporaryFolder saved;
+  std::filesystem::copy(DataFolder().Path(), saved.Path(), std::filesystem::copy_options::recursive);
+  // Each failure is logged in its own words, by the operation that failed.
+  ExpectError("");
+  AllowWarnings();
+  int operations = 0;
+  for (bool struck = true; struck; ++operations) {
+    SCOPED_TRACE(operations + 1);
+    RestoreDataFolder(saved.Path());
+    Launch({}, {1080, 1920});
+    RunToHome();
+    OpenTheShop();
+    const FreeFive before = TheFreeFive();
+    ASSERT_FALSE(before.IsCooling);
+    TakeTheDraw("Five/Claim");
+    const FreeFive claimed = TheFreeFive();
+    {
+      const DiskFailure failure(operations + 1, DiskFailure::Once, DataFolder().Path() / "system");
+      Do("pause");
+      struck = failure.HasStruck();
+    }
+    const FreeFive after = Relaunched();
+    if (after.IsCooling) EXPECT_EQ(after.Gold, claimed.Gold) << "the draw is lost";
+    if (!after.IsCooling) EXPECT_TRUE(after.Gold == before.Gold || after.Gold == claimed.Gold);
+    Kill();
+  }
+  EXPECT_GT(operations, 10);
 }
 
 // What keeping a plant counts is in the game document's write that takes the plant out of the cultivation.

@@ -57,9 +57,11 @@ class SaveControl {
     return value && Save(kind, *value, table);
   }
   // Takes the value at once, as the serializer's snapshot, and on the disk's own thread (Files::WriteBehind) makes its
-  // bytes and writes them, then tells `written` whether all of them reached the disk.
+  // bytes and writes them, then tells `written` whether all of them reached the disk. `mayWrite`, when given, is asked
+  // there first: when it answers false nothing is written, and `written` hears false.
   template <class T>
-  void SaveBehind(SaveType kind, const T& value, const std::string& table, std::function<void(bool)> written) {
+  void SaveBehind(SaveType kind, const T& value, const std::string& table, std::function<void(bool)> written,
+                  std::function<bool()> mayWrite = {}) {
     SaveSnapshot snapshot = GetConfig(kind).Serializer().Snapshot(value);
     if (FindCached(kind, table)) {
       const SaveBytes bytes = snapshot();
@@ -68,8 +70,12 @@ class SaveControl {
     }
     // The copy shares the handler and the serializer, which may be replaced meanwhile.
     Files::WriteBehind([config = GetConfig(kind), name = HashName(kind, table), snapshot = std::move(snapshot),
-                        written = std::move(written)] {
+                        written = std::move(written), mayWrite = std::move(mayWrite)] {
       bool isWritten = false;
+      if (mayWrite && !mayWrite()) {
+        written(false);
+        return;
+      }
       try {
         isWritten = config.Handler().WriteData(config.RootPath, name, snapshot());
       } catch (const std::exception& error) {

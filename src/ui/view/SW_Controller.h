@@ -64,6 +64,8 @@ class SW_Controller final : public Object {
   // The first of that table; unless `isSinge`, the first whose node's active flag is `objectType`. -1 for none.
   int getViewIndex(std::string_view table, bool isSinge, bool objectType) const;
   bool ContainsKeyView(std::string_view table) const { return bool(FindView(table)); }
+  // Whether a configuration knows the table, so that OpenView could make its view.
+  bool HasViewTable(std::string_view table) { return _config.TryContainsKeyConfig(table) != nullptr; }
   bool IsOpenedView(std::string_view table) const { return bool(FindOpenView(table)); }
   // Back to front.
   std::vector<ViewRef> OpenViews() const;

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include "collection/room/CollectionRoomOfflineIncomeService.h"
@@ -5,10 +7,12 @@
 #include "collection/room/CollectionRoomSaveData.h"
 #include "collection/room/CollectionRoomSaveGateway.h"
 #include "engine/system/Clock.h"
+#include "engine/system/Files.h"
 #include "framework/text/TimeDateExp.h"
 #include "game/startup/clock/OfflineMgr.h"
 #include "home/heat/HeatEngineConfig.h"
 #include "support/Accounts.h"
+#include "support/DiskFailure.h"
 #include "support/EngineTest.h"
 #include "support/LogCheck.h"
 #include "ui/view/UIManager.h"
@@ -200,6 +204,78 @@ TEST_F(CollectionRoomOfflineIncomeServiceTest, AListenerThatFailsCannotHaveTheIn
   EXPECT_EQ(Gold(), gold + 70);
   EXPECT_FALSE(Income().ClaimPendingIncome(false, Vec2(1, 1)).HasReward());
   EXPECT_EQ(Gold(), gold + 70);
+}
+
+// What the pending income's file holds, whatever the gateway holds in memory.
+int64_t GoldPendingOnTheDisk() {
+  CollectionRoomPendingIncomePersistentData record;
+  record.Load();
+  return record.PendingIncomeData ? record.PendingIncomeData->PendingOfflineGold : 0;
+}
+
+// The room's documents' folder takes nothing, as on a disk that is full.
+void RefuseTheDocuments(const std::filesystem::path& documents) {
+  Singletons::Get<DiskGate>().Allows = [documents](DiskOperation operation, const std::filesystem::path& path) {
+    return operation == DiskOperation::Read || path.parent_path() != documents;
+  };
+}
+
+// The cleared income follows the claim's pay to the disk. While the game document cannot be written, the disk still
+// offers the income; after the next write of the game document that works, it is cleared there too.
+TEST_F(CollectionRoomOfflineIncomeServiceTest, AClaimWhoseGameDocumentIsNotWrittenLeavesTheIncomeOfferedOnTheDisk) {
+  const std::filesystem::path documents = DataFolder() / "system";
+  const struct {
+    const char* what;
+    std::function<void()> claim;
+  } failures[] = {
+      {"the folder refused",
+       [&] {
+         RefuseTheDocuments(documents);
+         Income().ClaimPendingIncome(false, Vec2(1, 1));
+         Singletons::Get<DiskGate>().Allows = nullptr;
+       }},
+      {"one operation failing once",
+       [&] {
+         const DiskFailure failure(1, DiskFailure::Once, documents);
+         Income().ClaimPendingIncome(false, Vec2(1, 1));
+         EXPECT_TRUE(failure.HasStruck());
+       }},
+  };
+  ExpectError("写入存档失败");
+  for (const auto& failure : failures) {
+    SCOPED_TRACE(failure.what);
+    Pending().PendingOfflineGold = 500;
+    ASSERT_TRUE(CollectionRoomSaveGateway::SavePendingIncomeData());
+    ASSERT_TRUE(Account::Instance()->ForceSave(SaveData::Game));
+    const int64_t gold = Gold();
+    failure.claim();
+    EXPECT_EQ(Gold(), gold + 500);
+    EXPECT_TRUE(Account::Instance()->IsDirty(SaveData::Game));
+    EXPECT_EQ(GoldPendingOnTheDisk(), 500) << "lost, were the game ended now";
+
+    EXPECT_TRUE(Account::Instance()->FlushIfDirty());
+    EXPECT_EQ(GoldPendingOnTheDisk(), 0);
+    Restart();
+    LoadAccountAndStartClock();
+    EXPECT_EQ(Gold(), gold + 500);
+    EXPECT_FALSE(Income().GetPendingIncome().HasReward());
+  }
+}
+
+// A game that quits while the folder still takes nothing comes back with the income unclaimed and offered again.
+TEST_F(CollectionRoomOfflineIncomeServiceTest, AQuitWhileTheClaimCannotBeWrittenOffersTheIncomeAgain) {
+  Pending().PendingOfflineGold = 500;
+  ASSERT_TRUE(CollectionRoomSaveGateway::SavePendingIncomeData());
+  ASSERT_TRUE(Account::Instance()->ForceSave(SaveData::Game));
+  const int64_t gold = Gold();
+  ExpectError("写入存档失败");
+  RefuseTheDocuments(DataFolder() / "system");
+  Income().ClaimPendingIncome(false, Vec2(1, 1));
+  // The quit's writes meet the same refusal; the gate goes with the engine.
+  Restart();
+  LoadAccountAndStartClock();
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(Income().GetPendingIncome().GoldAmount, 500);
 }
 
 TEST_F(CollectionRoomOfflineIncomeServiceTest, AStartAfterAnAbsenceSettlesItOnceEvenWhenTheGameIsKilledBeforeTheClaim) {

@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "engine/core/Numbers.h"
+#include "engine/system/Files.h"
 #include "engine/ui/graphics/Canvas.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
@@ -96,6 +99,29 @@ TEST_F(SignInFlowTest, LevelTwoBringsTheLevelScreenTheStoryAndTheCalendarAndSeve
   EXPECT_TRUE(seedFour());
   EXPECT_TRUE(IsOpen(UIPanel::SignPanel));
   ExpectSoundScreen();
+}
+
+// A day signed in while the documents' folder takes nothing shows its tick and its gold; the pause's write that fails
+// after it is told on screen as soon as the game is back, so that the player knows the day is not yet kept.
+TEST_F(SignInFlowTest, ASignInThatCannotBeWrittenIsToldOnScreen) {
+  LaunchPastTheOpening({1080, 1920});
+  RunUntil([] { return IsOpen(UIPanel::UserInfoPanel); });
+  Account::Instance()->AccountGameData->ResearchInstituteData->TotalExp = 12;
+  OpenCalendar();
+  const std::filesystem::path documents = DataFolder().Path() / "system";
+  Singletons::Get<DiskGate>().Allows = [documents](DiskOperation operation, const std::filesystem::path& path) {
+    return operation == DiskOperation::Read || path.parent_path() != documents;
+  };
+  ExpectError("写入存档失败");
+  Do("tap Day1");
+  Do("run 1");
+  EXPECT_TRUE(Record().IsDaySigned(1));
+  EXPECT_NE(TextAt("PropTipPanel/Second/Line/Text"), Account::UnwrittenNotice);
+  Do("pause");
+  Do("resume");
+  Do("run 0.2");
+  EXPECT_EQ(TextAt("PropTipPanel/Second/Line/Text"), Account::UnwrittenNotice);
+  Singletons::Get<DiskGate>().Allows = nullptr;
 }
 
 // Left open across midnight, the calendar turns with the day: yesterday's claim becomes a missed day and today's opens.

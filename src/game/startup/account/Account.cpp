@@ -10,8 +10,12 @@
 #include "engine/system/Preferences.h"
 #include "engine/system/Random.h"
 #include "engine/system/WritesBehind.h"
+#include "framework/loop/GameUpdateMgr.h"
 #include "framework/saves/SaveManager.h"
 #include "game/startup/GameManager.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/UIManagerExtend.h"
+#include "ui/view/UIPanel.h"
 
 namespace sprout {
 namespace {
@@ -76,10 +80,12 @@ bool Account::IsDirty(SaveData kind) const {
 bool Account::ForceSave(SaveData kind) {
   if (kind != SaveData::Game && kind != SaveData::System) return true;
   TakeWritesBehind();
-  const bool isWritten = WriteNow(kind);
-  // What a claim marks in the system document (a cooldown, a finished guide) follows what it paid, as at a pause.
-  if (kind == SaveData::Game && isWritten && _dirtySystem) WriteNow(SaveData::System);
-  return isWritten;
+  return kind == SaveData::Game ? WriteGameAndWhatFollows() : WriteNow(kind);
+}
+
+bool Account::ForceSaveFollowedBy(std::string file, std::function<bool()> write) {
+  _followers.insert_or_assign(std::move(file), std::move(write));
+  return ForceSave(SaveData::Game);
 }
 
 bool Account::WriteNow(SaveData kind) {
@@ -88,20 +94,44 @@ bool Account::WriteNow(SaveData kind) {
   return isWritten;
 }
 
+bool Account::WriteGameAndWhatFollows() {
+  const bool isWritten = WriteNow(SaveData::Game);
+  HearGameWrite(isWritten);
+  // What a claim marks in the system document (a cooldown, a finished guide), or in a file of its own, must not reach
+  // the disk before what it paid: until the game document is written, they wait.
+  if (!isWritten) return false;
+  if (_dirtySystem) WriteNow(SaveData::System);
+  WriteFollowers();
+  return true;
+}
+
+void Account::WriteFollowers() {
+  for (auto follower = _followers.begin(); follower != _followers.end();) {
+    // One whose own write fails is tried again after the next write of the game document.
+    follower = follower->second() ? _followers.erase(follower) : std::next(follower);
+  }
+}
+
 bool Account::FlushIfDirty() {
   TakeWritesBehind();
-  if (_dirtyGame) ForceSave(SaveData::Game);
-  if (_dirtySystem) ForceSave(SaveData::System);
+  if (_dirtyGame) WriteGameAndWhatFollows();
+  // A system document whose changes wait for the game's stays dirty.
+  if (_dirtySystem && !_dirtyGame) WriteNow(SaveData::System);
   return !_dirtyGame && !_dirtySystem;
 }
 
 void Account::WriteBehind(SaveData kind) {
-  if (kind != SaveData::Game && kind != SaveData::System) return;
-  // The system document follows the game's, as ForceSave has it.
-  if (WriteOneBehind(kind) && kind == SaveData::Game && IsDirty(SaveData::System)) WriteOneBehind(SaveData::System);
+  if (kind == SaveData::System) WriteOneBehind(kind);
+  if (kind != SaveData::Game) return;
+  if (!WriteOneBehind(kind)) {
+    HearGameWrite(false);
+    return;
+  }
+  // The disk's thread writes them in order, so the game's flag holds the answer of the write just before.
+  if (IsDirty(SaveData::System)) WriteOneBehind(SaveData::System, _unwrittenGame);
 }
 
-bool Account::WriteOneBehind(SaveData kind) {
+bool Account::WriteOneBehind(SaveData kind, std::shared_ptr<const std::atomic<bool>> unlessUnwritten) {
   const std::string& table = LocalId();
   if (!CanWrite(kind, table)) {
     Dirty(kind) = true;
@@ -109,10 +139,18 @@ bool Account::WriteOneBehind(SaveData kind) {
   }
   Dirty(kind) = false;
   const auto unwritten = kind == SaveData::Game ? _unwrittenGame : _unwrittenSystem;
-  const auto written = [unwritten](bool isWritten) { *unwritten = !isWritten; };
+  const auto heard = kind == SaveData::Game ? _gameBehind : nullptr;
+  const auto written = [unwritten, heard](bool isWritten) {
+    *unwritten = !isWritten;
+    if (heard) *heard = isWritten ? BehindOutcome::Written : BehindOutcome::Failed;
+  };
+  std::function<bool()> mayWrite;
+  if (unlessUnwritten) mayWrite = [unlessUnwritten] { return !*unlessUnwritten; };
   SaveControl<SaveData>& store = *SaveManager::Instance();
-  if (kind == SaveData::Game && AccountGameData) store.SaveBehind(kind, *AccountGameData, table, written);
-  if (kind == SaveData::System && AccountSystemData) store.SaveBehind(kind, *AccountSystemData, table, written);
+  if (kind == SaveData::Game && AccountGameData) store.SaveBehind(kind, *AccountGameData, table, written, mayWrite);
+  if (kind == SaveData::System && AccountSystemData) {
+    store.SaveBehind(kind, *AccountSystemData, table, written, mayWrite);
+  }
   return true;
 }
 
@@ -121,6 +159,40 @@ void Account::TakeWritesBehind() {
   for (const SaveData kind : {SaveData::Game, SaveData::System}) {
     if (UnwrittenBehind(kind).exchange(false)) Dirty(kind) = true;
   }
+  HearWritesBehind();
+}
+
+void Account::HearWritesBehind() {
+  const BehindOutcome behind = _gameBehind->exchange(BehindOutcome::None);
+  if (behind != BehindOutcome::None) HearGameWrite(behind == BehindOutcome::Written);
+}
+
+void Account::HearGameWrite(bool isWritten) {
+  if (isWritten) {
+    _isUnwrittenTold = false;
+    _isUnwrittenNoticeDue = false;
+    return;
+  }
+  if (std::exchange(_isUnwrittenTold, true)) return;
+  _isUnwrittenNoticeDue = true;
+}
+
+// Not at the write itself, which may be a quit's, or the middle of a claim.
+void Account::TellUnwritten() {
+  HearWritesBehind();
+  if (!_isUnwrittenNoticeDue || !UIManager::HasInstance()) return;
+  // Before the screens are loaded, and in tests with none, the notice waits for them.
+  SW_Controller& views = *UIManager::Instance();
+  if (!views.HasViewTable(UIPanel::PropTipPanel)) return;
+  _isUnwrittenNoticeDue = false;
+  // On the banner's second line, so that a screen's own word on the same failure (the room's refusal) stays in view.
+  UIManagerExtend::OpenProp2Tip(UnwrittenNotice);
+}
+
+void Account::OnCreateMge() {
+  // The notice of a write behind that failed on the disk's thread comes on the next frame, whatever the player does.
+  GameUpdateMgr::Instance()->AddUpdater({this, &Account::TellUnwritten});
+  SetLogout();
 }
 
 bool Account::CanWrite(SaveData kind, const std::string& table) {

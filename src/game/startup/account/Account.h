@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,14 +51,23 @@ class Account : public MgrBase<Account> {
   bool IsDirty(SaveData kind) const;
   // These write, and answer whether all went well. A document that could not be written stays dirty. Once the game
   // document is written, ForceSave writes the system document too when it has changes, as a pause does, so that a
-  // claim marked there reaches the disk with what it paid; the answer is still the game document's.
+  // claim marked there reaches the disk with what it paid; the answer is still the game document's. While the game
+  // document cannot be written the system document waits, dirty, for the next write that works.
   bool ForceSave(SaveData kind);
   bool FlushIfDirty();
+  // Writes the game document at once, and then `write`, a file that must not reach the disk before it (the room's
+  // cleared income). When the game document is not written, `write` waits under the name `file` and runs after the
+  // next write of the game document that works, at a pause, a quit or a ForceSave; a later wait of the same name
+  // takes its place, and a load drops it with the documents. Answers whether the game document was written.
+  bool ForceSaveFollowedBy(std::string file, std::function<bool()> write);
   // Writes as ForceSave does, but on the disk's own thread, so that the frame does not wait: the document is taken as
   // it is now, and one that could not be written is dirty again. A later write of any file waits for it. A system
-  // document with changes is handed over right after the game's, which the disk writes first; unlike ForceSave, it
-  // does not wait to learn whether the game's write worked.
+  // document with changes is handed over right after the game's; the disk writes it only once the game's has worked,
+  // and otherwise leaves it dirty.
   void WriteBehind(SaveData kind);
+
+  // The notice that the game document could not be written, shown once for each stretch of failed writes.
+  static constexpr std::string_view UnwrittenNotice = "存档未能写入，请检查设备存储空间";
 
   // Settles the time for which the player was away.
   void OfflineControl(TimeSpan offlineTimeSpan);
@@ -73,17 +84,24 @@ class Account : public MgrBase<Account> {
   std::string Token;
 
  protected:
-  void OnCreateMge() override { SetLogout(); }
+  void OnCreateMge() override;
 
  private:
+  // What the disk's thread last heard of a write behind of the game document.
+  enum class BehindOutcome { None, Written, Failed };
+
   // Makes what is missing, and brings both up to date.
   void CompleteDocuments();
   void RestoreRuntimeTimeStateAfterLoad();
   bool WriteDocument(SaveData kind, const std::string& table);
   // The one document, to the main table: clean when it was written, dirty when not.
   bool WriteNow(SaveData kind);
-  // False when it could not even be handed over.
-  bool WriteOneBehind(SaveData kind);
+  // The game document, and after it, once it is written, the system document's changes and the files that wait on it.
+  bool WriteGameAndWhatFollows();
+  void WriteFollowers();
+  // False when it could not even be handed over. `unlessUnwritten`, when given, is read on the disk's thread just
+  // before the write, which is then not made if it is set, and the document is dirty again.
+  bool WriteOneBehind(SaveData kind, std::shared_ptr<const std::atomic<bool>> unlessUnwritten = nullptr);
   // Whether the id is on the disk and nothing stands in the document's way.
   bool CanWrite(SaveData kind, const std::string& table);
   bool& Dirty(SaveData kind) { return kind == SaveData::Game ? _dirtyGame : _dirtySystem; }
@@ -93,12 +111,23 @@ class Account : public MgrBase<Account> {
   }
   // After the writes behind, what they failed to write is dirty.
   void TakeWritesBehind();
+  void HearWritesBehind();
+  // Each write of the game document ends or starts a stretch of failures; the first failure of a stretch is told.
+  void HearGameWrite(bool isWritten);
+  // Once a frame: what the writes behind have heard, and the notice when it is due and a screen can show it.
+  void TellUnwritten();
 
   bool _dirtyGame = false;
   bool _dirtySystem = false;
   // Shared with the writes behind, which may outlive the account.
   std::shared_ptr<std::atomic<bool>> _unwrittenGame = std::make_shared<std::atomic<bool>>(false);
   std::shared_ptr<std::atomic<bool>> _unwrittenSystem = std::make_shared<std::atomic<bool>>(false);
+  std::shared_ptr<std::atomic<BehindOutcome>> _gameBehind =
+      std::make_shared<std::atomic<BehindOutcome>>(BehindOutcome::None);
+  // By file, in the order of their names: nothing orders two files that both wait on the game document.
+  std::map<std::string, std::function<bool()>> _followers;
+  bool _isUnwrittenTold = false;
+  bool _isUnwrittenNoticeDue = false;
   bool _isLoaded = false;
   bool _isLocalIdOnDisk = true;
   RefusedFiles _refusedFiles;

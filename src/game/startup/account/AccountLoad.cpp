@@ -115,6 +115,8 @@ void ClearIncompatibleSaves(const std::string& table, const StoredDocument<Accou
 void Account::LoadLocation() {
   _isLoaded = false;
   _refusedFiles = {};
+  // What waited on the documents that are dropped now goes with them.
+  _followers.clear();
   const std::string table = LocalId();
   const auto game = LoadDocument<sprout::AccountGameData>(SaveData::Game, table, _refusedFiles);
   const auto system = LoadDocument<sprout::AccountSystemData>(SaveData::System, table, _refusedFiles, LacksAdCounter,
@@ -138,7 +140,7 @@ void Account::LoadLocation() {
 
   CompleteDocuments();
   TakeWritesBehind();
-  WriteNow(SaveData::Game);
+  HearGameWrite(WriteNow(SaveData::Game));
   WriteNow(SaveData::System);
   WriteDocument(SaveData::Game, LastSaveToken(table));
   WriteDocument(SaveData::System, LastSaveToken(table));

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "engine/system/Clock.h"
+#include "engine/system/Files.h"
 #include "framework/json/QJsonUtility.h"
 #include "framework/random/RoomMgr.h"
 #include "framework/saves/SaveManager.h"
@@ -152,6 +153,90 @@ TEST_F(AccountTest, AWriteOfTheGameDocumentTakesTheSystemDocumentsChangesWithIt)
     const auto written = SaveManager::Instance()->Load<AccountSystemData>(SaveData::System, account->LocalId());
     ASSERT_TRUE(written);
     EXPECT_EQ(written->BGMValue, test.volume);
+  }
+}
+
+// The ways in which the game document is written with the system document's changes after it.
+struct GameWrite {
+  const char* What;
+  std::function<void(Account&)> Write;
+};
+const GameWrite GameWrites[] = {
+    {"at a pause or a quit", [](Account& account) { account.FlushIfDirty(); }},
+    {"at once", [](Account& account) { account.ForceSave(SaveData::Game); }},
+    {"behind the frame", [](Account& account) { account.WriteBehind(SaveData::Game); }},
+};
+
+struct OnDisk {
+  int64_t Gold = 0;
+  float Volume = 0;
+};
+
+OnDisk Written() {
+  const SaveControl<SaveData>& store = *SaveManager::Instance();
+  const std::string& table = Account::Instance()->LocalId();
+  return {.Gold = store.Load<AccountGameData>(SaveData::Game, table)->GoldCurrency(),
+          .Volume = store.Load<AccountSystemData>(SaveData::System, table)->BGMValue};
+}
+
+// What a claim pays, in the game document, and what it marks, in the system document.
+OnDisk ClaimInMemory(Account& account) {
+  GameDocument().OverlyCurrency(100, false);
+  account.AccountSystemData->BGMValue += 0.125f;
+  account.Save();
+  return {.Gold = GameDocument().GoldCurrency(), .Volume = account.AccountSystemData->BGMValue};
+}
+
+// A mark never reaches the disk before what it marks: while the game document cannot be written, the system document
+// waits, dirty, and the next write that works takes both.
+TEST_F(AccountTest, TheSystemDocumentWaitsWhileTheGameDocumentIsRefused) {
+  const Ref<Account> account = LoadAccount();
+  const std::string gamePath = SaveManager::Instance()->PathOf(SaveData::Game, account->LocalId());
+  ExpectError("写入存档失败");
+  for (const GameWrite& write : GameWrites) {
+    SCOPED_TRACE(write.What);
+    const OnDisk before = Written();
+    const OnDisk claimed = ClaimInMemory(*account);
+    Singletons::Get<DiskGate>().Allows = [&](DiskOperation operation, const std::filesystem::path& path) {
+      return operation == DiskOperation::Read || !path.string().starts_with(gamePath);
+    };
+    write.Write(*account);
+    Singletons::Get<DiskGate>().Allows = nullptr;
+    EXPECT_EQ(Written().Volume, before.Volume);
+    EXPECT_TRUE(account->IsDirty(SaveData::Game));
+    EXPECT_TRUE(account->IsDirty(SaveData::System));
+
+    EXPECT_TRUE(account->FlushIfDirty());
+    EXPECT_EQ(Written().Gold, claimed.Gold);
+    EXPECT_EQ(Written().Volume, claimed.Volume);
+  }
+}
+
+// Each disk operation of the two writes fails in turn, once: the system document's change is on the disk only with the
+// game document's, and the next write has both.
+TEST_F(AccountTest, OneFailedDiskOperationNeverLeavesTheSystemDocumentAheadOfTheGame) {
+  const Ref<Account> account = LoadAccount();
+  // Each failure is logged in its own words, by the operation that failed.
+  ExpectError("");
+  AllowWarnings();
+  for (const GameWrite& write : GameWrites) {
+    SCOPED_TRACE(write.What);
+    int operations = 0;
+    for (bool struck = true; struck; ++operations) {
+      SCOPED_TRACE(operations + 1);
+      const OnDisk claimed = ClaimInMemory(*account);
+      {
+        const DiskFailure failure(operations + 1, DiskFailure::Once, DataFolder());
+        write.Write(*account);
+        struck = failure.HasStruck();
+      }
+      const OnDisk after = Written();
+      if (after.Volume == claimed.Volume) EXPECT_EQ(after.Gold, claimed.Gold) << "the mark is ahead of the pay";
+      EXPECT_TRUE(account->FlushIfDirty());
+      EXPECT_EQ(Written().Gold, claimed.Gold);
+      EXPECT_EQ(Written().Volume, claimed.Volume);
+    }
+    EXPECT_GT(operations, 4);
   }
 }
 

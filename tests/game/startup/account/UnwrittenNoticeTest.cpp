@@ -1,0 +1,85 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/system/Files.h"
+#include "framework/saves/SaveManager.h"
+#include "game/startup/saves/AccountSaveConfigs.h"
+#include "support/Accounts.h"
+#include "support/LogCheck.h"
+#include "support/PanelTest.h"
+
+namespace sprout {
+namespace {
+
+// When the game document cannot be written, the player is told on the next frame, once for each stretch of failures.
+class UnwrittenNoticeTest : public PanelTest {
+ protected:
+  UnwrittenNoticeTest() {
+    // The game's own files, whose writes answer rather than throw.
+    SetAccountSaveConfigs();
+    LoadAccount();
+    Bus().BindEvent(GameEventCode::Prop2Tip, [this](const EventArg& event) {
+      if (event.GetValue<std::string>(0) == Account::UnwrittenNotice) ++Notices;
+    });
+    ExpectError("写入存档失败");
+  }
+
+  static Account& Player() { return *Account::Instance(); }
+
+  // The game document's file, and its side files, take nothing.
+  static void RefuseTheGameDocument(bool refused) {
+    const std::string path = SaveManager::Instance()->PathOf(SaveData::Game, Player().LocalId());
+    Singletons::Get<DiskGate>().Allows = [path, refused](DiskOperation operation, const std::filesystem::path& file) {
+      return !refused || operation == DiskOperation::Read || !file.string().starts_with(path);
+    };
+  }
+
+  static bool IsShown() {
+    for (const std::string& text : ShownTexts()) {
+      if (text.find(Account::UnwrittenNotice) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  int Notices = 0;
+};
+
+TEST_F(UnwrittenNoticeTest, TheFirstFailedWriteIsToldOnTheNextFrameAndTheRestOfTheStretchIsNot) {
+  RefuseTheGameDocument(true);
+  EXPECT_FALSE(Player().ForceSave(SaveData::Game));
+  EXPECT_EQ(Notices, 0) << "not in the middle of the claim";
+  RunFrames(1);
+  EXPECT_EQ(Notices, 1);
+  RunSeconds(MotionSeconds);
+  EXPECT_TRUE(IsShown());
+
+  Player().Save(SaveData::Game);
+  EXPECT_FALSE(Player().FlushIfDirty());
+  Player().WriteBehind(SaveData::Game);
+  RunFrames(2);
+  EXPECT_EQ(Notices, 1);
+
+  // A write that works ends the stretch, and the next failure is told again.
+  RefuseTheGameDocument(false);
+  EXPECT_TRUE(Player().ForceSave(SaveData::Game));
+  RefuseTheGameDocument(true);
+  EXPECT_FALSE(Player().ForceSave(SaveData::Game));
+  RunFrames(1);
+  EXPECT_EQ(Notices, 2);
+  Singletons::Get<DiskGate>().Allows = nullptr;
+}
+
+// A write behind the frame fails on the disk's thread: the notice comes all the same, with nothing else written.
+TEST_F(UnwrittenNoticeTest, AWriteBehindTheFrameThatFailsIsToldOnTheNextFrame) {
+  RefuseTheGameDocument(true);
+  Player().Save(SaveData::Game);
+  Player().WriteBehind(SaveData::Game);
+  EXPECT_EQ(Notices, 0);
+  RunFrames(1);
+  EXPECT_EQ(Notices, 1);
+  Singletons::Get<DiskGate>().Allows = nullptr;
+}
+
+}  // namespace
+}  // namespace sprout
