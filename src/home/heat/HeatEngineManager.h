@@ -63,7 +63,7 @@ class HeatEngineManager : public MgrBase<HeatEngineManager> {
   void OnSignIn(int consecutiveDay);
   // Spends one of the day's ad resets and ends the cooldown at once.
   bool TryAdReduceCooldown();
-  // Does nothing unless the date has changed.
+  // Does nothing unless the day has turned (HasDayTurned).
   void CheckDailyReset();
   void CheckCooldownRecovery();
   // The lottery for five stars; none below five.

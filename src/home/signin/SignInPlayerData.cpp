@@ -45,7 +45,7 @@ bool SignInPlayerData::HasClaimedCumulativeReward(int targetDays) const {
 
 bool SignInPlayerData::IsTodaySigned() const {
   if (!LastSignInTimeHandler) return false;
-  return LastSignInTimeHandler->StartTime().Date() == SignInClock::Now().Date();
+  return !HasDayTurned(LastSignInTimeHandler->StartTime(), SignInClock::Now());
 }
 
 int SignInPlayerData::GetCurrentCycleDay() const {
@@ -54,7 +54,12 @@ int SignInPlayerData::GetCurrentCycleDay() const {
 }
 
 bool SignInPlayerData::IsNeedResetCycle(int cycleDays) const {
-  return CurrentCycleTimeHandler && SignInClock::DaysFrom(CurrentCycleTimeHandler->StartTime()) >= cycleDays;
+  if (!CurrentCycleTimeHandler) return false;
+  const DateTime start = CurrentCycleTimeHandler->StartTime();
+  const int days = SignInClock::DaysFrom(start);
+  // A week that a wrong clock began far ahead would keep its first day until then.
+  const bool isStartGivenUp = days < 0 && HasDayTurned(start, SignInClock::Now());
+  return days >= cycleDays || isStartGivenUp;
 }
 
 void SignInPlayerData::MarkDaySigned(int dayIndex, bool isRetroactive, bool isAdSignIn, bool keepBaseRewardPending) {

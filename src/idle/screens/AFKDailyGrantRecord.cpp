@@ -33,21 +33,22 @@ DateTime AFKDailyGrantRecord::CurrentLocalTime() {
 }
 
 std::string AFKDailyGrantRecord::GetCurrentDayKey() {
-  return CurrentLocalTime().Format("yyyy-MM-dd");
+  return CurrentLocalTime().Format(DayKeyFormat);
 }
 
 // The preferences are the one copy: every call reads them again, so what another screen wrote is never overwritten
 // by an older value held here.
 void AFKDailyGrantRecord::EnsureDailyGrantState() {
-  const std::string today = GetCurrentDayKey();
   const Preferences& stored = Preferences::Get();
-  _dailyGrantDateKey = today;
-  if (stored.GetString(GetDailyGrantStorageKey(DailyGrantDateKeySuffix)) != today) {
+  const std::string storedDay = stored.GetString(GetDailyGrantStorageKey(DailyGrantDateKeySuffix));
+  if (HasDayTurned(DateTime::Parse(storedDay, DayKeyFormat), CurrentLocalTime())) {
+    _dailyGrantDateKey = GetCurrentDayKey();
     _hasClaimedDirectTimeToday = false;
     _adGrantCountToday = 0;
     SaveDailyGrantState();
     return;
   }
+  _dailyGrantDateKey = storedDay;
   _hasClaimedDirectTimeToday = stored.GetInt(GetDailyGrantStorageKey(DailyDirectClaimKeySuffix)) > 0;
   _adGrantCountToday = std::max(0, stored.GetInt(GetDailyGrantStorageKey(DailyAdCountKeySuffix)));
   _isDailyGrantStateLoaded = true;

@@ -514,18 +514,17 @@ void ResearchInstituteMgr::UpdateRankState() {
 
 void ResearchInstituteMgr::CheckDailyReset() {
   ResearchInstituteData& data = Data();
-  const int today = TodayKey();
-  if (today == data.LastUpdateDate) return;
-  data.LastUpdateDate = today;
+  if (!HasDayTurned(DateOfDayNumber(data.LastUpdateDate), Clock::Now())) return;
+  data.LastUpdateDate = TodayKey();
   data.TodaySubmitCount = 0;
   data.TodayStageCount = 0;
   data.IsDailyReportClaimed = false;
   data.IsEveningReportClaimed = false;
   data.DailyReportTimestamp = 0;
   // The free pass keeps a day of its own, on the trusted clock, which may have turned before this one was asked: a
-  // pass taken on that day stays taken, or it would be free twice.
+  // pass taken on that day stays taken, or it would be free twice. Its day is left to its own clock, since the device's
+  // date put there could hold the pass a day when the two clocks differ.
   if (PlantV3ProtocolAutoSkipTimeService().IsDailyFreeGrantAvailable()) {
-    data.PlantV3ProtocolAutoSkipDailyFreeDate = today;
     data.PlantV3ProtocolAutoSkipDailyFreeClaimed = false;
   }
   SaveGame();

@@ -25,8 +25,11 @@ DateTime LocalNow() {
   return stamp > 0 ? TimeDateExp::GetDateTime13(stamp) : Clock::Now();
 }
 
-int TodayKey() {
-  return GameManager::GetDayKey(LocalNow());
+// The day that the free pass is kept for now: the stored one until it has turned, else today.
+int FreeGrantDayKey(const ResearchInstituteData& institute) {
+  const DateTime now = LocalNow();
+  const int stored = institute.PlantV3ProtocolAutoSkipDailyFreeDate;
+  return HasDayTurned(DateOfDayNumber(stored), now) ? GameManager::GetDayKey(now) : stored;
 }
 
 }  // namespace
@@ -44,7 +47,7 @@ float PlantV3ProtocolAutoSkipTimeService::TotalSeconds() const {
 bool PlantV3ProtocolAutoSkipTimeService::IsDailyFreeGrantAvailable() const {
   const ResearchInstituteData& institute = *GameData().ResearchInstituteData;
   return !institute.PlantV3ProtocolAutoSkipDailyFreeClaimed ||
-         institute.PlantV3ProtocolAutoSkipDailyFreeDate != TodayKey();
+         HasDayTurned(DateOfDayNumber(institute.PlantV3ProtocolAutoSkipDailyFreeDate), LocalNow());
 }
 
 float PlantV3ProtocolAutoSkipTimeService::GrantAdTime(const PlantV3ProtocolAutoSkipConfig* config) const {
@@ -63,7 +66,8 @@ float PlantV3ProtocolAutoSkipTimeService::GrantDailyFreeTime(const PlantV3Protoc
   if (granted <= 0) return 0;
 
   ResearchInstituteData& institute = *GameData().ResearchInstituteData;
-  institute.PlantV3ProtocolAutoSkipDailyFreeDate = TodayKey();
+  // A day kept ahead stays so: the pass taken now is that day's, or it would be free again when that day comes.
+  institute.PlantV3ProtocolAutoSkipDailyFreeDate = FreeGrantDayKey(institute);
   institute.PlantV3ProtocolAutoSkipDailyFreeClaimed = true;
   Account::Instance()->Save(SaveData::Game);
   return granted;
