@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "cultivation/engine/autoskip/PlantV3ProtocolAutoSkipConfig.h"
@@ -45,12 +47,35 @@ class ClockBackTest : public BootTest {
                        PlantV3ProtocolAutoSkipTimeService().IsDailyFreeGrantAvailable() ? "open" : "taken");
   }
 
-  // Buys the robot's time with gold on its screen, with the gold it costs; gives the gold left.
+  // Taps through the stories that the level's introductions play, taking the first answer to each question.
+  void ReadTheStories() {
+    for (int tap = 0; tap < 300; ++tap) {
+      const nlohmann::json look = Do("look");
+      const auto shows = [&](std::string_view panel) {
+        return std::ranges::any_of(look["panels"], [&](const nlohmann::json& name) { return name == panel; });
+      };
+      if (!shows("StoryPanel")) return;
+      bool tapped = false;
+      for (const std::string_view ending : {"Choice[0]", "Next"}) {
+        for (const nlohmann::json& button : look["buttons"]) {
+          if (tapped || !button["path"].get<std::string>().ends_with(ending)) continue;
+          Do(fmt::format("tap {}", button["path"].get<std::string>()));
+          tapped = true;
+        }
+      }
+      Do("run 0.3");
+    }
+    ADD_FAILURE() << "the stories did not end";
+  }
+
+  // Buys the robot's time with gold on its screen, when it offers it, with the gold it costs; gives the gold left.
   int64_t BuyTheRobotsTime() {
+    ReadTheStories();
     Game().Currency.Write(AFKManager::Instance()->DirectGrantGoldCost());
     UIManager::Instance()->OpenView(UIPanel::AFKMainPanel);
     Do("run 1.5");
-    Do("tap Buy");
+    // A grant taken shows its button disabled, which cannot be tapped.
+    if (CanTap("Buy")) Do("tap Buy");
     Do("run 1");
     const int64_t left = Game().GoldCurrency();
     UIManager::Instance()->CloseView(UIPanel::AFKMainPanel);
