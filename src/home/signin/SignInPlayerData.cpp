@@ -54,12 +54,7 @@ int SignInPlayerData::GetCurrentCycleDay() const {
 }
 
 bool SignInPlayerData::IsNeedResetCycle(int cycleDays) const {
-  if (!CurrentCycleTimeHandler) return false;
-  const DateTime start = CurrentCycleTimeHandler->StartTime();
-  const int days = SignInClock::DaysFrom(start);
-  // A week that a wrong clock began far ahead would keep its first day until then.
-  const bool isStartGivenUp = days < 0 && HasDayTurned(start, SignInClock::Now());
-  return days >= cycleDays || isStartGivenUp;
+  return CurrentCycleTimeHandler && SignInClock::DaysFrom(CurrentCycleTimeHandler->StartTime()) >= cycleDays;
 }
 
 void SignInPlayerData::MarkDaySigned(int dayIndex, bool isRetroactive, bool isAdSignIn, bool keepBaseRewardPending) {

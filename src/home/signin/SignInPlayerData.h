@@ -32,7 +32,6 @@ struct SignInPlayerData {
   bool IsTodaySigned() const;
   // 1 with no cycle; never below 1, also when the clock was set back.
   int GetCurrentCycleDay() const;
-  // Once the week is over, or when its start lies beyond the day that a clock set back may hold.
   bool IsNeedResetCycle(int cycleDays) const;
   void MarkDaySigned(int dayIndex, bool isRetroactive, bool isAdSignIn, bool keepBaseRewardPending);
   void MarkCumulativeRewardClaimed(int targetDays);
