@@ -25,11 +25,8 @@ DateTime LocalNow() {
   return stamp > 0 ? TimeDateExp::GetDateTime13(stamp) : Clock::Now();
 }
 
-// The day that the free pass is kept for now: the stored one until it has turned, else today.
-int FreeGrantDayKey(const ResearchInstituteData& institute) {
-  const DateTime now = LocalNow();
-  const int stored = institute.PlantV3ProtocolAutoSkipDailyFreeDate;
-  return HasDayTurned(DateOfDayNumber(stored), now) ? GameManager::GetDayKey(now) : stored;
+int TodayKey() {
+  return GameManager::GetDayKey(LocalNow());
 }
 
 }  // namespace
@@ -66,8 +63,7 @@ float PlantV3ProtocolAutoSkipTimeService::GrantDailyFreeTime(const PlantV3Protoc
   if (granted <= 0) return 0;
 
   ResearchInstituteData& institute = *GameData().ResearchInstituteData;
-  // A day kept ahead stays so: the pass taken now is that day's, or it would be free again when that day comes.
-  institute.PlantV3ProtocolAutoSkipDailyFreeDate = FreeGrantDayKey(institute);
+  institute.PlantV3ProtocolAutoSkipDailyFreeDate = TodayKey();
   institute.PlantV3ProtocolAutoSkipDailyFreeClaimed = true;
   Account::Instance()->Save(SaveData::Game);
   return granted;
