@@ -112,4 +112,21 @@ int DateTime::Day() const {
   return int(unsigned(CalendarDay(_ticks).day()));
 }
 
+std::optional<DateTime> DateOfDayNumber(int yyyymmdd) {
+  const int year = yyyymmdd / 10000;
+  const int month = yyyymmdd / 100 % 100;
+  const int day = yyyymmdd % 100;
+  if (year < 1 || year > LastYear || month < 1 || month > 12 || day < 1) return std::nullopt;
+  if (day > DateTime::DaysInMonth(year, month)) return std::nullopt;
+  return DateTime(year, month, day);
+}
+
+bool HasDayTurned(std::optional<DateTime> stored, DateTime now) {
+  // A day kept this far ahead is only waited for: beyond it the clock that wrote it was wrong.
+  constexpr int MostDaysHeld = 1;
+  if (!stored) return true;
+  const int daysAhead = (stored->Date() - now.Date()).Days();
+  return daysAhead < 0 || daysAhead > MostDaysHeld;
+}
+
 }  // namespace sprout

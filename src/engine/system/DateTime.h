@@ -101,4 +101,14 @@ class DateTime {
   int64_t _ticks = 0;
 };
 
+// A day kept as the number yyyymmdd, as a date; nothing for a number that names no day, such as 0.
+std::optional<DateTime> DateOfDayNumber(int yyyymmdd);
+
+// Whether a record kept for the day of `stored` starts afresh at `now`. Days turn only forward, with one bound: a
+// stored day at most one day after today holds the record still until that day comes, so that a clock set back a
+// little, or a zone further west, takes back nothing; a stored day further ahead was written by a clock that was wrong,
+// and the record turns at once, as on a new day, so that one launch at a wrong time holds nothing for long. A record
+// with no day, or one that could not be read, turns too.
+bool HasDayTurned(std::optional<DateTime> stored, DateTime now);
+
 }  // namespace sprout

@@ -10,8 +10,7 @@ constexpr std::string_view DatePattern = "yyyy/M/d";
 }  // namespace
 
 bool PeriodicityNumber::CheckTime(DateTime systemTime, int periodicityValue) {
-  const std::optional<DateTime> stored = StoredDate();
-  if (stored && (systemTime - *stored).Days() < 1) return false;
+  if (!HasDayTurned(StoredDate(), systemTime)) return false;
   StoreDate(systemTime);
   Write(periodicityValue);
   return true;
@@ -19,9 +18,11 @@ bool PeriodicityNumber::CheckTime(DateTime systemTime, int periodicityValue) {
 
 int PeriodicityNumber::CheckTime(DateTime systemTime) {
   const std::optional<DateTime> stored = StoredDate();
-  const int days = stored ? std::max((systemTime - *stored).Days(), 0) : 0;
-  if (!stored || days > 0) StoreDate(systemTime);
-  return days;
+  if (!HasDayTurned(stored, systemTime)) return 0;
+  StoreDate(systemTime);
+  if (!stored) return 0;
+  // A date that a wrong clock left far ahead gives way as one new day.
+  return std::max((systemTime.Date() - stored->Date()).Days(), 1);
 }
 
 DateTime PeriodicityNumber::LastTime() const {

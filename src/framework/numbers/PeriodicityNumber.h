@@ -8,15 +8,17 @@
 
 namespace sprout {
 
-// A saved counter that starts afresh once a calendar day. A stored date in the future holds it still until that day has
-// passed, so that setting the clock back and forth gains nothing.
+// A saved counter that starts afresh once a calendar day. Its day turns as HasDayTurned says: a stored date at most a
+// day ahead holds it still until that day has come, so that setting the clock back and forth gains nothing, and one
+// further ahead gives way at once.
 class PeriodicityNumber : public ENumber {
  public:
   using ENumber::ENumber;
 
   // On the first call ever, and the first of each later day, sets the counter to `periodicityValue` and answers true.
   bool CheckTime(DateTime systemTime, int periodicityValue);
-  // How many days have begun since the stored date, which moves on by as many. The counter stays.
+  // How many days have begun since the stored date, which moves on by as many; one for a date that gives way. The
+  // counter stays.
   int CheckTime(DateTime systemTime);
   bool IsToday(DateTime systemTime) const { return StoredDate() == systemTime.Date(); }
   // The stored date, or today when there is none.

@@ -295,8 +295,7 @@ void HeatEngineManager::CheckDailyReset() {
   // Before the trusted clock has started there is no day to compare.
   if (now == DateTime()) return;
   HeatEngineData& data = Data();
-  const std::string today = now.Format(DayFormat);
-  if (today == data.LastDailyResetDate) return;
+  if (!HasDayTurned(DateTime::Parse(data.LastDailyResetDate, DayFormat), now)) return;
   if (!data.InCooldown) data.Heat = 0;
   // Five stars are a lottery won and not yet drawn, whose wheel waits for the home (the robot holds it while it
   // plays): the new day keeps it.
@@ -306,7 +305,7 @@ void HeatEngineManager::CheckDailyReset() {
   data.FirstAdUsed = false;
   data.JackpotGoldHit = false;
   data.JackpotRPHit = false;
-  data.LastDailyResetDate = today;
+  data.LastDailyResetDate = now.Format(DayFormat);
   MarkDirty();
   Send(GameEventCode::Heat_ValueChanged);
 }

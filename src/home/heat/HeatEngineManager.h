@@ -69,7 +69,7 @@ class HeatEngineManager : public MgrBase<HeatEngineManager> {
   // Spends one of the ad resets of the day on which the video was asked for, and ends the cooldown at once. A video
   // that ends after midnight so leaves the new day's resets whole.
   bool TryAdReduceCooldown(DateTime askedAt);
-  // Does nothing unless the date has changed.
+  // Does nothing unless the day has turned (HasDayTurned).
   void CheckDailyReset();
   void CheckCooldownRecovery();
   // The lottery for five stars; none below five.

@@ -45,7 +45,7 @@ bool SignInPlayerData::HasClaimedCumulativeReward(int targetDays) const {
 
 bool SignInPlayerData::IsTodaySigned() const {
   if (!LastSignInTimeHandler) return false;
-  return LastSignInTimeHandler->StartTime().Date() == SignInClock::Now().Date();
+  return !HasDayTurned(LastSignInTimeHandler->StartTime(), SignInClock::Now());
 }
 
 int SignInPlayerData::GetCurrentCycleDay() const {

@@ -28,6 +28,7 @@ struct SignInPlayerData {
   bool IsDayRetroactive(int day) const;
   bool HasPendingBaseReward(int day) const;
   bool HasClaimedCumulativeReward(int targetDays) const;
+  // Whether the last sign-in's day has not turned yet (HasDayTurned).
   bool IsTodaySigned() const;
   // 1 with no cycle; never below 1, also when the clock was set back.
   int GetCurrentCycleDay() const;

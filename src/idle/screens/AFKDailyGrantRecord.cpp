@@ -34,21 +34,22 @@ DateTime AFKDailyGrantRecord::CurrentLocalTime() {
 }
 
 std::string AFKDailyGrantRecord::GetCurrentDayKey() {
-  return CurrentLocalTime().Format("yyyy-MM-dd");
+  return CurrentLocalTime().Format(DayKeyFormat);
 }
 
 // The preferences are the one copy: every call reads them again, so what another screen wrote is never overwritten
 // by an older value held here.
 void AFKDailyGrantRecord::EnsureDailyGrantState() {
-  const std::string today = GetCurrentDayKey();
   const Preferences& stored = Preferences::Get();
-  _dailyGrantDateKey = today;
-  if (stored.GetString(GetDailyGrantStorageKey(DailyGrantDateKeySuffix)) != today) {
+  const std::string storedDay = stored.GetString(GetDailyGrantStorageKey(DailyGrantDateKeySuffix));
+  if (HasDayTurned(DateTime::Parse(storedDay, DayKeyFormat), CurrentLocalTime())) {
+    _dailyGrantDateKey = GetCurrentDayKey();
     _hasClaimedDirectTimeToday = false;
     _adGrantCountToday = 0;
     SaveDailyGrantState();
     return;
   }
+  _dailyGrantDateKey = storedDay;
   _hasClaimedDirectTimeToday = stored.GetInt(GetDailyGrantStorageKey(DailyDirectClaimKeySuffix)) > 0;
   _adGrantCountToday = std::max(0, stored.GetInt(GetDailyGrantStorageKey(DailyAdCountKeySuffix)));
   _isDailyGrantStateLoaded = true;
@@ -77,13 +78,10 @@ bool WriteWhatWasPaid() {
   return false;
 }
 
-// As the record's day is stored.
-constexpr std::string_view DayKeyFormat = "yyyy-MM-dd";
-
 // An offer of the unlimited step reached to the end of its own day, not of the day on which its ad ended.
 float SecondsOfPastOffer(AFKManager& robot, const AFKDailyGrantRecord::AdOffer& offer) {
   if (!robot.IsUnlimitedAdGrant(offer.Step)) return robot.GetAdGrantSeconds(offer.Step);
-  const std::optional<DateTime> day = DateTime::Parse(offer.Day, DayKeyFormat);
+  const std::optional<DateTime> day = DateTime::Parse(offer.Day, AFKDailyGrantRecord::DayKeyFormat);
   if (!day) return 0;
   const double seconds = (day->AddDays(1) - AFKDailyGrantRecord::CurrentLocalTime()).TotalSeconds();
   return float(std::max(seconds, 0.0));

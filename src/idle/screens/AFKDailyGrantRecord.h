@@ -20,6 +20,7 @@ class AFKDailyGrantRecord {
   static constexpr std::string_view DailyGrantDateKeySuffix = "DailyGrantDate";
   static constexpr std::string_view DailyDirectClaimKeySuffix = "DirectGrantClaimed";
   static constexpr std::string_view DailyAdCountKeySuffix = "AdGrantCount";
+  static constexpr std::string_view DayKeyFormat = "yyyy-MM-dd";
 
   // "AFKMainPanel." + the local user id + "." + suffix.
   static std::string GetDailyGrantStorageKey(std::string_view suffix);
@@ -28,7 +29,8 @@ class AFKDailyGrantRecord {
   // Today as "yyyy-MM-dd", by CurrentLocalTime.
   static std::string GetCurrentDayKey();
 
-  // Reads the stored record; one of another day is replaced at once by a fresh one of today.
+  // Reads the stored record; one whose day has turned (HasDayTurned) is replaced at once by a fresh one of today. One
+  // kept for tomorrow, by a clock that has since been set back, stays as it is.
   void EnsureDailyGrantState();
   // Writes the three values and flushes the preferences.
   void SaveDailyGrantState();

@@ -514,8 +514,8 @@ void ResearchInstituteMgr::UpdateRankState() {
 
 void ResearchInstituteMgr::CheckDailyReset() {
   ResearchInstituteData& data = Data();
+  if (!HasDayTurned(DateOfDayNumber(data.LastUpdateDate), Clock::Now())) return;
   const int today = TodayKey();
-  if (today == data.LastUpdateDate) return;
   data.LastUpdateDate = today;
   data.TodaySubmitCount = 0;
   data.TodayStageCount = 0;

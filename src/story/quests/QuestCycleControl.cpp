@@ -126,8 +126,10 @@ void QuestCycleControl::RefreshByType(QuestType type, DateTime now, std::vector<
     const bool refreshOnUnlock = type == QuestType::Cyclic && level >= DailyQuestUnlockLevel &&
                                  _questsDataPackage->CyclicQuests.Count() == 0 && !HasFinishedCyclicToday();
     if (!refreshOnUnlock) return;
+    // The mark stays where it is, which may be a day that a clock set back has not reached yet.
+  } else {
+    _questsDataPackage->LastSliceByType.Set(int(type), current);
   }
-  _questsDataPackage->LastSliceByType.Set(int(type), current);
   QuestRandomPool* pool = type == QuestType::Cyclic ? _dailyRandomPool.get() : _urgentRandomPool.get();
   if (!pool) return;
   for (const RofQuestsRow* row : pool->RandomQuests(GetGenerateCount(type), level, activeIds))
@@ -163,7 +165,9 @@ void QuestCycleControl::ResetDailyQuestVarsIfNewDay(DateTime now) {
       !_questsDataPackage->LastSliceByType.TryGetValue(int(QuestType::Urgent), last)) {
     return;
   }
-  if (last.AnchorDayId == 0 || last.AnchorDayId == GetAnchorDayId(now, AnchorHourLocal)) return;
+  if (last.AnchorDayId == 0) return;
+  const std::optional<DateTime> today = DateOfDayNumber(GetAnchorDayId(now, AnchorHourLocal));
+  if (!HasDayTurned(DateOfDayNumber(last.AnchorDayId), today.value_or(now))) return;
   _questsDataPackage->CyclicQuestVars.Clear();
   _questsDataPackage->HistoryCyclicCompleteQuestIds.Clear();
   QuestManager::Instance()->SaveData();
@@ -198,8 +202,10 @@ CycleSliceMark QuestCycleControl::GetCurrentSliceMark(DateTime now, int cycleSec
 }
 
 bool QuestCycleControl::IsNewSlice(const CycleSliceMark& last, const CycleSliceMark& current) {
-  return current.AnchorDayId > last.AnchorDayId ||
-         (current.AnchorDayId == last.AnchorDayId && current.SliceIndex > last.SliceIndex);
+  if (current.AnchorDayId == last.AnchorDayId) return current.SliceIndex > last.SliceIndex;
+  const std::optional<DateTime> currentDay = DateOfDayNumber(current.AnchorDayId);
+  if (!currentDay) return false;
+  return HasDayTurned(DateOfDayNumber(last.AnchorDayId), *currentDay);
 }
 
 }  // namespace sprout

@@ -43,7 +43,7 @@ class QuestCycleControl {
   // The quest day of `now` as yyyymmdd: the calendar date, one day earlier before `anchorHour`.
   static int GetAnchorDayId(DateTime now, int anchorHour);
   static CycleSliceMark GetCurrentSliceMark(DateTime now, int cycleSeconds, int anchorHour);
-  // Whether `current` is later than `last`.
+  // Whether `current` is later than `last`, or `last` lies so far ahead that its day has turned (HasDayTurned).
   static bool IsNewSlice(const CycleSliceMark& last, const CycleSliceMark& current);
 
  private:

@@ -44,6 +44,28 @@ TEST(DateTimeTest, ParsesOnlyWhatFits) {
   }
 }
 
+TEST(DateTimeTest, ADayTurnsOnlyForwardAndGivesWayToADayFarAhead) {
+  struct Case {
+    std::optional<DateTime> Stored;
+    DateTime Now;
+    bool Turned;
+  };
+  const DateTime day(2026, 3, 2, 23, 59);
+  for (const Case& test :
+       {Case{day, {2026, 3, 2}, false}, Case{day, {2026, 3, 3}, true}, Case{day, {2026, 3, 1, 0, 1}, false},
+        Case{day, {2026, 2, 28, 23, 59}, true}, Case{day, {2027, 3, 2}, true}, Case{day, {2025, 3, 2, 12}, true},
+        Case{day, {2025, 12, 31}, true}, Case{std::nullopt, {2026, 3, 2}, true},
+        Case{DateTime(2027, 1, 1), {2026, 12, 31, 8}, false}}) {
+    const std::string stored = test.Stored ? test.Stored->Format("yyyy-MM-dd") : "none";
+    EXPECT_EQ(HasDayTurned(test.Stored, test.Now), test.Turned)
+        << stored << " at " << test.Now.Format("yyyy-MM-dd HH:mm");
+  }
+  EXPECT_EQ(DateOfDayNumber(20260302), DateTime(2026, 3, 2));
+  for (const int number : {0, -20260302, 20260230, 20261302, 20260300, 100000000}) {
+    EXPECT_EQ(DateOfDayNumber(number), std::nullopt) << number;
+  }
+}
+
 TEST_F(ClockTest, VirtualTimeFollowsUnscaledFramesAndJumps) {
   RunFrames(7);
   Clock::StartVirtual(DateTime(2026, 3, 2, 7, 59, 58));

@@ -27,7 +27,7 @@ TEST_F(NumberHoldersTest, AddStopsAtZeroAndAtTheLimit) {
   EXPECT_EQ(Sum<ESingeNumber>(3e38f, 3e38f), std::numeric_limits<float>::max());
 }
 
-TEST_F(NumberHoldersTest, ADailyCounterResetsAtMidnightAndWaitsOutAFutureDate) {
+TEST_F(NumberHoldersTest, ADailyCounterResetsAtMidnightAndWaitsOutADateADayAhead) {
   PeriodicityNumber counter;
   EXPECT_FALSE(counter.IsToday(StartTime()));
   EXPECT_EQ(counter.LastTime(), StartTime().Date());
@@ -35,11 +35,19 @@ TEST_F(NumberHoldersTest, ADailyCounterResetsAtMidnightAndWaitsOutAFutureDate) {
   EXPECT_TRUE(counter.CheckTime({2027, 1, 1, 0, 1}, 3));
   counter.Add(-1);
   EXPECT_FALSE(counter.CheckTime({2027, 1, 1, 23}, 3));
-  EXPECT_FALSE(counter.CheckTime({2026, 6, 1}, 3));
-  EXPECT_EQ(counter.CheckTime({2026, 6, 1}), 0);
+  EXPECT_FALSE(counter.CheckTime({2026, 12, 31, 8}, 3)) << "a clock set back a day";
+  EXPECT_EQ(counter.CheckTime({2026, 12, 31}), 0);
   EXPECT_EQ(counter.CheckTime({2027, 1, 3, 12}), 2);
   EXPECT_TRUE(counter.IsToday({2027, 1, 3, 1}));
   EXPECT_EQ(counter.Read(), 2);
+
+  // A date that a clock a year ahead left gives way at once, as a new day: it holds nothing for that year.
+  EXPECT_TRUE(counter.CheckTime({2026, 6, 1}, 3));
+  EXPECT_TRUE(counter.IsToday({2026, 6, 1}));
+  EXPECT_EQ(counter.CheckTime({2027, 6, 1}), 365);
+  EXPECT_EQ(counter.CheckTime({2026, 6, 2}), 1);
+  EXPECT_TRUE(counter.IsToday({2026, 6, 2}));
+  EXPECT_EQ(counter.Read(), 3);
 }
 
 TEST_F(NumberHoldersTest, KeepTheirStoredForm) {

@@ -109,7 +109,8 @@ TEST_F(GameManagerTest, CrossingMidnightResetsTheDailyCountersOnce) {
 TEST_F(GameManagerTest, MovingTheClockBackCountsAsADayChangeButGainsNothing) {
   const Ref<Account> account = LoadAccountAndStartClock();
   account->AccountSystemData->AdShowCount->Write(0);
-  OfflineMgr::Instance()->InitStartTime(nullptr, TimeDateExp::ToTimeStamp13(StartTime().AddDays(-2)));
+  // A day back, which the day's records wait out; a stored day further ahead would give way as a wrong clock's.
+  OfflineMgr::Instance()->InitStartTime(nullptr, TimeDateExp::ToTimeStamp13(StartTime().AddDays(-1)));
   RunFrames(3);
   EXPECT_EQ(CountLogged(NewDayLine), 1);
   EXPECT_EQ(account->AccountSystemData->AdShowCount->Read(), 0);

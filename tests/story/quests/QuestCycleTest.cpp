@@ -176,9 +176,47 @@ TEST_F(QuestCycleTest, SlicesAndQuestDaysBeginAtThree) {
     EXPECT_EQ(mark.AnchorDayId, test.DayId) << test.Now.Format("yyyy-MM-dd HH:mm");
     EXPECT_EQ(mark.SliceIndex, test.Slice) << test.Now.Format("yyyy-MM-dd HH:mm");
   }
-  EXPECT_TRUE(QuestCycleControl::IsNewSlice({20260302, 3}, {20260303, 0}));
-  EXPECT_TRUE(QuestCycleControl::IsNewSlice({20260302, 0}, {20260302, 1}));
-  EXPECT_FALSE(QuestCycleControl::IsNewSlice({20260302, 1}, {20260302, 1}));
+  struct Turn {
+    CycleSliceMark Last, Current;
+    bool IsNew;
+  };
+  for (const Turn& test : {Turn{{20260302, 3}, {20260303, 0}, true}, Turn{{20260302, 0}, {20260302, 1}, true},
+                           Turn{{20260302, 1}, {20260302, 1}, false}, Turn{{20260302, 1}, {20260302, 0}, false},
+                           Turn{{20260303, 0}, {20260302, 3}, false}, Turn{{20260304, 0}, {20260302, 3}, true},
+                           Turn{{20270302, 0}, {20260302, 1}, true}, Turn{{0, 0}, {20260302, 0}, true}}) {
+    EXPECT_EQ(QuestCycleControl::IsNewSlice(test.Last, test.Current), test.IsNew)
+        << test.Last.AnchorDayId << "/" << test.Last.SliceIndex << " then " << test.Current.AnchorDayId << "/"
+        << test.Current.SliceIndex;
+  }
+}
+
+TEST_F(QuestCycleTest, AClockSetBackADayKeepsTheQuestDayAndOneAYearAheadHoldsNothing) {
+  Start(Dailies(12));
+  SetTrueLevel(6);
+  Quests().RefreshCheckQuests(false);
+  Settle();
+  ASSERT_EQ(LiveDailies(), 5);
+  for (int run = 0; run < 3; ++run) {
+    DailyQuestProgressGate::Overly("Daily_RunSubmit", 1);
+  }
+  ASSERT_EQ(RunsToday(), 3);
+  const auto launchAt = [&](DateTime local) {
+    Clock::StartVirtual(local);
+    SaveAndRestart();
+    Settle();
+  };
+  for (const DateTime local : {StartTime().AddDays(-1), StartTime().AddHours(2)}) {
+    launchAt(local);
+    EXPECT_EQ(RunsToday(), 3) << local.Format("yyyy-MM-dd HH:mm");
+    EXPECT_EQ(LiveDailies(), 5) << local.Format("yyyy-MM-dd HH:mm");
+    EXPECT_EQ(Package().LastSliceByType[int(QuestType::Cyclic)].AnchorDayId, 20260302);
+  }
+
+  launchAt(StartTime().AddDays(365));
+  DailyQuestProgressGate::Overly("Daily_RunSubmit", 1);
+  launchAt(StartTime().AddDays(1));
+  EXPECT_EQ(Package().LastSliceByType[int(QuestType::Cyclic)].AnchorDayId, 20260303);
+  EXPECT_EQ(RunsToday(), -1) << "the day that the wrong clock left has given way";
 }
 
 TEST_F(QuestCycleTest, TheNumberOfDailiesGrowsWithTheLevel) {

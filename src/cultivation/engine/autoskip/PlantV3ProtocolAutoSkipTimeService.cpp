@@ -44,7 +44,7 @@ float PlantV3ProtocolAutoSkipTimeService::TotalSeconds() const {
 bool PlantV3ProtocolAutoSkipTimeService::IsDailyFreeGrantAvailable() const {
   const ResearchInstituteData& institute = *GameData().ResearchInstituteData;
   return !institute.PlantV3ProtocolAutoSkipDailyFreeClaimed ||
-         institute.PlantV3ProtocolAutoSkipDailyFreeDate != TodayKey();
+         HasDayTurned(DateOfDayNumber(institute.PlantV3ProtocolAutoSkipDailyFreeDate), LocalNow());
 }
 
 float PlantV3ProtocolAutoSkipTimeService::GrantAdTime(const PlantV3ProtocolAutoSkipConfig* config) const {

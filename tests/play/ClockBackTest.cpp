@@ -1,0 +1,125 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "cultivation/engine/autoskip/PlantV3ProtocolAutoSkipConfig.h"
+#include "cultivation/engine/autoskip/PlantV3ProtocolAutoSkipTimeService.h"
+#include "game/startup/account/Account.h"
+#include "game/startup/account/AccountGameData.h"
+#include "home/heat/HeatEngineData.h"
+#include "home/hub/UserInfoPanel.h"
+#include "idle/AFKManager.h"
+#include "idle/screens/AFKDailyGrantRecord.h"
+#include "institute/research/ResearchInstituteData.h"
+#include "institute/research/ResearchInstituteMgr.h"
+#include "story/quests/QuestManager.h"
+#include "support/BootTest.h"
+#include "ui/view/UIManager.h"
+#include "ui/view/UIPanel.h"
+
+namespace sprout {
+namespace {
+
+// The player sets the device's clock back a day and then right again, with no time server: the day's play stays, and
+// nothing that comes once a day comes twice.
+class ClockBackTest : public BootTest {
+ protected:
+  static constexpr glm::ivec2 Size{1080, 1920};
+  static constexpr std::string_view RunsKey = "Daily_RunSubmit";
+
+  static AccountGameData& Game() { return *Account::Instance()->AccountGameData; }
+  static HeatEngineData& Heat() { return *Game().HeatEngineData; }
+
+  void LaunchAt(DateTime local) {
+    Do("quit");
+    Launch({}, Size, ++_launches, local);
+    RunToHome();
+    Do("run 1");
+  }
+
+  // What the day has given and taken, as the home and the robot's screen read it.
+  static std::string Today() {
+    AFKDailyGrantRecord grants;
+    grants.EnsureDailyGrantState();
+    return fmt::format("heat {} stars {} runs {} robot's gold grant {} free activation {}", Heat().Heat, Heat().Stars,
+                       QuestManager::Instance()->GetQuestVar(std::string(RunsKey)),
+                       grants.HasClaimedDirectTimeToday() ? "taken" : "open",
+                       PlantV3ProtocolAutoSkipTimeService().IsDailyFreeGrantAvailable() ? "open" : "taken");
+  }
+
+  // Taps through the stories that the level's introductions play, taking the first answer to each question.
+  void ReadTheStories() {
+    for (int tap = 0; tap < 300; ++tap) {
+      const nlohmann::json look = Do("look");
+      const auto shows = [&](std::string_view panel) {
+        return std::ranges::any_of(look["panels"], [&](const nlohmann::json& name) { return name == panel; });
+      };
+      if (!shows("StoryPanel")) return;
+      bool tapped = false;
+      for (const std::string_view ending : {"Choice[0]", "Next"}) {
+        for (const nlohmann::json& button : look["buttons"]) {
+          if (tapped || !button["path"].get<std::string>().ends_with(ending)) continue;
+          Do(fmt::format("tap {}", button["path"].get<std::string>()));
+          tapped = true;
+        }
+      }
+      Do("run 0.3");
+    }
+    ADD_FAILURE() << "the stories did not end";
+  }
+
+  // Buys the robot's time with gold on its screen, when it offers it, with the gold it costs; gives the gold left.
+  int64_t BuyTheRobotsTime() {
+    ReadTheStories();
+    Game().Currency.Write(AFKManager::Instance()->DirectGrantGoldCost());
+    UIManager::Instance()->OpenView(UIPanel::AFKMainPanel);
+    Do("run 1.5");
+    // A grant taken shows its button disabled, which cannot be tapped.
+    if (CanTap("Buy")) Do("tap Buy");
+    Do("run 1");
+    const int64_t left = Game().GoldCurrency();
+    UIManager::Instance()->CloseView(UIPanel::AFKMainPanel);
+    Do("run 1");
+    return left;
+  }
+
+ private:
+  uint64_t _launches = 1;
+};
+
+TEST_F(ClockBackTest, AClockSetBackADayAndThenRightKeepsTheDayAndGivesNothingTwice) {
+  LaunchPastTheOpening(Size);
+  const ResearchInstituteMgr& institute = *ResearchInstituteMgr::Instance();
+  int64_t exp = 0;
+  for (int below = 1; below < UserInfoPanel::AFKUnlockLevel; ++below)
+    exp += institute.GetExpForNextLevel(below);
+  Game().ResearchInstituteData->TotalExp = exp;
+  // A launch at that level draws the day's quests.
+  LaunchAt(LaunchTime());
+
+  // The day's play: heat and four stars, three runs counted for the daily quests, the robot's time bought with gold
+  // and the pass's free activation taken.
+  Heat().Heat = 60;
+  Heat().Stars = 4;
+  QuestManager::Instance()->SetQuestVar(std::string(RunsKey), 3, /*isDaily=*/true);
+  ASSERT_EQ(BuyTheRobotsTime(), 0);
+  PlantV3ProtocolAutoSkipConfig pass;
+  ASSERT_GT(PlantV3ProtocolAutoSkipTimeService().GrantDailyFreeTime(&pass), 0);
+  const std::string played = Today();
+  ASSERT_EQ(played, "heat 60 stars 4 runs 3 robot's gold grant taken free activation taken");
+
+  for (const DateTime local : {LaunchTime().AddDays(-1), LaunchTime().AddHours(1)}) {
+    const std::string when = local.Format("yyyy-MM-dd HH:mm");
+    LaunchAt(local);
+    EXPECT_EQ(Today(), played) << when;
+    EXPECT_EQ(PlantV3ProtocolAutoSkipTimeService().GrantDailyFreeTime(&pass), 0) << when;
+    EXPECT_EQ(BuyTheRobotsTime(), AFKManager::Instance()->DirectGrantGoldCost()) << "no second grant, " << when;
+  }
+
+  LaunchAt(LaunchTime().AddDays(1));
+  EXPECT_EQ(BuyTheRobotsTime(), 0) << "the next day's grant";
+  EXPECT_GT(PlantV3ProtocolAutoSkipTimeService().GrantDailyFreeTime(&pass), 0) << "the next day's activation";
+}
+
+}  // namespace
+}  // namespace sprout
