@@ -54,7 +54,11 @@ int SignInPlayerData::GetCurrentCycleDay() const {
 }
 
 bool SignInPlayerData::IsNeedResetCycle(int cycleDays) const {
-  return CurrentCycleTimeHandler && SignInClock::DaysFrom(CurrentCycleTimeHandler->StartTime()) >= cycleDays;
+  if (!CurrentCycleTimeHandler) return false;
+  const DateTime start = CurrentCycleTimeHandler->StartTime();
+  const int days = SignInClock::DaysFrom(start);
+  // A week begun by a clock that was far ahead would stand on its first day until then, its first day signed.
+  return days >= cycleDays || (days < 0 && HasDayTurned(start, SignInClock::Now()));
 }
 
 void SignInPlayerData::MarkDaySigned(int dayIndex, bool isRetroactive, bool isAdSignIn, bool keepBaseRewardPending) {

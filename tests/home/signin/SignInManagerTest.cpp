@@ -89,12 +89,28 @@ TEST_F(SignInManagerTest, AReturnAfterTenDaysStartsAFreshCycleThatDay) {
   EXPECT_EQ(SignIn()->GetCurrentCycleDay(), 1);
 }
 
-TEST_F(SignInManagerTest, AClockSetBackGivesTheFirstDayAndNoReset) {
+TEST_F(SignInManagerTest, AClockSetBackADayGivesTheFirstDayAndNoReset) {
   SignIn()->RefreshDayStates();
   Record().CurrentCycleTimeHandler = std::make_shared<OfflineTimeHandler>(
-      TimeDateExp::ToTimeStamp13(OfflineMgr::NowLocalTime() + TimeSpan::FromDays(3)), 0.0f);
+      TimeDateExp::ToTimeStamp13(OfflineMgr::NowLocalTime() + TimeSpan::FromDays(1)), 0.0f);
   EXPECT_FALSE(Record().IsNeedResetCycle(7));
   EXPECT_EQ(SignIn()->GetCurrentCycleDay(), 1);
+}
+
+// Else the week would stand on its first day, already signed, until the wrong clock's day came.
+TEST_F(SignInManagerTest, AWeekBegunByAClockFarAheadStartsAgainToday) {
+  SignIn()->RefreshDayStates();
+  for (const int daysAhead : {2, 365}) {
+    SCOPED_TRACE(daysAhead);
+    Record().CurrentCycleTimeHandler = std::make_shared<OfflineTimeHandler>(
+        TimeDateExp::ToTimeStamp13(OfflineMgr::NowLocalTime() + TimeSpan::FromDays(daysAhead)), 0.0f);
+    Record().SignedDays = {1};
+    EXPECT_TRUE(Record().IsNeedResetCycle(7));
+    SignIn()->RefreshDayStates();
+    EXPECT_EQ(Record().CurrentCycleTimeHandler->StartTime().Date(), OfflineMgr::NowLocalTime().Date());
+    EXPECT_EQ(SignIn()->GetCurrentCycleDay(), 1);
+    EXPECT_TRUE(SignIn()->CanClaimNormalSignToday());
+  }
 }
 
 TEST_F(SignInManagerTest, AMissedDayIsSignedOnlyThroughAVideoAndPaysItsBaseReward) {
