@@ -78,13 +78,15 @@ bool WriteWhatWasPaid() {
   return false;
 }
 
-// An offer of the unlimited step reached to the end of its own day, not of the day on which its ad ended.
+// An offer of the unlimited step reached to the end of its own day, not of the day on which its ad ended; and never
+// beyond tonight, should the clock have gone back meanwhile.
 float SecondsOfPastOffer(AFKManager& robot, const AFKDailyGrantRecord::AdOffer& offer) {
-  if (!robot.IsUnlimitedAdGrant(offer.Step)) return robot.GetAdGrantSeconds(offer.Step);
+  const float tonight = robot.GetAdGrantSeconds(offer.Step);
+  if (!robot.IsUnlimitedAdGrant(offer.Step)) return tonight;
   const std::optional<DateTime> day = DateTime::Parse(offer.Day, AFKDailyGrantRecord::DayKeyFormat);
   if (!day) return 0;
   const double seconds = (day->AddDays(1) - AFKDailyGrantRecord::CurrentLocalTime()).TotalSeconds();
-  return float(std::max(seconds, 0.0));
+  return std::clamp(float(seconds), 0.0f, tonight);
 }
 
 void GiveTime(AFKManager& robot, const AFKDailyGrantRecord::AdGrant& grant) {

@@ -55,6 +55,11 @@ std::string AFKMainPanel::GetAdGrantRewardText(float seconds, bool isUnlimited) 
   return isUnlimited ? "今日0点前无限挂机时长" : FormatDurationMinutes(seconds) + " 挂机时长";
 }
 
+std::string AFKMainPanel::GetAdGrantNotice(const AFKDailyGrantRecord::AdGrant& grant) {
+  if (grant.IsUnlimited && grant.Seconds <= 0) return "已过0点，昨日的无限挂机时长已结束";
+  return "已获得 " + GetAdGrantRewardText(grant.Seconds, grant.IsUnlimited);
+}
+
 std::string AFKMainPanel::BuildInfoText() {
   return "如果取消挂机，时间仍然会继续流逝。\n前 3 次观看广告分别获得 6、12、24 分钟，第 4 次起可在当天 0 "
          "点前无限使用。";
@@ -165,7 +170,7 @@ void AFKMainPanel::OnAdAnswered(const AFKDailyGrantRecord::AdOffer& offer, bool 
   if (success) {
     const AFKDailyGrantRecord::AdGrant grant = _dailyGrant.GrantNextAdTime(offer);
     Play(SeAudio::Get_Rewarad);
-    UIManagerExtend::OpenPropTip("已获得 " + GetAdGrantRewardText(grant.Seconds, grant.IsUnlimited));
+    UIManagerExtend::OpenPropTip(GetAdGrantNotice(grant));
   } else {
     Play(SeAudio::Gameplay_InvalidWarning);
     UIManagerExtend::OpenPropTip("广告未完成，未获得挂机时长");

@@ -19,6 +19,9 @@ class AFKMainPanel : public SW_AbstractModule {
   static std::string FormatDuration(float seconds);
   static std::string FormatGoldCost(int64_t cost);
   static std::string GetAdGrantRewardText(float seconds, bool isUnlimited);
+  // The notice of a watched ad: what it gave, or, for the unlimited step of a day that ended while the ad played,
+  // that there was nothing left of it.
+  static std::string GetAdGrantNotice(const AFKDailyGrantRecord::AdGrant& grant);
   static std::string BuildInfoText();
   // "无限" or the minutes of the next ad grant, at that many grants taken today.
   static std::string GetAdGrantDisplayText(int adGrantCountToday);

@@ -209,7 +209,7 @@ void AFKMaskPanel::OnAdAnswered(const AFKDailyGrantRecord::AdOffer& offer, bool 
   const AFKDailyGrantRecord::AdGrant grant = AFKDailyGrantRecord().GrantNextAdTime(offer);
   ResumeOrStartAfkControl();
   Play(SeAudio::Get_Rewarad);
-  UIManagerExtend::OpenPropTip("已获得 " + AFKMainPanel::GetAdGrantRewardText(grant.Seconds, grant.IsUnlimited));
+  UIManagerExtend::OpenPropTip(AFKMainPanel::GetAdGrantNotice(grant));
   if (const Ref<AFKMaskPanel> open = Instance()) open->ShowGrantedTime(had);
 }
 

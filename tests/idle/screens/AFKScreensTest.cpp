@@ -368,6 +368,8 @@ TEST_F(AFKScreensTest, AnAdEndedAfterMidnightPaysTheStepItOfferedAndCountsForIts
     EXPECT_FLOAT_EQ(Robot().AvailableDurationSeconds(), before + row.Seconds) << row.Step;
     record.EnsureDailyGrantState();
     EXPECT_EQ(record.AdGrantCountToday(), 0) << row.Step;
+    // Nothing is left of the unlimited step's day, and the notice says so rather than that it gave the night.
+    EXPECT_EQ(AFKMainPanel::GetAdGrantNotice(grant).starts_with("已获得"), !row.IsUnlimited) << row.Step;
   }
 }
 
