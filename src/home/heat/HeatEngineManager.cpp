@@ -286,8 +286,20 @@ std::optional<std::vector<LotteryResult>> HeatEngineManager::ExecuteLottery() {
   return results;
 }
 
-std::vector<LotteryResult> HeatEngineManager::ExecuteLotteryFree() {
-  return _lottery.Execute();
+HeatEngineManager::DaysJackpots HeatEngineManager::TodaysJackpots() const {
+  const HeatEngineData& data = Data();
+  return {.Day = data.LastDailyResetDate, .GoldHit = data.JackpotGoldHit, .RPHit = data.JackpotRPHit};
+}
+
+std::vector<LotteryResult> HeatEngineManager::ExecuteLotteryFree(std::optional<DaysJackpots> asked) {
+  HeatEngineData& data = Data();
+  if (!asked || asked->Day == data.LastDailyResetDate) return _lottery.Execute();
+  const bool goldHit = std::exchange(data.JackpotGoldHit, asked->GoldHit);
+  const bool rpHit = std::exchange(data.JackpotRPHit, asked->RPHit);
+  std::vector<LotteryResult> results = _lottery.Execute();
+  data.JackpotGoldHit = goldHit;
+  data.JackpotRPHit = rpHit;
+  return results;
 }
 
 void HeatEngineManager::CheckDailyReset() {

@@ -74,8 +74,16 @@ class HeatEngineManager : public MgrBase<HeatEngineManager> {
   void CheckCooldownRecovery();
   // The lottery for five stars; none below five.
   std::optional<std::vector<LotteryResult>> ExecuteLottery();
-  // A turn with no stars spent and nothing paid or saved: the caller pays.
-  std::vector<LotteryResult> ExecuteLotteryFree();
+  // Which of the day's two jackpots were gone, as a video for another turn is asked for.
+  struct DaysJackpots {
+    std::string Day;
+    bool GoldHit = false;
+    bool RPHit = false;
+  };
+  DaysJackpots TodaysJackpots() const;
+  // A turn with no stars spent and nothing paid or saved: the caller pays. Bought by a video asked for on a day that
+  // has since been reset, it turns with that day's jackpots, and leaves the new day's whole.
+  std::vector<LotteryResult> ExecuteLotteryFree(std::optional<DaysJackpots> asked = std::nullopt);
   // Their gold and research points, each with the currency banner. Saving is the caller's.
   static void PayResults(const std::vector<LotteryResult>& results);
 

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "engine/system/Random.h"
+#include "game/startup/clock/OfflineMgr.h"
 #include "game/startup/account/AccountRecords.h"
 #include "home/achievements/AchievementMgr.h"
 #include "home/heat/HeatEngineConfig.h"
@@ -181,6 +182,28 @@ TEST_F(HeatEngineLotteryTest, AFreeTurnPaysNothingButSpendsTheDaysJackpots) {
   EXPECT_EQ(Game().GoldCurrency(), gold);
   EXPECT_EQ(Game().PointCurrency(), rp);
   EXPECT_EQ(AchievementMgr::Instance()->GetAchieveCount(AchievementCode::LotteryCount), 0);
+  EXPECT_TRUE(Data().JackpotGoldHit);
+}
+
+// A video for another turn asked for on a day whose jackpots were both won, and finished after the day's reset.
+TEST_F(HeatEngineLotteryTest, AFreeTurnAskedForBeforeTheDaysResetTurnsWithThatDaysJackpots) {
+  Data().LastDailyResetDate = OfflineMgr::NowLocalTime().AddDays(-1).Format("yyyy-MM-dd");
+  Data().JackpotGoldHit = true;
+  Data().JackpotRPHit = true;
+  const HeatEngineManager::DaysJackpots asked = Heat()->TodaysJackpots();
+  Heat()->CheckDailyReset();
+  ASSERT_NE(Data().LastDailyResetDate, asked.Day);
+  ASSERT_FALSE(Data().JackpotGoldHit);
+  Random::Seed(2);
+  for (int lottery = 0; lottery < 400; ++lottery) {
+    for (const LotteryResult& result : Heat()->ExecuteLotteryFree(asked))
+      ASSERT_FALSE(result.IsJackpot) << "that day's jackpots were gone";
+  }
+  EXPECT_FALSE(Data().JackpotGoldHit) << "the new day's jackpots are whole";
+  EXPECT_FALSE(Data().JackpotRPHit);
+  // Asked for today, a turn spends today's.
+  for (int lottery = 0; lottery < 400; ++lottery)
+    Heat()->ExecuteLotteryFree(Heat()->TodaysJackpots());
   EXPECT_TRUE(Data().JackpotGoldHit);
 }
 

@@ -468,14 +468,16 @@ void HeatLotteryPanel::OnClickAd() {
   _isHandlingAd = true;
   RefreshAdButtonState();
   const int version = _openVersion;
-  ADManager::Instance()->AsyncPlayAD(AD_Type::AwardVideo, AD_SceneCode::AdLottery, {this, [this, version](bool ok) {
-                                                                                      _isHandlingAd = false;
-                                                                                      if (version != _openVersion)
-                                                                                        return;
-                                                                                      if (ok) _hasUsedAdThisOpen = true;
-                                                                                      RefreshAdButtonState();
-                                                                                      if (ok) HandleAdRewardAsync();
-                                                                                    }});
+  // Another turn counts for the day on which it was asked for, even when the video ends after midnight.
+  const HeatEngineManager::DaysJackpots asked = HeatEngineManager::Instance()->TodaysJackpots();
+  ADManager::Instance()->AsyncPlayAD(AD_Type::AwardVideo, AD_SceneCode::AdLottery,
+                                     {this, [this, version, asked](bool ok) {
+                                        _isHandlingAd = false;
+                                        if (version != _openVersion) return;
+                                        if (ok) _hasUsedAdThisOpen = true;
+                                        RefreshAdButtonState();
+                                        if (ok) HandleAdRewardAsync(asked);
+                                      }});
 }
 
 void HeatLotteryPanel::CreditNow(const std::vector<LotteryResult>& results) {
@@ -483,14 +485,14 @@ void HeatLotteryPanel::CreditNow(const std::vector<LotteryResult>& results) {
   Account::Instance()->Save(SaveData::Game);
 }
 
-Task<> HeatLotteryPanel::HandleAdRewardAsync() {
+Task<> HeatLotteryPanel::HandleAdRewardAsync(HeatEngineManager::DaysJackpots asked) {
   if (!_lastSettledResult) co_return;
   FullScreenBtn->GetNode().SetActive(false);
   AdBtn->GetNode().SetActive(false);
   if (_lastSettledResult->IsJackpot) {
     co_await PlayJackpotAdReward(*_lastSettledResult);
   } else {
-    co_await PlayExtraLotteryByAd();
+    co_await PlayExtraLotteryByAd(std::move(asked));
   }
 }
 
@@ -512,11 +514,11 @@ Task<> HeatLotteryPanel::PlayJackpotAdReward(LotteryResult result) {
   ShowFullScreenButton(ContinueCaption);
 }
 
-Task<> HeatLotteryPanel::PlayExtraLotteryByAd() {
+Task<> HeatLotteryPanel::PlayExtraLotteryByAd(HeatEngineManager::DaysJackpots asked) {
   ResultText->SetText("");
   Wheel->ResetWheel();
   FullScreenBtn->SetText(StartCaption);
-  const std::vector<LotteryResult> results = HeatEngineManager::Instance()->ExecuteLotteryFree();
+  const std::vector<LotteryResult> results = HeatEngineManager::Instance()->ExecuteLotteryFree(std::move(asked));
   if (results.empty()) {
     ShowFullScreenButton(ContinueCaption);
     co_return;

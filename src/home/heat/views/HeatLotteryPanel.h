@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "game/startup/audio/AudioManagerExpend.h"
 #include "home/heat/HeatEngineLottery.h"
+#include "home/heat/HeatEngineManager.h"
 #include "home/heat/views/LotteryWheelComponent.h"
 #include "home/heat/views/MeteorTextImpact.h"
 #include "ui/motion/ObjectShake.h"
@@ -78,9 +79,9 @@ class HeatLotteryPanel : public SW_AbstractModule {
   Task<> DispatchReward(LotteryResult result, bool grantReward);
   Task<> SpinWheelWithLiveResult(int targetSectorIndex);
   Task<> PlayResultTipAsync(LotteryResult result);
-  Task<> HandleAdRewardAsync();
+  Task<> HandleAdRewardAsync(HeatEngineManager::DaysJackpots asked);
   Task<> PlayJackpotAdReward(LotteryResult result);
-  Task<> PlayExtraLotteryByAd();
+  Task<> PlayExtraLotteryByAd(HeatEngineManager::DaysJackpots asked);
   Task<> ReturnStarIfNeeded();
   // Credits the amounts now, for the turns that the ad bought.
   static void CreditNow(const std::vector<LotteryResult>& results);
