@@ -113,10 +113,7 @@ class ClaimAndPayTest : public BootTest {
 
   // The game document takes nothing, while the small files still do, as on a disk that is nearly full.
   static void RefuseTheGameDocument() {
-    const std::string game = SaveManager::Instance()->PathOf(SaveData::Game, Account::Instance()->LocalId());
-    Singletons::Get<DiskGate>().Allows = [game](DiskOperation operation, const std::filesystem::path& path) {
-      return operation == DiskOperation::Read || !path.string().starts_with(game);
-    };
+    RefuseChangesTo(SaveManager::Instance()->PathOf(SaveData::Game, Account::Instance()->LocalId()));
   }
 
   // Launches at the shop, where the free five is ready.

@@ -15,6 +15,7 @@
 #include "institute/research/ResearchInstituteMgr.h"
 #include "story/dialogue/StoryManager.h"
 #include "support/BootTest.h"
+#include "support/DiskFailure.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIPanel.h"
 
@@ -122,6 +123,13 @@ TEST_F(ConsoleTest, CommandsClampAndRefuseAsTheyShould) {
   }
   EXPECT_EQ(HeatEngineManager::Instance()->Data().Heat, 100);
   EXPECT_EQ(ResearchInstituteMgr::Data().DaysToExpo, 0);
+}
+
+TEST_F(ConsoleTest, SaveSaysWhetherTheDocumentsWereWritten) {
+  EXPECT_EQ(Run("save"), "存档已保存");
+  ExpectError("写入存档失败");
+  const DiskFailure refused(1, DiskFailure::Crash, DataFolder().Path() / "system");
+  EXPECT_EQ(Run("save"), "<color=red>存档未能写入</color>");
 }
 
 TEST_F(ConsoleTest, TimeFetchTakesOnlyRealDatesAndSignInFollowsTheTrustedClock) {

@@ -37,4 +37,12 @@ void DiskFailure::End() {
   if (DiskGate* gate = Singletons::Find<DiskGate>()) gate->Allows = nullptr;
 }
 
+void RefuseChangesTo(std::string path) {
+  Files::FinishWritesBehind();
+  Singletons::Get<DiskGate>().Allows = [path = std::move(path)](DiskOperation operation,
+                                                                const std::filesystem::path& file) {
+    return operation == DiskOperation::Read || operation == DiskOperation::List || !file.string().starts_with(path);
+  };
+}
+
 }  // namespace sprout

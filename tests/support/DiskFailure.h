@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace sprout {
 
@@ -31,5 +32,10 @@ class DiskFailure {
  private:
   int _remaining;
 };
+
+// Until the gate is lifted (`Singletons::Get<DiskGate>().Allows = nullptr`) or the engine goes, refuses every change to
+// a file whose path begins with `path`, its temporary and backup files included: a disk full for one large file but
+// not for the small ones.
+void RefuseChangesTo(std::string path);
 
 }  // namespace sprout

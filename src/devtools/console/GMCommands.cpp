@@ -200,7 +200,7 @@ std::string GMCommands::Scene(CommandArgs /*args*/) {
 
 std::string GMCommands::Save(CommandArgs /*args*/) {
   Account::Instance()->Save();
-  Account::Instance()->FlushIfDirty();
+  if (!Account::Instance()->FlushIfDirty()) return "<color=red>存档未能写入</color>";
   return "存档已保存";
 }
 

@@ -198,7 +198,13 @@ bool SignInManager::DoSignIn(int dayIndex, bool isAdSignIn, bool isRetroactive, 
   state->GrantRewards(useAdReward, rewardScreenPos);
   data.MarkDaySigned(dayIndex, isRetroactive, isAdSignIn, keepBaseRewardPending);
   state->Status = ESignInStatus::Signed;
-  SaveGame();
+  // A day signed by a tap is written at once, so that a disk that refuses it is told as the tick shows; a video's day
+  // is written after the video's answer, with the video's count.
+  if (isAdSignIn) {
+    SaveGame();
+  } else {
+    Account::Instance()->ForceSave(SaveData::Game);
+  }
   Log::Info("[SignInManager] 第{0}天签到成功，{1}，{2}", dayIndex, KindWord(isAdSignIn), WhenWord(isRetroactive));
   return true;
 }

@@ -8,6 +8,7 @@
 #include "collection/room/CollectionRoomSaveGateway.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
+#include "framework/saves/SaveManager.h"
 #include "framework/text/TimeDateExp.h"
 #include "game/startup/clock/OfflineMgr.h"
 #include "home/heat/HeatEngineConfig.h"
@@ -214,10 +215,9 @@ int64_t GoldPendingOnTheDisk() {
 }
 
 // The room's documents' folder takes nothing, as on a disk that is full.
-void RefuseTheDocuments(const std::filesystem::path& documents) {
-  Singletons::Get<DiskGate>().Allows = [documents](DiskOperation operation, const std::filesystem::path& path) {
-    return operation == DiskOperation::Read || path.parent_path() != documents;
-  };
+// As a disk full for the large game document but not for the small pending income.
+void RefuseTheGameDocument() {
+  RefuseChangesTo(SaveManager::Instance()->PathOf(SaveData::Game, Account::Instance()->LocalId()));
 }
 
 // The cleared income follows the claim's pay to the disk. While the game document cannot be written, the disk still
@@ -228,9 +228,9 @@ TEST_F(CollectionRoomOfflineIncomeServiceTest, AClaimWhoseGameDocumentIsNotWritt
     const char* what;
     std::function<void()> claim;
   } failures[] = {
-      {"the folder refused",
+      {"the game document refused",
        [&] {
-         RefuseTheDocuments(documents);
+         RefuseTheGameDocument();
          Income().ClaimPendingIncome(false, Vec2(1, 1));
          Singletons::Get<DiskGate>().Allows = nullptr;
        }},
@@ -262,14 +262,14 @@ TEST_F(CollectionRoomOfflineIncomeServiceTest, AClaimWhoseGameDocumentIsNotWritt
   }
 }
 
-// A game that quits while the folder still takes nothing comes back with the income unclaimed and offered again.
+// A game that quits while the game document is still refused comes back with the income unclaimed and offered again.
 TEST_F(CollectionRoomOfflineIncomeServiceTest, AQuitWhileTheClaimCannotBeWrittenOffersTheIncomeAgain) {
   Pending().PendingOfflineGold = 500;
   ASSERT_TRUE(CollectionRoomSaveGateway::SavePendingIncomeData());
   ASSERT_TRUE(Account::Instance()->ForceSave(SaveData::Game));
   const int64_t gold = Gold();
   ExpectError("写入存档失败");
-  RefuseTheDocuments(DataFolder() / "system");
+  RefuseTheGameDocument();
   Income().ClaimPendingIncome(false, Vec2(1, 1));
   // The quit's writes meet the same refusal; the gate goes with the engine.
   Restart();

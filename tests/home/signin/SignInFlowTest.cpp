@@ -101,8 +101,9 @@ TEST_F(SignInFlowTest, LevelTwoBringsTheLevelScreenTheStoryAndTheCalendarAndSeve
   ExpectSoundScreen();
 }
 
-// A day signed in while the documents' folder takes nothing shows its tick and its gold; the pause's write that fails
-// after it is told on screen as soon as the game is back, so that the player knows the day is not yet kept.
+// A day signed in while the documents' folder takes nothing shows its tick and its gold, and the write that fails with
+// it is told on screen at once, so that the player knows the day is not yet kept; the pause's that fails after it is
+// the same stretch of failures, and is not told again.
 TEST_F(SignInFlowTest, ASignInThatCannotBeWrittenIsToldOnScreen) {
   LaunchPastTheOpening({1080, 1920});
   RunUntil([] { return IsOpen(UIPanel::UserInfoPanel); });
@@ -116,11 +117,13 @@ TEST_F(SignInFlowTest, ASignInThatCannotBeWrittenIsToldOnScreen) {
   Do("tap Day1");
   Do("run 1");
   EXPECT_TRUE(Record().IsDaySigned(1));
-  EXPECT_NE(TextAt("PropTipPanel/Second/Line/Text"), Account::UnwrittenNotice);
+  EXPECT_EQ(TextAt("PropTipPanel/Second/Line/Text"), Account::UnwrittenNotice);
+  Do("run 5");
+  ASSERT_NE(TextAt("PropTipPanel/Second/Line/Text"), Account::UnwrittenNotice);
   Do("pause");
   Do("resume");
   Do("run 0.2");
-  EXPECT_EQ(TextAt("PropTipPanel/Second/Line/Text"), Account::UnwrittenNotice);
+  EXPECT_NE(TextAt("PropTipPanel/Second/Line/Text"), Account::UnwrittenNotice);
   Singletons::Get<DiskGate>().Allows = nullptr;
 }
 
