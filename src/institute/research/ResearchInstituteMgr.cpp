@@ -515,19 +515,16 @@ void ResearchInstituteMgr::UpdateRankState() {
 void ResearchInstituteMgr::CheckDailyReset() {
   ResearchInstituteData& data = Data();
   if (!HasDayTurned(DateOfDayNumber(data.LastUpdateDate), Clock::Now())) return;
-  const int today = TodayKey();
-  data.LastUpdateDate = today;
+  data.LastUpdateDate = TodayKey();
   data.TodaySubmitCount = 0;
   data.TodayStageCount = 0;
   data.IsDailyReportClaimed = false;
   data.IsEveningReportClaimed = false;
   data.DailyReportTimestamp = 0;
   // The free pass keeps a day of its own, on the trusted clock, which may have turned before this one was asked: a
-  // pass taken on that day stays taken, or it would be free twice.
-  if (PlantV3ProtocolAutoSkipTimeService().IsDailyFreeGrantAvailable()) {
-    data.PlantV3ProtocolAutoSkipDailyFreeDate = today;
-    data.PlantV3ProtocolAutoSkipDailyFreeClaimed = false;
-  }
+  // pass taken on that day stays taken, or it would be free twice. Its day comes from its own clock, since the device's
+  // date put there could hold the pass a day when the two clocks differ.
+  PlantV3ProtocolAutoSkipTimeService().RenewDailyFreeGrant();
   SaveGame();
 }
 

@@ -120,6 +120,24 @@ TEST_F(DailyRecordsTest, AClockSetBackADayAndThenRightKeepsTheDay) {
   ExpectAll(false, "the next day");
 }
 
+// The institute's new day dates the pass's free activation; taken under a clock set back a day, it stays that day's,
+// and is not free again when the clock is right.
+TEST_F(DailyRecordsTest, APassTakenWhileAClockSetBackHoldsItsDayStaysTakenWhenItIsRight) {
+  // The game makes the institute at each launch.
+  ResearchInstituteMgr::Instance()->GetInfo();
+  ASSERT_TRUE(PlantV3ProtocolAutoSkipTimeService().IsDailyFreeGrantAvailable());
+  LaunchAt(StartTime().AddDays(-1).AddHours(2));
+  ResearchInstituteMgr::Instance()->GetInfo();
+  PlantV3ProtocolAutoSkipConfig config;
+  ASSERT_GT(PlantV3ProtocolAutoSkipTimeService().GrantDailyFreeTime(&config), 0);
+  LaunchAt(StartTime().AddHours(3));
+  ResearchInstituteMgr::Instance()->GetInfo();
+  EXPECT_FALSE(PlantV3ProtocolAutoSkipTimeService().IsDailyFreeGrantAvailable());
+  LaunchAt(StartTime().AddDays(1));
+  ResearchInstituteMgr::Instance()->GetInfo();
+  EXPECT_TRUE(PlantV3ProtocolAutoSkipTimeService().IsDailyFreeGrantAvailable());
+}
+
 TEST_F(DailyRecordsTest, ADayLeftByAClockAYearAheadOrBehindGivesWayWhenItIsRight) {
   for (const int years : {1, -1}) {
     const DateTime wrong = Clock::Now().AddDays(365 * years);

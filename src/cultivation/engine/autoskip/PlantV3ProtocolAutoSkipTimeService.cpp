@@ -25,8 +25,11 @@ DateTime LocalNow() {
   return stamp > 0 ? TimeDateExp::GetDateTime13(stamp) : Clock::Now();
 }
 
-int TodayKey() {
-  return GameManager::GetDayKey(LocalNow());
+// The day that the free pass is kept for now: the stored one until it has turned, else today.
+int FreeGrantDayKey(const ResearchInstituteData& institute) {
+  const DateTime now = LocalNow();
+  const int stored = institute.PlantV3ProtocolAutoSkipDailyFreeDate;
+  return HasDayTurned(DateOfDayNumber(stored), now) ? GameManager::GetDayKey(now) : stored;
 }
 
 }  // namespace
@@ -47,6 +50,14 @@ bool PlantV3ProtocolAutoSkipTimeService::IsDailyFreeGrantAvailable() const {
          HasDayTurned(DateOfDayNumber(institute.PlantV3ProtocolAutoSkipDailyFreeDate), LocalNow());
 }
 
+void PlantV3ProtocolAutoSkipTimeService::RenewDailyFreeGrant() const {
+  if (!IsDailyFreeGrantAvailable()) return;
+  ResearchInstituteData& institute = *GameData().ResearchInstituteData;
+  // Dated now, so that a pass taken later under a clock set back a day keeps this day and is not free again.
+  institute.PlantV3ProtocolAutoSkipDailyFreeDate = FreeGrantDayKey(institute);
+  institute.PlantV3ProtocolAutoSkipDailyFreeClaimed = false;
+}
+
 float PlantV3ProtocolAutoSkipTimeService::GrantAdTime(const PlantV3ProtocolAutoSkipConfig* config) const {
   const float kept = config && config->StackAdDuration() ? RemainingSeconds() : 0;
   float duration = config ? config->AdGrantSeconds() + kept : 0;
@@ -63,7 +74,8 @@ float PlantV3ProtocolAutoSkipTimeService::GrantDailyFreeTime(const PlantV3Protoc
   if (granted <= 0) return 0;
 
   ResearchInstituteData& institute = *GameData().ResearchInstituteData;
-  institute.PlantV3ProtocolAutoSkipDailyFreeDate = TodayKey();
+  // A day kept ahead stays so: the pass taken now is that day's, or it would be free again when that day comes.
+  institute.PlantV3ProtocolAutoSkipDailyFreeDate = FreeGrantDayKey(institute);
   institute.PlantV3ProtocolAutoSkipDailyFreeClaimed = true;
   Account::Instance()->Save(SaveData::Game);
   return granted;

@@ -12,6 +12,8 @@ class PlantV3ProtocolAutoSkipTimeService {
   bool HasActiveTime() const { return RemainingSeconds() > 0; }
   // Once for each local day.
   bool IsDailyFreeGrantAvailable() const;
+  // At the institute's new day: offers the free grant again once its own day has turned, dated by its own clock.
+  void RenewDailyFreeGrant() const;
 
   // Both give the seconds that were really added. No configuration grants none.
   float GrantAdTime(const PlantV3ProtocolAutoSkipConfig* config) const;
