@@ -1,8 +1,8 @@
 #include <map>
 
 #include "engine/system/Random.h"
-#include "game/startup/clock/OfflineMgr.h"
 #include "game/startup/account/AccountRecords.h"
+#include "game/startup/clock/OfflineMgr.h"
 #include "home/achievements/AchievementMgr.h"
 #include "home/heat/HeatEngineConfig.h"
 #include "home/heat/HeatEngineData.h"
