@@ -6,6 +6,7 @@
 #include "framework/saves/SaveManager.h"
 #include "game/startup/saves/AccountSaveConfigs.h"
 #include "support/Accounts.h"
+#include "support/DiskFailure.h"
 #include "support/LogCheck.h"
 #include "support/PanelTest.h"
 
@@ -29,10 +30,11 @@ class UnwrittenNoticeTest : public PanelTest {
 
   // The game document's file, and its side files, take nothing.
   static void RefuseTheGameDocument(bool refused) {
-    const std::string path = SaveManager::Instance()->PathOf(SaveData::Game, Player().LocalId());
-    Singletons::Get<DiskGate>().Allows = [path, refused](DiskOperation operation, const std::filesystem::path& file) {
-      return !refused || operation == DiskOperation::Read || !file.string().starts_with(path);
-    };
+    if (!refused) {
+      Singletons::Get<DiskGate>().Allows = nullptr;
+      return;
+    }
+    RefuseChangesTo(SaveManager::Instance()->PathOf(SaveData::Game, Player().LocalId()));
   }
 
   static bool IsShown() {
