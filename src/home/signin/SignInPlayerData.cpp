@@ -50,7 +50,14 @@ bool SignInPlayerData::IsTodaySigned() const {
 
 int SignInPlayerData::GetCurrentCycleDay() const {
   if (!CurrentCycleTimeHandler) return 1;
-  return std::max(1, SignInClock::DaysFrom(CurrentCycleTimeHandler->StartTime()) + 1);
+  const DateTime start = CurrentCycleTimeHandler->StartTime();
+  int days = SignInClock::DaysFrom(start);
+  // While a clock set back holds the day of the last sign-in, the week stays on that day, so that a day missed before
+  // it is not offered again as today's.
+  if (IsTodaySigned()) {
+    days = std::max(days, int(std::lround((LastSignInTimeHandler->StartTime().Date() - start.Date()).TotalDays())));
+  }
+  return std::max(1, days + 1);
 }
 
 bool SignInPlayerData::IsNeedResetCycle(int cycleDays) const {

@@ -97,6 +97,29 @@ TEST_F(SignInManagerTest, AClockSetBackADayGivesTheFirstDayAndNoReset) {
   EXPECT_EQ(SignIn()->GetCurrentCycleDay(), 1);
 }
 
+// The week stays on the day of its last sign-in while a clock set back a day holds that day: a day missed before it is
+// not offered again as today's, free of its video.
+TEST_F(SignInManagerTest, AClockSetBackADayKeepsTheWeekOnTheDayLastSigned) {
+  // A week begun two days ago, whose first day was signed and its second missed.
+  Record().CurrentCycleTimeHandler = std::make_shared<OfflineTimeHandler>(
+      TimeDateExp::ToTimeStamp13(OfflineMgr::NowLocalTime() - TimeSpan::FromDays(2)), 0.0f);
+  Record().SignedDays = {1};
+  SignIn()->RefreshDayStates();
+  ASSERT_TRUE(SignIn()->DoNormalSignIn());
+  const std::vector<ESignInStatus> third{Signed, Retroactive, Signed, Locked, Locked, Locked, Locked};
+  ASSERT_EQ(Statuses(), third);
+  for (const DateTime when : {StartTime().AddDays(-1), StartTime().AddHours(1)}) {
+    SCOPED_TRACE(when.Format("yyyy-MM-dd HH:mm"));
+    OfflineMgr::Instance()->InitStartTime(nullptr, TimeDateExp::ToTimeStamp13(when));
+    RunFrames(2);
+    EXPECT_EQ(SignIn()->GetCurrentCycleDay(), 3);
+    EXPECT_EQ(Statuses(), third);
+    EXPECT_FALSE(SignIn()->CanClaimNormalSignToday());
+  }
+  Pass(Day);
+  EXPECT_EQ(Statuses(), (std::vector{Signed, Retroactive, Signed, Available, Locked, Locked, Locked}));
+}
+
 // Else the week would stand on its first day, already signed, until the wrong clock's day came.
 TEST_F(SignInManagerTest, AWeekBegunByAClockFarAheadStartsAgainToday) {
   SignIn()->RefreshDayStates();
