@@ -22,8 +22,9 @@ void PropTipPanel::OnOpenView(const SW_ViewData& msgData) {
   if (msgData.MsgCount() > 0) EventManager::Instance()->SendEvent(GameEventCode::PropTip, msgData[0]);
 }
 
-void PropTipPanel::Enqueue(Line& line, std::string text) {
+void PropTipPanel::Enqueue(Line& line, std::string text, bool isKept) {
   line.Queued = std::move(text);
+  line.IsQueuedKept = isKept;
   if (line.HasLock || line.Animator->GetNode().IsActiveSelf()) Interrupt(line);
   ShowNext(line);
 }
@@ -31,6 +32,7 @@ void PropTipPanel::Enqueue(Line& line, std::string text) {
 void PropTipPanel::ShowNext(Line& line) {
   if (line.HasLock || !line.Queued) return;
   line.HasLock = true;
+  line.IsShownKept = line.IsQueuedKept;
   line.Text->SetText(*std::exchange(line.Queued, std::nullopt));
   line.Animator->GetNode().SetActive(true);
   ViewServices::PlaySound(SeAudio::PropTip, SoundVolume);
@@ -50,6 +52,13 @@ void PropTipPanel::Interrupt(Line& line) {
   }
   line.Animator->GetNode().SetActive(false);
   line.HasLock = false;
+}
+
+void PropTipPanel::OnInterruptPropTip(const EventArg&) {
+  for (Line* line : {&_firstLine, &_secondLine}) {
+    if (!line->IsQueuedKept) line->Queued.reset();
+    if (!(line->HasLock && line->IsShownKept)) Interrupt(*line);
+  }
 }
 
 void PropTipPanel::ResetLines() {

@@ -24,13 +24,19 @@ class PropTipPanel : public SW_AbstractModule {
     bool IgnoreComplete = false;
     // Only the newest text ever waits.
     std::optional<std::string> Queued;
+    // Whether the text waiting, and the one shown, stay through an interrupt.
+    bool IsQueuedKept = false;
+    bool IsShownKept = false;
   };
 
-  void OnPropTip(const EventArg& event) { Enqueue(_firstLine, event.GetValue<std::string>(0)); }
-  void OnPropTip2(const EventArg& event) { Enqueue(_secondLine, event.GetValue<std::string>(0)); }
-  void OnInterruptPropTip(const EventArg&) { ResetLines(); }
+  void OnPropTip(const EventArg& event) { Enqueue(_firstLine, event.GetValue<std::string>(0), false); }
+  void OnPropTip2(const EventArg& event) {
+    Enqueue(_secondLine, event.GetValue<std::string>(0), event.GetValue<bool>(1));
+  }
+  // Gains cut the banner short, but for a text that is kept.
+  void OnInterruptPropTip(const EventArg&);
 
-  void Enqueue(Line& line, std::string text);
+  void Enqueue(Line& line, std::string text, bool isKept);
   void ShowNext(Line& line);
   void OnLineComplete(Line& line);
   void Interrupt(Line& line);

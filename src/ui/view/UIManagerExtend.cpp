@@ -16,10 +16,10 @@ AssetHandle LoadTipPicture(std::string_view spriteName) {
   return ViewServices::Get().RequestAsset(fmt::format("Texture/Tip/{}", spriteName));
 }
 
-void ShowBanner(int eventCode, std::string_view text) {
+void ShowBanner(int eventCode, std::string_view text, bool isKept = false) {
   SW_Controller& controller = *UIManager::Instance();
   if (!controller.IsOpenedView(UIPanel::PropTipPanel)) controller.OpenView(UIPanel::PropTipPanel);
-  EventManager::Instance()->SendEvent(eventCode, text);
+  EventManager::Instance()->SendEvent(eventCode, text, isKept);
 }
 
 }  // namespace
@@ -77,8 +77,8 @@ void OpenPropTip(std::string_view text) {
   ShowBanner(GameEventCode::PropTip, text);
 }
 
-void OpenProp2Tip(std::string_view text) {
-  ShowBanner(GameEventCode::Prop2Tip, text);
+void OpenProp2Tip(std::string_view text, bool isKept) {
+  ShowBanner(GameEventCode::Prop2Tip, text, isKept);
 }
 
 }  // namespace sprout::UIManagerExtend

@@ -32,9 +32,10 @@ void OpenImageTip(std::string_view title, std::string_view text, std::string_vie
 void OpenImageTip(std::string_view title, std::string_view text, std::string_view spriteName, Callback<> confirm,
                   Callback<> cancel);
 
-// The banner's first and second line.
+// The banner's first and second line. A text kept on the second line stays through the interrupt with which gains cut
+// the banner short: a notice that the player must see.
 void OpenPropTip(std::string_view text);
-void OpenProp2Tip(std::string_view text);
+void OpenProp2Tip(std::string_view text, bool isKept = false);
 
 }  // namespace UIManagerExtend
 }  // namespace sprout

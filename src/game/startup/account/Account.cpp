@@ -80,7 +80,11 @@ bool Account::IsDirty(SaveData kind) const {
 bool Account::ForceSave(SaveData kind) {
   if (kind != SaveData::Game && kind != SaveData::System) return true;
   TakeWritesBehind();
-  return kind == SaveData::Game ? WriteGameAndWhatFollows() : WriteNow(kind);
+  if (kind == SaveData::Game) return WriteGameAndWhatFollows();
+  if (!_dirtyGame) return WriteNow(kind);
+  // Nor does the system document go ahead of changes to the game's: their write takes it along, or it waits.
+  _dirtySystem = true;
+  return WriteGameAndWhatFollows() && !_dirtySystem;
 }
 
 bool Account::ForceSaveFollowedBy(std::string file, std::function<bool()> write) {
@@ -121,9 +125,17 @@ bool Account::FlushIfDirty() {
 }
 
 void Account::WriteBehind(SaveData kind) {
-  if (kind == SaveData::System) WriteOneBehind(kind);
-  if (kind != SaveData::Game) return;
-  if (!WriteOneBehind(kind)) {
+  if (kind != SaveData::Game && kind != SaveData::System) return;
+  if (kind == SaveData::System) {
+    // Skipped on the disk's thread should a write of the game document behind it have failed.
+    if (!_dirtyGame) {
+      WriteOneBehind(kind, _unwrittenGame);
+      return;
+    }
+    // The game document's changes go first, and take it along.
+    _dirtySystem = true;
+  }
+  if (!WriteOneBehind(SaveData::Game)) {
     HearGameWrite(false);
     return;
   }
@@ -142,7 +154,14 @@ bool Account::WriteOneBehind(SaveData kind, std::shared_ptr<const std::atomic<bo
   const auto heard = kind == SaveData::Game ? _gameBehind : nullptr;
   const auto written = [unwritten, heard](bool isWritten) {
     *unwritten = !isWritten;
-    if (heard) *heard = isWritten ? BehindOutcome::Written : BehindOutcome::Failed;
+    if (!heard) return;
+    // A failure after a write that worked, both since the last frame, starts a stretch of its own.
+    BehindOutcome last = heard->load();
+    BehindOutcome next = BehindOutcome::Written;
+    do {
+      const bool isAfterAWrite = last == BehindOutcome::Written || last == BehindOutcome::WrittenThenFailed;
+      if (!isWritten) next = isAfterAWrite ? BehindOutcome::WrittenThenFailed : BehindOutcome::Failed;
+    } while (!heard->compare_exchange_weak(last, next));
   };
   std::function<bool()> mayWrite;
   if (unlessUnwritten) mayWrite = [unlessUnwritten] { return !*unlessUnwritten; };
@@ -164,6 +183,7 @@ void Account::TakeWritesBehind() {
 
 void Account::HearWritesBehind() {
   const BehindOutcome behind = _gameBehind->exchange(BehindOutcome::None);
+  if (behind == BehindOutcome::WrittenThenFailed) HearGameWrite(true);
   if (behind != BehindOutcome::None) HearGameWrite(behind == BehindOutcome::Written);
 }
 
@@ -185,8 +205,9 @@ void Account::TellUnwritten() {
   SW_Controller& views = *UIManager::Instance();
   if (!views.HasViewTable(UIPanel::PropTipPanel)) return;
   _isUnwrittenNoticeDue = false;
-  // On the banner's second line, so that a screen's own word on the same failure (the room's refusal) stays in view.
-  UIManagerExtend::OpenProp2Tip(UnwrittenNotice);
+  // On the banner's second line, so that a screen's own word on the same failure (the room's refusal) stays in view;
+  // kept there through the gains that would cut the banner short, since it is told only once.
+  UIManagerExtend::OpenProp2Tip(UnwrittenNotice, /*isKept=*/true);
 }
 
 void Account::OnCreateMge() {

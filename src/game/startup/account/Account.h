@@ -51,8 +51,9 @@ class Account : public MgrBase<Account> {
   bool IsDirty(SaveData kind) const;
   // These write, and answer whether all went well. A document that could not be written stays dirty. Once the game
   // document is written, ForceSave writes the system document too when it has changes, as a pause does, so that a
-  // claim marked there reaches the disk with what it paid; the answer is still the game document's. While the game
-  // document cannot be written the system document waits, dirty, for the next write that works.
+  // claim marked there reaches the disk with what it paid; the answer is still the game document's. Asked for the
+  // system document while the game's has changes, it writes the game's first. While the game document cannot be
+  // written the system document waits, dirty, for the next write that works.
   bool ForceSave(SaveData kind);
   bool FlushIfDirty();
   // Writes the game document at once, and then `write`, a file that must not reach the disk before it (the room's
@@ -88,7 +89,7 @@ class Account : public MgrBase<Account> {
 
  private:
   // What the disk's thread last heard of a write behind of the game document.
-  enum class BehindOutcome { None, Written, Failed };
+  enum class BehindOutcome { None, Written, Failed, WrittenThenFailed };
 
   // Makes what is missing, and brings both up to date.
   void CompleteDocuments();

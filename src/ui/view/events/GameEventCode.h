@@ -4,7 +4,7 @@
 namespace sprout::GameEventCode {
 
 inline constexpr int PropTip = 10000;           // text
-inline constexpr int Prop2Tip = 10003;          // text
+inline constexpr int Prop2Tip = 10003;          // text; [kept through an interrupt]
 inline constexpr int AddGold = 10004;           // amount, negative to spend; [show the banner]
 inline constexpr int AddRP = 10005;             // amount; [show the banner]
 inline constexpr int InterruptPropTip = 10006;  // nothing

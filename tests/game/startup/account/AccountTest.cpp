@@ -156,7 +156,8 @@ TEST_F(AccountTest, AWriteOfTheGameDocumentTakesTheSystemDocumentsChangesWithIt)
   }
 }
 
-// The ways in which the game document is written with the system document's changes after it.
+// The ways in which the game document is written with the system document's changes after it: a write of the system
+// document alone takes the game document's changes first.
 struct GameWrite {
   const char* What;
   std::function<void(Account&)> Write;
@@ -165,6 +166,8 @@ const GameWrite GameWrites[] = {
     {"at a pause or a quit", [](Account& account) { account.FlushIfDirty(); }},
     {"at once", [](Account& account) { account.ForceSave(SaveData::Game); }},
     {"behind the frame", [](Account& account) { account.WriteBehind(SaveData::Game); }},
+    {"the system document at once", [](Account& account) { account.ForceSave(SaveData::System); }},
+    {"the system document behind the frame", [](Account& account) { account.WriteBehind(SaveData::System); }},
 };
 
 struct OnDisk {

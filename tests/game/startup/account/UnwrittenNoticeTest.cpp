@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "engine/system/Files.h"
+#include "engine/system/WritesBehind.h"
 #include "framework/saves/SaveManager.h"
 #include "game/startup/saves/AccountSaveConfigs.h"
 #include "support/Accounts.h"
 #include "support/DiskFailure.h"
 #include "support/LogCheck.h"
 #include "support/PanelTest.h"
+#include "ui/view/UIManagerExtend.h"
 
 namespace sprout {
 namespace {
@@ -67,6 +69,38 @@ TEST_F(UnwrittenNoticeTest, TheFirstFailedWriteIsToldOnTheNextFrameAndTheRestOfT
   EXPECT_TRUE(Player().ForceSave(SaveData::Game));
   RefuseTheGameDocument(true);
   EXPECT_FALSE(Player().ForceSave(SaveData::Game));
+  RunFrames(1);
+  EXPECT_EQ(Notices, 2);
+  Singletons::Get<DiskGate>().Allows = nullptr;
+}
+
+// A gain cuts the banner short as it arrives, but not the notice, which is told only once.
+TEST_F(UnwrittenNoticeTest, TheNoticeStaysThroughTheGainsThatFollow) {
+  RefuseTheGameDocument(true);
+  EXPECT_FALSE(Player().ForceSave(SaveData::Game));
+  RunFrames(1);
+  ASSERT_EQ(Notices, 1);
+  RunFrames(2);
+  Bus().SendEvent(GameEventCode::InterruptPropTip);
+  UIManagerExtend::OpenPropTip("科技点 +15");
+  RunSeconds(MotionSeconds);
+  EXPECT_TRUE(IsShown());
+  EXPECT_EQ(Notices, 1);
+  Singletons::Get<DiskGate>().Allows = nullptr;
+}
+
+// A write behind that works and one that fails, both before the next frame, end one stretch and start another.
+TEST_F(UnwrittenNoticeTest, AWriteBehindThatWorksAndOneThatFailsWithinAFrameAreToldAgain) {
+  RefuseTheGameDocument(true);
+  EXPECT_FALSE(Player().ForceSave(SaveData::Game));
+  RunFrames(1);
+  ASSERT_EQ(Notices, 1);
+  for (const bool refused : {false, true}) {
+    RefuseTheGameDocument(refused);
+    Player().Save(SaveData::Game);
+    Player().WriteBehind(SaveData::Game);
+    Files::FinishWritesBehind();
+  }
   RunFrames(1);
   EXPECT_EQ(Notices, 2);
   Singletons::Get<DiskGate>().Allows = nullptr;
