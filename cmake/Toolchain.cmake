@@ -10,7 +10,14 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Replays are exact only if every float operation is rounded as written, hence no contraction.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
-add_link_options(-fuse-ld=mold)
+# LLVM's linker of the compiler's own release. Debian 12's mold (1.10) can begin the part that turns read-only after
+# relocation in a page that no loadable segment maps, which the loader refuses, and whether it does moves with every
+# change of the code; tests/tools/LinkedProgramsTest.cpp reads each program's layout.
+add_link_options(-fuse-ld=lld)
+# Sources are named by their path in the project (src/engine/...), in debug information, __FILE__ and coverage alike,
+# so that a build does not depend on where the project was cloned. A debugger started at the top of the clone finds
+# them as they stand; from elsewhere, tell it that folder (gdb: directory PATH).
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -ffile-compilation-dir=.)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")

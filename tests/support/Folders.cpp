@@ -3,14 +3,17 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "playtest/BuildFolders.h"
+
 namespace sprout {
 
 std::filesystem::path SourceFolder() {
-  return SPROUT_SOURCE_DIR;
+  static const std::filesystem::path folder = SourceFolderOfBuild(BuildFolder());
+  return folder;
 }
 
 std::filesystem::path BuildFolder() {
-  return SPROUT_BUILD_DIR;
+  return ProgramFolder();
 }
 
 TemporaryFolder::TemporaryFolder() {

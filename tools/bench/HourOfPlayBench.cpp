@@ -17,6 +17,7 @@
 #include "idle/AFKManager.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
+#include "playtest/BuildFolders.h"
 #include "playtest/Driver.h"
 #include "ui/view/events/EventManager.h"
 #include "ui/view/events/GameEventCode.h"
@@ -47,7 +48,7 @@ std::filesystem::path Folder(std::string_view name) {
 // A new player's road by taps, from the opening comic and stories through the first run to the verdict on the first
 // plant: tools/playtest/road.txt, less its screenshots. Gives the commands that failed.
 int PlayRoad(Driver& driver) {
-  std::ifstream road(SPROUT_SOURCE_DIR "/tools/playtest/road.txt");
+  std::ifstream road(SourceFolderOfBuild(ProgramFolder()) / "tools/playtest/road.txt");
   int failed = 0;
   for (std::string line; std::getline(road, line);) {
     if (line.empty() || line.starts_with('#') || line.starts_with("shot ")) continue;
