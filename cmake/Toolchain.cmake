@@ -31,6 +31,13 @@ endif()
 
 if(SPROUT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # The undefined-behaviour checks take the name of their file as the compiler was given it, which the prefix map
+  # above leaves alone: strip the folders down to the top of the clone, so that they too say src/engine/... (a header
+  # of the system loses as many leading folders, or all but its name).
+  string(REGEX MATCHALL "[^/]+" folders "${PROJECT_SOURCE_DIR}")
+  list(LENGTH folders depth)
+  math(EXPR depth "${depth} + 1")
+  add_compile_options(-fsanitize-undefined-strip-path-components=${depth})
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -1,10 +1,18 @@
+#include <cstring>
 #include <fstream>
+#include <set>
 
 #include <elf.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
 #include "support/Folders.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SPROUT_LINKED_UNDER_ASAN 1
+#endif
+#endif
 
 namespace sprout {
 namespace {
@@ -57,6 +65,41 @@ std::vector<Elf64_Phdr> ReadSegments(const std::filesystem::path& program) {
     throw std::runtime_error(fmt::format("{} ends inside its program headers", program.string()));
   }
   return segments;
+}
+
+// The first string in `program` that names something at the top of `clone` (a folder such as src, or a file) by its
+// absolute path, or nothing. Only such names count, so that a clone at a short path such as /a is not taken for a
+// program's "/a/" that means something else.
+std::optional<std::string> PathIntoClone(const std::filesystem::path& program, const std::filesystem::path& clone) {
+  std::set<std::string, std::less<>> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(clone))
+    entries.insert(entry.path().filename().string());
+  const std::string prefix = clone.string() + "/";
+  constexpr size_t Chunk = size_t(1) << 24;
+  // A string found near the end of what has been read is looked at again with the next chunk, in whole.
+  const size_t overlap = prefix.size() + 256;
+  std::ifstream file(program, std::ios::binary);
+  std::string buffer;
+  for (bool last = false; !last;) {
+    const size_t kept = buffer.size();
+    buffer.resize(kept + Chunk);
+    file.read(buffer.data() + kept, std::streamsize(Chunk));
+    buffer.resize(kept + size_t(file.gcount()));
+    last = !file;
+    const size_t searched = last ? buffer.size() : buffer.size() - std::min(buffer.size(), overlap);
+    for (const char* at = buffer.data();; ++at) {
+      at = static_cast<const char*>(
+          memmem(at, size_t(buffer.data() + buffer.size() - at), prefix.data(), prefix.size()));
+      if (!at || size_t(at - buffer.data()) >= searched) break;
+      const std::string_view rest(at, std::min<size_t>(buffer.data() + buffer.size() - at, prefix.size() + 200));
+      const std::string_view string = rest.substr(0, rest.find('\0'));
+      const std::string_view name =
+          string.substr(prefix.size(), string.find_first_of("/:)'\" ", prefix.size()) - prefix.size());
+      if (entries.contains(name)) return std::string(string);
+    }
+    buffer.erase(0, searched);
+  }
+  return std::nullopt;
 }
 
 Elf64_Phdr Segment(uint32_t type, uint64_t address, uint64_t size) {
@@ -114,6 +157,44 @@ TEST(LinkedProgramsTest, EveryProgramThatTheBuildLinksCanBeLoaded) {
     EXPECT_THAT(UnmappedRelroPages(ReadSegments(program), pageSize), testing::IsEmpty())
         << program << ": the loader would refuse it, for its GNU_RELRO starts in or crosses a page that none of its "
         << "loadable segments maps";
+  }
+}
+
+TEST(LinkedProgramsTest, FindsAPathIntoTheCloneThatAProgramHolds) {
+  using namespace std::string_literals;
+  const TemporaryFolder folder;
+  const std::filesystem::path clone = folder.Path() / "clone";
+  std::filesystem::create_directories(clone / "src");
+  const std::string path = (clone / "src/engine/core/Log.cpp").string();
+  // Across the end of the first chunk that is read, so that the overlap is tried too.
+  std::string across(size_t(1) << 24, 'x');
+  across.replace(across.size() - 3, 3, path.substr(0, 3));
+  const struct {
+    std::string_view Name;
+    std::string Content;
+    std::optional<std::string> Found;
+  } cases[] = {
+      {"none", "a program that names src/engine/core/Log.cpp", std::nullopt},
+      {"a file of the clone", "\0ab"s + path + "\0cd"s, path},
+      {"the clone's own folder alone", clone.string() + "/\0"s + clone.string(), std::nullopt},
+      {"a folder that the clone does not hold", clone.string() + "/assets/x.png", std::nullopt},
+      {"split across two chunks", across + path.substr(3) + "\0"s, path},
+  };
+  for (const auto& each : cases) {
+    const std::filesystem::path program = folder.Write("program", each.Content);
+    EXPECT_EQ(PathIntoClone(program, clone), each.Found) << each.Name;
+  }
+}
+
+TEST(LinkedProgramsTest, NoProgramHoldsThePathOfItsClone) {
+#ifdef SPROUT_LINKED_UNDER_ASAN
+  GTEST_SKIP() << "the sanitizers name a file's module and its lambdas' types by the path that the compiler was given";
+#endif
+  std::ifstream lines(BuildFolder() / "linked-programs.txt");
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty()) continue;
+    EXPECT_EQ(PathIntoClone(line, SourceFolder()), std::nullopt)
+        << line << " holds the path where the project is cloned, so its layout moves with that path";
   }
 }
 
