@@ -6,6 +6,7 @@
 #include "collection/room/CollectionRoomSaveGateway.h"
 #include "cultivation/strategy/catalogue/IllustratedMessagePackStorage.h"
 #include "cultivation/strategy/catalogue/IllustratedSaveGateway.h"
+#include "engine/host/Application.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Random.h"
@@ -13,6 +14,7 @@
 #include "framework/loop/GameUpdateMgr.h"
 #include "framework/saves/SaveManager.h"
 #include "game/startup/GameManager.h"
+#include "game/startup/boot/BeginStaticPanel.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIManagerExtend.h"
 #include "ui/view/UIPanel.h"
@@ -88,8 +90,12 @@ bool Account::ForceSave(SaveData kind) {
 }
 
 bool Account::ForceSaveFollowedBy(std::string file, std::function<bool()> write) {
-  _followers.insert_or_assign(std::move(file), std::move(write));
+  FollowNextGameWrite(std::move(file), std::move(write));
   return ForceSave(SaveData::Game);
+}
+
+void Account::FollowNextGameWrite(std::string file, std::function<bool()> write) {
+  _followers.insert_or_assign(std::move(file), std::move(write));
 }
 
 bool Account::WriteNow(SaveData kind) {
@@ -204,10 +210,18 @@ void Account::TellUnwritten() {
   // Before the screens are loaded, and in tests with none, the notice waits for them.
   SW_Controller& views = *UIManager::Instance();
   if (!views.HasViewTable(UIPanel::PropTipPanel)) return;
+  // The banner plays for two seconds, and told unseen it would be told for good: it waits for the player.
+  if (!CanPlayerSeeBanner()) return;
   _isUnwrittenNoticeDue = false;
   // On the banner's second line, so that a screen's own word on the same failure (the room's refusal) stays in view;
   // kept there through the gains that would cut the banner short, since it is told only once.
   UIManagerExtend::OpenProp2Tip(UnwrittenNotice, /*isKept=*/true);
+}
+
+bool Account::CanPlayerSeeBanner() {
+  // The frames go on in the background, and the boot screen, which also shows the start-up's loading, lies over every
+  // view. The other loading screens lie beneath the banner.
+  return !Application::Get().IsPaused() && !BeginStaticPanel::Exists();
 }
 
 void Account::OnCreateMge() {

@@ -1,10 +1,13 @@
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/host/Application.h"
 #include "engine/system/Files.h"
 #include "engine/system/WritesBehind.h"
 #include "framework/saves/SaveManager.h"
+#include "game/startup/boot/BeginStaticPanel.h"
 #include "game/startup/saves/AccountSaveConfigs.h"
 #include "support/Accounts.h"
 #include "support/DiskFailure.h"
@@ -114,6 +117,40 @@ TEST_F(UnwrittenNoticeTest, AWriteBehindTheFrameThatFailsIsToldOnTheNextFrame) {
   EXPECT_EQ(Notices, 0);
   RunFrames(1);
   EXPECT_EQ(Notices, 1);
+  Singletons::Get<DiskGate>().Allows = nullptr;
+}
+
+// Told in the background, or under the boot screen, the banner would play out unseen and the stretch count as told: it
+// waits until the player can see it, and then comes once.
+TEST_F(UnwrittenNoticeTest, TheNoticeWaitsUntilTheGameIsInFrontAndTheBootScreenHasGone) {
+  const struct {
+    const char* what;
+    std::function<void(bool)> hide;
+  } cases[] = {
+      {"in the background", [](bool hidden) { Application::Get().SetPaused(hidden); }},
+      {"under the boot screen",
+       [](bool hidden) { hidden ? BeginStaticPanel::Create() : BeginStaticPanel::ClosePanel(); }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    RefuseTheGameDocument(false);
+    ASSERT_TRUE(Player().ForceSave(SaveData::Game));
+    Notices = 0;
+    test.hide(true);
+    RefuseTheGameDocument(true);
+    EXPECT_FALSE(Player().ForceSave(SaveData::Game));
+    RunSeconds(5);
+    EXPECT_EQ(Notices, 0);
+    EXPECT_FALSE(Player().FlushIfDirty());
+    test.hide(false);
+    RunFrames(2);
+    EXPECT_EQ(Notices, 1);
+    RunSeconds(MotionSeconds);
+    EXPECT_TRUE(IsShown());
+    EXPECT_FALSE(Player().FlushIfDirty());
+    RunFrames(2);
+    EXPECT_EQ(Notices, 1) << "once for the stretch";
+  }
   Singletons::Get<DiskGate>().Allows = nullptr;
 }
 
