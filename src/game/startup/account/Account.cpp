@@ -1,5 +1,7 @@
 #include "game/startup/account/Account.h"
 
+#include <algorithm>
+
 #include "collection/room/CollectionRoomMessagePackStorage.h"
 #include "collection/room/CollectionRoomOfflineIncomeService.h"
 #include "collection/room/CollectionRoomPendingIncomeData.h"
@@ -220,8 +222,17 @@ void Account::TellUnwritten() {
 
 bool Account::CanPlayerSeeBanner() {
   // The frames go on in the background, and the boot screen, which also shows the start-up's loading, lies over every
-  // view. The other loading screens lie beneath the banner.
-  return !Application::Get().IsPaused() && !BeginStaticPanel::Exists();
+  // view.
+  if (Application::Get().IsPaused() || BeginStaticPanel::Exists()) return false;
+  // So does a screen of its own (one that takes the focus) on a higher layer than the banner's: the ad that plays, and
+  // the mask while one comes. The other screens, the loading screens between scenes among them, lie beneath it.
+  const SW_Controller& views = *UIManager::Instance();
+  // Made at start-up with the screens.
+  const Ref<SW_AbstractView> banner = views.GetView(UIPanel::PropTipPanel);
+  if (!banner) return true;
+  return std::ranges::none_of(views.OpenViews(), [&](const Ref<SW_AbstractView>& view) {
+    return view->HasFocusView() && view->PanelLayer() > banner->PanelLayer();
+  });
 }
 
 void Account::OnCreateMge() {

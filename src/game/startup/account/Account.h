@@ -122,7 +122,8 @@ class Account : public MgrBase<Account> {
   void HearGameWrite(bool isWritten);
   // Once a frame: what the writes behind have heard, and the notice when it is due and a screen can show it.
   void TellUnwritten();
-  // Whether a banner shown now would be seen: it would not in the background, nor under the boot screen.
+  // Whether a banner shown now would be seen: it would not in the background, nor under the boot screen, nor under a
+  // screen above the banner's layer (an ad that plays).
   static bool CanPlayerSeeBanner();
 
   bool _dirtyGame = false;

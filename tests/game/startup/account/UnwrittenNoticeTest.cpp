@@ -9,11 +9,14 @@
 #include "framework/saves/SaveManager.h"
 #include "game/startup/boot/BeginStaticPanel.h"
 #include "game/startup/saves/AccountSaveConfigs.h"
+#include "platform/ads/LocalAdPanel.h"
 #include "support/Accounts.h"
 #include "support/DiskFailure.h"
 #include "support/LogCheck.h"
 #include "support/PanelTest.h"
+#include "ui/view/UIManager.h"
 #include "ui/view/UIManagerExtend.h"
+#include "ui/view/UIPanel.h"
 
 namespace sprout {
 namespace {
@@ -120,13 +123,23 @@ TEST_F(UnwrittenNoticeTest, AWriteBehindTheFrameThatFailsIsToldOnTheNextFrame) {
   Singletons::Get<DiskGate>().Allows = nullptr;
 }
 
-// Told in the background, or under the boot screen, the banner would play out unseen and the stretch count as told: it
-// waits until the player can see it, and then comes once.
-TEST_F(UnwrittenNoticeTest, TheNoticeWaitsUntilTheGameIsInFrontAndTheBootScreenHasGone) {
+// Told in the background, or under a screen that lies over it, the banner would play out unseen and the stretch count
+// as told: it waits until the player can see it, and then comes once.
+TEST_F(UnwrittenNoticeTest, TheNoticeWaitsUntilThePlayerCanSeeIt) {
   const struct {
     const char* what;
     std::function<void(bool)> hide;
   } cases[] = {
+      {"under an ad that plays",
+       [](bool hidden) {
+         if (hidden) UIManager::Instance()->OpenView(LocalAdPanel::Name, SW_ViewData(true, Callback<bool>()));
+         if (!hidden) UIManager::Instance()->CloseView(LocalAdPanel::Name);
+       }},
+      {"under the mask while an ad comes",
+       [](bool hidden) {
+         if (hidden) UIManager::Instance()->OpenView(UIPanel::MaskPanel);
+         if (!hidden) UIManager::Instance()->CloseView(UIPanel::MaskPanel);
+       }},
       {"in the background", [](bool hidden) { Application::Get().SetPaused(hidden); }},
       {"under the boot screen",
        [](bool hidden) { hidden ? BeginStaticPanel::Create() : BeginStaticPanel::ClosePanel(); }},
