@@ -433,10 +433,8 @@ bool CollectionRoomService::TryRemovePlant(int slotIndex) {
   }
   const auto position = std::ranges::find(room->PlantSlots, slot) - room->PlantSlots.begin();
   room->PlantSlots.erase(room->PlantSlots.begin() + position);
-  if (!SaveCollectionRoomOnly()) {
-    room->PlantSlots.insert(room->PlantSlots.begin() + position, slot);
-    return false;
-  }
+  // Refused, the plant stays, also on the disk: the screen goes on showing it.
+  if (!SaveRoomOrUndo([&] { room->PlantSlots.insert(room->PlantSlots.begin() + position, slot); })) return false;
   OnCollectionChanged.Emit();
   return true;
 }

@@ -370,13 +370,14 @@ TEST_F(CollectionRoomServiceTest, AGameDocumentThatCannotBeWrittenPutsTheRoomFil
 
 // The disk starts failing at any operation of a change, and works again. Whatever the disk held of the room when the
 // change was undone, the pause after it writes the room and the game document so that they agree, and as the change
-// answered: made and paid for, or neither.
+// answered: made and paid for, or neither. Removing pays nothing, but a refused one leaves the plant on the disk too.
 TEST_F(CollectionRoomServiceTest, ARoomThatCouldNotBeWrittenBackIsWrittenAtTheNextPause) {
   constexpr int64_t GoldBefore = 1'000'000;
   const struct {
     const char* what;
     std::function<bool()> change;
     std::function<bool()> isMade;
+    // None for a change that pays nothing.
     std::function<bool()> isPaid;
   } cases[] = {
       {"put in", [] { return Room()->SaveCurrentCultivatePlantToCollectionRoom(); },
@@ -387,6 +388,7 @@ TEST_F(CollectionRoomServiceTest, ARoomThatCouldNotBeWrittenBackIsWrittenAtTheNe
        [] { return OwnRoom().PlantSlots[0]->PlantData->MaintenanceCount == 1; }, [] { return Gold() < GoldBefore; }},
       {"recover", [] { return Room()->TryRecoverPlant(1); }, [] { return !Room()->GetPlant(1)->IsExpired(); },
        [] { return Gold() < GoldBefore; }},
+      {"remove", [] { return Room()->TryRemovePlant(0); }, [] { return !Room()->GetPlant(0); }, nullptr},
   };
   ExpectError("写入存档失败");
   ExpectError("[CollectionRoomMessagePackStorage] 保存失败");
@@ -415,7 +417,7 @@ TEST_F(CollectionRoomServiceTest, ARoomThatCouldNotBeWrittenBackIsWrittenAtTheNe
       Restart();
       LoadAccountAndStartClock();
       EXPECT_EQ(test.isMade(), isDone);
-      EXPECT_EQ(test.isPaid(), isDone);
+      if (test.isPaid) EXPECT_EQ(test.isPaid(), isDone);
       if (!hasStruck) break;
     }
   }
