@@ -281,10 +281,7 @@ bool CollectionRoomService::SaveCurrentCultivatePlantToCollectionRoom(const std:
   slot->Set(row->ID, 1, std::string(), rarity, plant);
   room->PlantSlots.push_back(slot);
   // The plant leaves the cultivation only once the room holds it on disk.
-  if (!SaveCollectionRoomOnly()) {
-    std::erase(room->PlantSlots, slot);
-    return false;
-  }
+  if (!SaveRoomOrUndo([&] { std::erase(room->PlantSlots, slot); })) return false;
   game.CultivateData = nullptr;
   // The counts are in the game document, so they go into its write with the cleared cultivation.
   const CountsBeforeKeep counts;
@@ -344,10 +341,7 @@ bool CollectionRoomService::TryExpandCabinet(int goldCost) {
     room->CabinetCapacity = oldCapacity;
     room->ExpandCount = oldExpandCount;
   };
-  if (!SaveCollectionRoomOnly()) {
-    undo();
-    return false;
-  }
+  if (!SaveRoomOrUndo(undo)) return false;
   TrySpendGold(goldCost);
   if (!SaveGameDataOrUndo([&] {
         undo();
@@ -382,10 +376,7 @@ bool CollectionRoomService::TryMaintainPlant(int slotIndex, int goldCost, float 
   plant.MaintenanceCount += 1;
   plant.LastMaintenanceTimestamp = GetNowUnixSeconds();
   plant.ExpirationHandler = OfflineTimeHandler::CreateHandler(remaining + addedSeconds);
-  if (!SaveCollectionRoomOnly()) {
-    plant = before;
-    return false;
-  }
+  if (!SaveRoomOrUndo([&] { plant = before; })) return false;
   TrySpendGold(goldCost);
   if (!SaveGameDataOrUndo([&] {
         plant = before;
@@ -419,10 +410,7 @@ bool CollectionRoomService::TryRecoverPlant(int slotIndex) {
   const PlantInventoryData before = plant;
   plant.MaintenanceAddedSeconds = 0;
   plant.ExpirationHandler = OfflineTimeHandler::CreateHandler(plant.BaseFreshDurationSeconds);
-  if (!SaveCollectionRoomOnly()) {
-    plant = before;
-    return false;
-  }
+  if (!SaveRoomOrUndo([&] { plant = before; })) return false;
   TrySpendGold(cost);
   if (!SaveGameDataOrUndo([&] {
         plant = before;
@@ -445,10 +433,8 @@ bool CollectionRoomService::TryRemovePlant(int slotIndex) {
   }
   const auto position = std::ranges::find(room->PlantSlots, slot) - room->PlantSlots.begin();
   room->PlantSlots.erase(room->PlantSlots.begin() + position);
-  if (!SaveCollectionRoomOnly()) {
-    room->PlantSlots.insert(room->PlantSlots.begin() + position, slot);
-    return false;
-  }
+  // Refused, the plant stays, also on the disk: the screen goes on showing it.
+  if (!SaveRoomOrUndo([&] { room->PlantSlots.insert(room->PlantSlots.begin() + position, slot); })) return false;
   OnCollectionChanged.Emit();
   return true;
 }
@@ -481,14 +467,31 @@ bool CollectionRoomService::SaveCollectionRoomAndGameData() {
   return Account::Instance()->ForceSave(SaveData::Game);
 }
 
+bool CollectionRoomService::SaveRoomOrUndo(const std::function<void()>& undo) {
+  if (SaveCollectionRoomOnly()) return true;
+  undo();
+  // A write that failed after its rename, at the folder's flush, has put the change on the disk all the same.
+  OweTheRoom();
+  return false;
+}
+
 bool CollectionRoomService::SaveGameDataOrUndo(const std::function<void()>& undo) {
   if (Account::Instance()->ForceSave(SaveData::Game)) return true;
   // Left so, a restart would find the room and the game document apart: the plant in the room and still in the
   // cultivation, or a change that was never paid for. The room is written back as it was.
   Log::Error("[CollectionRoomService] 游戏存档写入失败，收藏室的改动已撤回");
   undo();
-  if (!SaveCollectionRoomOnly()) Log::Error("[CollectionRoomService] 收藏室未能写回原样，下次保存时再写");
+  if (SaveCollectionRoomOnly()) return false;
+  Log::Error("[CollectionRoomService] 收藏室未能写回原样，下次保存时再写");
+  OweTheRoom();
   return false;
+}
+
+void CollectionRoomService::OweTheRoom() {
+  // The disk may hold a change that was undone, beside a game document that never paid for it. The next write of the
+  // game document that works (a pause, a quit, a ForceSave) writes the room as it stands, so that the two agree again.
+  Account::Instance()->FollowNextGameWrite(std::string(OwedRoomFile),
+                                           [] { return CollectionRoomSaveGateway::SaveMainData(); });
 }
 
 bool CollectionRoomService::SaveCollectionRoomOnly() {

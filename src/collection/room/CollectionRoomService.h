@@ -132,9 +132,17 @@ class CollectionRoomService : public MgrBase<CollectionRoomService> {
   bool TrySpendGold(int64_t goldCost) const;
   // Gives back what TrySpendGold took.
   void RefundGold(int64_t goldCost) const;
+  // Writes the room file after a change to it. When it cannot be written, `undo` puts memory back as it was, the room
+  // is owed, and the answer is false.
+  bool SaveRoomOrUndo(const std::function<void()>& undo);
   // Writes the game document after a change that the room file already holds. When it cannot be written, `undo` puts
-  // memory back as it was, the room file is written back too, and the answer is false.
+  // memory back as it was, the room file is written back too, and the answer is false. A room that cannot be written
+  // back is written after the next write of the game document that works.
   bool SaveGameDataOrUndo(const std::function<void()>& undo);
+  // Leaves the room file to the next write of the game document that works: it may hold a change that was undone.
+  void OweTheRoom();
+  // The name under which the account keeps that write.
+  static constexpr std::string_view OwedRoomFile = "CollectionRoomMain";
 
   static const RofPropsRow* FindPlantPropRow(int cropId);
   static E_PlantQuality ToPlantQuality(int rank);

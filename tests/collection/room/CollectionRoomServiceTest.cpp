@@ -6,6 +6,7 @@
 #include "collection/room/CollectionRoomService.h"
 #include "cultivation/engine/host/PlantV3Host.h"
 #include "engine/core/Singletons.h"
+#include "engine/host/Application.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
 #include "framework/tables/RofManagerConfig.h"
@@ -364,6 +365,61 @@ TEST_F(CollectionRoomServiceTest, AGameDocumentThatCannotBeWrittenPutsTheRoomFil
     EXPECT_FALSE(Account::Instance()->IsDirty(SaveData::Game));
     _events.clear();
     if (!Saved().CultivateData) Settle();
+  }
+}
+
+// The disk starts failing at any operation of a change, and works again. Whatever the disk held of the room when the
+// change was undone, the pause after it writes the room and the game document so that they agree, and as the change
+// answered: made and paid for, or neither. Removing pays nothing, but a refused one leaves the plant on the disk too.
+TEST_F(CollectionRoomServiceTest, ARoomThatCouldNotBeWrittenBackIsWrittenAtTheNextPause) {
+  constexpr int64_t GoldBefore = 1'000'000;
+  const struct {
+    const char* what;
+    std::function<bool()> change;
+    std::function<bool()> isMade;
+    // None for a change that pays nothing.
+    std::function<bool()> isPaid;
+  } cases[] = {
+      {"put in", [] { return Room()->SaveCurrentCultivatePlantToCollectionRoom(); },
+       [] { return OwnRoom().PlantSlots.size() == 3; }, [] { return !Saved().CultivateData; }},
+      {"expand", [] { return Room()->TryExpandCabinet(-1); }, [] { return OwnRoom().CabinetCapacity == 4; },
+       [] { return Gold() < GoldBefore; }},
+      {"maintain", [] { return Room()->TryMaintainPlant(0, 5000, 86400); },
+       [] { return OwnRoom().PlantSlots[0]->PlantData->MaintenanceCount == 1; }, [] { return Gold() < GoldBefore; }},
+      {"recover", [] { return Room()->TryRecoverPlant(1); }, [] { return !Room()->GetPlant(1)->IsExpired(); },
+       [] { return Gold() < GoldBefore; }},
+      {"remove", [] { return Room()->TryRemovePlant(0); }, [] { return !Room()->GetPlant(0); }, nullptr},
+  };
+  ExpectError("写入存档失败");
+  ExpectError("[CollectionRoomMessagePackStorage] 保存失败");
+  ExpectError("[CollectionRoomService] 游戏存档写入失败，收藏室的改动已撤回");
+  ExpectError("[CollectionRoomService] 收藏室未能写回原样，下次保存时再写");
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    for (int operation = 1;; ++operation) {
+      SCOPED_TRACE(operation);
+      OwnRoom().PlantSlots.clear();
+      Keep(OwnRoom(), 0, 0, 1, 100, 1000);
+      Keep(OwnRoom(), 1, 1, 1, 100, -10);
+      OwnRoom().CabinetCapacity = 3;
+      SetGold(GoldBefore);
+      if (!Saved().CultivateData) Settle();
+      ASSERT_TRUE(Room()->SaveCollectionRoomAndGameData());
+      bool isDone = false;
+      bool hasStruck = false;
+      {
+        const DiskFailure failure(operation, DiskFailure::Crash, DataFolder());
+        isDone = test.change();
+        hasStruck = failure.HasStruck();
+      }
+      Application::Get().SetPaused(true);
+      Host = PlantV3Host();
+      Restart();
+      LoadAccountAndStartClock();
+      EXPECT_EQ(test.isMade(), isDone);
+      if (test.isPaid) EXPECT_EQ(test.isPaid(), isDone);
+      if (!hasStruck) break;
+    }
   }
 }
 

@@ -1,11 +1,14 @@
 #include "game/startup/account/Account.h"
 
+#include <algorithm>
+
 #include "collection/room/CollectionRoomMessagePackStorage.h"
 #include "collection/room/CollectionRoomOfflineIncomeService.h"
 #include "collection/room/CollectionRoomPendingIncomeData.h"
 #include "collection/room/CollectionRoomSaveGateway.h"
 #include "cultivation/strategy/catalogue/IllustratedMessagePackStorage.h"
 #include "cultivation/strategy/catalogue/IllustratedSaveGateway.h"
+#include "engine/host/Application.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Random.h"
@@ -13,6 +16,7 @@
 #include "framework/loop/GameUpdateMgr.h"
 #include "framework/saves/SaveManager.h"
 #include "game/startup/GameManager.h"
+#include "game/startup/boot/BeginStaticPanel.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIManagerExtend.h"
 #include "ui/view/UIPanel.h"
@@ -88,8 +92,12 @@ bool Account::ForceSave(SaveData kind) {
 }
 
 bool Account::ForceSaveFollowedBy(std::string file, std::function<bool()> write) {
-  _followers.insert_or_assign(std::move(file), std::move(write));
+  FollowNextGameWrite(std::move(file), std::move(write));
   return ForceSave(SaveData::Game);
+}
+
+void Account::FollowNextGameWrite(std::string file, std::function<bool()> write) {
+  _followers.insert_or_assign(std::move(file), std::move(write));
 }
 
 bool Account::WriteNow(SaveData kind) {
@@ -204,10 +212,27 @@ void Account::TellUnwritten() {
   // Before the screens are loaded, and in tests with none, the notice waits for them.
   SW_Controller& views = *UIManager::Instance();
   if (!views.HasViewTable(UIPanel::PropTipPanel)) return;
+  // The banner plays for two seconds, and told unseen it would be told for good: it waits for the player.
+  if (!CanPlayerSeeBanner()) return;
   _isUnwrittenNoticeDue = false;
   // On the banner's second line, so that a screen's own word on the same failure (the room's refusal) stays in view;
   // kept there through the gains that would cut the banner short, since it is told only once.
   UIManagerExtend::OpenProp2Tip(UnwrittenNotice, /*isKept=*/true);
+}
+
+bool Account::CanPlayerSeeBanner() {
+  // The frames go on in the background, and the boot screen, which also shows the start-up's loading, lies over every
+  // view.
+  if (Application::Get().IsPaused() || BeginStaticPanel::Exists()) return false;
+  // So does a screen of its own (one that takes the focus) on a higher layer than the banner's: the ad that plays, and
+  // the mask while one comes. The other screens, the loading screens between scenes among them, lie beneath it.
+  const SW_Controller& views = *UIManager::Instance();
+  // Made at start-up with the screens.
+  const Ref<SW_AbstractView> banner = views.GetView(UIPanel::PropTipPanel);
+  if (!banner) return true;
+  return std::ranges::none_of(views.OpenViews(), [&](const Ref<SW_AbstractView>& view) {
+    return view->HasFocusView() && view->PanelLayer() > banner->PanelLayer();
+  });
 }
 
 void Account::OnCreateMge() {

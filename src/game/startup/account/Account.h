@@ -61,13 +61,18 @@ class Account : public MgrBase<Account> {
   // next write of the game document that works, at a pause, a quit or a ForceSave; a later wait of the same name
   // takes its place, and a load drops it with the documents. Answers whether the game document was written.
   bool ForceSaveFollowedBy(std::string file, std::function<bool()> write);
+  // Keeps `write` as ForceSaveFollowedBy does when the game document is not written, and writes nothing now: for a
+  // file that the disk would not put back as it was (the room, after a change undone), which the next write of the
+  // game document that works takes along.
+  void FollowNextGameWrite(std::string file, std::function<bool()> write);
   // Writes as ForceSave does, but on the disk's own thread, so that the frame does not wait: the document is taken as
   // it is now, and one that could not be written is dirty again. A later write of any file waits for it. A system
   // document with changes is handed over right after the game's; the disk writes it only once the game's has worked,
   // and otherwise leaves it dirty.
   void WriteBehind(SaveData kind);
 
-  // The notice that the game document could not be written, shown once for each stretch of failed writes.
+  // The notice that the game document could not be written, shown once for each stretch of failed writes, when the
+  // player can see it: with the game in front, and the boot screen gone.
   static constexpr std::string_view UnwrittenNotice = "存档未能写入，请检查设备存储空间";
 
   // Settles the time for which the player was away.
@@ -117,6 +122,9 @@ class Account : public MgrBase<Account> {
   void HearGameWrite(bool isWritten);
   // Once a frame: what the writes behind have heard, and the notice when it is due and a screen can show it.
   void TellUnwritten();
+  // Whether a banner shown now would be seen: it would not in the background, nor under the boot screen, nor under a
+  // screen above the banner's layer (an ad that plays).
+  static bool CanPlayerSeeBanner();
 
   bool _dirtyGame = false;
   bool _dirtySystem = false;

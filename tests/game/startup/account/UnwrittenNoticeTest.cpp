@@ -1,16 +1,22 @@
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/host/Application.h"
 #include "engine/system/Files.h"
 #include "engine/system/WritesBehind.h"
 #include "framework/saves/SaveManager.h"
+#include "game/startup/boot/BeginStaticPanel.h"
 #include "game/startup/saves/AccountSaveConfigs.h"
+#include "platform/ads/LocalAdPanel.h"
 #include "support/Accounts.h"
 #include "support/DiskFailure.h"
 #include "support/LogCheck.h"
 #include "support/PanelTest.h"
+#include "ui/view/UIManager.h"
 #include "ui/view/UIManagerExtend.h"
+#include "ui/view/UIPanel.h"
 
 namespace sprout {
 namespace {
@@ -114,6 +120,50 @@ TEST_F(UnwrittenNoticeTest, AWriteBehindTheFrameThatFailsIsToldOnTheNextFrame) {
   EXPECT_EQ(Notices, 0);
   RunFrames(1);
   EXPECT_EQ(Notices, 1);
+  Singletons::Get<DiskGate>().Allows = nullptr;
+}
+
+// Told in the background, or under a screen that lies over it, the banner would play out unseen and the stretch count
+// as told: it waits until the player can see it, and then comes once.
+TEST_F(UnwrittenNoticeTest, TheNoticeWaitsUntilThePlayerCanSeeIt) {
+  const struct {
+    const char* what;
+    std::function<void(bool)> hide;
+  } cases[] = {
+      {"under an ad that plays",
+       [](bool hidden) {
+         if (hidden) UIManager::Instance()->OpenView(LocalAdPanel::Name, SW_ViewData(true, Callback<bool>()));
+         if (!hidden) UIManager::Instance()->CloseView(LocalAdPanel::Name);
+       }},
+      {"under the mask while an ad comes",
+       [](bool hidden) {
+         if (hidden) UIManager::Instance()->OpenView(UIPanel::MaskPanel);
+         if (!hidden) UIManager::Instance()->CloseView(UIPanel::MaskPanel);
+       }},
+      {"in the background", [](bool hidden) { Application::Get().SetPaused(hidden); }},
+      {"under the boot screen",
+       [](bool hidden) { hidden ? BeginStaticPanel::Create() : BeginStaticPanel::ClosePanel(); }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    RefuseTheGameDocument(false);
+    ASSERT_TRUE(Player().ForceSave(SaveData::Game));
+    Notices = 0;
+    test.hide(true);
+    RefuseTheGameDocument(true);
+    EXPECT_FALSE(Player().ForceSave(SaveData::Game));
+    RunSeconds(5);
+    EXPECT_EQ(Notices, 0);
+    EXPECT_FALSE(Player().FlushIfDirty());
+    test.hide(false);
+    RunFrames(2);
+    EXPECT_EQ(Notices, 1);
+    RunSeconds(MotionSeconds);
+    EXPECT_TRUE(IsShown());
+    EXPECT_FALSE(Player().FlushIfDirty());
+    RunFrames(2);
+    EXPECT_EQ(Notices, 1) << "once for the stretch";
+  }
   Singletons::Get<DiskGate>().Allows = nullptr;
 }
 
