@@ -229,6 +229,8 @@ bool Account::WriteDocument(SaveData kind, const std::string& table) {
 }
 
 void Account::OfflineControl(TimeSpan offlineTimeSpan) {
+  // Before the income: a freshness that a clock ahead started begins again now, and earns nothing of the absence.
+  CollectionRoomSaveGateway::SettleFreshness();
   const Ref<CollectionRoomOfflineIncomeService> income = CollectionRoomOfflineIncomeService::Instance();
   if (offlineTimeSpan > TimeSpan()) income->SettleOfflineIncome(offlineTimeSpan);
   // Also after no absence: a game killed before the claim still has the income of the last one waiting.
