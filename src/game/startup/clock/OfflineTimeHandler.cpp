@@ -27,6 +27,8 @@ DateTime OfflineTimeHandler::StartTime() const {
 }
 
 double OfflineTimeHandler::SecondsSince(int64_t& timeStamp) {
+  // Without the game, as when a file is only read or written, there is no clock.
+  if (!OfflineMgr::HasInstance()) return 0;
   const DateTime now = OfflineMgr::NowLocalTime();
   if (now == DateTime()) return 0;
   const double seconds = (now - TimeDateExp::GetDateTime13(timeStamp)).TotalSeconds();

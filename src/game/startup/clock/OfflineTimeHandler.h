@@ -18,7 +18,7 @@ class OfflineTimeHandler {
   // The seconds from `timeStamp`, in milliseconds of the trusted clock, to now, never below 0. A clock that reads
   // earlier than the stamp (set back, or ahead when the stamp was written) moves the stamp to now and marks the
   // account's documents, so that what counts down from it starts again from now, with no more than it had left, and
-  // runs down as play goes. Nothing moves before the clock has started.
+  // runs down as play goes. Nothing moves, and 0 has passed, before the clock has started.
   static double SecondsSince(int64_t& timeStamp);
 
   OfflineTimeHandler() = default;
