@@ -146,8 +146,8 @@ TEST_F(ClockBackTest, TheRobotsSixMinutesRunOnFromWhereAClockSetBackADayFindsThe
 
   LaunchAt(LaunchTime().AddDays(-1));
   const float left = AFKManager::Instance()->RemainingSessionSeconds();
-  EXPECT_LE(left, bought) << "never more than was bought";
-  EXPECT_GT(left, bought - 60);
+  EXPECT_LE(left, bought - 30) << "no more than it had left";
+  EXPECT_GT(left, bought - 60) << "what it had left, less the launch";
   ASSERT_TRUE(AFKManager::Instance()->TryResumeControl());
   Do("run 480");
   EXPECT_FALSE(AFKManager::Instance()->HasActiveSession()) << "six minutes are over after eight";

@@ -15,6 +15,11 @@ void MarkDocuments() {
   if (Account::IsLoaded()) Account::Instance()->Save();
 }
 
+// Never more than the clock can go back.
+double SecondsSinceEpoch(DateTime now) {
+  return std::max(0.0, (now - TimeDateExp::GetDateTime13(0)).TotalSeconds());
+}
+
 }  // namespace
 
 std::shared_ptr<OfflineTimeHandler> OfflineTimeHandler::CreateHandler(float duration) {
@@ -29,11 +34,16 @@ DateTime OfflineTimeHandler::StartTime() const {
 double OfflineTimeHandler::SecondsSince(int64_t& timeStamp) {
   // Without the game, as when a file is only read or written, there is no clock.
   if (!OfflineMgr::HasInstance()) return 0;
+  const OfflineMgr& clock = *OfflineMgr::Instance();
   const DateTime now = OfflineMgr::NowLocalTime();
   if (now == DateTime()) return 0;
-  const double seconds = (now - TimeDateExp::GetDateTime13(timeStamp)).TotalSeconds();
+  const DateTime start = TimeDateExp::GetDateTime13(timeStamp);
+  const double seconds = (now - start).TotalSeconds();
   if (seconds >= 0) return seconds;
-  timeStamp = TimeDateExp::ToTimeStamp13(now);
+  // What had passed by the end of the last run, when the clock last read: so much is passed again from now.
+  const DateTime lastRead = clock.historyTimeNode.HasValid() ? clock.historyTimeNode.EndTime() : DateTime();
+  const double passed = lastRead > start ? std::min((lastRead - start).TotalSeconds(), SecondsSinceEpoch(now)) : 0;
+  timeStamp = TimeDateExp::ToTimeStamp13(now.AddSeconds(-passed));
   // The moved start is kept: a later launch under the same clock starts from it, not again from its own now.
   MarkDocuments();
   return std::max(0.0, (now - TimeDateExp::GetDateTime13(timeStamp)).TotalSeconds());

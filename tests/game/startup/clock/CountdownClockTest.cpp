@@ -48,7 +48,11 @@ struct Countdown {
 };
 
 std::vector<Countdown> Countdowns() {
-  static const PlantV3ProtocolAutoSkipConfig pass;
+  static const PlantV3ProtocolAutoSkipConfig pass = [] {
+    PlantV3ProtocolAutoSkipConfig config;
+    config.adGrantSeconds = 600;
+    return config;
+  }();
   return {
       {"the robot's session", 360,
        [] {
@@ -101,30 +105,32 @@ class CountdownClockTest : public EngineTest {
   }
 };
 
-TEST_F(CountdownClockTest, ACountdownNeverHasMoreLeftThanItsLengthAndRunsDownFromWhereTheClockWas) {
+TEST_F(CountdownClockTest, ACountdownNeverHasMoreLeftThanItsLengthAndRunsOnFromWhereTheClockLastReadIt) {
   struct WrongClock {
     std::string_view Name;
     // When the countdown starts, and when the game is launched again with the clock as it is then.
     DateTime Start, Later;
   };
   const DateTime ten = StartTime();
-  for (const WrongClock& clock : {WrongClock{"set back a day", ten, ten.AddDays(-1)},
-                                  WrongClock{"a year ahead, then right", ten.AddDays(365), ten},
-                                  WrongClock{"a week ahead, then right", ten.AddDays(7), ten.AddSeconds(30)}}) {
+  for (const WrongClock& clock :
+       {WrongClock{"set back a day", ten, ten.AddDays(-1)}, WrongClock{"set back a year", ten, ten.AddDays(-365)},
+        WrongClock{"a year ahead, then right", ten.AddDays(365), ten},
+        WrongClock{"a week ahead, then right", ten.AddDays(7), ten.AddSeconds(30)}}) {
     for (const Countdown& countdown : Countdowns()) {
       const std::string what = fmt::format("{}, the clock {}", countdown.Name, clock.Name);
       LaunchAt(clock.Start);
       countdown.Start();
       ASSERT_NEAR(countdown.Left(), countdown.Length, 1) << what;
+      RunSeconds(20);
 
       LaunchAt(clock.Later);
-      EXPECT_NEAR(countdown.Left(), countdown.Length, 1) << what << ": no more than its length";
+      EXPECT_NEAR(countdown.Left(), countdown.Length - 20, 1) << what << ": what it had left when the game quit";
       RunSeconds(30);
-      EXPECT_NEAR(countdown.Left(), countdown.Length - 30, 1) << what << ": it runs down as play goes";
+      EXPECT_NEAR(countdown.Left(), countdown.Length - 50, 1) << what << ": it runs down as play goes";
 
       // Its new start is kept: a launch under the same clock a minute on finds it a minute shorter.
       LaunchAt(clock.Later.AddSeconds(60));
-      EXPECT_NEAR(countdown.Left(), countdown.Length - 60, 1) << what << ": the start it took is saved";
+      EXPECT_NEAR(countdown.Left(), countdown.Length - 80, 1) << what << ": the start it took is saved";
     }
   }
 }
@@ -148,11 +154,12 @@ TEST_F(CountdownClockTest, APlantsFreshnessStartedByAClockAheadIsADayAgainAndOne
   };
   LaunchAt(StartTime().AddDays(365));
   ASSERT_TRUE(KeepAPlantInTheRoom());
+  RunSeconds(20);
   LaunchAt(StartTime());
-  EXPECT_NEAR(freshness(), Day, 1);
+  EXPECT_NEAR(freshness(), Day - 20, 1);
   // The room was written with the start that the clock moved.
   LaunchAt(StartTime().AddSeconds(60));
-  EXPECT_NEAR(freshness(), Day - 60, 1);
+  EXPECT_NEAR(freshness(), Day - 80, 1);
 
   // Stale at a launch two days on, and stale still with the clock put back.
   LaunchAt(StartTime().AddDays(2));
