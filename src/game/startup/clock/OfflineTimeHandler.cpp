@@ -40,9 +40,15 @@ double OfflineTimeHandler::SecondsSince(int64_t& timeStamp) {
   const DateTime start = TimeDateExp::GetDateTime13(timeStamp);
   const double seconds = (now - start).TotalSeconds();
   if (seconds >= 0) return seconds;
-  // What had passed by the end of the last run, when the clock last read: so much is passed again from now.
-  const DateTime lastRead = clock.historyTimeNode.HasValid() ? clock.historyTimeNode.EndTime() : DateTime();
-  const double passed = lastRead > start ? std::min((lastRead - start).TotalSeconds(), SecondsSinceEpoch(now)) : 0;
+  // What had passed when the clock last read a time after the start, before it was moved in this run or at the end of
+  // the last run: so much is passed again from now.
+  double passed = 0;
+  const DateTime lastRun = clock.historyTimeNode.HasValid() ? clock.historyTimeNode.EndTime() : DateTime();
+  for (const DateTime lastRead : {clock.ReadBeforeMove(), lastRun}) {
+    if (lastRead <= start) continue;
+    passed = std::min((lastRead - start).TotalSeconds(), SecondsSinceEpoch(now));
+    break;
+  }
   timeStamp = TimeDateExp::ToTimeStamp13(now.AddSeconds(-passed));
   // The moved start is kept: a later launch under the same clock starts from it, not again from its own now.
   MarkDocuments();

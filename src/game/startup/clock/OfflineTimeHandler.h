@@ -17,9 +17,9 @@ class OfflineTimeHandler {
   static std::shared_ptr<OfflineTimeHandler> CreateHandler(float duration);
   // The seconds from `timeStamp`, in milliseconds of the trusted clock, to now, never below 0. A clock that reads
   // earlier than the stamp (set back, or ahead when the stamp was written) moves the stamp to now, less what had passed
-  // by the end of the last run, and marks the account's documents: what counts down from it starts again from now with
-  // what it had left then, never more than its length, and runs down as play goes. Nothing moves, and 0 has passed,
-  // before the clock has started.
+  // when the clock last read a time after it (before the clock was moved in this run, or at the end of the last run),
+  // and marks the account's documents: what counts down from it starts again from now with what it had left then, never
+  // more than its length, and runs down as play goes. Nothing moves, and 0 has passed, before the clock has started.
   static double SecondsSince(int64_t& timeStamp);
 
   OfflineTimeHandler() = default;

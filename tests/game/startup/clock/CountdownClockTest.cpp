@@ -7,6 +7,7 @@
 #include "cultivation/engine/autoskip/PlantV3ProtocolAutoSkipConfig.h"
 #include "cultivation/engine/autoskip/PlantV3ProtocolAutoSkipTimeService.h"
 #include "engine/system/Clock.h"
+#include "framework/text/TimeDateExp.h"
 #include "game/startup/account/AccountGameData.h"
 #include "game/startup/account/AccountSystemData.h"
 #include "game/startup/clock/OfflineMgr.h"
@@ -65,10 +66,16 @@ std::vector<Countdown> Countdowns() {
        },
        [] { return AFKManager::Instance()->RemainingSessionSeconds(); }},
       {"the shop's free card", ClaimMoney::ClaimCooldownSeconds,
-       [] { System().GoldClaimTimeHandler = OfflineTimeHandler::CreateHandler(ClaimMoney::ClaimCooldownSeconds); },
+       [] {
+         System().GoldClaimTimeHandler = OfflineTimeHandler::CreateHandler(ClaimMoney::ClaimCooldownSeconds);
+         Account::Instance()->Save(SaveData::System);
+       },
        [] { return ClaimMoney::NormalTimeHandler()->RemainingTime(); }},
       {"the shop's card for a video", ClaimMoney::ClaimCooldownSeconds,
-       [] { System().GoldAdTimeHandler = OfflineTimeHandler::CreateHandler(ClaimMoney::ClaimCooldownSeconds); },
+       [] {
+         System().GoldAdTimeHandler = OfflineTimeHandler::CreateHandler(ClaimMoney::ClaimCooldownSeconds);
+         Account::Instance()->Save(SaveData::System);
+       },
        [] { return ClaimMoney::AdFreeTimeHandler()->RemainingTime(); }},
       {"the heat engine's cooldown", HeatEngineConfig::CooldownSeconds,
        [] {
@@ -132,6 +139,31 @@ TEST_F(CountdownClockTest, ACountdownNeverHasMoreLeftThanItsLengthAndRunsOnFromW
       LaunchAt(clock.Later.AddSeconds(60));
       EXPECT_NEAR(countdown.Left(), countdown.Length - 80, 1) << what << ": the start it took is saved";
     }
+  }
+}
+
+TEST_F(CountdownClockTest, AClockSetBackTakesWhatACountdownHadLeftEvenWhenNothingReadsItThen) {
+  for (const Countdown& countdown : Countdowns()) {
+    LaunchAt(StartTime());
+    countdown.Start();
+    RunSeconds(20);
+    // Two launches under the clock set back, of which the first reads no countdown of its own.
+    LaunchAt(StartTime().AddDays(-1));
+    LaunchAt(StartTime().AddDays(-1).AddSeconds(60));
+    EXPECT_NEAR(countdown.Left(), countdown.Length - 80, 1) << countdown.Name;
+  }
+}
+
+TEST_F(CountdownClockTest, AClockMovedBackWhileTheGameRunsTakesWhatACountdownHadLeft) {
+  for (const Countdown& countdown : Countdowns()) {
+    LaunchAt(StartTime());
+    countdown.Start();
+    RunSeconds(20);
+    // As the developer console moves the clock.
+    OfflineMgr::Instance()->InitStartTime({}, TimeDateExp::ToTimeStamp13(StartTime().AddDays(-1)));
+    EXPECT_NEAR(countdown.Left(), countdown.Length - 20, 1) << countdown.Name;
+    RunSeconds(30);
+    EXPECT_NEAR(countdown.Left(), countdown.Length - 50, 1) << countdown.Name;
   }
 }
 
