@@ -83,19 +83,34 @@ class ClockBackTest : public BootTest {
     return left;
   }
 
+  // A player past the opening at the level that opens the robot, launched again at 10:00, which draws the day's
+  // quests.
+  void LaunchAtTheRobotsLevel() {
+    LaunchPastTheOpening(Size);
+    const ResearchInstituteMgr& institute = *ResearchInstituteMgr::Instance();
+    int64_t exp = 0;
+    for (int below = 1; below < UserInfoPanel::AFKUnlockLevel; ++below)
+      exp += institute.GetExpForNextLevel(below);
+    Game().ResearchInstituteData->TotalExp = exp;
+    LaunchAt(LaunchTime());
+  }
+
+  // The daily quests that are live, each with the seconds it has left.
+  static std::vector<float> LiveDailies() {
+    std::vector<float> left;
+    for (const auto& quest : QuestManager::Instance()->GetQuestRuntimeDataArray(QuestType::Cyclic)) {
+      if (quest->State == QuestState::Failed || quest->State == QuestState::Finished) continue;
+      left.push_back(quest->ExpirationTimer ? quest->ExpirationTimer->RemainingTime() : -1);
+    }
+    return left;
+  }
+
  private:
   uint64_t _launches = 1;
 };
 
 TEST_F(ClockBackTest, AClockSetBackADayAndThenRightKeepsTheDayAndGivesNothingTwice) {
-  LaunchPastTheOpening(Size);
-  const ResearchInstituteMgr& institute = *ResearchInstituteMgr::Instance();
-  int64_t exp = 0;
-  for (int below = 1; below < UserInfoPanel::AFKUnlockLevel; ++below)
-    exp += institute.GetExpForNextLevel(below);
-  Game().ResearchInstituteData->TotalExp = exp;
-  // A launch at that level draws the day's quests.
-  LaunchAt(LaunchTime());
+  LaunchAtTheRobotsLevel();
 
   // The day's play: heat and four stars, three runs counted for the daily quests, the robot's time bought with gold
   // and the pass's free activation taken.
@@ -119,6 +134,43 @@ TEST_F(ClockBackTest, AClockSetBackADayAndThenRightKeepsTheDayAndGivesNothingTwi
   LaunchAt(LaunchTime().AddDays(1));
   EXPECT_EQ(BuyTheRobotsTime(), 0) << "the next day's grant";
   EXPECT_GT(PlantV3ProtocolAutoSkipTimeService().GrantDailyFreeTime(&pass), 0) << "the next day's activation";
+}
+
+TEST_F(ClockBackTest, TheRobotsSixMinutesRunOnFromWhereAClockSetBackADayFindsThem) {
+  LaunchAtTheRobotsLevel();
+  ASSERT_EQ(BuyTheRobotsTime(), 0);
+  const float bought = AFKManager::Instance()->DirectGrantSeconds();
+  ASSERT_EQ(bought, 360);
+  ASSERT_TRUE(AFKManager::Instance()->TryStartSessionAndControl());
+  Do("run 30");
+
+  LaunchAt(LaunchTime().AddDays(-1));
+  const float left = AFKManager::Instance()->RemainingSessionSeconds();
+  EXPECT_LE(left, bought - 30) << "no more than it had left";
+  EXPECT_GT(left, bought - 60) << "what it had left, less the launch";
+  ASSERT_TRUE(AFKManager::Instance()->TryResumeControl());
+  Do("run 480");
+  EXPECT_FALSE(AFKManager::Instance()->HasActiveSession()) << "six minutes are over after eight";
+  EXPECT_EQ(AFKManager::Instance()->RemainingSessionSeconds(), 0);
+}
+
+TEST_F(ClockBackTest, AClockAWeekBackOrAYearAheadAndThenRightLeavesOneDaysDailyQuests) {
+  LaunchAtTheRobotsLevel();
+  const size_t drawn = LiveDailies().size();
+  ASSERT_GE(drawn, 5u);
+  constexpr float Hours = 24 * 3600;
+  for (const DateTime wrong : {LaunchTime().AddDays(-7), LaunchTime().AddDays(365)}) {
+    for (const DateTime local : {wrong, LaunchTime().AddMinutes(10)}) {
+      const std::string when = local.Format("yyyy-MM-dd HH:mm");
+      LaunchAt(local);
+      const std::vector<float> left = LiveDailies();
+      EXPECT_EQ(left.size(), drawn) << "one day's, " << when;
+      for (const float seconds : left) {
+        EXPECT_GT(seconds, 0) << when;
+        EXPECT_LE(seconds, Hours) << "never more than a quest's hours, " << when;
+      }
+    }
+  }
 }
 
 }  // namespace

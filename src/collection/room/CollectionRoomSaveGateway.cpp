@@ -9,6 +9,7 @@
 #include "engine/core/Singletons.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/saves/SaveDataController.h"
+#include "plants/model/PlantInventoryData.h"
 
 namespace sprout {
 
@@ -96,6 +97,19 @@ bool CollectionRoomSaveGateway::SaveAllData() {
   const bool isRoomWritten = SaveMainData();
   const bool isIncomeWritten = SavePendingIncomeData();
   return isRoomWritten && isIncomeWritten;
+}
+
+bool CollectionRoomSaveGateway::SettleFreshness() {
+  bool changed = false;
+  for (const std::shared_ptr<InventorySlot>& slot : MainData()->PlantSlots) {
+    const OfflineTimeHandler* freshness = slot && slot->PlantData ? slot->PlantData->ExpirationHandler.get() : nullptr;
+    if (!freshness) continue;
+    const int64_t start = freshness->TimeStamp();
+    const float extra = freshness->ExtraTime();
+    freshness->RemainingTime();
+    changed = changed || freshness->TimeStamp() != start || freshness->ExtraTime() != extra;
+  }
+  return !changed || SaveMainData();
 }
 
 void CollectionRoomSaveGateway::EnsureDataValid() {

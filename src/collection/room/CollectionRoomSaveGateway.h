@@ -21,6 +21,10 @@ class CollectionRoomSaveGateway {
   static bool SavePendingIncomeData();
   // The room first.
   static bool SaveAllData();
+  // Reads every plant's freshness as the trusted clock stands, which moves a start that the clock has not reached yet
+  // and marks one that has run out as ended for good, and writes the room when that changed anything. False only when
+  // that write failed.
+  static bool SettleFreshness();
   // Normalises both in memory.
   static void EnsureDataValid();
   // Makes the next use read the files again.

@@ -94,10 +94,10 @@ bool HeatEngineManager::CheckStarReturnCondition() const {
 }
 
 float HeatEngineManager::CooldownRemainSeconds() const {
-  const HeatEngineData& data = Data();
+  HeatEngineData& data = Data();
   if (!data.InCooldown) return 0;
-  const DateTime start = TimeDateExp::GetDateTime13(data.CooldownStartTimestamp);
-  const double elapsed = (OfflineMgr::NowLocalTime() - start).TotalSeconds();
+  // A start later than now moves to now, so that the cooldown never has more left than its length.
+  const double elapsed = OfflineTimeHandler::SecondsSince(data.CooldownStartTimestamp);
   return std::max(float(double(CooldownSeconds) - elapsed), 0.0f);
 }
 

@@ -35,8 +35,8 @@ float Fraction(double part, double whole) {
 }  // namespace
 
 std::string UserPanel::DayText(int createTotalDays) {
-  // The first day already counts as one.
-  return "研究所已运行<size=125%>" + std::to_string(createTotalDays) + "</size>天";
+  // The first day already counts as one; no count is shown below zero.
+  return "研究所已运行<size=125%>" + std::to_string(std::max(0, createTotalDays)) + "</size>天";
 }
 
 std::string UserPanel::ExpoText(const std::string& expoName, int daysToExpo) {

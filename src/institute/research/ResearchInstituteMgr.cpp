@@ -302,10 +302,16 @@ std::string ResearchInstituteMgr::TryClaimDailyReport() {
 }
 
 bool ResearchInstituteMgr::CheckCanClaimEveningReport() const {
-  const ResearchInstituteData& data = Data();
+  ResearchInstituteData& data = Data();
   if (!data.IsDailyReportClaimed || data.IsEveningReportClaimed) return false;
-  const int64_t elapsed = Clock::UtcNow().UnixSeconds() - data.DailyReportTimestamp;
-  return elapsed >= int64_t(Config().EVENING_REPORT_INTERVAL_HOURS) * SecondsPerHour;
+  const int64_t now = Clock::UtcNow().UnixSeconds();
+  // A daily report dated later than now (a clock set back, or one that was ahead) is dated now: the evening's waits
+  // no longer than its interval, and then as play goes.
+  if (now < data.DailyReportTimestamp) {
+    data.DailyReportTimestamp = now;
+    SaveGame();
+  }
+  return now - data.DailyReportTimestamp >= int64_t(Config().EVENING_REPORT_INTERVAL_HOURS) * SecondsPerHour;
 }
 
 void ResearchInstituteMgr::ExecuteWithBothChecks(const std::function<void()>& action) {

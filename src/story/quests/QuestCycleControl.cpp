@@ -122,18 +122,47 @@ void QuestCycleControl::RefreshByType(QuestType type, DateTime now, std::vector<
   if (type == QuestType::Cyclic && level < DailyQuestUnlockLevel) return;
   const CycleSliceMark current = GetCurrentSliceMark(now, hours * 3600, AnchorHourLocal);
   CycleSliceMark last;
-  if (_questsDataPackage->LastSliceByType.TryGetValue(int(type), last) && !IsNewSlice(last, current)) {
+  const bool hasLast = _questsDataPackage->LastSliceByType.TryGetValue(int(type), last);
+  if (hasLast && !IsNewSlice(last, current)) {
     const bool refreshOnUnlock = type == QuestType::Cyclic && level >= DailyQuestUnlockLevel &&
                                  _questsDataPackage->CyclicQuests.Count() == 0 && !HasFinishedCyclicToday();
     if (!refreshOnUnlock) return;
     // The mark stays where it is, which may be a day that a clock set back has not reached yet.
   } else {
+    if (hasLast && last.AnchorDayId > current.AnchorDayId) DropQuestsOfDayAhead(type, activeIds);
     _questsDataPackage->LastSliceByType.Set(int(type), current);
   }
   QuestRandomPool* pool = type == QuestType::Cyclic ? _dailyRandomPool.get() : _urgentRandomPool.get();
   if (!pool) return;
   for (const RofQuestsRow* row : pool->RandomQuests(GetGenerateCount(type), level, activeIds))
     output.push_back(row->ID);
+}
+
+void QuestCycleControl::DropQuestsOfDayAhead(QuestType type, std::vector<int>& activeIds) {
+  QuestsPackage::QuestMap& live =
+      type == QuestType::Cyclic ? _questsDataPackage->CyclicQuests : _questsDataPackage->UrgentQuests;
+  int count = 0;
+  for (int index = live.Count() - 1; index >= 0; --index) {
+    const std::shared_ptr<QuestRuntimeData>& quest = live.Values[size_t(index)];
+    // A transition under way finishes as it began.
+    if (quest && quest->PendingTargetState >= 0) continue;
+    std::erase(activeIds, live.Keys[size_t(index)]);
+    live.RemoveAt(index);
+    ++count;
+  }
+  auto& queue = _questsDataPackage->AppendQuestIds;
+  const auto dropped = std::ranges::remove_if(queue, [&](const std::shared_ptr<QuestRuntimeData>& quest) {
+    const RofQuestsRow* row = quest ? quest->QuestRow() : nullptr;
+    if (!row || row->QuestType != int(type)) return false;
+    std::erase(activeIds, quest->ID);
+    ++count;
+    return true;
+  });
+  queue.erase(dropped.begin(), dropped.end());
+  if (count == 0) return;
+  Log::Info("[QuestCycleManager] 移除为尚未到来的一天抽取的{0}任务: {1} 个",
+            type == QuestType::Cyclic ? "每日" : "紧急", count);
+  QuestManager::Instance()->SaveData();
 }
 
 bool QuestCycleControl::HasNewSliceBegun() const {

@@ -50,6 +50,9 @@ class QuestCycleControl {
   void RemoveDeprecatedInitStoryQuests();
   void ResetDailyQuestVarsIfNewDay(DateTime now);
   void RefreshByType(QuestType type, DateTime now, std::vector<int>& activeIds, std::vector<int>& output);
+  // A type's quests, live or queued, when its last draw was for a day that a clock ahead wrote and that has given way:
+  // they are not live beside today's.
+  void DropQuestsOfDayAhead(QuestType type, std::vector<int>& activeIds);
   bool HasFinishedCyclicToday() const;
 
   QuestsPackage* _questsDataPackage = nullptr;

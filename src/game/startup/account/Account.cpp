@@ -1,6 +1,7 @@
 #include "game/startup/account/Account.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "collection/room/CollectionRoomMessagePackStorage.h"
 #include "collection/room/CollectionRoomOfflineIncomeService.h"
@@ -17,6 +18,8 @@
 #include "framework/saves/SaveManager.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/boot/BeginStaticPanel.h"
+#include "home/heat/HeatEngineData.h"
+#include "story/quests/QuestsPackage.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIManagerExtend.h"
 #include "ui/view/UIPanel.h"
@@ -253,7 +256,31 @@ bool Account::WriteDocument(SaveData kind, const std::string& table) {
   return kind == SaveData::Game ? store.Save(kind, AccountGameData, table) : store.Save(kind, AccountSystemData, table);
 }
 
+void Account::SettleCountdowns() const {
+  std::vector<const OfflineTimeHandler*> countdowns{
+      AccountSystemData->PowerAdTimeHandler.get(),   AccountSystemData->GoldAdTimeHandler.get(),
+      AccountSystemData->GoldClaimTimeHandler.get(), AccountSystemData->HeatTimeHandler.get(),
+      AccountGameData->AFKActiveTimer.get(),         AccountGameData->PlantV3ProtocolAutoSkipTimer.get(),
+  };
+  if (const QuestsPackage* quests = AccountGameData->QuestsPackageData.get()) {
+    for (const auto& quest : quests->AppendQuestIds)
+      countdowns.push_back(quest ? quest->ExpirationTimer.get() : nullptr);
+    for (const QuestsPackage::QuestMap* live : {&quests->SystemQuests, &quests->CyclicQuests, &quests->UrgentQuests}) {
+      for (const auto& quest : live->Values)
+        countdowns.push_back(quest ? quest->ExpirationTimer.get() : nullptr);
+    }
+  }
+  for (const OfflineTimeHandler* countdown : countdowns) {
+    if (countdown) countdown->RemainingTime();
+  }
+  HeatEngineData* heat = AccountGameData->HeatEngineData.get();
+  if (heat && heat->InCooldown) OfflineTimeHandler::SecondsSince(heat->CooldownStartTimestamp);
+}
+
 void Account::OfflineControl(TimeSpan offlineTimeSpan) {
+  SettleCountdowns();
+  // Before the income: a freshness that a clock ahead started begins again now, and earns nothing of the absence.
+  CollectionRoomSaveGateway::SettleFreshness();
   const Ref<CollectionRoomOfflineIncomeService> income = CollectionRoomOfflineIncomeService::Instance();
   if (offlineTimeSpan > TimeSpan()) income->SettleOfflineIncome(offlineTimeSpan);
   // Also after no absence: a game killed before the claim still has the income of the last one waiting.

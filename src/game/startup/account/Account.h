@@ -99,6 +99,9 @@ class Account : public MgrBase<Account> {
   // Makes what is missing, and brings both up to date.
   void CompleteDocuments();
   void RestoreRuntimeTimeStateAfterLoad();
+  // Reads every countdown of the two documents as the clock stands, so that one that the clock finds before its start
+  // takes what it had left now, whether or not its feature reads it in this run.
+  void SettleCountdowns() const;
   bool WriteDocument(SaveData kind, const std::string& table);
   // The one document, to the main table: clean when it was written, dirty when not.
   bool WriteNow(SaveData kind);

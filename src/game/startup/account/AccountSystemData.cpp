@@ -1,5 +1,7 @@
 #include "game/startup/account/AccountSystemData.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/system/Random.h"
 #include "framework/settings/GameGlobalConfig.h"
@@ -33,7 +35,8 @@ DateTime AccountSystemData::CurrentDateTime() const {
 
 int AccountSystemData::CreateTotalDays() const {
   if (CreateTime == 0 || CurrentDateTime() == DateTime()) return 0;
-  return (CurrentDateTime().Date() - CreateDateTime().Date()).Days() + 1;
+  // A clock that reads a day before the save began counts no days since, not fewer.
+  return std::max(0, (CurrentDateTime().Date() - CreateDateTime().Date()).Days()) + 1;
 }
 
 void AccountSystemData::UpdateCurrentTime(int64_t curTime) {

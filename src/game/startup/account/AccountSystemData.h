@@ -19,7 +19,7 @@ struct AccountSystemData {
   // The earliest date while the time is not known.
   DateTime CreateDateTime() const;
   DateTime CurrentDateTime() const;
-  // The day of creation is day 1; 0 while either time is not known.
+  // The day of creation is day 1, as is any day that a clock reads before it; 0 while either time is not known.
   int CreateTotalDays() const;
 
   void UpdateCurrentTime(int64_t curTime);

@@ -62,6 +62,10 @@ TimeSpan OfflineMgr::OfflineTimeSpan() const {
 
 void OfflineMgr::InitStartTime(Callback<bool> callback, int64_t stamp) {
   initCallback = std::move(callback);
+  if (stamp > 0 && startTimeNode.HasValid()) {
+    CatchUp();
+    _readBeforeMove = startTimeNode.EndTime();
+  }
   if (stamp > 0) startTimeNode.timestamp.Write(stamp);
   initCallback(stamp > 0);
   UpdateHistoryTime();

@@ -40,6 +40,8 @@ class OfflineMgr : public MgrBase<OfflineMgr> {
 
   // Starts or moves the clock, and tells `callback` whether it did: the stamp must be positive.
   void InitStartTime(Callback<bool> callback, int64_t stamp);
+  // What the clock read last before it was moved in this run (as the developer console does), or the earliest date.
+  DateTime ReadBeforeMove() const { return _readBeforeMove; }
   // Records this run in the game document, without marking it dirty.
   void UpdateHistoryTime() const;
   std::shared_ptr<OfflineTimeHandler> CreateTimeHandler(float duration) const;
@@ -55,6 +57,7 @@ class OfflineMgr : public MgrBase<OfflineMgr> {
   void DoUpdate();
 
   Callback<bool> initCallback;
+  DateTime _readBeforeMove;
 };
 
 }  // namespace sprout

@@ -10,10 +10,17 @@
 namespace sprout {
 
 // A saved countdown on the trusted clock, which runs on while the game is closed. With no duration it is a stopwatch.
+// It never has more left than its length, whatever the clock did: see `SecondsSince`. One that has ended stays ended.
 class OfflineTimeHandler {
  public:
   // One that starts now. All durations are seconds.
   static std::shared_ptr<OfflineTimeHandler> CreateHandler(float duration);
+  // The seconds from `timeStamp`, in milliseconds of the trusted clock, to now, never below 0. A clock that reads
+  // earlier than the stamp (set back, or ahead when the stamp was written) moves the stamp to now, less what had passed
+  // when the clock last read a time after it (before the clock was moved in this run, or at the end of the last run),
+  // and marks the account's documents: what counts down from it starts again from now with what it had left then, never
+  // more than its length, and runs down as play goes. Nothing moves, and 0 has passed, before the clock has started.
+  static double SecondsSince(int64_t& timeStamp);
 
   OfflineTimeHandler() = default;
   OfflineTimeHandler(int64_t timeStamp, float duration) : _timeStamp(timeStamp), _duration(duration) {}
@@ -24,8 +31,10 @@ class OfflineTimeHandler {
   // The start, in milliseconds of the trusted clock.
   int64_t TimeStamp() const { return _timeStamp; }
   float Duration() const { return _duration; }
-  // The time that has passed, with the extra time.
+  // The time that has passed, with the extra time. The clock read earlier than the start moves the start to now.
   double CurDuration() const;
+  // Never more than the duration less the extra time. Once it has reached 0 it stays there, even if the clock is set
+  // back afterwards: the extra time is then the whole duration, which the stored form keeps.
   float RemainingTime() const;
   // A stopwatch always is.
   bool HasCountComplete() const { return RemainingTime() <= 0; }
@@ -36,9 +45,10 @@ class OfflineTimeHandler {
   std::string ToString() const;
 
  private:
-  int64_t _timeStamp = 0;
+  // Both change as the countdown is read (see above).
+  mutable int64_t _timeStamp = 0;
   float _duration = 0;
-  float _extraTime = 0;
+  mutable float _extraTime = 0;
   mutable DateTime _startTime;
 
   FIELDS(OfflineTimeHandler, _timeStamp, _duration, _extraTime)
