@@ -144,8 +144,8 @@ void QuestCycleControl::DropQuestsOfDayAhead(QuestType type, std::vector<int>& a
   int count = 0;
   for (int index = live.Count() - 1; index >= 0; --index) {
     const std::shared_ptr<QuestRuntimeData>& quest = live.Values[size_t(index)];
-    // A transition under way finishes as it began.
-    if (quest && quest->PendingTargetState >= 0) continue;
+    // A transition under way finishes as it began, and a quest done but not yet claimed keeps the reward it earned.
+    if (quest && (quest->PendingTargetState >= 0 || quest->State == QuestState::Completed)) continue;
     std::erase(activeIds, live.Keys[size_t(index)]);
     live.RemoveAt(index);
     ++count;

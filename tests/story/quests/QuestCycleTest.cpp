@@ -219,6 +219,27 @@ TEST_F(QuestCycleTest, AClockSetBackADayKeepsTheQuestDayAndOneAYearAheadHoldsNot
   EXPECT_EQ(RunsToday(), -1) << "the day that the wrong clock left has given way";
 }
 
+// The dailies drawn for a day that a clock far ahead reached give way to the true day's, all but one that was done and
+// not yet claimed: its reward stays the player's.
+TEST_F(QuestCycleTest, TheDailiesOfADayAheadGiveWayButOneDoneKeepsItsReward) {
+  Start(Dailies(12));
+  SetTrueLevel(6);
+  const auto launchAt = [&](DateTime local) {
+    Clock::StartVirtual(local);
+    SaveAndRestart();
+    Settle();
+  };
+  launchAt(StartTime().AddDays(365));
+  ASSERT_EQ(LiveDailies(), 5);
+  const int done = Package().CyclicQuests.Keys[0];
+  Package().CyclicQuests.Values[0]->State = QuestState::Completed;
+
+  launchAt(StartTime().AddDays(1));
+  EXPECT_EQ(LiveDailies(), 6) << "the true day's five, and the one done";
+  ASSERT_TRUE(Package().CyclicQuests.ContainsKey(done));
+  EXPECT_EQ(Package().CyclicQuests[done]->State, QuestState::Completed);
+}
+
 TEST_F(QuestCycleTest, TheNumberOfDailiesGrowsWithTheLevel) {
   Start({});
   for (const auto [level, count] : {std::pair{1, 3}, {3, 4}, {6, 5}, {8, 5}, {9, 6}, {20, 6}}) {
