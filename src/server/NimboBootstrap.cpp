@@ -28,6 +28,23 @@ Task<bool> InitializeInternalAsync() {
   co_return false;
 }
 
+Task<bool> StartAsync(bool again) {
+  if (!NimboBootstrap::IsConfigured()) co_return false;
+  BootstrapSlot& slot = Singletons::Get<BootstrapSlot>();
+  // The client counts as initialised from the moment a start begins, so a caller during that start waits for its
+  // answer instead of taking a client that may yet fail.
+  if (slot._initializeTask && slot._initializeTask->IsPending()) {
+    const Task<bool> running = *slot._initializeTask;
+    co_return co_await running;
+  }
+  if (Nimbo::IsInitialized()) co_return true;
+  if (slot._initializeTask && !again) co_return false;
+  slot._initializeTask = InitializeInternalAsync();
+  // A copy: a later start may replace the slot's while this one is awaited.
+  const Task<bool> initialize = *slot._initializeTask;
+  co_return co_await initialize;
+}
+
 }  // namespace
 
 bool NimboBootstrap::IsConfigured() {
@@ -47,19 +64,11 @@ NimboOptions NimboBootstrap::CreateOptions(const GameGlobalConfig& settings) {
 }
 
 Task<bool> NimboBootstrap::EnsureInitializedAsync() {
-  if (!IsConfigured()) co_return false;
-  BootstrapSlot& slot = Singletons::Get<BootstrapSlot>();
-  // The client counts as initialised from the moment a start begins, so a caller during that start waits for its
-  // answer instead of taking a client that may yet fail.
-  if (slot._initializeTask && slot._initializeTask->IsPending()) {
-    const Task<bool> running = *slot._initializeTask;
-    co_return co_await running;
-  }
-  if (Nimbo::IsInitialized()) co_return true;
-  slot._initializeTask = InitializeInternalAsync();
-  // A copy: a later start may replace the slot's while this one is awaited.
-  const Task<bool> initialize = *slot._initializeTask;
-  co_return co_await initialize;
+  return StartAsync(true);
+}
+
+Task<bool> NimboBootstrap::StartOnceAsync() {
+  return StartAsync(false);
 }
 
 }  // namespace sprout

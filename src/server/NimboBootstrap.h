@@ -15,6 +15,10 @@ class NimboBootstrap {
   // False when there is no server in the settings, or the start failed; never throws. Callers that arrive while a
   // start runs share it and its answer.
   static Task<bool> EnsureInitializedAsync();
+  // The start on the way home: the same, but once in a launch. After a start that failed it answers false at once,
+  // so a server that failed the first start costs the way home no second wait; only EnsureInitializedAsync, during
+  // play, tries again.
+  static Task<bool> StartOnceAsync();
   // What the game starts the client with: the settings, this build's number and the device's local id.
   static NimboOptions CreateOptions(const GameGlobalConfig& settings);
 };

@@ -18,7 +18,6 @@
 #include "home/heat/HeatEngineManager.h"
 #include "platform/analytics/AnalysisEventMgr.h"
 #include "platform/device/VibratorImp.h"
-#include "server/Nimbo.h"
 #include "server/NimboBootstrap.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/events/EventManager.h"
@@ -120,13 +119,11 @@ Task<> GameManager::InitializeNimbo(Callback<> callback) {
   const std::shared_ptr<GameGlobalConfig> settings = GameGlobalConfig::Instance();
   if (!settings || !settings->HasNimboConfig()) {
     Log::Info("[GameManager] 未配置 Nimbo 参数，跳过初始化。");
-  } else if (!Nimbo::IsInitialized()) {
-    try {
-      co_await Nimbo::InitializeAsync(NimboBootstrap::CreateOptions(*settings));
-      Log::Info("[GameManager] Nimbo 初始化完成。");
-    } catch (const std::exception& error) {
-      Log::Warning("[GameManager] Nimbo 初始化失败，后续流程继续：{}", error.what());
-    }
+  } else if (co_await NimboBootstrap::StartOnceAsync()) {
+    Log::Info("[GameManager] Nimbo 初始化完成。");
+  } else {
+    // The bootstrap has said why; the login state does not try again.
+    Log::Info("[GameManager] Nimbo 未能初始化，后续流程继续。");
   }
   callback();
 }

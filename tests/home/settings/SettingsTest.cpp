@@ -8,8 +8,10 @@
 #include "home/settings/QQGroupJumpHelper.h"
 #include "home/settings/SettingPanel.h"
 #include "platform/device/SystemOpener.h"
+#include "server/Nimbo.h"
 #include "support/Accounts.h"
 #include "support/BootTest.h"
+#include "support/NimboStub.h"
 #include "support/PanelTest.h"
 #include "ui/view/UIManager.h"
 
@@ -192,6 +194,47 @@ TEST_F(SettingPanelTest, AnEmptyGroupKeyOpensNothing) {
   Tap("QQ");
   RunSeconds(0.1);
   EXPECT_TRUE(Opener().Links.empty());
+}
+
+// The group's configuration comes from a server that takes its time: more taps meanwhile ask nothing more, and an
+// answer that comes after the panel has closed opens no link.
+TEST_F(SettingPanelTest, TheGroupIsAskedForOnceAtATimeAndOnlyForTheOpenPanel) {
+  NimboStub stub;
+  GameGlobalConfig::Instance()->NimboBaseUrl = stub.BaseUrl();
+  GameGlobalConfig::Instance()->NimboGameKey = "stub-game-key";
+  GameGlobalConfig::Instance()->QQGroupKey = Key;
+  const auto asked = [&stub] {
+    const std::vector<StubRequest> requests = stub.Server().Requests();
+    return std::ranges::count(requests, std::string("/api/config/current"), &StubRequest::Path);
+  };
+  stub.Inject("/config/current", NimboStub::Fault::Stall);
+  Open();
+  RunSeconds(MotionSeconds);
+  Tap("QQ");
+  RunNetworkUntil([&] { return asked() == 1; });
+  Tap("QQ");
+  Tap("QQ");
+  RunSeconds(0.5);
+  EXPECT_EQ(asked(), 1);
+
+  Views().CloseView(UIPanel::SettingPanel);
+  RunSeconds(MotionSeconds);
+  // The stalled answer goes now, empty, and the build's key would stand in.
+  ExpectWarning("[SettingPanel] 动态QQ群配置未解析成功");
+  stub.Release();
+  RunNetworkUntil([] { return !Helper::IsOpening(); });
+  EXPECT_TRUE(Opener().Links.empty());
+
+  // Once that request is over, a tap asks again.
+  stub.ClearFaults();
+  Open();
+  RunSeconds(MotionSeconds);
+  ExpectWarning("QQ 未安装");
+  Tap("QQ");
+  RunNetworkUntil([] { return !Helper::IsOpening(); });
+  EXPECT_EQ(asked(), 2);
+  EXPECT_THAT(Opener().Links, testing::ElementsAre(std::string(Helper::WebPrefix) + Key));
+  Nimbo::Shutdown();
 }
 
 // From the home, as a player reaches it.

@@ -18,6 +18,18 @@ std::string Masked(const std::string& id) {
   return AccountSaveCrashReporter::MaskToken(id);
 }
 
+// The game server's login, the read of the room's version and the room's first publish go on behind the home: the
+// way home waits for none of them.
+Task<> LogInToTheGameServerAsync(std::string identifier, std::string name, std::string avatar) {
+  try {
+    const Ref<CollectionRoomCloudService> cloud = CollectionRoomCloudService::Instance();
+    co_await cloud->EnsureNimboLoggedInAsync(identifier, name, avatar);
+    if (cloud) cloud->PublishMyPublicSnapshotInBackground();
+  } catch (const std::exception& error) {
+    Log::Warning("Nimbo 登录或快照首发失败，将继续后续流程：{}", error.what());
+  }
+}
+
 }  // namespace
 
 std::string StateLogin::GetLoginIdentifier(const std::optional<StoreAccount>& account) {
@@ -46,7 +58,8 @@ Task<> StateLogin::StoreLoginAsync() {
 Task<> StateLogin::PrepareNimboAsync() {
   BeginStaticPanel::OnMessage("初始化 Nimbo 服务...");
   try {
-    co_await NimboBootstrap::EnsureInitializedAsync();
+    // Shares the start that launching began; one that failed is not tried again before the home.
+    co_await NimboBootstrap::StartOnceAsync();
   } catch (const std::exception& error) {
     Log::Warning("Nimbo 初始化阶段发生异常，将继续后续 TapTap 登录流程：{}", error.what());
   }
@@ -103,13 +116,7 @@ Task<> StateLogin::HandleLoginSuccessAsync(std::optional<StoreAccount> account) 
   player->UserAvatar = account->avatar;
   Log::Info("TapTap 登录成功，存档标识 = {}", Masked(identifier));
 
-  try {
-    const Ref<CollectionRoomCloudService> cloud = CollectionRoomCloudService::Instance();
-    co_await cloud->EnsureNimboLoggedInAsync(identifier, player->UserName, player->UserAvatar);
-    cloud->PublishMyPublicSnapshotInBackground();
-  } catch (const std::exception& error) {
-    Log::Warning("Nimbo 登录或快照首发失败，将继续后续流程：{}", error.what());
-  }
+  LogInToTheGameServerAsync(identifier, player->UserName, player->UserAvatar);
   EnterCertification();
 }
 
