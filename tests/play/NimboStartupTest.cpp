@@ -54,7 +54,8 @@ TEST_F(NimboStartupTest, MaintenanceShowsTheDialogWhoseButtonQuits) {
 }
 
 TEST_F(NimboStartupTest, AServerThatIsAbsentOrAnswersHtmlDoesNotStopTheGame) {
-  ExpectWarning("Nimbo 初始化失败");
+  // The launch says that it goes on without the server.
+  ExpectWarning("[GameManager] Nimbo 初始化失败，后续流程继续：");
   Stub.Inject("/client/bootstrap", NimboStub::Fault::Html);
   UseServer(Stub.BaseUrl());
   Launch();
@@ -101,8 +102,9 @@ TEST_F(NimboStartupTest, ASilentOrTricklingServerCostsTimeButNotTheHome) {
 // past that.
 class LateServer {
  public:
-  // Time enough for the answer to reach the client before its deadline, given the frames below.
-  static constexpr double Margin = 3;
+  // Time enough for the answer to reach the client before its deadline, given the frames below: each answer comes
+  // 14 s after the request was seen, by the client's clock.
+  static constexpr double Margin = 1;
 
   explicit LateServer(NimboStub& stub) : _stub(stub) {
     _stub.Shape([this](const StubRequest& request, StubAnswer& answer) { Hold(request, answer); });
@@ -155,8 +157,9 @@ struct StoreRow {
 // The store's channel.
 class NimboStoreChannelTest : public NimboStartupTest {
  protected:
-  // What a launch takes to reach the home with a server that answers at once: the time servers' waits and the boot.
-  static constexpr double Unhurried = 10;
+  // What a launch takes to reach the home with a server that answers at once: the boot, since these settings name no
+  // time server.
+  static constexpr double Unhurried = 6;
 
   NimboStoreChannelTest() {
     UseSettings({{"NimboBaseUrl", Stub.BaseUrl()},
@@ -188,6 +191,13 @@ class NimboStoreChannelTest : public NimboStartupTest {
     return Clock::RealSeconds() - start;
   }
 
+  // Of the requests after the first that many.
+  long BootstrapsSince(size_t asked) {
+    const std::vector<StubRequest> requests = Stub.Server().Requests();
+    return std::count_if(requests.begin() + ptrdiff_t(asked), requests.end(),
+                         [](const StubRequest& request) { return request.Path == "/api/client/bootstrap"; });
+  }
+
   std::optional<LateServer> Late;
 };
 
@@ -201,6 +211,7 @@ TEST_F(NimboStoreChannelTest, TheLoginComesAfterOneWaitAndItsTapCostsNone) {
   Do("tap Login");
   EXPECT_LT(RunByTheClientsClock([] { return State() == GameState::GameHome && !BeginStaticPanel::Exists(); }),
             Unhurried);
+  EXPECT_EQ(BootstrapsSince(0), 1);
   Do("quit");
 }
 
@@ -224,10 +235,23 @@ TEST_P(NimboStoreStartupTest, ReachesTheHomeWithinTheWaitsOfItsServer) {
       Late.emplace(Stub);
       break;
   }
+  const size_t asked = Stub.Server().Requests().size();
   Launch();
   const double seconds =
       RunByTheClientsClock([] { return State() == GameState::GameHome && !BeginStaticPanel::Exists(); });
   EXPECT_LT(seconds, GetParam().Waits * NimboHttpClient::DeadlineSeconds + Unhurried);
+  if (GetParam().Server == Misbehaviour::EveryAnswerTrickles) {
+    // The start that failed is not made again before the boot screen has gone, and is once the home is up.
+    EXPECT_EQ(BootstrapsSince(asked), 1);
+    RunByTheClientsClock([&] { return BootstrapsSince(asked) == 2; });
+  }
+  if (GetParam().Server == Misbehaviour::LateExpiredAndAHeldLogin) {
+    // Each late answer was taken: the bootstrap's led to the session's check, and the check's to the login.
+    const std::vector<StubRequest> requests = Stub.Server().Requests();
+    EXPECT_GE(std::count_if(requests.begin() + ptrdiff_t(asked), requests.end(),
+                            [](const StubRequest& request) { return request.Path == "/api/auth/login/exchange"; }),
+              1);
+  }
   // The login that the way home did not wait for comes behind it.
   if (GetParam().Server != Misbehaviour::EveryAnswerTrickles) RunByTheClientsClock([] { return Nimbo::IsLoggedIn(); });
   Do("quit");

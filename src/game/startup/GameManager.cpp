@@ -18,6 +18,7 @@
 #include "home/heat/HeatEngineManager.h"
 #include "platform/analytics/AnalysisEventMgr.h"
 #include "platform/device/VibratorImp.h"
+#include "server/Nimbo.h"
 #include "server/NimboBootstrap.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/events/EventManager.h"
@@ -119,11 +120,11 @@ Task<> GameManager::InitializeNimbo(Callback<> callback) {
   const std::shared_ptr<GameGlobalConfig> settings = GameGlobalConfig::Instance();
   if (!settings || !settings->HasNimboConfig()) {
     Log::Info("[GameManager] 未配置 Nimbo 参数，跳过初始化。");
-  } else if (co_await NimboBootstrap::StartOnceAsync()) {
-    Log::Info("[GameManager] Nimbo 初始化完成。");
-  } else {
-    // The bootstrap has said why; the login state does not try again.
-    Log::Info("[GameManager] Nimbo 未能初始化，后续流程继续。");
+  } else if (!Nimbo::IsInitialized()) {
+    // Through the bootstrap, so that the login state shares this start and does not make another.
+    if (co_await NimboBootstrap::StartOnceAsync("[GameManager] Nimbo 初始化失败，后续流程继续：")) {
+      Log::Info("[GameManager] Nimbo 初始化完成。");
+    }
   }
   callback();
 }

@@ -96,7 +96,7 @@ Task<> QQGroupJumpHelper::OpenAsync(std::string logTag, std::string fallbackGrou
     co_return;
   }
   const OpeningMark mark;
-  const int opening = panel ? panel->OpenCount() : 0;
+  const int64_t opening = panel ? panel->OpeningId() : 0;
   std::string target = fallbackGroupKey;
   try {
     if (!co_await NimboBootstrap::EnsureInitializedAsync()) {
@@ -116,7 +116,7 @@ Task<> QQGroupJumpHelper::OpenAsync(std::string logTag, std::string fallbackGrou
     Log::Warning("{} 获取动态QQ群配置失败，使用本地兜底：{}", logTag, failure.what());
   }
   // The player has left the panel they tapped on, or opened it anew: a link now would come from nowhere.
-  if (!panel || !panel->IsOpen() || panel->OpenCount() != opening) {
+  if (!panel || !panel->IsOpen() || panel->OpeningId() != opening) {
     Log::Info("{} 面板已关闭，不再跳转 QQ 群。", logTag);
     co_return;
   }

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <mutex>
+
 #include "engine/core/Singletons.h"
 #include "engine/host/Application.h"
 #include "framework/json/QJsonUtility.h"
@@ -197,8 +200,11 @@ TEST_F(SettingPanelTest, AnEmptyGroupKeyOpensNothing) {
 }
 
 // The group's configuration comes from a server that takes its time: more taps meanwhile ask nothing more, and an
-// answer that comes after the panel has closed opens no link.
+// answer that comes after the panel has closed, or closed and opened again, opens no link.
 TEST_F(SettingPanelTest, TheGroupIsAskedForOnceAtATimeAndOnlyForTheOpenPanel) {
+  // Each answer of the configuration waits for its own word.
+  std::mutex mutex;
+  std::vector<std::shared_ptr<std::atomic<bool>>> gates;
   NimboStub stub;
   GameGlobalConfig::Instance()->NimboBaseUrl = stub.BaseUrl();
   GameGlobalConfig::Instance()->NimboGameKey = "stub-game-key";
@@ -207,33 +213,71 @@ TEST_F(SettingPanelTest, TheGroupIsAskedForOnceAtATimeAndOnlyForTheOpenPanel) {
     const std::vector<StubRequest> requests = stub.Server().Requests();
     return std::ranges::count(requests, std::string("/api/config/current"), &StubRequest::Path);
   };
-  stub.Inject("/config/current", NimboStub::Fault::Stall);
-  Open();
-  RunSeconds(MotionSeconds);
-  Tap("QQ");
-  RunNetworkUntil([&] { return asked() == 1; });
-  Tap("QQ");
-  Tap("QQ");
-  RunSeconds(0.5);
-  EXPECT_EQ(asked(), 1);
+  stub.Shape([&](const StubRequest& request, StubAnswer& answer) {
+    if (request.Path != "/api/config/current") return;
+    const std::lock_guard lock(mutex);
+    answer.HeldUntil = gates.emplace_back(std::make_shared<std::atomic<bool>>(false));
+  });
+  const auto answer = [&] {
+    const std::lock_guard lock(mutex);
+    *gates.back() = true;
+  };
 
-  Views().CloseView(UIPanel::SettingPanel);
-  RunSeconds(MotionSeconds);
-  // The stalled answer goes now, empty, and the build's key would stand in.
+  // The answers are empty, so the build's key would stand in.
   ExpectWarning("[SettingPanel] 动态QQ群配置未解析成功");
-  stub.Release();
-  RunNetworkUntil([] { return !Helper::IsOpening(); });
-  EXPECT_TRUE(Opener().Links.empty());
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened);
+    const int before = int(asked());
+    Open();
+    RunSeconds(MotionSeconds);
+    Tap("QQ");
+    RunNetworkUntil([&] { return asked() == before + 1; });
+    Tap("QQ");
+    Tap("QQ");
+    RunSeconds(0.5);
+    EXPECT_EQ(asked(), before + 1);
+    Views().CloseView(UIPanel::SettingPanel);
+    RunSeconds(MotionSeconds);
+    if (reopened) {
+      Open();
+      RunSeconds(MotionSeconds);
+      Tap("QQ");
+      RunSeconds(0.5);
+      EXPECT_EQ(asked(), before + 1);
+    }
+    answer();
+    RunNetworkUntil([] { return !Helper::IsOpening(); });
+    EXPECT_TRUE(Opener().Links.empty());
+    Views().CloseView(UIPanel::SettingPanel);
+    RunSeconds(MotionSeconds);
+  }
 
-  // Once that request is over, a tap asks again.
-  stub.ClearFaults();
+  // A panel that is kept while closed, as the top bar is, begins its count of openings again when it reopens: its link
+  // is not opened either.
+  ExpectWarning("[UserInfoPanel] 动态QQ群配置未解析成功");
+  Views().OpenView(UIPanel::UserInfoPanel);
+  RunSeconds(MotionSeconds);
+  const Task<> jump = Helper::OpenAsync("[UserInfoPanel]", Key, Views().GetView(UIPanel::UserInfoPanel));
+  RunNetworkUntil([&] { return asked() == 3; });
+  Views().CloseView(UIPanel::UserInfoPanel);
+  RunSeconds(MotionSeconds);
+  Views().OpenView(UIPanel::UserInfoPanel);
+  RunSeconds(MotionSeconds);
+  answer();
+  RunNetworkUntil([&] { return !jump.IsPending(); });
+  EXPECT_TRUE(Opener().Links.empty());
+  Views().CloseView(UIPanel::UserInfoPanel);
+
+  // Once that request is over, a tap asks again, and its answer opens the link.
   Open();
   RunSeconds(MotionSeconds);
   ExpectWarning("QQ 未安装");
   Tap("QQ");
+  RunNetworkUntil([&] { return asked() == 4; });
+  answer();
   RunNetworkUntil([] { return !Helper::IsOpening(); });
-  EXPECT_EQ(asked(), 2);
   EXPECT_THAT(Opener().Links, testing::ElementsAre(std::string(Helper::WebPrefix) + Key));
+  stub.Shape(nullptr);
   Nimbo::Shutdown();
 }
 
