@@ -18,14 +18,32 @@ struct BootstrapSlot {
   std::optional<Task<bool>> _initializeTask;
 };
 
-Task<bool> InitializeInternalAsync() {
+// The warning of a failure is the words of whoever made the start, then the error's.
+Task<bool> InitializeInternalAsync(std::string failureWarning) {
   try {
     co_await Nimbo::InitializeAsync(NimboBootstrap::CreateOptions(*GameGlobalConfig::Instance()));
     co_return Nimbo::IsInitialized();
   } catch (const std::exception& error) {
-    Log::Warning("[NimboBootstrap] Nimbo 初始化失败：{}", error.what());
+    Log::Warning("{}{}", failureWarning, error.what());
   }
   co_return false;
+}
+
+Task<bool> StartAsync(bool again, std::string failureWarning) {
+  if (!NimboBootstrap::IsConfigured()) co_return false;
+  BootstrapSlot& slot = Singletons::Get<BootstrapSlot>();
+  // The client counts as initialised from the moment a start begins, so a caller during that start waits for its
+  // answer instead of taking a client that may yet fail.
+  if (slot._initializeTask && slot._initializeTask->IsPending()) {
+    const Task<bool> running = *slot._initializeTask;
+    co_return co_await running;
+  }
+  if (Nimbo::IsInitialized()) co_return true;
+  if (slot._initializeTask && !again) co_return false;
+  slot._initializeTask = InitializeInternalAsync(std::move(failureWarning));
+  // A copy: a later start may replace the slot's while this one is awaited.
+  const Task<bool> initialize = *slot._initializeTask;
+  co_return co_await initialize;
 }
 
 }  // namespace
@@ -47,19 +65,11 @@ NimboOptions NimboBootstrap::CreateOptions(const GameGlobalConfig& settings) {
 }
 
 Task<bool> NimboBootstrap::EnsureInitializedAsync() {
-  if (!IsConfigured()) co_return false;
-  BootstrapSlot& slot = Singletons::Get<BootstrapSlot>();
-  // The client counts as initialised from the moment a start begins, so a caller during that start waits for its
-  // answer instead of taking a client that may yet fail.
-  if (slot._initializeTask && slot._initializeTask->IsPending()) {
-    const Task<bool> running = *slot._initializeTask;
-    co_return co_await running;
-  }
-  if (Nimbo::IsInitialized()) co_return true;
-  slot._initializeTask = InitializeInternalAsync();
-  // A copy: a later start may replace the slot's while this one is awaited.
-  const Task<bool> initialize = *slot._initializeTask;
-  co_return co_await initialize;
+  return StartAsync(true, std::string(FailureWarning));
+}
+
+Task<bool> NimboBootstrap::StartOnceAsync(std::string failureWarning) {
+  return StartAsync(false, std::move(failureWarning));
 }
 
 }  // namespace sprout

@@ -335,6 +335,18 @@ TEST_F(NimboBootstrapTest, ACallerDuringAFailingStartHearsTheFailure) {
   EXPECT_EQ(Stub.Server().Requests().size(), 2u);
 }
 
+// The way home's start is made once: after it failed, only a start during play asks the server again.
+TEST_F(NimboBootstrapTest, TheStartOnTheWayHomeIsNotTriedAgainAfterItFailed) {
+  ExpectWarning("[NimboBootstrap] Nimbo 初始化失败：Invalid JSON response.");
+  Stub.Inject("/client/bootstrap", NimboStub::Fault::Html, 1);
+  EXPECT_FALSE(Await(NimboBootstrap::StartOnceAsync()));
+  EXPECT_FALSE(Await(NimboBootstrap::StartOnceAsync()));
+  EXPECT_EQ(Stub.Server().Requests().size(), 1u);
+  EXPECT_TRUE(Await(NimboBootstrap::EnsureInitializedAsync()));
+  EXPECT_TRUE(Await(NimboBootstrap::StartOnceAsync()));
+  EXPECT_EQ(Stub.Server().Requests().size(), 2u);
+}
+
 TEST_F(NimboBootstrapTest, MaintenanceAnswersFalseOnceAndShowsTheDialog) {
   ExpectError("[Nimbo] Blocking error: 服务正在维护，请稍后再试。");
   ExpectWarning("[NimboBootstrap] Nimbo 初始化失败：停服维护");

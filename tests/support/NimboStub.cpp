@@ -45,7 +45,12 @@ std::string BearerOf(const StubRequest& request) {
 }  // namespace
 
 NimboStub::NimboStub(StubServer::Security security) : _server(security) {
-  _server.HandleOthers([this](const StubRequest& request) { return Serve(request); });
+  _server.HandleOthers([this](const StubRequest& request) {
+    StubAnswer answer = Serve(request);
+    const std::lock_guard lock(_mutex);
+    if (_shaper) _shaper(request, answer);
+    return answer;
+  });
   AddClientRoutes(*this);
   AddModuleRoutes(*this);
 }
@@ -59,6 +64,11 @@ void NimboStub::Add(std::string method, std::string pattern, Route route) {
   std::vector<std::string> segments = SegmentsOf(pattern);
   std::erase_if(_routes, [&](const Entry& entry) { return entry.Method == method && entry.Segments == segments; });
   _routes.push_back({std::move(method), std::move(segments), std::move(route)});
+}
+
+void NimboStub::Shape(std::function<void(const StubRequest&, StubAnswer&)> shaper) {
+  const std::lock_guard lock(_mutex);
+  _shaper = std::move(shaper);
 }
 
 void NimboStub::Inject(std::string prefix, Fault fault, int count) {

@@ -132,6 +132,8 @@ class NimboStub {
   // The same with an envelope of this status, code and message.
   void FailWith(std::string prefix, int status, int code, std::string message, int count = -1);
   void ClearFaults();
+  // Sees every answer before it goes, on the server's thread, and may change it (to hold it back, say).
+  void Shape(std::function<void(const StubRequest&, StubAnswer&)> shaper);
   void Release() { _server.Release(); }
 
   template <class Function>
@@ -171,6 +173,7 @@ class NimboStub {
   State _state;
   std::vector<Entry> _routes;
   std::vector<Fixture> _faults;
+  std::function<void(const StubRequest&, StubAnswer&)> _shaper;
   StubServer _server;
 };
 

@@ -53,6 +53,10 @@ struct StubServer::State {
       answer = Others ? Others(Requests.back()) : StubAnswer{.Status = 404};
     }
     if (answer.Held) Releasing.wait(lock, [this] { return Released; });
+    // The flag is set on the test's thread, which does not wake this one.
+    constexpr auto Poll = std::chrono::milliseconds(2);
+    while (answer.HeldUntil && !*answer.HeldUntil && !Released)
+      Releasing.wait_for(lock, Poll);
     response.status = answer.Status;
     response.headers.insert(answer.Headers.begin(), answer.Headers.end());
     // The library would compress what it takes for text.

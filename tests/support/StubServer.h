@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -32,6 +33,8 @@ struct StubAnswer {
   TextPairs Headers;
   // Says nothing until Release, or until the server goes.
   bool Held = false;
+  // Says nothing until the test sets this, or until Release: so a test can answer by the client's own clock.
+  std::shared_ptr<std::atomic<bool>> HeldUntil;
   // Announces the whole body, sends only this many bytes of it, and closes.
   std::optional<size_t> CutAfter;
   // Sends the body a byte at a time, each this long after the one before: slow, but never stalled.

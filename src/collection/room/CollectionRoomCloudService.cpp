@@ -375,7 +375,8 @@ Task<std::shared_ptr<CollectionRoomCloudLikeActionResult>> CollectionRoomCloudSe
     } catch (const std::exception& error) {
       Log::Warning("[CollectionRoomCloudService] 更新收藏室点赞状态失败，target = {0}，liked = {1}，error = {2}",
                    Masked(targetLoginUserId), liked, error.what());
-      co_return Result::Create(Status::Failed, error.what());
+      // No answer came, so the words are the client's own and only the log keeps them: the room says its own.
+      co_return Result::Create(Status::Failed, {});
     }
   }
 

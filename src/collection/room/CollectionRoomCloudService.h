@@ -34,7 +34,8 @@ class CollectionRoomCloudService : public MgrBase<CollectionRoomCloudService> {
 
   // Another player's public room, by their login id. Reports its own failures as a status.
   Task<std::shared_ptr<CollectionRoomCloudLoadResult>> LoadVisitorCollectionAsync(std::string targetLoginUserId);
-  // The room screen's calls, which its tests replace.
+  // The room screen's calls, which its tests replace. A like's failure carries the server's words, and none when no
+  // answer came.
   virtual Task<std::shared_ptr<CollectionRoomCloudVisitorSocialResult>> LoadVisitorSocialSummaryAsync(
       std::string targetLoginUserId, int recentLikeLimit);
   virtual Task<std::shared_ptr<CollectionRoomCloudSocialResult>> LoadMySocialSummaryAsync(int recentLikeLimit);

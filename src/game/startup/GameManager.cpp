@@ -121,11 +121,9 @@ Task<> GameManager::InitializeNimbo(Callback<> callback) {
   if (!settings || !settings->HasNimboConfig()) {
     Log::Info("[GameManager] 未配置 Nimbo 参数，跳过初始化。");
   } else if (!Nimbo::IsInitialized()) {
-    try {
-      co_await Nimbo::InitializeAsync(NimboBootstrap::CreateOptions(*settings));
+    // Through the bootstrap, so that the login state shares this start and does not make another.
+    if (co_await NimboBootstrap::StartOnceAsync("[GameManager] Nimbo 初始化失败，后续流程继续：")) {
       Log::Info("[GameManager] Nimbo 初始化完成。");
-    } catch (const std::exception& error) {
-      Log::Warning("[GameManager] Nimbo 初始化失败，后续流程继续：{}", error.what());
     }
   }
   callback();

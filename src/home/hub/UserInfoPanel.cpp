@@ -318,7 +318,7 @@ std::string UserInfoPanel::QQGroupKey() {
 }
 
 void UserInfoPanel::OnQQBtn() {
-  QQGroupJumpHelper::OpenAsync("[UserInfoPanel]", QQGroupKey());
+  QQGroupJumpHelper::OpenAsync("[UserInfoPanel]", QQGroupKey(), ViewConnector);
 }
 
 void UserInfoPanel::PlayGoldRewardEffect(const EventArg& event) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Singletons.h"
 #include "engine/core/Strings.h"
 #include "engine/net/Url.h"
 #include "framework/json/QJsonUtility.h"
@@ -15,6 +16,20 @@
 namespace sprout {
 
 namespace {
+
+struct QQGroupJumpSlot {
+  bool _isOpening = false;
+};
+
+// Clears the mark however the request ends, unless the game has shut down meanwhile.
+struct OpeningMark {
+  OpeningMark() { Singletons::Get<QQGroupJumpSlot>()._isOpening = true; }
+  ~OpeningMark() {
+    if (QQGroupJumpSlot* slot = Singletons::Find<QQGroupJumpSlot>()) slot->_isOpening = false;
+  }
+  OpeningMark(const OpeningMark&) = delete;
+  OpeningMark& operator=(const OpeningMark&) = delete;
+};
 
 int HexValue(char character) {
   if (character >= '0' && character <= '9') return character - '0';
@@ -71,7 +86,17 @@ std::string QQGroupJumpHelper::SchemePrefix() {
   return fmt::format("{}bizAgent/qm/qr?url={}", SchemeStart, Url::Escape(WebPrefix));
 }
 
-Task<> QQGroupJumpHelper::OpenAsync(std::string logTag, std::string fallbackGroupKey) {
+bool QQGroupJumpHelper::IsOpening() {
+  return Singletons::Get<QQGroupJumpSlot>()._isOpening;
+}
+
+Task<> QQGroupJumpHelper::OpenAsync(std::string logTag, std::string fallbackGroupKey, Ref<SW_AbstractView> panel) {
+  if (IsOpening()) {
+    Log::Info("{} QQ群链接获取中，忽略本次点击。", logTag);
+    co_return;
+  }
+  const OpeningMark mark;
+  const int64_t opening = panel ? panel->OpeningId() : 0;
   std::string target = fallbackGroupKey;
   try {
     if (!co_await NimboBootstrap::EnsureInitializedAsync()) {
@@ -89,6 +114,11 @@ Task<> QQGroupJumpHelper::OpenAsync(std::string logTag, std::string fallbackGrou
     }
   } catch (const std::exception& failure) {
     Log::Warning("{} 获取动态QQ群配置失败，使用本地兜底：{}", logTag, failure.what());
+  }
+  // The player has left the panel they tapped on, or opened it anew: a link now would come from nowhere.
+  if (!panel || !panel->IsOpen() || panel->OpeningId() != opening) {
+    Log::Info("{} 面板已关闭，不再跳转 QQ 群。", logTag);
+    co_return;
   }
   if (IsBlank(target)) {
     Log::Warning("{} QQ群 key 为空，取消跳转。", logTag);

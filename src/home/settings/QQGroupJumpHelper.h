@@ -8,6 +8,7 @@
 #include "engine/flow/Task.h"
 #include "framework/json/JsonNodes.h"
 #include "server/NimboConfigModule.h"
+#include "ui/view/SW_AbstractView.h"
 
 namespace sprout {
 
@@ -26,7 +27,10 @@ class QQGroupJumpHelper {
   // The app's link up to the key: the join page, percent-encoded, up to and including its "k=".
   static std::string SchemePrefix();
 
-  static Task<> OpenAsync(std::string logTag, std::string fallbackGroupKey);
+  // The panel is the one whose button was tapped: the link opens only while that opening of it lasts. While one request
+  // is under way, a tap on either button starts nothing more.
+  static Task<> OpenAsync(std::string logTag, std::string fallbackGroupKey, Ref<SW_AbstractView> panel);
+  static bool IsOpening();
 
   static std::optional<std::string> TryResolveGroupTarget(const NimboConfigMap* config);
   // A value of the server's configuration, or of JSON text that one held.

@@ -162,7 +162,7 @@ void SettingPanel::OpenAgreementPage(const std::string& title, std::string_view 
 }
 
 Task<> SettingPanel::OpenQQGroup() {
-  co_await QQGroupJumpHelper::OpenAsync("[SettingPanel]", QQGroupKey());
+  co_await QQGroupJumpHelper::OpenAsync("[SettingPanel]", QQGroupKey(), ViewConnector);
 }
 
 }  // namespace sprout

@@ -22,6 +22,9 @@ class SW_AbstractView : public Component {
   bool HasFocusView() const { return hasFocusView; }
   bool IsFocused() const { return CurFocusState; }
   int OpenCount() const { return openCount; }
+  // Which opening of its owner's this is: every opening of any panel gets a later one, so a panel closed and opened
+  // again is told from the opening before.
+  int64_t OpeningId() const { return _focusID; }
   int PanelLayer() const { return DefaultStory; }
   int SortOrder() const { return CurSortOrder; }
   Ref<Node> ViewRectTransform() const { return _viewRectTransform; }

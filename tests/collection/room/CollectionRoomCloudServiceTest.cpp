@@ -3,12 +3,17 @@
 #include "collection/room/CollectionRoomCloudService.h"
 #include "collection/room/CollectionRoomService.h"
 #include "collection/room/CollectionRoomSnapshot.h"
+#include "collection/room/screens/BagPanel.h"
 #include "collection/room/screens/CollectionRoomSocialHeaderView.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/net/Fetcher.h"
+#include "engine/system/Clock.h"
 #include "framework/settings/GameGlobalConfig.h"
 #include "game/startup/account/Account.h"
 #include "institute/ranking/screens/RankingCollectionGateway.h"
 #include "server/Nimbo.h"
 #include "server/core/NimboErrors.h"
+#include "server/core/NimboHttpClient.h"
 #include "support/Accounts.h"
 #include "support/Content.h"
 #include "support/EngineTest.h"
@@ -230,6 +235,27 @@ TEST_F(CollectionRoomCloudServiceTest, ARefusedLikeSaysTheServersWordsAndCode) {
   EXPECT_EQ(Await(Cloud()->SetVisitorLikeAsync("tap-b", true, 3))->ErrorMessage, "空间点赞接口调用失败（code:10030）");
   _stub.FailWith("/spaces/by-login/like", 403, 10031, "今日点赞已满", 1);
   EXPECT_EQ(Await(Cloud()->SetVisitorLikeAsync("tap-b", true, 3))->ErrorMessage, "今日点赞已满（code:10031）");
+}
+
+// The client's own words for a like that no answer ended are for the log; the room's banner says the game's.
+TEST_F(CollectionRoomCloudServiceTest, ALikeThatTheDeadlineCutOffLeavesTheBannerToTheRoom) {
+  Become("tap-b", "阿乙");
+  Become("tap-a", "阿甲");
+  ExpectWarning("[CollectionRoomCloudService] 更新收藏室点赞状态失败，target = ");
+  _stub.Inject("/spaces/by-login/like", NimboStub::Fault::Trickle, 1);
+  Task<std::shared_ptr<CollectionRoomCloudLikeActionResult>> like = Cloud()->SetVisitorLikeAsync("tap-b", true, 3);
+  // Each frame counts for a second of the client's clock, so the deadline comes in a few frames.
+  const double start = Clock::RealSeconds();
+  while (like.IsPending() && Clock::RealSeconds() - start < 2 * NimboHttpClient::DeadlineSeconds) {
+    Fetcher::WaitForNetwork(0.05);
+    Clock::Jump(1 - FrameLoop::LongestFrame);
+    FrameLoop::Get().RunFrame(1);
+  }
+  ASSERT_FALSE(like.IsPending());
+  EXPECT_EQ(like.Result()->Status, CollectionRoomCloudSocialStatus::Failed);
+  EXPECT_EQ(CountLogged("did not answer within"), 1);
+  EXPECT_EQ(BagPanel::LikeFailureText(int(like.Result()->Status), like.Result()->ErrorMessage),
+            BagPanel::LikeFailedText);
 }
 
 TEST_F(CollectionRoomCloudServiceTest, AnExpiredSessionForgetsTheBinding) {

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <mutex>
+
 #include "engine/core/Singletons.h"
 #include "engine/host/Application.h"
 #include "framework/json/QJsonUtility.h"
@@ -8,8 +11,10 @@
 #include "home/settings/QQGroupJumpHelper.h"
 #include "home/settings/SettingPanel.h"
 #include "platform/device/SystemOpener.h"
+#include "server/Nimbo.h"
 #include "support/Accounts.h"
 #include "support/BootTest.h"
+#include "support/NimboStub.h"
 #include "support/PanelTest.h"
 #include "ui/view/UIManager.h"
 
@@ -192,6 +197,88 @@ TEST_F(SettingPanelTest, AnEmptyGroupKeyOpensNothing) {
   Tap("QQ");
   RunSeconds(0.1);
   EXPECT_TRUE(Opener().Links.empty());
+}
+
+// The group's configuration comes from a server that takes its time: more taps meanwhile ask nothing more, and an
+// answer that comes after the panel has closed, or closed and opened again, opens no link.
+TEST_F(SettingPanelTest, TheGroupIsAskedForOnceAtATimeAndOnlyForTheOpenPanel) {
+  // Each answer of the configuration waits for its own word.
+  std::mutex mutex;
+  std::vector<std::shared_ptr<std::atomic<bool>>> gates;
+  NimboStub stub;
+  GameGlobalConfig::Instance()->NimboBaseUrl = stub.BaseUrl();
+  GameGlobalConfig::Instance()->NimboGameKey = "stub-game-key";
+  GameGlobalConfig::Instance()->QQGroupKey = Key;
+  const auto asked = [&stub] {
+    const std::vector<StubRequest> requests = stub.Server().Requests();
+    return std::ranges::count(requests, std::string("/api/config/current"), &StubRequest::Path);
+  };
+  stub.Shape([&](const StubRequest& request, StubAnswer& answer) {
+    if (request.Path != "/api/config/current") return;
+    const std::lock_guard lock(mutex);
+    answer.HeldUntil = gates.emplace_back(std::make_shared<std::atomic<bool>>(false));
+  });
+  const auto answer = [&] {
+    const std::lock_guard lock(mutex);
+    *gates.back() = true;
+  };
+
+  // The answers are empty, so the build's key would stand in.
+  ExpectWarning("[SettingPanel] 动态QQ群配置未解析成功");
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened);
+    const int before = int(asked());
+    Open();
+    RunSeconds(MotionSeconds);
+    Tap("QQ");
+    RunNetworkUntil([&] { return asked() == before + 1; });
+    Tap("QQ");
+    Tap("QQ");
+    RunSeconds(0.5);
+    EXPECT_EQ(asked(), before + 1);
+    Views().CloseView(UIPanel::SettingPanel);
+    RunSeconds(MotionSeconds);
+    if (reopened) {
+      Open();
+      RunSeconds(MotionSeconds);
+      Tap("QQ");
+      RunSeconds(0.5);
+      EXPECT_EQ(asked(), before + 1);
+    }
+    answer();
+    RunNetworkUntil([] { return !Helper::IsOpening(); });
+    EXPECT_TRUE(Opener().Links.empty());
+    Views().CloseView(UIPanel::SettingPanel);
+    RunSeconds(MotionSeconds);
+  }
+
+  // A panel that is kept while closed, as the top bar is, begins its count of openings again when it reopens: its link
+  // is not opened either.
+  ExpectWarning("[UserInfoPanel] 动态QQ群配置未解析成功");
+  Views().OpenView(UIPanel::UserInfoPanel);
+  RunSeconds(MotionSeconds);
+  const Task<> jump = Helper::OpenAsync("[UserInfoPanel]", Key, Views().GetView(UIPanel::UserInfoPanel));
+  RunNetworkUntil([&] { return asked() == 3; });
+  Views().CloseView(UIPanel::UserInfoPanel);
+  RunSeconds(MotionSeconds);
+  Views().OpenView(UIPanel::UserInfoPanel);
+  RunSeconds(MotionSeconds);
+  answer();
+  RunNetworkUntil([&] { return !jump.IsPending(); });
+  EXPECT_TRUE(Opener().Links.empty());
+  Views().CloseView(UIPanel::UserInfoPanel);
+
+  // Once that request is over, a tap asks again, and its answer opens the link.
+  Open();
+  RunSeconds(MotionSeconds);
+  ExpectWarning("QQ 未安装");
+  Tap("QQ");
+  RunNetworkUntil([&] { return asked() == 4; });
+  answer();
+  RunNetworkUntil([] { return !Helper::IsOpening(); });
+  EXPECT_THAT(Opener().Links, testing::ElementsAre(std::string(Helper::WebPrefix) + Key));
+  stub.Shape(nullptr);
+  Nimbo::Shutdown();
 }
 
 // From the home, as a player reaches it.

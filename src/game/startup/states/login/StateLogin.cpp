@@ -2,11 +2,13 @@
 
 #include "collection/room/CollectionRoomCloudService.h"
 #include "engine/flow/Cancellation.h"
+#include "engine/flow/Waits.h"
 #include "engine/system/Preferences.h"
 #include "framework/settings/GameGlobalConfig.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountSaveCrashReporter.h"
 #include "game/startup/boot/BeginStaticPanel.h"
+#include "server/Nimbo.h"
 #include "server/NimboBootstrap.h"
 
 namespace sprout {
@@ -16,6 +18,29 @@ constexpr const char* FirstTipKey = "FirstTip";
 
 std::string Masked(const std::string& id) {
   return AccountSaveCrashReporter::MaskToken(id);
+}
+
+bool IsTheHomeUp() {
+  const GameState state = GameStateManager::Instance()->CurrentState();
+  return (state == GameState::GameHome || state == GameState::GameRoom) && !BeginStaticPanel::Exists();
+}
+
+// The game server's login, the read of the room's version and the room's first publish go on behind the home: the
+// way home waits for none of them. After a start that failed, the login would start the client again, so it waits
+// until the boot screen has gone, and is dropped if the player it was for has left meanwhile.
+Task<> LogInToTheGameServerAsync(std::string identifier, std::string name, std::string avatar) {
+  try {
+    if (NimboBootstrap::IsConfigured() && !Nimbo::IsInitialized()) {
+      co_await WaitUntil(IsTheHomeUp);
+      const Ref<Account> player = Account::Instance();
+      if (!player || !player->IsLogin || player->UserID() != identifier) co_return;
+    }
+    const Ref<CollectionRoomCloudService> cloud = CollectionRoomCloudService::Instance();
+    co_await cloud->EnsureNimboLoggedInAsync(identifier, name, avatar);
+    if (cloud) cloud->PublishMyPublicSnapshotInBackground();
+  } catch (const std::exception& error) {
+    Log::Warning("Nimbo 登录或快照首发失败，将继续后续流程：{}", error.what());
+  }
 }
 
 }  // namespace
@@ -46,7 +71,8 @@ Task<> StateLogin::StoreLoginAsync() {
 Task<> StateLogin::PrepareNimboAsync() {
   BeginStaticPanel::OnMessage("初始化 Nimbo 服务...");
   try {
-    co_await NimboBootstrap::EnsureInitializedAsync();
+    // Shares the start that launching began; one that failed is not tried again before the home.
+    co_await NimboBootstrap::StartOnceAsync();
   } catch (const std::exception& error) {
     Log::Warning("Nimbo 初始化阶段发生异常，将继续后续 TapTap 登录流程：{}", error.what());
   }
@@ -103,13 +129,7 @@ Task<> StateLogin::HandleLoginSuccessAsync(std::optional<StoreAccount> account) 
   player->UserAvatar = account->avatar;
   Log::Info("TapTap 登录成功，存档标识 = {}", Masked(identifier));
 
-  try {
-    const Ref<CollectionRoomCloudService> cloud = CollectionRoomCloudService::Instance();
-    co_await cloud->EnsureNimboLoggedInAsync(identifier, player->UserName, player->UserAvatar);
-    cloud->PublishMyPublicSnapshotInBackground();
-  } catch (const std::exception& error) {
-    Log::Warning("Nimbo 登录或快照首发失败，将继续后续流程：{}", error.what());
-  }
+  LogInToTheGameServerAsync(identifier, player->UserName, player->UserAvatar);
   EnterCertification();
 }
 
