@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/system/Files.h"
 #include "engine/system/Processes.h"
+#include "playtest/BuildFolders.h"
 
 // The processor time of a whole process from its launch to the first screen that a player can use, as the game is
 // started: the playtest driver, next to this program, which starts up as the game does but opens no window. Each
@@ -23,7 +24,7 @@ namespace sprout {
 namespace {
 
 std::filesystem::path Driver() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest";
+  return ProgramFolder() / "playtest";
 }
 
 // The child's processor seconds, or nothing when it failed or did not reach the screen.
