@@ -238,6 +238,10 @@ TEST_F(QuestCycleTest, TheDailiesOfADayAheadGiveWayButOneDoneKeepsItsReward) {
   EXPECT_EQ(LiveDailies(), 6) << "the true day's five, and the one done";
   ASSERT_TRUE(Package().CyclicQuests.ContainsKey(done));
   EXPECT_EQ(Package().CyclicQuests[done]->State, QuestState::Completed);
+  Quests().SubmitQuest(Package().CyclicQuests[done], {});
+  Settle();
+  EXPECT_FALSE(Package().CyclicQuests.ContainsKey(done)) << "claimed, it leaves as any other";
+  EXPECT_TRUE(Package().HistoryCyclicCompleteQuestIds.ContainsKey(done));
 }
 
 TEST_F(QuestCycleTest, TheNumberOfDailiesGrowsWithTheLevel) {
