@@ -5,6 +5,7 @@
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
 #include "monkey/Monkey.h"
+#include "support/Programs.h"
 #include "support/RoadTest.h"
 
 namespace sprout {
@@ -62,6 +63,39 @@ TEST_F(MonkeyTest, AGuideThatHoldsTheHomeLeavesTheWayHomeOpen) {
     EXPECT_EQ(report.Failure, "");
     EXPECT_TRUE(report.Panels.contains("GuidePanel")) << seed;
   }
+}
+
+// A failed run's replay is a line to paste into a shell. Both of the paths in it may hold spaces and quotes, as a
+// clone's or a temporary folder's may: here the driver is reached through such a folder, and the line is pasted as it
+// stands beside a copy of the data folder as the launch found it, under the name that the line gives it.
+TEST_F(MonkeyTest, TheReplayLineRunsAsPastedWhereThePathsHoldSpaces) {
+  AllowWarnings();
+  const TemporaryFolder top;
+  const fs::path awkward = top.Path() / "My Games" / "游戏's lab";
+  fs::create_directories(awkward);
+  fs::create_symlink(BuildFolder() / "playtest", awkward / "playtest");
+  const TemporaryFolder data;
+  const MonkeyReport report = Monkey({.DataFolder = data.Path(),
+                                      .ReplayFolder = awkward / "replay",
+                                      .Seed = 6,
+                                      .Steps = 40,
+                                      .Playtest = (awkward / "playtest").string()})
+                                  .Play();
+  ASSERT_EQ(report.Failure, "");
+
+  std::ifstream launch(awkward / "replay" / "launch.txt");
+  std::string comment;
+  std::string line;
+  std::getline(launch, comment);
+  std::getline(launch, line);
+  ASSERT_THAT(line, testing::HasSubstr("--data-dir DATA "));
+  const TemporaryFolder paste;
+  fs::copy(awkward / "replay" / "data", paste.Path() / "DATA", fs::copy_options::recursive);
+  paste.Write("replay.sh", line + "\n");
+  const ProgramOutcome replayed = RunInFolder(paste.Path(), "bash replay.sh");
+  EXPECT_EQ(replayed.Status, 0) << line << "\n" << replayed.Log.substr(0, 2000);
+  EXPECT_THAT(replayed.Output, testing::HasSubstr("\"ok\":true"));
+  EXPECT_THAT(replayed.Output, testing::Not(testing::HasSubstr("\"ok\":false")));
 }
 
 // The rules let fans fall below zero: in their groups, and in an expo's fans won at the award of the lowest plant.

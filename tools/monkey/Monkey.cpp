@@ -23,6 +23,22 @@ bool EndsWithAny(std::string_view path, std::initializer_list<std::string_view> 
   return std::ranges::any_of(endings, [&](std::string_view ending) { return path.ends_with(ending); });
 }
 
+// `word` as a shell reads it back: as it stands when it is made of characters that no shell treats specially, and
+// otherwise between single quotes, each quote inside written as '\''.
+std::string ShellWord(std::string_view word) {
+  constexpr std::string_view plain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-./:=+,@%";
+  if (!word.empty() && word.find_first_not_of(plain) == std::string_view::npos) return std::string(word);
+  std::string quoted = "'";
+  for (const char c : word) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
 // A value that stands for "none" rather than an amount: -1 in a field that names, points at or sets something.
 bool IsNoneMarker(std::string_view key, double value) {
   return value == -1 && EndsWithAny(key, {"Id", "ID", "Index", "Idx", "State"});
@@ -100,9 +116,10 @@ void Monkey::Launch() {
   fs::create_directories(_options.ReplayFolder / "data");
   fs::copy(_options.DataFolder, _options.ReplayFolder / "data", fs::copy_options::recursive);
   _commands = std::ofstream(_options.ReplayFolder / "commands.txt");
-  _launchLine = fmt::format("{} --data-dir DATA --seed {} --now {} --size {}x{} < {}", _options.Playtest, seed,
-                            _now.Format(TimePattern), _options.Size.x, _options.Size.y,
-                            (_options.ReplayFolder / "commands.txt").string());
+  // Pasted into a shell, the line runs wherever the clone and the replay are, spaces and all.
+  _launchLine = fmt::format("{} --data-dir DATA --seed {} --now {} --size {}x{} < {}", ShellWord(_options.Playtest),
+                            seed, _now.Format(TimePattern), _options.Size.x, _options.Size.y,
+                            ShellWord((_options.ReplayFolder / "commands.txt").string()));
   std::ofstream(_options.ReplayFolder / "launch.txt")
       << "# DATA is a copy of " << (_options.ReplayFolder / "data").string() << "\n"
       << _launchLine << "\n";
