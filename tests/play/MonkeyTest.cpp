@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <fstream>
 
 #include "app/Inspection.h"
 #include "institute/expo/ExpoRecords.h"
@@ -89,10 +90,12 @@ TEST_F(MonkeyTest, TheReplayLineRunsAsPastedWhereThePathsHoldSpaces) {
   std::getline(launch, comment);
   std::getline(launch, line);
   ASSERT_THAT(line, testing::HasSubstr("--data-dir DATA "));
-  const TemporaryFolder paste;
-  fs::copy(awkward / "replay" / "data", paste.Path() / "DATA", fs::copy_options::recursive);
-  paste.Write("replay.sh", line + "\n");
-  const ProgramOutcome replayed = RunInFolder(paste.Path(), "bash replay.sh");
+  const TemporaryFolder pasteTop;
+  const fs::path paste = pasteTop.Path() / "paste here";
+  fs::create_directories(paste);
+  fs::copy(awkward / "replay" / "data", paste / "DATA", fs::copy_options::recursive);
+  std::ofstream(paste / "replay.sh") << line << '\n';
+  const ProgramOutcome replayed = RunInFolder(paste, "bash replay.sh");
   EXPECT_EQ(replayed.Status, 0) << line << "\n" << replayed.Log.substr(0, 2000);
   EXPECT_THAT(replayed.Output, testing::HasSubstr("\"ok\":true"));
   EXPECT_THAT(replayed.Output, testing::Not(testing::HasSubstr("\"ok\":false")));

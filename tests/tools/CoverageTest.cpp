@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/system/Files.h"
 #include "support/Folders.h"
 #include "support/Programs.h"
 
@@ -15,27 +16,34 @@ using testing::HasSubstr;
 
 // Stand-ins for the coverage build's steps: the build and the profile tools do nothing, and ctest lists the tests that
 // it is asked to play from this build, keeps their names in `played.txt` and sums them up as ctest does, playing none.
+// Like ctest, it marks a disabled test "(Disabled)" and leaves it out of the sum.
 constexpr std::string_view FakeCtest = R"sh(#!/usr/bin/env bash
 PATH=${PATH#*:}
 args=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --test-dir) args+=(--test-dir "$REAL_BUILD"); shift ;;
-    --no-tests=*|--timeout|--output-on-failure) [ "$1" != --timeout ] || shift ;;
+    --timeout) shift ;;
+    --output-on-failure) ;;
     *) args+=("$1") ;;
   esac
   shift
 done
 ctest -N "${args[@]}" | sed -nE 's/^ +Test +#[0-9]+: //p' >listed.txt
 cat listed.txt >>"$PLAYED"
-echo "100% tests passed, 0 tests failed out of $(wc -l <listed.txt)"
+echo "100% tests passed, 0 tests failed out of $(grep -vc ' (Disabled)$' listed.txt)"
 )sh";
 
-std::set<std::string> Lines(std::istream&& in) {
-  std::set<std::string> lines;
-  for (std::string line; std::getline(in, line);)
-    lines.insert(line);
-  return lines;
+constexpr std::string_view Disabled = " (Disabled)";
+
+// The names of the tests that a listing gives, the mark of a disabled one taken off.
+std::set<std::string> Names(std::istream&& listing) {
+  std::set<std::string> names;
+  for (std::string line; std::getline(listing, line);) {
+    if (line.ends_with(Disabled)) line.resize(line.size() - Disabled.size());
+    names.insert(line);
+  }
+  return names;
 }
 
 // The tests that ctest lists from this build whose names match `pattern`.
@@ -44,7 +52,7 @@ std::set<std::string> Listed(const fs::path& folder, const std::string& pattern)
       RunInFolder(folder, fmt::format("{{ ctest --test-dir '{}' -N -R '{}' | sed -nE 's/^ +Test +#[0-9]+: //p'; }}",
                                       BuildFolder().string(), pattern));
   EXPECT_EQ(listing.Status, 0) << listing.Log;
-  return Lines(std::istringstream(listing.Output));
+  return Names(std::istringstream(listing.Output));
 }
 
 // tools/coverage plays every test of the road and scene files, those of a parameterised suite among them, and none of
@@ -73,10 +81,11 @@ TEST(CoverageTest, PlaysEveryTestOfTheRoadAndSceneFilesAndCountsThem) {
                                             bin.Path().string(), BuildFolder().string(), played.string()));
   ASSERT_EQ(outcome.Status, 0) << outcome.Output << outcome.Log;
 
-  const std::set<std::string> tests = Lines(std::ifstream(played));
+  const std::set<std::string> tests = Names(std::ifstream(played));
   const std::set<std::string> road = Listed(clone.Path(), "MainRoadTest\\.");
   ASSERT_THAT(road, testing::Contains(HasSubstr("EachOpeningChoice/MainRoadTest.")));
-  for (const std::string& pattern : {"MainRoadTest\\.", "^GalleryTest\\.", "^ConsoleTest\\.", "^IdleSoakTest\\."}) {
+  for (const std::string& pattern :
+       {"MainRoadTest\\.", "^GalleryTest\\.", "^ConsoleTest\\.", "^IdleSoakTest\\.", "^WholeRoadTest\\."}) {
     const std::set<std::string> expected = Listed(clone.Path(), pattern);
     EXPECT_FALSE(expected.empty()) << pattern;
     for (const std::string& test : expected)
@@ -85,10 +94,15 @@ TEST(CoverageTest, PlaysEveryTestOfTheRoadAndSceneFilesAndCountsThem) {
   for (const std::string& test : tests)
     EXPECT_FALSE(test.starts_with("GMConsoleTest.")) << test;
 
-  const std::string count = fmt::format("{} tests played", tests.size());
-  EXPECT_THAT(outcome.Output, HasSubstr(fmt::format("played {} tests", tests.size())));
-  EXPECT_THAT(Lines(std::ifstream(clone.Path() / "build" / "coverage" / "never-run.txt")),
-              testing::Contains(HasSubstr(count)));
+  size_t disabled = 0;
+  std::ifstream listing(played);
+  for (std::string line; std::getline(listing, line);)
+    disabled += line.ends_with(Disabled);
+  ASSERT_EQ(disabled, 1) << "the whole road's test, which --whole plays";
+  const size_t count = tests.size() - disabled;
+  EXPECT_THAT(outcome.Output, HasSubstr(fmt::format("played {} tests", count)));
+  EXPECT_THAT(Files::Read(clone.Path() / "build" / "coverage" / "never-run.txt").value_or(""),
+              HasSubstr(fmt::format("the {} tests played", count)));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ bool EndsWithAny(std::string_view path, std::initializer_list<std::string_view> 
 // `word` as a shell reads it back: as it stands when it is made of characters that no shell treats specially, and
 // otherwise between single quotes, each quote inside written as '\''.
 std::string ShellWord(std::string_view word) {
-  constexpr std::string_view plain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-./:=+,@%";
+  constexpr std::string_view plain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-./:+,@";
   if (!word.empty() && word.find_first_not_of(plain) == std::string_view::npos) return std::string(word);
   std::string quoted = "'";
   for (const char c : word) {
@@ -121,7 +121,7 @@ void Monkey::Launch() {
                             seed, _now.Format(TimePattern), _options.Size.x, _options.Size.y,
                             ShellWord((_options.ReplayFolder / "commands.txt").string()));
   std::ofstream(_options.ReplayFolder / "launch.txt")
-      << "# DATA is a copy of " << (_options.ReplayFolder / "data").string() << "\n"
+      << "# DATA is a copy of " << ShellWord((_options.ReplayFolder / "data").string()) << "\n"
       << _launchLine << "\n";
   _driver.emplace(DriverOptions{
       .Launch = {.DataFolder = _options.DataFolder, .WindowSize = _options.Size}, .Seed = seed, .Now = _now});
