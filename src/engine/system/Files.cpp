@@ -257,8 +257,8 @@ void Rename(const fs::path& from, const fs::path& to) {
   try {
     FlushFolderOf(to);
   } catch (const FileError& error) {
-    throw UnflushedFolderError(error.code(), fmt::format("cannot flush the folder after renaming {} to {}", from.string(),
-                                                          to.string()));
+    throw UnflushedFolderError(
+        error.code(), fmt::format("cannot flush the folder after renaming {} to {}", from.string(), to.string()));
   }
 }
 
