@@ -5,6 +5,8 @@
 #include "cultivation/strategy/catalogue/IllustratedQueryService.h"
 #include "cultivation/strategy/catalogue/IllustratedSaveGateway.h"
 #include "cultivation/strategy/catalogue/IllustratedUnlockService.h"
+#include "engine/core/Singletons.h"
+#include "engine/host/Application.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
 #include "framework/tables/RofManagerConfig.h"
@@ -195,6 +197,28 @@ TEST_F(CatalogueUnlockTest, AFailedWriteIsLoggedAndTheEntryStaysForTheNextSave) 
   IllustratedSaveGateway::Reload();
   EXPECT_TRUE(Recorded("0_GREEN_1"));
   EXPECT_TRUE(Recorded("1_RED_0"));
+}
+
+// An entry recorded while the disk refuses the catalogue's folder is written by the next pause, once the disk works
+// again, and is there after the game has ended and started again.
+TEST_F(CatalogueUnlockTest, AnEntryRecordedWhileItsFileIsRefusedIsWrittenByTheNextPause) {
+  LoadAccountAndStartClock();
+  UserCultivateData plant = Evolved();
+  ASSERT_TRUE(IllustratedUnlockService::IsFirstGlobalEvolutionAppearance(&plant));
+  ExpectError("Save failed");
+  RefuseChangesTo(IllustratedMessagePackStorage::GetSaveDirectoryPath().string());
+  EXPECT_TRUE(IllustratedUnlockService::TryUnlockByCultivateResult(&plant));
+  Singletons::Get<DiskGate>().Allows = nullptr;
+  Application::Get().SetPaused(true);
+  {
+    // Ended in the background: the quit writes nothing.
+    ExpectError("写入存档失败");
+    ExpectWarning("分析记录写入失败");
+    const DiskFailure killed(1, DiskFailure::Crash, DataFolder());
+    Restart();
+  }
+  LoadAccount();
+  EXPECT_TRUE(Recorded("0_GREEN_1"));
 }
 
 TEST_F(CatalogueUnlockTest, TheListGroupsEveryEntryByCropAndProtocol) {
