@@ -138,8 +138,8 @@ class Account : public MgrBase<Account> {
   // After the writes behind, what they failed to write is dirty.
   void TakeWritesBehind();
   void HearWritesBehind();
-  // Each write of a file ends or starts a stretch of its failures; the first failure of a stretch is told, unless one
-  // of another file's is being told.
+  // Each write of a file ends or starts a stretch of its failures; the first failure of a stretch is told, and one
+  // notice tells of every stretch that began before it was shown.
   void HearWrite(const std::string& file, bool isWritten);
   void HearGameWrite(bool isWritten) { HearWrite(std::string(GameDocumentFile), isWritten); }
   static constexpr std::string_view GameDocumentFile = "AccountGameData";
