@@ -31,11 +31,12 @@ void RotateBackup(const BackedUpFile& file) {
 
 // A step whose rename worked and whose folder's flush failed has done its part: the last step flushes the same folder.
 template <class Step>
-void StepOn(const Step& step) {
+void StepOn(const std::string& main, const Step& step) {
   try {
     step();
-  } catch (const UnflushedFolderError&) {
+  } catch (const UnflushedFolderError& error) {
     // In place, and flushed with the rest.
+    Log::Info("[SaveHandlerBackupFileStream] 存档文件夹未能刷新，随写入的最后一步再刷新：{}\n{}", main, error.what());
   }
 }
 
@@ -88,8 +89,8 @@ bool SaveHandlerBackupFileStream::WriteData(const std::string& path, const std::
   const bool isTempTheNewestCopy = !HasContent(file.Main) && HasContent(file.Temp);
   try {
     // Reading falls back on this file, so it must never be seen half written.
-    StepOn([&] { Files::WriteAtomically(file.Temp, *bytes); });
-    StepOn([&] { RotateBackup(file); });
+    StepOn(file.Main, [&] { Files::WriteAtomically(file.Temp, *bytes); });
+    StepOn(file.Main, [&] { RotateBackup(file); });
     Files::Rename(file.Temp, file.Main);
     return true;
   } catch (const UnflushedFolderError& error) {

@@ -121,8 +121,7 @@ bool Account::WriteNow(SaveData kind) {
   const WriteOutcome outcome = WriteDocument(kind, LocalId());
   // In place but with its folder unflushed, it is written again at the next write point, which flushes the folder.
   Dirty(kind) = outcome != WriteOutcome::Written;
-  HearWrite(std::string(kind == SaveData::Game ? GameDocumentFile : SystemDocumentFile),
-            outcome == WriteOutcome::Written);
+  HearWrite(kind == SaveData::Game ? GameDocumentFile : SystemDocumentFile, outcome == WriteOutcome::Written);
   return outcome != WriteOutcome::Failed;
 }
 
@@ -153,7 +152,7 @@ void Account::WriteOwed(bool thoseThatFollowTheGame) {
 
 void Account::FlushPreferences() {
   Preferences* preferences = Singletons::Find<Preferences>();
-  if (preferences && preferences->HasFailedToWrite()) HearWrite(std::string(PreferencesFile), preferences->Flush());
+  if (preferences && preferences->HasFailedToWrite()) HearWrite(PreferencesFile, preferences->Flush());
 }
 
 bool Account::FlushIfDirty() {
@@ -233,14 +232,17 @@ void Account::HearWritesBehind() {
   if (behind != BehindOutcome::None) HearGameWrite(behind == BehindOutcome::Written);
 }
 
-void Account::HearWrite(const std::string& file, bool isWritten) {
+void Account::HearWrite(std::string_view file, bool isWritten) {
+  const auto unwritten = _unwrittenFiles.find(file);
   if (isWritten) {
-    _unwrittenFiles.erase(file);
-    // Once everything is written, a notice not shown yet would tell what is no longer so.
+    if (unwritten != _unwrittenFiles.end()) _unwrittenFiles.erase(unwritten);
+    // Once everything is written, the stretch is over, and a notice not shown yet would tell what is no longer so.
     if (_unwrittenFiles.empty()) _isUnwrittenNoticeDue = false;
     return;
   }
-  if (_unwrittenFiles.insert(file).second) _isUnwrittenNoticeDue = true;
+  // The first failure after everything was written begins a stretch, and is told; the others in it are not.
+  if (_unwrittenFiles.empty()) _isUnwrittenNoticeDue = true;
+  if (unwritten == _unwrittenFiles.end()) _unwrittenFiles.emplace(file);
 }
 
 // Not at the write itself, which may be a quit's, or the middle of a claim.
@@ -248,7 +250,7 @@ void Account::TellUnwritten() {
   HearWritesBehind();
   // The preferences are written at the end of the frame in which they change, and say whether that failed.
   if (const Preferences* preferences = Singletons::Find<Preferences>()) {
-    HearWrite(std::string(PreferencesFile), !preferences->HasFailedToWrite());
+    HearWrite(PreferencesFile, !preferences->HasFailedToWrite());
   }
   if (!_isUnwrittenNoticeDue || !UIManager::HasInstance()) return;
   // Before the screens are loaded, and in tests with none, the notice waits for them.

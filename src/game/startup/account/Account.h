@@ -57,7 +57,8 @@ class Account : public MgrBase<Account> {
   // document too when it has changes, as a pause does, so that a claim marked there reaches the disk with what it
   // paid, and after it the files that wait on it; the answer is still the game document's. Asked for the system
   // document while the game's has changes, it writes the game's first. While the game document cannot be written the
-  // system document waits, dirty, for the next write that works. Each is a write point: what is owed is written there.
+  // system document waits, dirty, for the next write that works. ForceSave of the game document is a write point, as
+  // a pause and a quit are: what is owed is written there.
   bool ForceSave(SaveData kind);
   // Answers whether nothing is left to write.
   bool FlushIfDirty();
@@ -138,10 +139,10 @@ class Account : public MgrBase<Account> {
   // After the writes behind, what they failed to write is dirty.
   void TakeWritesBehind();
   void HearWritesBehind();
-  // Each write of a file ends or starts a stretch of its failures; the first failure of a stretch is told, and one
-  // notice tells of every stretch that began before it was shown.
-  void HearWrite(const std::string& file, bool isWritten);
-  void HearGameWrite(bool isWritten) { HearWrite(std::string(GameDocumentFile), isWritten); }
+  // Each write of a file puts it among the unwritten ones or takes it out. A stretch of failures lasts while any file
+  // is unwritten: its first failure is told, and the stretch ends once every file is written.
+  void HearWrite(std::string_view file, bool isWritten);
+  void HearGameWrite(bool isWritten) { HearWrite(GameDocumentFile, isWritten); }
   static constexpr std::string_view GameDocumentFile = "AccountGameData";
   static constexpr std::string_view SystemDocumentFile = "AccountSystemData";
   static constexpr std::string_view PreferencesFile = "Preferences";
@@ -165,7 +166,7 @@ class Account : public MgrBase<Account> {
   };
   // By file, in the order of their names: nothing orders two files that both wait on the game document.
   std::map<std::string, OwedWrite> _owed;
-  // The files in a stretch of failed writes.
+  // The files whose latest write failed.
   std::set<std::string, std::less<>> _unwrittenFiles;
   bool _isUnwrittenNoticeDue = false;
   bool _isLoaded = false;

@@ -117,7 +117,12 @@ void Account::LoadLocation() {
   _refusedFiles = {};
   // What waited on the documents that are dropped now goes with them. The files owed for themselves are the same user's
   // still, and stay owed.
-  std::erase_if(_owed, [](const auto& owed) { return owed.second.FollowsTheGame; });
+  std::erase_if(_owed, [this](const auto& owed) {
+    if (!owed.second.FollowsTheGame) return false;
+    // Dropped, it is no longer unwritten either.
+    HearWrite(owed.first, /*isWritten=*/true);
+    return true;
+  });
   const std::string table = LocalId();
   const auto game = LoadDocument<sprout::AccountGameData>(SaveData::Game, table, _refusedFiles);
   const auto system = LoadDocument<sprout::AccountSystemData>(SaveData::System, table, _refusedFiles, LacksAdCounter,

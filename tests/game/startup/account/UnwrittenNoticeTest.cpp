@@ -227,7 +227,7 @@ TEST_F(UnwrittenNoticeTest, AFileBesideTheDocumentsThatTheDiskRefusesIsToldAndWr
       {"the preferences", preferences,
        [] {
          Preferences::Get().SetInt("UnwrittenNoticeTest", 7);
-         return false;
+         return Preferences::Get().Flush();
        },
        false, [&] { return Files::Read(preferences).value_or("").find("UnwrittenNoticeTest") != std::string::npos; }},
   };
@@ -245,7 +245,7 @@ TEST_F(UnwrittenNoticeTest, AFileBesideTheDocumentsThatTheDiskRefusesIsToldAndWr
     EXPECT_EQ(Notices, 1);
     // A pause while the disk still refuses is the same stretch.
     Player().Save(SaveData::Game);
-    EXPECT_FALSE(Player().FlushIfDirty()) << "nothing is left to write";
+    EXPECT_FALSE(Player().FlushIfDirty()) << "what the refused write kept is still owed";
     RunFrames(2);
     EXPECT_EQ(Notices, 1);
 
@@ -254,6 +254,39 @@ TEST_F(UnwrittenNoticeTest, AFileBesideTheDocumentsThatTheDiskRefusesIsToldAndWr
     EXPECT_TRUE(Player().FlushIfDirty());
     EXPECT_TRUE(test.isOnTheDisk());
   }
+}
+
+// A stretch of failures lasts while any file is unwritten: a second file refused within it brings no second notice, and
+// once every file has been written, the next refusal is told again.
+TEST_F(UnwrittenNoticeTest, AFileRefusedWhileAnotherIsUnwrittenBringsNoSecondNotice) {
+  ExpectError("写入存档失败");
+  ExpectError("Save failed");
+  const std::string game = SaveManager::Instance()->PathOf(SaveData::Game, Player().LocalId());
+  const std::string catalogue = IllustratedMessagePackStorage::GetSaveDirectoryPath();
+  const auto record = [](int count) {
+    IllustratedSaveGateway::Data()->EntryMap.Set("0_RED_" + std::to_string(count),
+                                                 std::make_shared<IllustratedEntrySaveData>());
+    return IllustratedSaveGateway::Save();
+  };
+  Files::FinishWritesBehind();
+  Singletons::Get<DiskGate>().Allows = [&](DiskOperation operation, const std::filesystem::path& file) {
+    const bool isRefused = file.string().starts_with(game) || file.string().starts_with(catalogue);
+    return operation == DiskOperation::Read || operation == DiskOperation::List || !isRefused;
+  };
+  EXPECT_FALSE(Player().ForceSave(SaveData::Game));
+  RunFrames(2);
+  EXPECT_EQ(Notices, 1);
+  EXPECT_FALSE(record(1));
+  RunFrames(2);
+  EXPECT_EQ(Notices, 1) << "the catalogue failed within the game document's stretch";
+
+  Singletons::Get<DiskGate>().Allows = nullptr;
+  Player().Save(SaveData::Game);
+  EXPECT_TRUE(Player().FlushIfDirty());
+  RefuseChangesTo(catalogue);
+  EXPECT_FALSE(record(2));
+  RunFrames(2);
+  EXPECT_EQ(Notices, 2);
 }
 
 // A write whose new copy took the file's place holds what it holds when only the folder's flush after it fails: the
