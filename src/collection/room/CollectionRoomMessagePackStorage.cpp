@@ -48,22 +48,26 @@ std::shared_ptr<CollectionRoomSaveData> CollectionRoomMessagePackStorage::Decode
   return CollectionRoomSerializationSnapshotRestore::RestoreMainData(&file);
 }
 
-bool CollectionRoomMessagePackStorage::Save(const std::string& userId, const CollectionRoomSaveData* mainData) {
+WriteOutcome CollectionRoomMessagePackStorage::Save(const std::string& userId, const CollectionRoomSaveData* mainData) {
   if (!mainData) {
     Log::Error("[CollectionRoomMessagePackStorage] 保存失败，mainData 不能为空。");
-    return false;
+    return WriteOutcome::Failed;
   }
   const std::filesystem::path path = GetFilePath(userId);
   if (Refused().IsInTheWay(path)) {
     Log::Error("[CollectionRoomMessagePackStorage] 保存失败，无法读取的旧存档仍在原处：{}", path.string());
-    return false;
+    return WriteOutcome::Failed;
   }
   try {
     Files::WriteAtomically(path, Encode(*mainData));
-    return true;
+    return WriteOutcome::Written;
+  } catch (const UnflushedFolderError& error) {
+    Log::Error("[CollectionRoomMessagePackStorage] 保存失败于目录的刷新，新文件已就位：{}\n异常信息：{}", path.string(),
+               error.what());
+    return WriteOutcome::Unflushed;
   } catch (const std::exception& error) {
     Log::Error("[CollectionRoomMessagePackStorage] 保存失败，路径：{}\n异常信息：{}", path.string(), error.what());
-    return false;
+    return WriteOutcome::Failed;
   }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/system/Files.h"
+
 namespace sprout {
 
 struct CollectionRoomSaveData;
@@ -19,8 +21,8 @@ class CollectionRoomMessagePackStorage {
   static std::filesystem::path GetSaveDirectoryPath();
   static std::filesystem::path GetFilePath(const std::string& userId);
   static bool HasSave(const std::string& userId);
-  // Replaces the file in one step, so that it holds the old room or the new. False, logged, when nothing was written.
-  static bool Save(const std::string& userId, const CollectionRoomSaveData* mainData);
+  // Replaces the file in one step, so that it holds the old room or the new, and says which; a failure is logged.
+  static WriteOutcome Save(const std::string& userId, const CollectionRoomSaveData* mainData);
   // Null for a missing, empty or unreadable file. An unreadable file is set aside, and nothing is written where it was
   // until it has been.
   static std::shared_ptr<CollectionRoomSaveData> Load(const std::string& userId);

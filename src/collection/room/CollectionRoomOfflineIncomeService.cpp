@@ -189,8 +189,8 @@ void CollectionRoomOfflineIncomeService::ClearPendingIncome() {
   // The payment first: a game killed between the two writes has the claim's mark in its game document, which clears
   // this record at the next launch, where the other order would lose the income. While the game document cannot be
   // written, the record on the disk still offers the income, and is cleared after the next write of it that works.
-  Account::Instance()->ForceSaveFollowedBy(std::string(PendingIncomeFile),
-                                           [] { return CollectionRoomSaveGateway::SavePendingIncomeData(); });
+  Account::Instance()->ForceSaveFollowedBy(std::string(CollectionRoomSaveGateway::PendingIncomeFile),
+                                           &CollectionRoomSaveGateway::WritePendingIncomeData);
 }
 
 double CollectionRoomOfflineIncomeService::GetRemainingPendingSeconds() const {

@@ -77,9 +77,6 @@ class CollectionRoomOfflineIncomeService : public MgrBase<CollectionRoomOfflineI
   void OnCreateMge() override {}
 
  private:
-  // The name under which the cleared income waits for the game document.
-  static constexpr std::string_view PendingIncomeFile = "CollectionRoomPendingIncome";
-
   // Whether either repair changed anything.
   bool EnsureSaveData() const;
   bool NormalizePendingIncomeData() const;

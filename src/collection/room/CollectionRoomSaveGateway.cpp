@@ -34,21 +34,24 @@ std::shared_ptr<CollectionRoomPendingIncomeData> LoadPendingIncomeData(const std
   return record.PendingIncomeData;
 }
 
-bool SavePendingIncomeDataInternal(const std::string& userId,
-                                   const std::shared_ptr<CollectionRoomPendingIncomeData>& data) {
+WriteOutcome SavePendingIncomeDataInternal(const std::string& userId,
+                                           const std::shared_ptr<CollectionRoomPendingIncomeData>& data) {
   try {
     const Ref<SaveDataController> controller = SaveDataController::Instance();
     controller->SetUserID(userId);
     CollectionRoomPendingIncomePersistentData record;
     record.PendingIncomeData = data ? data : std::make_shared<CollectionRoomPendingIncomeData>();
     record.EnsureDataValid();
-    if (controller->SaveData(record)) return true;
+    if (controller->SaveData(record)) return WriteOutcome::Written;
+  } catch (const UnflushedFolderError& error) {
+    Log::Error("[CollectionRoomSaveGateway] 待领取收益保存失败于目录的刷新，新文件已就位：{}", error.what());
+    return WriteOutcome::Unflushed;
   } catch (const std::exception& error) {
     Log::Error("[CollectionRoomSaveGateway] 待领取收益保存失败：{}", error.what());
-    return false;
+    return WriteOutcome::Failed;
   }
   Log::Error("[CollectionRoomSaveGateway] 待领取收益保存失败。");
-  return false;
+  return WriteOutcome::Failed;
 }
 
 void NormaliseBoth() {
@@ -82,12 +85,20 @@ std::shared_ptr<CollectionRoomPendingIncomeData> CollectionRoomSaveGateway::Pend
 }
 
 bool CollectionRoomSaveGateway::SaveMainData() {
+  return Account::Instance()->WriteBeside(std::string(MainDataFile), &WriteMainData);
+}
+
+bool CollectionRoomSaveGateway::SavePendingIncomeData() {
+  return Account::Instance()->WriteBeside(std::string(PendingIncomeFile), &WritePendingIncomeData);
+}
+
+WriteOutcome CollectionRoomSaveGateway::WriteMainData() {
   EnsureLoaded();
   EnsureMainDataValid(*State().MainData);
   return CollectionRoomMessagePackStorage::Save(State().BindUserId, State().MainData.get());
 }
 
-bool CollectionRoomSaveGateway::SavePendingIncomeData() {
+WriteOutcome CollectionRoomSaveGateway::WritePendingIncomeData() {
   EnsureLoaded();
   EnsurePendingIncomeValid(*State().PendingIncomeData);
   return SavePendingIncomeDataInternal(State().BindUserId, State().PendingIncomeData);

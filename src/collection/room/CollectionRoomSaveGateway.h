@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "engine/system/Files.h"
 
 namespace sprout {
 
@@ -16,9 +19,18 @@ class CollectionRoomSaveGateway {
   // Never null.
   static std::shared_ptr<CollectionRoomSaveData> MainData();
   static std::shared_ptr<CollectionRoomPendingIncomeData> PendingIncomeData();
-  // Each normalises, writes and answers whether it was written.
+  // The names under which the account keeps their writes while they are owed.
+  static constexpr std::string_view MainDataFile = "CollectionRoomMain";
+  static constexpr std::string_view PendingIncomeFile = "CollectionRoomPendingIncome";
+
+  // Each normalises, writes and answers whether the new content is in place. One that failed, or whose folder could
+  // not be flushed after it, is told to the player and written again at the next write point (Account::WriteBeside).
   static bool SaveMainData();
   static bool SavePendingIncomeData();
+  // The same writes, which only say how far they got: what the account keeps while they are owed, so that each writes
+  // the room or the income as it stands then.
+  static WriteOutcome WriteMainData();
+  static WriteOutcome WritePendingIncomeData();
   // The room first.
   static bool SaveAllData();
   // Reads every plant's freshness as the trusted clock stands, which moves a start that the clock has not reached yet

@@ -468,10 +468,10 @@ bool CollectionRoomService::SaveCollectionRoomAndGameData() {
 }
 
 bool CollectionRoomService::SaveRoomOrUndo(const std::function<void()>& undo) {
+  // Also when only the folder's flush failed: the change is the file now, and is paid for as any other.
   if (SaveCollectionRoomOnly()) return true;
+  // The file holds the room as it was, which the account writes again, as it stands, at the next write point.
   undo();
-  // A write that failed after its rename, at the folder's flush, has put the change on the disk all the same.
-  OweTheRoom();
   return false;
 }
 
@@ -490,8 +490,8 @@ bool CollectionRoomService::SaveGameDataOrUndo(const std::function<void()>& undo
 void CollectionRoomService::OweTheRoom() {
   // The disk may hold a change that was undone, beside a game document that never paid for it. The next write of the
   // game document that works (a pause, a quit, a ForceSave) writes the room as it stands, so that the two agree again.
-  Account::Instance()->FollowNextGameWrite(std::string(OwedRoomFile),
-                                           [] { return CollectionRoomSaveGateway::SaveMainData(); });
+  Account::Instance()->FollowNextGameWrite(std::string(CollectionRoomSaveGateway::MainDataFile),
+                                           &CollectionRoomSaveGateway::WriteMainData);
 }
 
 bool CollectionRoomService::SaveCollectionRoomOnly() {

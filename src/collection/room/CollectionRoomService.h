@@ -132,17 +132,16 @@ class CollectionRoomService : public MgrBase<CollectionRoomService> {
   bool TrySpendGold(int64_t goldCost) const;
   // Gives back what TrySpendGold took.
   void RefundGold(int64_t goldCost) const;
-  // Writes the room file after a change to it. When it cannot be written, `undo` puts memory back as it was, the room
-  // is owed, and the answer is false.
+  // Writes the room file after a change to it. When its new content is not in place, `undo` puts memory back as it
+  // was, and the answer is false; the player is told, and the account owes the room's write (Account::WriteBeside).
+  // A write whose folder alone could not be flushed holds the change, which stays.
   bool SaveRoomOrUndo(const std::function<void()>& undo);
-  // Writes the game document after a change that the room file already holds. When it cannot be written, `undo` puts
-  // memory back as it was, the room file is written back too, and the answer is false. A room that cannot be written
-  // back is written after the next write of the game document that works.
+  // Writes the game document after a change that the room file already holds. When its new content is not in place,
+  // `undo` puts memory back as it was, the room file is written back too, and the answer is false. A room that cannot
+  // be written back is written after the next write of the game document that works.
   bool SaveGameDataOrUndo(const std::function<void()>& undo);
   // Leaves the room file to the next write of the game document that works: it may hold a change that was undone.
   void OweTheRoom();
-  // The name under which the account keeps that write.
-  static constexpr std::string_view OwedRoomFile = "CollectionRoomMain";
 
   static const RofPropsRow* FindPlantPropRow(int cropId);
   static E_PlantQuality ToPlantQuality(int rank);

@@ -228,6 +228,9 @@ void WriteAtomically(const fs::path& path, std::string_view content, Access acce
   try {
     WriteInPlace(unfinished, content, access);
     Rename(unfinished, path);
+  } catch (const UnflushedFolderError&) {
+    // Renamed already: there is nothing left to take away.
+    throw;
   } catch (const FileError&) {
     TryRemove(unfinished);
     throw;
@@ -251,7 +254,12 @@ void Rename(const fs::path& from, const fs::path& to) {
   if (Attempt(DiskOperation::Rename, to, [&] { return std::rename(from.c_str(), to.c_str()); }) < 0) {
     Fail("rename", from);
   }
-  FlushFolderOf(to);
+  try {
+    FlushFolderOf(to);
+  } catch (const FileError& error) {
+    throw UnflushedFolderError(
+        error.code(), fmt::format("cannot flush the folder after renaming {} to {}", from.string(), to.string()));
+  }
 }
 
 void Copy(const fs::path& from, const fs::path& to) {

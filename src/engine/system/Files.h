@@ -16,6 +16,23 @@ class FileError : public std::system_error {
   using std::system_error::system_error;
 };
 
+// What a replacing write throws when the new content took the file's place but its folder could not be flushed after
+// it: a read finds the new content, and so does the game after a kill, though a power cut may still take it back until
+// the folder is flushed, as the next write into it does. Nothing that the new content holds is to be undone for it.
+class UnflushedFolderError : public FileError {
+ public:
+  using FileError::FileError;
+};
+
+// How a write that replaces a whole file ended.
+enum class WriteOutcome {
+  // The file holds what it held.
+  Failed,
+  // The new content is in place, but the folder's flush failed (UnflushedFolderError): it is to be written again.
+  Unflushed,
+  Written,
+};
+
 enum class DiskOperation { Open, Read, Write, Flush, Rename, Remove, MakeFolder, List };
 
 // While there is one among the Singletons, it is asked before every primitive disk operation. One that it refuses
@@ -42,14 +59,14 @@ std::optional<uint64_t> FreeSpace(const std::filesystem::path& path);
 std::optional<std::string> Read(const std::filesystem::path& path);
 
 // Afterwards the file holds its old content or the new, whatever went wrong and whenever the power failed.
-// Makes the folder if need be.
+// Makes the folder if need be. UnflushedFolderError, as of Rename, says that the new content is in place.
 void WriteAtomically(const std::filesystem::path& path, std::string_view content, Access access = Access::Usual);
 // Truncates, writes and flushes, so a failure can tear the file: only for one that is renamed into place afterwards.
 void WriteInPlace(const std::filesystem::path& path, std::string_view content, Access access = Access::Usual);
 // Makes the file if need be, and does not wait for the disk.
 void Append(const std::filesystem::path& path, std::string_view content);
 
-// Replaces `to` in one step and flushes its folder.
+// Replaces `to` in one step and flushes its folder; throws UnflushedFolderError when only the flush failed.
 void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 // Replaces `to` atomically.
 void Copy(const std::filesystem::path& from, const std::filesystem::path& to);

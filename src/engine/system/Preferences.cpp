@@ -110,6 +110,7 @@ bool Preferences::Flush() {
   } catch (const FileError& error) {
     Log::Error("The preferences were not saved: {}", error.what());
   }
+  _hasFlushFailed = _unsaved;
   return !_unsaved;
 }
 

@@ -32,8 +32,11 @@ class Preferences : public Object {
   void Remove(const std::string& key);
   void Clear();
 
-  // False, with an error logged, when the disk refused. The values are then kept for the next attempt.
+  // False, with an error logged, when the disk refused. The values are then kept for the next attempt, which comes
+  // with the next change, or when the account next writes the saves.
   bool Flush();
+  // Whether the latest flush failed, and its changes still wait.
+  bool HasFailedToWrite() const { return _unsaved && _hasFlushFailed; }
   // If the disk refused to give the values, asks again. False while it still does: a missing key then proves nothing.
   bool EnsureRead();
 
@@ -48,6 +51,7 @@ class Preferences : public Object {
   std::filesystem::path _folder;
   Values _values;
   bool _unsaved = false;
+  bool _hasFlushFailed = false;
   bool _changedThisFrame = false;
   std::vector<std::filesystem::path> _unreadableFiles;
   bool _diskRefusedRead = false;

@@ -29,6 +29,17 @@ void RotateBackup(const BackedUpFile& file) {
   Files::Rename(file.BackupTemp, file.Backup);
 }
 
+// A step whose rename worked and whose folder's flush failed has done its part: the last step flushes the same folder.
+template <class Step>
+void StepOn(const std::string& main, const Step& step) {
+  try {
+    step();
+  } catch (const UnflushedFolderError& error) {
+    // In place, and flushed with the rest.
+    Log::Info("[SaveHandlerBackupFileStream] 存档文件夹未能刷新，随写入的最后一步再刷新：{}\n{}", main, error.what());
+  }
+}
+
 void RemoveIfPossible(const std::string& file) {
   try {
     Files::Remove(file);
@@ -78,10 +89,14 @@ bool SaveHandlerBackupFileStream::WriteData(const std::string& path, const std::
   const bool isTempTheNewestCopy = !HasContent(file.Main) && HasContent(file.Temp);
   try {
     // Reading falls back on this file, so it must never be seen half written.
-    Files::WriteAtomically(file.Temp, *bytes);
-    RotateBackup(file);
+    StepOn(file.Main, [&] { Files::WriteAtomically(file.Temp, *bytes); });
+    StepOn(file.Main, [&] { RotateBackup(file); });
     Files::Rename(file.Temp, file.Main);
     return true;
+  } catch (const UnflushedFolderError& error) {
+    // The new content is the file now, and nothing must be undone for it: the caller writes it again later.
+    Log::Error("[SaveHandlerBackupFileStream] 写入存档失败：{}\n{}", file.Main, error.what());
+    throw;
   } catch (const FileError& error) {
     Log::Error("[SaveHandlerBackupFileStream] 写入存档失败：{}\n{}", file.Main, error.what());
   }

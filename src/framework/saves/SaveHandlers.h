@@ -31,7 +31,8 @@ class SaveHandlerFileStream : public ISaveHandler {
 };
 
 // Keeps the previous content beside the file, and falls back on what an interrupted write left. It logs its failures
-// and never throws. It does not look at the content: an empty file counts as absent, and garbage as good.
+// and throws none but UnflushedFolderError, from a write whose new content is in place though its folder could not be
+// flushed. It does not look at the content: an empty file counts as absent, and garbage as good.
 class SaveHandlerBackupFileStream : public ISaveHandler {
  public:
   // The new content, whole, before it replaces the file.

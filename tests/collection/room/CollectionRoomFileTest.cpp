@@ -177,7 +177,7 @@ TEST_F(CollectionRoomFileTest, ACountdownRunsOnWhileTheGameIsClosed) {
   // Seventy seconds long, begun two minutes ago: written with ten seconds left, a minute ago.
   room->PlantSlots[0]->PlantData->ExpirationHandler =
       std::make_shared<OfflineTimeHandler>(now->TimeStamp() - 120'000, 70);
-  ASSERT_TRUE(CollectionRoomMessagePackStorage::Save(UserId(), room.get()));
+  ASSERT_EQ(CollectionRoomMessagePackStorage::Save(UserId(), room.get()), WriteOutcome::Written);
   const auto loaded = CollectionRoomMessagePackStorage::Load(UserId());
   const OfflineTimeHandler& countdown = *loaded->PlantSlots[0]->PlantData->ExpirationHandler;
   EXPECT_TRUE(countdown.HasCountComplete());
@@ -341,16 +341,18 @@ TEST_F(CollectionRoomFileTest, EachFailingDiskOperationLeavesTheOldOrTheNewRoom)
     second->Index = 1;
     room->PlantSlots.push_back(second);
     bool struck = false;
+    bool saved = false;
     {
       DiskFailure failure(n, DiskFailure::Crash);
-      const bool saved = CollectionRoomSaveGateway::SaveMainData();
+      saved = CollectionRoomSaveGateway::SaveMainData();
       struck = failure.HasStruck();
       if (!struck) EXPECT_TRUE(saved);
-      if (struck) EXPECT_FALSE(saved);
     }
     CollectionRoomSaveGateway::Reload();
     const size_t count = CollectionRoomSaveGateway::MainData()->PlantSlots.size();
     EXPECT_TRUE(count == 1 || count == 2) << "failing operation " << n;
+    // The answer is whether the new room is in place, also when only the folder's flush after it failed.
+    EXPECT_EQ(saved, count == 2) << "failing operation " << n;
     CollectionRoomSaveGateway::MainData()->PlantSlots.resize(1);
     ASSERT_TRUE(CollectionRoomSaveGateway::SaveMainData());
     if (!struck) break;
@@ -366,7 +368,7 @@ TEST_F(CollectionRoomFileTest, TheGatewayNormalisesAndFollowsTheLocalUser) {
     auto room = std::make_shared<CollectionRoomSaveData>();
     room->CabinetCapacity = test.capacity;
     room->ExpandCount = test.expandCount;
-    ASSERT_TRUE(CollectionRoomMessagePackStorage::Save(UserId(), room.get()));
+    ASSERT_EQ(CollectionRoomMessagePackStorage::Save(UserId(), room.get()), WriteOutcome::Written);
     CollectionRoomSaveGateway::Reload();
     EXPECT_EQ(CollectionRoomSaveGateway::MainData()->CabinetCapacity, test.wantCapacity) << test.capacity;
     EXPECT_EQ(CollectionRoomSaveGateway::MainData()->ExpandCount, test.wantExpandCount) << test.expandCount;
@@ -375,7 +377,7 @@ TEST_F(CollectionRoomFileTest, TheGatewayNormalisesAndFollowsTheLocalUser) {
   const std::string first = UserId();
   EXPECT_EQ(FileOfUser().filename().string(), "CollectionRoomMain_" + first + ".mpac");
   EXPECT_EQ(FileOfUser().parent_path().filename(), "collection_room_main_save");
-  ASSERT_TRUE(CollectionRoomMessagePackStorage::Save("someone-else", RoomOfOne().get()));
+  ASSERT_EQ(CollectionRoomMessagePackStorage::Save("someone-else", RoomOfOne().get()), WriteOutcome::Written);
   Account::Instance()->LocalUserID = "someone-else";
   EXPECT_EQ(CollectionRoomSaveGateway::MainData()->PlantSlots.size(), 1u);
   EXPECT_EQ(CollectionRoomSaveGateway::BoundUserId(), "someone-else");

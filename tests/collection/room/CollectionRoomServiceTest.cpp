@@ -423,6 +423,57 @@ TEST_F(CollectionRoomServiceTest, ARoomThatCouldNotBeWrittenBackIsWrittenAtTheNe
   }
 }
 
+// One disk operation of a change fails, and the game is killed before it writes again, as a phone's system ends a game
+// in the background: the room and the gold on the disk agree, whichever it was. A write whose new copy is in place
+// when only its folder's flush fails holds the change, which is then paid for, and not undone.
+TEST_F(CollectionRoomServiceTest, OneFailedOperationAndAKillLeaveTheRoomAndTheGoldOnTheDiskAgreeing) {
+  constexpr int64_t GoldBefore = 1'000'000;
+  const struct {
+    const char* what;
+    std::function<bool()> change;
+    std::function<bool()> isMade;
+  } cases[] = {
+      {"maintain", [] { return Room()->TryMaintainPlant(0, 5000, 86400); },
+       [] { return OwnRoom().PlantSlots[0]->PlantData->MaintenanceCount == 1; }},
+      {"expand", [] { return Room()->TryExpandCabinet(-1); }, [] { return OwnRoom().CabinetCapacity == 4; }},
+      {"recover", [] { return Room()->TryRecoverPlant(1); }, [] { return !Room()->GetPlant(1)->IsExpired(); }},
+  };
+  ExpectError("写入存档失败");
+  ExpectError("[CollectionRoomMessagePackStorage] 保存失败");
+  ExpectError("[CollectionRoomService] 游戏存档写入失败，收藏室的改动已撤回");
+  // What the quit writes, which the kill stops.
+  ExpectWarning("分析记录写入失败");
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    for (int operation = 1;; ++operation) {
+      SCOPED_TRACE(operation);
+      OwnRoom().PlantSlots.clear();
+      Keep(OwnRoom(), 0, 0, 1, 100, 1000);
+      Keep(OwnRoom(), 1, 1, 1, 100, -10);
+      OwnRoom().CabinetCapacity = 3;
+      SetGold(GoldBefore);
+      ASSERT_TRUE(Room()->SaveCollectionRoomAndGameData());
+      bool isDone = false;
+      bool hasStruck = false;
+      {
+        const DiskFailure failure(operation, DiskFailure::Once, DataFolder());
+        isDone = test.change();
+        hasStruck = failure.HasStruck();
+      }
+      Host = PlantV3Host();
+      {
+        // Killed: nothing that the quit would write reaches the disk.
+        const DiskFailure killed(1, DiskFailure::Crash, DataFolder());
+        Restart();
+      }
+      LoadAccountAndStartClock();
+      EXPECT_EQ(test.isMade(), Gold() < GoldBefore) << "the room and the gold on the disk";
+      EXPECT_EQ(test.isMade(), isDone) << "what the change answered";
+      if (!hasStruck) break;
+    }
+  }
+}
+
 TEST_F(CollectionRoomServiceTest, TheOwnerSeesEveryPlantAndEveryPlaceAndAVisitorOnlyTheFreshPlants) {
   CollectionRoomSaveData& room = OwnRoom();
   room.CabinetCapacity = 4;

@@ -45,27 +45,31 @@ std::shared_ptr<IllustratedSaveData> IllustratedMessagePackStorage::Decode(std::
   return IllustratedMessagePackMapper::Restore(&file);
 }
 
-bool IllustratedMessagePackStorage::Save(const std::string& userId, const IllustratedSaveData* saveData) {
+WriteOutcome IllustratedMessagePackStorage::Save(const std::string& userId, const IllustratedSaveData* saveData) {
   if (userId.empty()) {
     Log::Error("[IllustratedMessagePackStorage] Save failed: userId is null or empty.");
-    return false;
+    return WriteOutcome::Failed;
   }
   if (!saveData) {
     Log::Error("[IllustratedMessagePackStorage] Save failed: saveData is null.");
-    return false;
+    return WriteOutcome::Failed;
   }
   const std::filesystem::path path = GetFilePath(userId);
   if (Refused().IsInTheWay(path)) {
     Log::Error("[IllustratedMessagePackStorage] Save failed: {} cannot be read and is still in the way.",
                path.string());
-    return false;
+    return WriteOutcome::Failed;
   }
   try {
     Files::WriteAtomically(path, Encode(*saveData));
-    return true;
+    return WriteOutcome::Written;
+  } catch (const UnflushedFolderError& error) {
+    Log::Error("[IllustratedMessagePackStorage] Save failed after the file was replaced: {}\n{}", path.string(),
+               error.what());
+    return WriteOutcome::Unflushed;
   } catch (const FileError& error) {
     Log::Error("[IllustratedMessagePackStorage] Save failed: {}\n{}", path.string(), error.what());
-    return false;
+    return WriteOutcome::Failed;
   }
 }
 

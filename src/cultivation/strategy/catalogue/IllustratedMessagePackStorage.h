@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/system/Files.h"
+
 namespace sprout {
 
 struct IllustratedSaveData;
@@ -16,9 +18,8 @@ class IllustratedMessagePackStorage {
   static std::filesystem::path GetSaveDirectoryPath();
   static std::filesystem::path GetFilePath(const std::string& userId);
   static bool HasSave(const std::string& userId);
-  // Replaces the file in one step, so that it holds the old catalogue or the new. False, logged, when nothing was
-  // written.
-  static bool Save(const std::string& userId, const IllustratedSaveData* saveData);
+  // Replaces the file in one step, so that it holds the old catalogue or the new, and says which; a failure is logged.
+  static WriteOutcome Save(const std::string& userId, const IllustratedSaveData* saveData);
   // Null for an empty user id and a missing, empty or unreadable file. An unreadable file is set aside.
   static std::shared_ptr<IllustratedSaveData> Load(const std::string& userId);
   static void Delete(const std::string& userId);

@@ -42,14 +42,17 @@ std::shared_ptr<IllustratedSaveData> IllustratedSaveGateway::Data() {
 }
 
 bool IllustratedSaveGateway::Save() {
-  EnsureLoaded();
-  EnsureDataValid();
-  return IllustratedMessagePackStorage::Save(State()._bindUserId, State()._data.get());
+  return Account::Instance()->WriteBeside(std::string(CatalogueFile), &Write);
 }
 
 bool IllustratedSaveGateway::ReplaceData(std::shared_ptr<IllustratedSaveData> data) {
   EnsureLoaded();
   State()._data = data ? std::move(data) : std::make_shared<IllustratedSaveData>();
+  return Save();
+}
+
+WriteOutcome IllustratedSaveGateway::Write() {
+  EnsureLoaded();
   EnsureDataValid();
   return IllustratedMessagePackStorage::Save(State()._bindUserId, State()._data.get());
 }

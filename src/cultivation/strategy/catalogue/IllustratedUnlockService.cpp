@@ -127,7 +127,7 @@ bool IllustratedUnlockService::TryUnlock(const IllustratedUnlockContext* context
   entry->SnapshotSkin = PlantSkinDataCloneUtility::Clone(context->CurrentSkin.get());
   entry->StatsSnapshot = CloneStatsSnapshot(context->StatsSnapshot.get());
   catalogue->EntryMap.Set(entryId, entry);
-  // A failed write is logged by the storage; the entry stays recorded in memory, and the next save writes it.
+  // A failed write is told to the player; the entry stays recorded in memory, and the next write point writes it.
   IllustratedSaveGateway::Save();
   return true;
 }

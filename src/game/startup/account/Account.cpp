@@ -9,6 +9,7 @@
 #include "collection/room/CollectionRoomSaveGateway.h"
 #include "cultivation/strategy/catalogue/IllustratedMessagePackStorage.h"
 #include "cultivation/strategy/catalogue/IllustratedSaveGateway.h"
+#include "engine/core/Singletons.h"
 #include "engine/host/Application.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
@@ -94,45 +95,78 @@ bool Account::ForceSave(SaveData kind) {
   return WriteGameAndWhatFollows() && !_dirtySystem;
 }
 
-bool Account::ForceSaveFollowedBy(std::string file, std::function<bool()> write) {
+bool Account::WriteBeside(std::string file, std::function<WriteOutcome()> write) {
+  const WriteOutcome outcome = write();
+  HearWrite(file, outcome == WriteOutcome::Written);
+  if (outcome == WriteOutcome::Written) {
+    // What was owed is on the disk now, as it stands.
+    _owed.erase(file);
+    return true;
+  }
+  // One kept to follow the game document still waits for it.
+  _owed[std::move(file)].Write = std::move(write);
+  return outcome == WriteOutcome::Unflushed;
+}
+
+bool Account::ForceSaveFollowedBy(std::string file, std::function<WriteOutcome()> write) {
   FollowNextGameWrite(std::move(file), std::move(write));
   return ForceSave(SaveData::Game);
 }
 
-void Account::FollowNextGameWrite(std::string file, std::function<bool()> write) {
-  _followers.insert_or_assign(std::move(file), std::move(write));
+void Account::FollowNextGameWrite(std::string file, std::function<WriteOutcome()> write) {
+  _owed.insert_or_assign(std::move(file), OwedWrite{std::move(write), /*FollowsTheGame=*/true});
 }
 
 bool Account::WriteNow(SaveData kind) {
-  const bool isWritten = WriteDocument(kind, LocalId());
-  Dirty(kind) = !isWritten;
-  return isWritten;
+  const WriteOutcome outcome = WriteDocument(kind, LocalId());
+  // In place but with its folder unflushed, it is written again at the next write point, which flushes the folder.
+  Dirty(kind) = outcome != WriteOutcome::Written;
+  HearWrite(kind == SaveData::Game ? GameDocumentFile : SystemDocumentFile, outcome == WriteOutcome::Written);
+  return outcome != WriteOutcome::Failed;
 }
 
 bool Account::WriteGameAndWhatFollows() {
+  WriteOwed(/*thoseThatFollowTheGame=*/false);
   const bool isWritten = WriteNow(SaveData::Game);
-  HearGameWrite(isWritten);
   // What a claim marks in the system document (a cooldown, a finished guide), or in a file of its own, must not reach
   // the disk before what it paid: until the game document is written, they wait.
   if (!isWritten) return false;
   if (_dirtySystem) WriteNow(SaveData::System);
-  WriteFollowers();
+  WriteOwed(/*thoseThatFollowTheGame=*/true);
+  FlushPreferences();
   return true;
 }
 
-void Account::WriteFollowers() {
-  for (auto follower = _followers.begin(); follower != _followers.end();) {
-    // One whose own write fails is tried again after the next write of the game document.
-    follower = follower->second() ? _followers.erase(follower) : std::next(follower);
+void Account::WriteOwed(bool thoseThatFollowTheGame) {
+  for (auto owed = _owed.begin(); owed != _owed.end();) {
+    if (owed->second.FollowsTheGame != thoseThatFollowTheGame) {
+      ++owed;
+      continue;
+    }
+    const WriteOutcome outcome = owed->second.Write();
+    HearWrite(owed->first, outcome == WriteOutcome::Written);
+    // One whose write fails, or leaves its folder unflushed, is tried again at the next write point.
+    owed = outcome == WriteOutcome::Written ? _owed.erase(owed) : std::next(owed);
   }
+}
+
+void Account::FlushPreferences() {
+  Preferences* preferences = Singletons::Find<Preferences>();
+  if (preferences && preferences->HasFailedToWrite()) HearWrite(PreferencesFile, preferences->Flush());
 }
 
 bool Account::FlushIfDirty() {
   TakeWritesBehind();
-  if (_dirtyGame) WriteGameAndWhatFollows();
+  if (_dirtyGame) {
+    WriteGameAndWhatFollows();
+  } else {
+    WriteOwed(/*thoseThatFollowTheGame=*/false);
+    FlushPreferences();
+  }
   // A system document whose changes wait for the game's stays dirty.
   if (_dirtySystem && !_dirtyGame) WriteNow(SaveData::System);
-  return !_dirtyGame && !_dirtySystem;
+  const Preferences* preferences = Singletons::Find<Preferences>();
+  return !_dirtyGame && !_dirtySystem && _owed.empty() && !(preferences && preferences->HasFailedToWrite());
 }
 
 void Account::WriteBehind(SaveData kind) {
@@ -198,19 +232,26 @@ void Account::HearWritesBehind() {
   if (behind != BehindOutcome::None) HearGameWrite(behind == BehindOutcome::Written);
 }
 
-void Account::HearGameWrite(bool isWritten) {
+void Account::HearWrite(std::string_view file, bool isWritten) {
+  const auto unwritten = _unwrittenFiles.find(file);
   if (isWritten) {
-    _isUnwrittenTold = false;
-    _isUnwrittenNoticeDue = false;
+    if (unwritten != _unwrittenFiles.end()) _unwrittenFiles.erase(unwritten);
+    // Once everything is written, the stretch is over, and a notice not shown yet would tell what is no longer so.
+    if (_unwrittenFiles.empty()) _isUnwrittenNoticeDue = false;
     return;
   }
-  if (std::exchange(_isUnwrittenTold, true)) return;
-  _isUnwrittenNoticeDue = true;
+  // The first failure after everything was written begins a stretch, and is told; the others in it are not.
+  if (_unwrittenFiles.empty()) _isUnwrittenNoticeDue = true;
+  if (unwritten == _unwrittenFiles.end()) _unwrittenFiles.emplace(file);
 }
 
 // Not at the write itself, which may be a quit's, or the middle of a claim.
 void Account::TellUnwritten() {
   HearWritesBehind();
+  // The preferences are written at the end of the frame in which they change, and say whether that failed.
+  if (const Preferences* preferences = Singletons::Find<Preferences>()) {
+    HearWrite(PreferencesFile, !preferences->HasFailedToWrite());
+  }
   if (!_isUnwrittenNoticeDue || !UIManager::HasInstance()) return;
   // Before the screens are loaded, and in tests with none, the notice waits for them.
   SW_Controller& views = *UIManager::Instance();
@@ -250,10 +291,17 @@ bool Account::CanWrite(SaveData kind, const std::string& table) {
   return _isLocalIdOnDisk && _refusedFiles.SetAside(SaveManager::Instance()->PathOf(kind, table));
 }
 
-bool Account::WriteDocument(SaveData kind, const std::string& table) {
-  if (!CanWrite(kind, table)) return false;
+WriteOutcome Account::WriteDocument(SaveData kind, const std::string& table) {
+  if (!CanWrite(kind, table)) return WriteOutcome::Failed;
   SaveControl<SaveData>& store = *SaveManager::Instance();
-  return kind == SaveData::Game ? store.Save(kind, AccountGameData, table) : store.Save(kind, AccountSystemData, table);
+  try {
+    const bool isWritten =
+        kind == SaveData::Game ? store.Save(kind, AccountGameData, table) : store.Save(kind, AccountSystemData, table);
+    return isWritten ? WriteOutcome::Written : WriteOutcome::Failed;
+  } catch (const UnflushedFolderError&) {
+    // Logged by the handler.
+    return WriteOutcome::Unflushed;
+  }
 }
 
 void Account::SettleCountdowns() const {

@@ -115,8 +115,14 @@ void ClearIncompatibleSaves(const std::string& table, const StoredDocument<Accou
 void Account::LoadLocation() {
   _isLoaded = false;
   _refusedFiles = {};
-  // What waited on the documents that are dropped now goes with them.
-  _followers.clear();
+  // What waited on the documents that are dropped now goes with them. The files owed for themselves are the same user's
+  // still, and stay owed.
+  std::erase_if(_owed, [this](const auto& owed) {
+    if (!owed.second.FollowsTheGame) return false;
+    // Dropped, it is no longer unwritten either.
+    HearWrite(owed.first, /*isWritten=*/true);
+    return true;
+  });
   const std::string table = LocalId();
   const auto game = LoadDocument<sprout::AccountGameData>(SaveData::Game, table, _refusedFiles);
   const auto system = LoadDocument<sprout::AccountSystemData>(SaveData::System, table, _refusedFiles, LacksAdCounter,
@@ -140,7 +146,7 @@ void Account::LoadLocation() {
 
   CompleteDocuments();
   TakeWritesBehind();
-  HearGameWrite(WriteNow(SaveData::Game));
+  WriteNow(SaveData::Game);
   WriteNow(SaveData::System);
   WriteDocument(SaveData::Game, LastSaveToken(table));
   WriteDocument(SaveData::System, LastSaveToken(table));

@@ -296,7 +296,7 @@ TEST_F(CatalogueFileTest, ANewDeviceLocalIdBringsThatUsersCatalogue) {
   const std::optional<std::string> firstBytes = Files::Read(firstFile);
   auto theirs = std::make_shared<IllustratedSaveData>();
   theirs->EntryMap.Set("5_RED_2", Entry("5_RED_2", 77));
-  ASSERT_TRUE(IllustratedMessagePackStorage::Save("someone-else", theirs.get()));
+  ASSERT_EQ(IllustratedMessagePackStorage::Save("someone-else", theirs.get()), WriteOutcome::Written);
 
   Account::Instance()->LocalUserID = "someone-else";
   EXPECT_EQ(IllustratedSaveGateway::Data()->EntryMap.Keys, std::vector<std::string>{"5_RED_2"});

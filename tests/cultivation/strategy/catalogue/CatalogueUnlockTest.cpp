@@ -5,6 +5,9 @@
 #include "cultivation/strategy/catalogue/IllustratedQueryService.h"
 #include "cultivation/strategy/catalogue/IllustratedSaveGateway.h"
 #include "cultivation/strategy/catalogue/IllustratedUnlockService.h"
+#include "engine/core/Singletons.h"
+#include "engine/core/Strings.h"
+#include "engine/host/Application.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
 #include "framework/tables/RofManagerConfig.h"
@@ -195,6 +198,62 @@ TEST_F(CatalogueUnlockTest, AFailedWriteIsLoggedAndTheEntryStaysForTheNextSave) 
   IllustratedSaveGateway::Reload();
   EXPECT_TRUE(Recorded("0_GREEN_1"));
   EXPECT_TRUE(Recorded("1_RED_0"));
+}
+
+// An entry recorded while the disk refuses the catalogue's folder is written by the next pause, once the disk works
+// again, and is there after the game has ended and started again.
+TEST_F(CatalogueUnlockTest, AnEntryRecordedWhileItsFileIsRefusedIsWrittenByTheNextPause) {
+  LoadAccountAndStartClock();
+  UserCultivateData plant = Evolved();
+  ASSERT_TRUE(IllustratedUnlockService::IsFirstGlobalEvolutionAppearance(&plant));
+  ExpectError("Save failed");
+  RefuseChangesTo(IllustratedMessagePackStorage::GetSaveDirectoryPath().string());
+  EXPECT_TRUE(IllustratedUnlockService::TryUnlockByCultivateResult(&plant));
+  Singletons::Get<DiskGate>().Allows = nullptr;
+  Application::Get().SetPaused(true);
+  {
+    // Ended in the background: the quit writes nothing.
+    ExpectError("写入存档失败");
+    ExpectWarning("分析记录写入失败");
+    const DiskFailure killed(1, DiskFailure::Crash, DataFolder());
+    Restart();
+  }
+  LoadAccount();
+  EXPECT_TRUE(Recorded("0_GREEN_1"));
+}
+
+// Whichever disk operation of the catalogue's write fails, the entry that it recorded is written by the next pause and
+// is there after the game has been ended in the background and started again. Each operation records an entry of its
+// own.
+TEST_F(CatalogueUnlockTest, AnEntryWhoseWriteFailedAtAnyOperationIsThereAfterAPauseAndARelaunch) {
+  LoadAccountAndStartClock();
+  const std::vector<std::string> ids = DefinitionIds();
+  ExpectError("Save failed");
+  ExpectError("写入存档失败");
+  ExpectWarning("分析记录写入失败");
+  for (int operation = 1;; ++operation) {
+    SCOPED_TRACE(operation);
+    ASSERT_LT(size_t(operation), ids.size());
+    const std::vector<std::string> id = Split(ids[operation], '_');
+    UserCultivateData plant = Evolved(std::stoi(id[0]), id[1], std::stoi(id[2]));
+    // Read before the disk fails, so that the operations counted are the write's.
+    IllustratedSaveGateway::Data();
+    bool hasStruck = false;
+    {
+      const DiskFailure failure(operation, DiskFailure::Once, IllustratedMessagePackStorage::GetSaveDirectoryPath());
+      EXPECT_TRUE(IllustratedUnlockService::TryUnlockByCultivateResult(&plant));
+      hasStruck = failure.HasStruck();
+    }
+    Application::Get().SetPaused(true);
+    {
+      const DiskFailure killed(1, DiskFailure::Crash, DataFolder());
+      Restart();
+    }
+    // With the clock, so that the game hears the next pause.
+    LoadAccountAndStartClock();
+    EXPECT_TRUE(Recorded(ids[operation])) << ids[operation];
+    if (!hasStruck) break;
+  }
 }
 
 TEST_F(CatalogueUnlockTest, TheListGroupsEveryEntryByCropAndProtocol) {
