@@ -104,12 +104,15 @@ Task<> RestoreSessionAsync(NimboContextPtr context) {
   }
   context->Session.Update(stored->AccessToken, stored->ExpiresAt, stored->PlayerId, stored->ProjectAccountId,
                           stored->LoginProvider, stored->LoginUserId);
+  // Until the server has answered for it, an expiry that a later call meets is the start's to treat.
+  context->UncheckedStoredSession = stored;
   if (!context->Options.ValidateSessionOnInitialize) co_return;
   std::optional<NimboAuthExpiredException> expired;
   try {
     const NimboPlayerMe me = NimboModelMapper::ToPlayerMe(co_await context->Http.GetDataAsync("/player/me", {}, true));
     context->Session.Update(stored->AccessToken, stored->ExpiresAt, me.PlayerId, me.ProjectAccountId, me.LoginProvider,
                             me.LoginUserId);
+    context->UncheckedStoredSession = nullptr;
   } catch (const NimboAuthExpiredException& error) {
     expired = error;
   } catch (const NimboBlockingException& error) {
@@ -246,6 +249,21 @@ void Nimbo::NotifyAuthExpired(const NimboAuthExpiredException& error, bool showD
   const NimboContextPtr context = Current();
   if (showDefaultPresenter && context && context->ErrorPresenter) context->ErrorPresenter->ShowAuthExpired(&error);
   State().AuthExpired.Emit(error);
+}
+
+Task<bool> Nimbo::RenewUncheckedStoredSessionAsync(NimboContextPtr context, std::optional<std::string> usedToken,
+                                                   NimboAuthExpiredException error) {
+  const std::shared_ptr<const NimboStoredSession> stored = context->UncheckedStoredSession;
+  if (!stored || !usedToken || stored->AccessToken != usedToken) co_return false;
+  // Nothing could log in again by itself: the player has to, and the usual dialog says so.
+  if (!context->Options.AutoReloginOnInitialize || !HasStoredLoginIdentity(stored.get())) co_return false;
+  // Another call met the same expiry first, or a login has replaced the session meanwhile.
+  if (context->Session.AccessToken() != usedToken) co_return true;
+  try {
+    co_await HandleExpiredStartupSessionAsync(context, std::make_shared<NimboStoredSession>(*stored), std::move(error));
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the login's own call has shown a blocking answer
+  }
+  co_return true;
 }
 
 void Nimbo::NotifyLoggedIn() {

@@ -58,7 +58,11 @@ class CollectionRoomCloudService : public MgrBase<CollectionRoomCloudService> {
   Task<bool> EnsureNimboInitializedAsync();
   Task<bool> EnsureCurrentPlayerCloudSessionAsync();
   Task<bool> LoginInternalAsync(std::string loginUserId, std::string playerName, std::string avatarUrl);
-  Task<> RefreshMySpaceVersionAsync();
+  // False when the server called the session expired meanwhile, which clears the binding.
+  Task<bool> RefreshMySpaceVersionAsync();
+  void Bind(const std::string& loginUserId, const std::string& playerName, const std::string& avatarUrl);
+  // A room left dirty by a loop that found no session goes out once a login works, whoever asked for it.
+  void PublishIfLeftDirty();
   Task<bool> PublishDirtySnapshotLoopAsync();
   Task<std::vector<CollectionRoomCloudLikeUserData>> LoadRecentLikesAfterActionAsync(std::string target, int limit);
   static bool IsCurrentIdentityMatched(const std::string& loginUserId);
