@@ -234,9 +234,8 @@ TEST_F(NimboStoreChannelTest, AForgottenSessionIsRenewedBehindTheHomeWithoutADia
             2 * NimboHttpClient::DeadlineSeconds + Unhurried);
   const auto since = [&](std::string_view method, std::string_view path) {
     const std::vector<StubRequest> requests = Stub.Server().Requests();
-    return std::count_if(requests.begin() + ptrdiff_t(asked), requests.end(), [&](const StubRequest& request) {
-      return request.Method == method && request.Path == path;
-    });
+    return std::count_if(requests.begin() + ptrdiff_t(asked), requests.end(),
+                         [&](const StubRequest& request) { return request.Method == method && request.Path == path; });
   };
   bool dialogSeen = false;
   RunByTheClientsClock([&] {
