@@ -30,8 +30,8 @@ struct NimboContext {
   Callback<> ExitHandler;
   // Empty until the start-up answer has been read.
   std::shared_ptr<const NimboBootstrapResult> Bootstrap;
-  // The stored session that the start put in place without the server's word on it (no check was asked, or none was
-  // answered); null once the server has confirmed it.
+  // The stored session that the start put in place without the server's word on it (no check was asked, or the check
+  // failed otherwise than by an expiry); null once the server has confirmed it.
   std::shared_ptr<const NimboStoredSession> UncheckedStoredSession;
   NimboHttpClient Http{*this};
 };
