@@ -94,6 +94,16 @@ Task<> HandleExpiredStartupSessionAsync(NimboContextPtr context, std::shared_ptr
   }
 }
 
+// A session that a call found expired after the start is renewed as the start's would be. What goes wrong in its login
+// stays there: a blocking answer has been shown by the login's own call, and the expiry reaches the caller either way.
+Task<> RenewSessionAsync(NimboContextPtr context, std::shared_ptr<NimboStoredSession> renewable,
+                         NimboAuthExpiredException error) {
+  try {
+    co_await HandleExpiredStartupSessionAsync(context, std::move(renewable), std::move(error));
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): see above
+  }
+}
+
 Task<> RestoreSessionAsync(NimboContextPtr context) {
   const std::shared_ptr<NimboStoredSession> stored = co_await context->TokenStore->LoadAsync();
   if (!stored || !stored->AccessToken || IsBlank(*stored->AccessToken)) co_return;
@@ -104,15 +114,14 @@ Task<> RestoreSessionAsync(NimboContextPtr context) {
   }
   context->Session.Update(stored->AccessToken, stored->ExpiresAt, stored->PlayerId, stored->ProjectAccountId,
                           stored->LoginProvider, stored->LoginUserId);
-  // Until the server has answered for it, an expiry that a later call meets is the start's to treat.
-  context->UncheckedStoredSession = stored;
+  // Whether or not the server answers for it now, an expiry that a later call meets is treated as the start's.
+  context->RenewableSession = stored;
   if (!context->Options.ValidateSessionOnInitialize) co_return;
   std::optional<NimboAuthExpiredException> expired;
   try {
     const NimboPlayerMe me = NimboModelMapper::ToPlayerMe(co_await context->Http.GetDataAsync("/player/me", {}, true));
     context->Session.Update(stored->AccessToken, stored->ExpiresAt, me.PlayerId, me.ProjectAccountId, me.LoginProvider,
                             me.LoginUserId);
-    context->UncheckedStoredSession = nullptr;
   } catch (const NimboAuthExpiredException& error) {
     expired = error;
   } catch (const NimboBlockingException& error) {
@@ -251,17 +260,23 @@ void Nimbo::NotifyAuthExpired(const NimboAuthExpiredException& error, bool showD
   State().AuthExpired.Emit(error);
 }
 
-Task<bool> Nimbo::RenewUncheckedStoredSessionAsync(NimboContextPtr context, std::optional<std::string> usedToken,
-                                                   NimboAuthExpiredException error) {
-  const std::shared_ptr<const NimboStoredSession> stored = context->UncheckedStoredSession;
-  if (!stored || !usedToken || stored->AccessToken != usedToken) co_return false;
-  // Nothing could log in again by itself: the player has to, and the usual dialog says so.
-  if (!context->Options.AutoReloginOnInitialize || !HasStoredLoginIdentity(stored.get())) co_return false;
-  // Another call met the same expiry first, or a login has replaced the session meanwhile.
-  if (context->Session.AccessToken() != usedToken) co_return true;
-  try {
-    co_await HandleExpiredStartupSessionAsync(context, std::make_shared<NimboStoredSession>(*stored), std::move(error));
-  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the login's own call has shown a blocking answer
+Task<bool> Nimbo::RenewExpiredSessionAsync(NimboContextPtr context, std::optional<std::string> usedToken,
+                                           NimboAuthExpiredException error) {
+  if (!usedToken) co_return false;
+  if (context->RenewedToken != usedToken) {
+    const std::shared_ptr<const NimboStoredSession> renewable = context->RenewableSession;
+    if (!renewable || renewable->AccessToken != usedToken || context->Session.AccessToken() != usedToken) {
+      co_return false;
+    }
+    // Nothing could log in again by itself: the player has to, and the usual dialog says so.
+    if (!context->Options.AutoReloginOnInitialize || !HasStoredLoginIdentity(renewable.get())) co_return false;
+    context->RenewedToken = usedToken;
+    context->Renewal.emplace(RenewSessionAsync(context, std::make_shared<NimboStoredSession>(*renewable), error));
+  }
+  // This call's expiry is the one being renewed, or renewed already: its caller finds the new session, if any.
+  if (context->Renewal && context->Renewal->IsPending()) {
+    const Task<> renewal = *context->Renewal;
+    co_await renewal;
   }
   co_return true;
 }

@@ -142,8 +142,13 @@ void CollectionRoomCloudService::Bind(const std::string& loginUserId, const std:
 }
 
 void CollectionRoomCloudService::PublishIfLeftDirty() {
-  // The loop's own session step comes here too, and finds itself running.
-  if (_isSnapshotDirty && !IsPublishing()) PublishMyPublicSnapshotInBackground();
+  // Every loop lowers the mark as it starts, so its own session step, which comes here too, starts nothing.
+  if (_isPublishWaitingForSession && _isSnapshotDirty) PublishMyPublicSnapshotInBackground();
+}
+
+bool CollectionRoomCloudService::IsStillThePlayer(const std::string& loginUserId) {
+  const Ref<Account> account = Account::Instance();
+  return account && account->IsLogin && account->UserID() == loginUserId;
 }
 
 Task<bool> CollectionRoomCloudService::EnsureNimboLoggedInAsync(std::string loginUserId, std::string playerName,
@@ -155,9 +160,11 @@ Task<bool> CollectionRoomCloudService::EnsureNimboLoggedInAsync(std::string logi
     const bool wasDirty = _isSnapshotDirty;
     bool held = co_await RefreshMySpaceVersionAsync();
     if (!held) {
-      // The server no longer knew the session. The same player is bound again, with the room still to publish, and
-      // logged in again below unless the client has done so by itself meanwhile.
-      Bind(loginUserId, playerName, avatarUrl);
+      // The server no longer knew the session, and its expiry cleared the binding. The same player, while still the
+      // one logged in, is bound again with the room as dirty as it was, and logged in again below unless the client
+      // has done so by itself meanwhile. A binding that a local login or another player made meanwhile stays theirs.
+      if (_currentLoginUserId.empty() && IsStillThePlayer(loginUserId)) Bind(loginUserId, playerName, avatarUrl);
+      if (_currentLoginUserId != loginUserId) co_return false;
       _isSnapshotDirty = _isSnapshotDirty || wasDirty;
       if (IsCurrentIdentityMatched(loginUserId)) held = co_await RefreshMySpaceVersionAsync();
     }
@@ -230,14 +237,19 @@ Task<bool> CollectionRoomCloudService::PublishMyPublicSnapshotAsync() {
 }
 
 Task<bool> CollectionRoomCloudService::PublishDirtySnapshotLoopAsync() {
-  // An error of the session step ends the loop without a word; the room stays dirty for the next change.
+  // An error of the session step ends the loop without a word; the room stays dirty, and goes out at the next change
+  // or as soon as any caller's login works.
+  _isPublishWaitingForSession = false;
   bool hasSession = false;
   try {
     hasSession = co_await EnsureCurrentPlayerCloudSessionAsync();
   } catch (...) {
     hasSession = false;
   }
-  if (!hasSession) co_return false;
+  if (!hasSession) {
+    _isPublishWaitingForSession = true;
+    co_return false;
+  }
 
   std::exception_ptr failure;
   try {

@@ -46,7 +46,7 @@ Task<> NimboModuleExecutor::AfterFailure(NimboContextPtr context, std::exception
   } catch (...) {  // NOLINT(bugprone-empty-catch): any other error reaches the caller untouched
   }
   if (!expired) co_return;
-  if (co_await Nimbo::RenewUncheckedStoredSessionAsync(context, std::move(usedToken), *expired)) co_return;
+  if (co_await Nimbo::RenewExpiredSessionAsync(context, std::move(usedToken), *expired)) co_return;
   context->Session.Clear();
   co_await context->TokenStore->ClearAsync();
   Nimbo::NotifyAuthExpired(*expired);

@@ -329,6 +329,90 @@ TEST_F(CollectionRoomCloudServiceTest, AStoredSessionThatTheServerForgotIsRenewe
   EXPECT_FALSE(NimboDefaultErrorDialog::IsVisible());
 }
 
+// The server forgets the session of a login made in this launch. The client logs in again by itself, once however many
+// callers meet the expiry together, so no dialog asks the player to, and the room screen gets its counts.
+TEST_F(CollectionRoomCloudServiceTest, ASessionThatTheServerForgotIsRenewedOnceWithoutADialog) {
+  Become("tap-b", "阿乙");
+  ExpectWarning("[CollectionRoomCloudService] Nimbo 登录态已失效：token invalid");
+  ExpectWarning("[CollectionRoomCloudService] 刷新我的 Space 版本失败：token invalid");
+  for (const bool withAVisit : {false, true}) {
+    SCOPED_TRACE(withAVisit);
+    Become("tap-a", "阿甲");
+    _stub.Inspect([](NimboStub::State& state) {
+      state.Tokens.clear();
+      return 0;
+    });
+    const size_t asked = _stub.Server().Requests().size();
+    const Task<std::shared_ptr<CollectionRoomCloudSocialResult>> mine = Cloud()->LoadMySocialSummaryAsync(3);
+    std::optional<Task<std::shared_ptr<CollectionRoomCloudVisitorSocialResult>>> visit;
+    if (withAVisit) visit.emplace(Cloud()->LoadVisitorSocialSummaryAsync("tap-b", 3));
+    RunNetworkUntil([&] { return !mine.IsPending() && (!visit || !visit->IsPending()); });
+    EXPECT_EQ(mine.Result()->Status, CollectionRoomCloudSocialStatus::Success) << mine.Result()->ErrorMessage;
+    if (visit) {
+      EXPECT_EQ(visit->Result()->Status, CollectionRoomCloudSocialStatus::Success) << visit->Result()->ErrorMessage;
+    }
+    EXPECT_FALSE(NimboDefaultErrorDialog::IsVisible());
+    const std::vector<StubRequest> requests = _stub.Server().Requests();
+    EXPECT_EQ(std::count_if(requests.begin() + ptrdiff_t(asked), requests.end(),
+                            [](const StubRequest& request) { return request.Path == "/api/auth/login/exchange"; }),
+              1);
+    EXPECT_TRUE(Nimbo::IsLoggedIn());
+    EXPECT_EQ(Cloud()->CurrentLoginUserId(), "tap-a");
+  }
+}
+
+// The player leaves for a local login while the client logs in again behind a forgotten session: the room is not
+// bound to them again, and nothing is published for them.
+TEST_F(CollectionRoomCloudServiceTest, ALocalLoginDuringARenewalKeepsTheBindingCleared) {
+  Become("tap-a", "阿甲");
+  _stub.Inspect([](NimboStub::State& state) {
+    state.Tokens.clear();
+    return 0;
+  });
+  ExpectWarning("[CollectionRoomCloudService] Nimbo 登录态已失效：token invalid");
+  ExpectWarning("[CollectionRoomCloudService] 刷新我的 Space 版本失败：token invalid");
+  Cloud()->PublishMyPublicSnapshotInBackground();
+  const Callback<> leave = [] {
+    Account::Instance()->SetLogout();
+    Cloud()->ClearCurrentPlayerBinding();
+  };
+  Nimbo::OnLoggedIn().Add(leave);
+  const auto mine = Await(Cloud()->LoadMySocialSummaryAsync(3));
+  Nimbo::OnLoggedIn().Remove(leave);
+  RunNetworkUntil([] { return !Cloud()->IsPublishing(); });
+  EXPECT_EQ(mine->Status, CollectionRoomCloudSocialStatus::AuthUnavailable);
+  EXPECT_EQ(Cloud()->CurrentLoginUserId(), "");
+  EXPECT_FALSE(Cloud()->IsSnapshotDirty());
+  EXPECT_TRUE(Uploads().empty());
+}
+
+// Only a room left for want of a session goes out at the next login: one whose upload failed waits for the next
+// change, even after a room was once left so.
+TEST_F(CollectionRoomCloudServiceTest, AFailedUploadWaitsForTheNextChangeAndNotForALogin) {
+  const Ref<Account> account = Account::Instance();
+  account->SetLogin("tap-a", int(GameChannel::Taptap));
+  account->UserName = "阿甲";
+  ExpectWarning("[NimboBootstrap] Nimbo 初始化失败");
+  _stub.Inject("/client/bootstrap", NimboStub::Fault::Html, 1);
+  EXPECT_FALSE(Await(Cloud()->PublishMyPublicSnapshotAsync()));
+  ASSERT_EQ(Await(Cloud()->LoadMySocialSummaryAsync(3))->Status, CollectionRoomCloudSocialStatus::Success);
+  RunNetworkUntil([] { return !Cloud()->IsPublishing(); });
+  ASSERT_EQ(Uploads().size(), 1u);
+
+  ExpectWarning("[CollectionRoomCloudService] 上传公开快照失败：internal error");
+  _stub.FailWith("/spaces/me/content", 500, 50000, "internal error", 1);
+  EXPECT_FALSE(Await(Cloud()->PublishMyPublicSnapshotAsync()));
+  EXPECT_EQ(Uploads().size(), 2u);
+  EXPECT_TRUE(Cloud()->IsSnapshotDirty());
+  ASSERT_EQ(Await(Cloud()->LoadMySocialSummaryAsync(3))->Status, CollectionRoomCloudSocialStatus::Success);
+  RunNetworkUntil([] { return !Cloud()->IsPublishing(); });
+  EXPECT_EQ(Uploads().size(), 2u);
+  EXPECT_TRUE(Cloud()->IsSnapshotDirty());
+
+  EXPECT_TRUE(Await(Cloud()->PublishMyPublicSnapshotAsync()));
+  EXPECT_EQ(Uploads().size(), 3u);
+}
+
 TEST_F(CollectionRoomCloudServiceTest, AnExpiredSessionForgetsTheBinding) {
   Become("tap-a", "阿甲");
   EXPECT_EQ(Cloud()->CurrentLoginUserId(), "tap-a");
