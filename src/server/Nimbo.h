@@ -75,8 +75,8 @@ class Nimbo {
   // the expiry is treated as at the start: the session and its stored copy are cleared, OnAuthExpired is raised without
   // a dialog, and the client logs in again. Calls that meet the same expiry await that one renewal. True when the
   // expiry was so treated; false leaves it to the caller's usual treatment.
-  static Task<bool> RenewExpiredSessionAsync(std::shared_ptr<NimboContext> context, std::optional<std::string> usedToken,
-                                             NimboAuthExpiredException error);
+  static Task<bool> RenewExpiredSessionAsync(std::shared_ptr<NimboContext> context,
+                                             std::optional<std::string> usedToken, NimboAuthExpiredException error);
   static void NotifyBlockingError(const NimboBlockingException& error);
   static void NotifyLoggedIn();
   static void NotifyLoggedOut();
