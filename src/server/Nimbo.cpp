@@ -94,6 +94,16 @@ Task<> HandleExpiredStartupSessionAsync(NimboContextPtr context, std::shared_ptr
   }
 }
 
+// A session that a call found expired after the start is renewed as the start's would be. What goes wrong in its login
+// stays there: a blocking answer has been shown by the login's own call, and the expiry reaches the caller either way.
+Task<> RenewSessionAsync(NimboContextPtr context, std::shared_ptr<NimboStoredSession> renewable,
+                         NimboAuthExpiredException error) {
+  try {
+    co_await HandleExpiredStartupSessionAsync(context, std::move(renewable), std::move(error));
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): see above
+  }
+}
+
 Task<> RestoreSessionAsync(NimboContextPtr context) {
   const std::shared_ptr<NimboStoredSession> stored = co_await context->TokenStore->LoadAsync();
   if (!stored || !stored->AccessToken || IsBlank(*stored->AccessToken)) co_return;
@@ -104,6 +114,8 @@ Task<> RestoreSessionAsync(NimboContextPtr context) {
   }
   context->Session.Update(stored->AccessToken, stored->ExpiresAt, stored->PlayerId, stored->ProjectAccountId,
                           stored->LoginProvider, stored->LoginUserId);
+  // Whether or not the server answers for it now, an expiry that a later call meets is treated as the start's.
+  context->RenewableSession = stored;
   if (!context->Options.ValidateSessionOnInitialize) co_return;
   std::optional<NimboAuthExpiredException> expired;
   try {
@@ -246,6 +258,27 @@ void Nimbo::NotifyAuthExpired(const NimboAuthExpiredException& error, bool showD
   const NimboContextPtr context = Current();
   if (showDefaultPresenter && context && context->ErrorPresenter) context->ErrorPresenter->ShowAuthExpired(&error);
   State().AuthExpired.Emit(error);
+}
+
+Task<bool> Nimbo::RenewExpiredSessionAsync(NimboContextPtr context, std::optional<std::string> usedToken,
+                                           NimboAuthExpiredException error) {
+  if (!usedToken) co_return false;
+  if (context->RenewedToken != usedToken) {
+    const std::shared_ptr<const NimboStoredSession> renewable = context->RenewableSession;
+    if (!renewable || renewable->AccessToken != usedToken || context->Session.AccessToken() != usedToken) {
+      co_return false;
+    }
+    // Nothing could log in again by itself: the player has to, and the usual dialog says so.
+    if (!context->Options.AutoReloginOnInitialize || !HasStoredLoginIdentity(renewable.get())) co_return false;
+    context->RenewedToken = usedToken;
+    context->Renewal.emplace(RenewSessionAsync(context, std::make_shared<NimboStoredSession>(*renewable), error));
+  }
+  // This call's expiry is the one being renewed, or renewed already: its caller finds the new session, if any.
+  if (context->Renewal && context->Renewal->IsPending()) {
+    const Task<> renewal = *context->Renewal;
+    co_await renewal;
+  }
+  co_return true;
 }
 
 void Nimbo::NotifyLoggedIn() {

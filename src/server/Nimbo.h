@@ -70,6 +70,13 @@ class Nimbo {
   // Shown by the error presenter when there is one, then raised as OnAuthExpired or OnBlockingError.
   // `showDefaultPresenter` false raises only the event.
   static void NotifyAuthExpired(const NimboAuthExpiredException& error, bool showDefaultPresenter = true);
+  // A token call that used `usedToken` was told that its session has expired. When that is the session that the client
+  // itself put in place (`NimboContext::RenewableSession`), and the client may log in again with its login identity,
+  // the expiry is treated as at the start: the session and its stored copy are cleared, OnAuthExpired is raised without
+  // a dialog, and the client logs in again. Calls that meet the same expiry await that one renewal. True when the
+  // expiry was so treated; false leaves it to the caller's usual treatment.
+  static Task<bool> RenewExpiredSessionAsync(std::shared_ptr<NimboContext> context,
+                                             std::optional<std::string> usedToken, NimboAuthExpiredException error);
   static void NotifyBlockingError(const NimboBlockingException& error);
   static void NotifyLoggedIn();
   static void NotifyLoggedOut();

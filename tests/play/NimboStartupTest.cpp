@@ -215,6 +215,39 @@ TEST_F(NimboStoreChannelTest, TheLoginComesAfterOneWaitAndItsTapCostsNone) {
   Do("quit");
 }
 
+// The server has forgotten the session of an earlier launch and does not answer its check. The home comes after the
+// bootstrap's and the check's waits; behind it the game logs in again by itself and publishes the room, and no dialog
+// says that the login has expired.
+TEST_F(NimboStoreChannelTest, AForgottenSessionIsRenewedBehindTheHomeWithoutADialog) {
+  SignInOnce();
+  Stub.Inspect([](NimboStub::State& state) {
+    state.Tokens.clear();
+    return 0;
+  });
+  Stub.Inject("/player/me", NimboStub::Fault::Stall, 1);
+  ExpectWarning("Nimbo 初始化失败");
+  ExpectWarning("[CollectionRoomCloudService] Nimbo 登录态已失效：token invalid");
+  ExpectWarning("[CollectionRoomCloudService] 刷新我的 Space 版本失败：token invalid");
+  const size_t asked = Stub.Server().Requests().size();
+  Launch();
+  EXPECT_LT(RunByTheClientsClock([] { return State() == GameState::GameHome && !BeginStaticPanel::Exists(); }),
+            2 * NimboHttpClient::DeadlineSeconds + Unhurried);
+  const auto since = [&](std::string_view method, std::string_view path) {
+    const std::vector<StubRequest> requests = Stub.Server().Requests();
+    return std::count_if(requests.begin() + ptrdiff_t(asked), requests.end(),
+                         [&](const StubRequest& request) { return request.Method == method && request.Path == path; });
+  };
+  bool dialogSeen = false;
+  RunByTheClientsClock([&] {
+    dialogSeen = dialogSeen || NimboDefaultErrorDialog::IsVisible();
+    return since("PUT", "/api/spaces/me/content") >= 1;
+  });
+  EXPECT_FALSE(dialogSeen);
+  EXPECT_EQ(since("POST", "/api/auth/login/exchange"), 1);
+  EXPECT_TRUE(Nimbo::IsLoggedIn());
+  Do("quit");
+}
+
 // Launched by a player who signed in to the store and to the game server on an earlier launch.
 class NimboStoreStartupTest : public NimboStoreChannelTest, public testing::WithParamInterface<StoreRow> {};
 

@@ -10,6 +10,7 @@
 #include "server/core/NimboContext.h"
 #include "server/core/NimboErrors.h"
 #include "server/core/NimboModels.h"
+#include "server/modules/NimboPlayerModule.h"
 #include "support/Accounts.h"
 #include "support/EngineTest.h"
 #include "support/NimboStub.h"
@@ -277,6 +278,37 @@ TEST_F(NimboFacadeTest, AServerThatRejectsTheStoredTokenIsNoFailure) {
   EXPECT_THAT(Presenter->Shown, ElementsAre("blocking banned"));
   EXPECT_THAT(Events, ElementsAre("blocking banned"));
   EXPECT_TRUE(Nimbo::IsLoggedIn());
+}
+
+// The check of the stored session got no answer, and a later call finds it unknown to the server: as at the start, it
+// is forgotten and announced without a dialog, and the client logs in again with its identity. Without an identity to
+// log in with, the player has to, and the dialog says so.
+TEST_F(NimboFacadeTest, AStoredSessionFoundUnknownAfterTheStartIsRenewedWithoutADialog) {
+  for (const bool canLogInAgain : {true, false}) {
+    SCOPED_TRACE(canLogInAgain);
+    StoreSession(std::nullopt, canLogInAgain ? "tap" : "");
+    Stub.Inject("/player/me", NimboStub::Fault::CutShort, 1);
+    EXPECT_THAT(Initialize(), testing::HasSubstr("NimboNetworkException"));
+    ASSERT_TRUE(Nimbo::IsLoggedIn());
+    Events.clear();
+    const Task<NimboPlayerMe> me = Nimbo::Player().GetMeAsync();
+    RunNetworkUntil([&] { return me.IsDone(); });
+    EXPECT_THROW(me.Result(), NimboAuthExpiredException);
+    if (canLogInAgain) {
+      EXPECT_TRUE(Presenter->Shown.empty());
+      EXPECT_THAT(Events, ElementsAre("expired token invalid", "logged in"));
+      EXPECT_TRUE(Nimbo::IsLoggedIn());
+      EXPECT_EQ(Nimbo::Identity()->LoginUserId, "user-9");
+      ASSERT_TRUE(Store->Stored);
+      EXPECT_NE(Store->Stored->AccessToken, "token-9");
+      EXPECT_EQ(Paths().back(), "/api/auth/login/exchange");
+    } else {
+      EXPECT_THAT(Presenter->Shown, ElementsAre("expired token invalid"));
+      EXPECT_THAT(Events, ElementsAre("expired token invalid"));
+      EXPECT_FALSE(Nimbo::IsLoggedIn());
+      EXPECT_EQ(Store->Stored, nullptr);
+    }
+  }
 }
 
 TEST_F(NimboFacadeTest, CallsInFlightKeepTheirContext) {

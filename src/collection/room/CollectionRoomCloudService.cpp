@@ -22,6 +22,8 @@ namespace sprout {
 namespace {
 
 constexpr std::string_view SelfLikeMessage = "不能给自己的收藏室点赞";
+// HTTP statuses from here on are the server's own failures.
+constexpr int ServerFaultStatus = 500;
 
 std::string Provider() {
   return std::string(CollectionRoomCloudService::TapLoginProvider);
@@ -44,6 +46,16 @@ std::string MessageOf(const std::exception_ptr& error) {
     return caught.what();
   } catch (...) {
     return "unknown error";
+  }
+}
+
+bool IsAuthExpiry(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const NimboAuthExpiredException&) {
+    return true;
+  } catch (...) {
+    return false;
   }
 }
 
@@ -122,24 +134,54 @@ Task<bool> CollectionRoomCloudService::EnsureCurrentPlayerCloudSessionAsync() {
   co_return co_await EnsureNimboLoggedInAsync(loginUserId, account->UserName, account->UserAvatar);
 }
 
+void CollectionRoomCloudService::Bind(const std::string& loginUserId, const std::string& playerName,
+                                      const std::string& avatarUrl) {
+  _currentLoginUserId = loginUserId;
+  _currentPlayerName = playerName;
+  _currentAvatarUrl = avatarUrl;
+}
+
+void CollectionRoomCloudService::PublishIfLeftDirty() {
+  // Every loop lowers the mark as it starts, so its own session step, which comes here too, starts nothing.
+  if (_isPublishWaitingForSession && _isSnapshotDirty) PublishMyPublicSnapshotInBackground();
+}
+
+bool CollectionRoomCloudService::IsStillThePlayer(const std::string& loginUserId) {
+  const Ref<Account> account = Account::Instance();
+  return account && account->IsLogin && account->UserID() == loginUserId;
+}
+
 Task<bool> CollectionRoomCloudService::EnsureNimboLoggedInAsync(std::string loginUserId, std::string playerName,
                                                                 std::string avatarUrl) {
   if (loginUserId.empty()) co_return false;
   if (!co_await EnsureNimboInitializedAsync()) co_return false;
-  _currentLoginUserId = loginUserId;
-  _currentPlayerName = std::move(playerName);
-  _currentAvatarUrl = std::move(avatarUrl);
+  Bind(loginUserId, playerName, avatarUrl);
   if (IsCurrentIdentityMatched(loginUserId)) {
-    co_await RefreshMySpaceVersionAsync();
-    co_return true;
+    const bool wasDirty = _isSnapshotDirty;
+    bool held = co_await RefreshMySpaceVersionAsync();
+    if (!held) {
+      // The server no longer knew the session, and its expiry cleared the binding. The same player, while still the
+      // one logged in, is bound again with the room as dirty as it was, and logged in again below unless the client
+      // has done so by itself meanwhile. A binding that a local login or another player made meanwhile stays theirs.
+      if (_currentLoginUserId.empty() && IsStillThePlayer(loginUserId)) Bind(loginUserId, playerName, avatarUrl);
+      if (_currentLoginUserId != loginUserId) co_return false;
+      _isSnapshotDirty = _isSnapshotDirty || wasDirty;
+      if (IsCurrentIdentityMatched(loginUserId)) held = co_await RefreshMySpaceVersionAsync();
+    }
+    if (held) {
+      PublishIfLeftDirty();
+      co_return true;
+    }
   }
   if (!_loginTask || _loginTask->IsDone()) {
     _loginTask.emplace(LoginInternalAsync(loginUserId, _currentPlayerName, _currentAvatarUrl));
   }
   const Task<bool> login = *_loginTask;
   // A login that a caller of another id started is not this one's, however it ends.
-  const bool loggedIn = co_await login;
-  co_return loggedIn&& IsCurrentIdentityMatched(loginUserId);
+  bool loggedIn = co_await login;
+  loggedIn = loggedIn && IsCurrentIdentityMatched(loginUserId);
+  if (loggedIn) PublishIfLeftDirty();
+  co_return loggedIn;
 }
 
 Task<bool> CollectionRoomCloudService::LoginInternalAsync(std::string loginUserId, std::string playerName,
@@ -162,10 +204,10 @@ Task<bool> CollectionRoomCloudService::LoginInternalAsync(std::string loginUserI
   co_return IsCurrentIdentityMatched(loginUserId);
 }
 
-Task<> CollectionRoomCloudService::RefreshMySpaceVersionAsync() {
+Task<bool> CollectionRoomCloudService::RefreshMySpaceVersionAsync() {
   if (!Nimbo::IsLoggedIn() || _currentLoginUserId.empty()) {
     _currentContentVersion = UnknownSpaceVersion;
-    co_return;
+    co_return true;
   }
   std::exception_ptr failure;
   try {
@@ -175,10 +217,12 @@ Task<> CollectionRoomCloudService::RefreshMySpaceVersionAsync() {
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) {
-    Log::Warning("[CollectionRoomCloudService] 刷新我的 Space 版本失败：{}", MessageOf(failure));
-    _currentContentVersion = 0;
-  }
+  if (!failure) co_return true;
+  Log::Warning("[CollectionRoomCloudService] 刷新我的 Space 版本失败：{}", MessageOf(failure));
+  // An expiry has cleared the binding, and its version stays unknown until the next login.
+  if (IsAuthExpiry(failure)) co_return false;
+  _currentContentVersion = 0;
+  co_return true;
 }
 
 void CollectionRoomCloudService::PublishMyPublicSnapshotInBackground() {
@@ -193,14 +237,19 @@ Task<bool> CollectionRoomCloudService::PublishMyPublicSnapshotAsync() {
 }
 
 Task<bool> CollectionRoomCloudService::PublishDirtySnapshotLoopAsync() {
-  // An error of the session step ends the loop without a word; the room stays dirty for the next change.
+  // An error of the session step ends the loop without a word; the room stays dirty, and goes out at the next change
+  // or as soon as any caller's login works.
+  _isPublishWaitingForSession = false;
   bool hasSession = false;
   try {
     hasSession = co_await EnsureCurrentPlayerCloudSessionAsync();
   } catch (...) {
     hasSession = false;
   }
-  if (!hasSession) co_return false;
+  if (!hasSession) {
+    _isPublishWaitingForSession = true;
+    co_return false;
+  }
 
   std::exception_ptr failure;
   try {
@@ -369,6 +418,8 @@ Task<std::shared_ptr<CollectionRoomCloudLikeActionResult>> CollectionRoomCloudSe
           "[CollectionRoomCloudService] 更新收藏室点赞状态失败，target = {0}，liked = {1}，httpStatus = {2}，code = "
           "{3}，error = {4}",
           Masked(targetLoginUserId), liked, error.HttpStatus, error.Code, error.ServerMessage);
+      // A server that fails has refused nothing: its words are for the log, and the room says its own.
+      if (error.HttpStatus >= ServerFaultStatus) co_return Result::Create(Status::Failed, {});
       co_return Result::Create(Status::Failed, error.ServerMessage.empty()
                                                    ? fmt::format("空间点赞接口调用失败（code:{0}）", error.Code)
                                                    : fmt::format("{0}（code:{1}）", error.ServerMessage, error.Code));

@@ -58,7 +58,14 @@ class CollectionRoomCloudService : public MgrBase<CollectionRoomCloudService> {
   Task<bool> EnsureNimboInitializedAsync();
   Task<bool> EnsureCurrentPlayerCloudSessionAsync();
   Task<bool> LoginInternalAsync(std::string loginUserId, std::string playerName, std::string avatarUrl);
-  Task<> RefreshMySpaceVersionAsync();
+  // False when the server called the session expired meanwhile, which clears the binding.
+  Task<bool> RefreshMySpaceVersionAsync();
+  void Bind(const std::string& loginUserId, const std::string& playerName, const std::string& avatarUrl);
+  // A room left dirty by a loop that found no session goes out once a login works, whoever asked for it; one left
+  // dirty by a failed upload waits for the next change.
+  void PublishIfLeftDirty();
+  // The store's player of this launch is still logged in with that id.
+  static bool IsStillThePlayer(const std::string& loginUserId);
   Task<bool> PublishDirtySnapshotLoopAsync();
   Task<std::vector<CollectionRoomCloudLikeUserData>> LoadRecentLikesAfterActionAsync(std::string target, int limit);
   static bool IsCurrentIdentityMatched(const std::string& loginUserId);
@@ -78,6 +85,8 @@ class CollectionRoomCloudService : public MgrBase<CollectionRoomCloudService> {
   std::string _currentAvatarUrl;
   int64_t _currentContentVersion = UnknownSpaceVersion;
   bool _isSnapshotDirty = false;
+  // The latest loop ended for want of a session; lowered as each loop starts.
+  bool _isPublishWaitingForSession = false;
   bool _hasBoundCollectionEvents = false;
   bool _hasBoundNimboEvents = false;
 };

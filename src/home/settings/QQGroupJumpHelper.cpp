@@ -17,15 +17,33 @@ namespace sprout {
 
 namespace {
 
+// A tap on a group button, and the opening of the panel that it was made on.
+struct QQGroupTap {
+  std::string LogTag;
+  Ref<SW_AbstractView> Panel;
+  int64_t Opening = 0;
+};
+
 struct QQGroupJumpSlot {
   bool _isOpening = false;
+  // The latest tap while a request is under way: the one whose panel the link opens for.
+  QQGroupTap _latestTap;
 };
+
+QQGroupTap TapOn(std::string logTag, Ref<SW_AbstractView> panel) {
+  const int64_t opening = panel ? panel->OpeningId() : 0;
+  return {std::move(logTag), std::move(panel), opening};
+}
 
 // Clears the mark however the request ends, unless the game has shut down meanwhile.
 struct OpeningMark {
-  OpeningMark() { Singletons::Get<QQGroupJumpSlot>()._isOpening = true; }
+  explicit OpeningMark(QQGroupTap tap) {
+    QQGroupJumpSlot& slot = Singletons::Get<QQGroupJumpSlot>();
+    slot._isOpening = true;
+    slot._latestTap = std::move(tap);
+  }
   ~OpeningMark() {
-    if (QQGroupJumpSlot* slot = Singletons::Find<QQGroupJumpSlot>()) slot->_isOpening = false;
+    if (QQGroupJumpSlot* slot = Singletons::Find<QQGroupJumpSlot>()) *slot = {};
   }
   OpeningMark(const OpeningMark&) = delete;
   OpeningMark& operator=(const OpeningMark&) = delete;
@@ -92,11 +110,12 @@ bool QQGroupJumpHelper::IsOpening() {
 
 Task<> QQGroupJumpHelper::OpenAsync(std::string logTag, std::string fallbackGroupKey, Ref<SW_AbstractView> panel) {
   if (IsOpening()) {
-    Log::Info("{} QQ群链接获取中，忽略本次点击。", logTag);
+    // The player may have left the panel they first tapped on and tapped again on a new one: that one is now waiting.
+    Singletons::Get<QQGroupJumpSlot>()._latestTap = TapOn(logTag, std::move(panel));
+    Log::Info("{} QQ群链接获取中，获取后为本次点击跳转。", logTag);
     co_return;
   }
-  const OpeningMark mark;
-  const int64_t opening = panel ? panel->OpeningId() : 0;
+  const OpeningMark mark(TapOn(logTag, std::move(panel)));
   std::string target = fallbackGroupKey;
   try {
     if (!co_await NimboBootstrap::EnsureInitializedAsync()) {
@@ -115,16 +134,19 @@ Task<> QQGroupJumpHelper::OpenAsync(std::string logTag, std::string fallbackGrou
   } catch (const std::exception& failure) {
     Log::Warning("{} 获取动态QQ群配置失败，使用本地兜底：{}", logTag, failure.what());
   }
-  // The player has left the panel they tapped on, or opened it anew: a link now would come from nowhere.
-  if (!panel || !panel->IsOpen() || panel->OpeningId() != opening) {
-    Log::Info("{} 面板已关闭，不再跳转 QQ 群。", logTag);
+  const QQGroupJumpSlot* slot = Singletons::Find<QQGroupJumpSlot>();
+  if (!slot) co_return;
+  const QQGroupTap tap = slot->_latestTap;
+  // The player has left the panel of the latest tap, or opened it anew: a link now would come from nowhere.
+  if (!tap.Panel || !tap.Panel->IsOpen() || tap.Panel->OpeningId() != tap.Opening) {
+    Log::Info("{} 面板已关闭，不再跳转 QQ 群。", tap.LogTag);
     co_return;
   }
   if (IsBlank(target)) {
-    Log::Warning("{} QQ群 key 为空，取消跳转。", logTag);
+    Log::Warning("{} QQ群 key 为空，取消跳转。", tap.LogTag);
     co_return;
   }
-  OpenTarget(target, logTag);
+  OpenTarget(target, tap.LogTag);
 }
 
 std::optional<std::string> QQGroupJumpHelper::TryResolveGroupTarget(const NimboConfigMap* config) {

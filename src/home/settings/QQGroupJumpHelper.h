@@ -27,8 +27,9 @@ class QQGroupJumpHelper {
   // The app's link up to the key: the join page, percent-encoded, up to and including its "k=".
   static std::string SchemePrefix();
 
-  // The panel is the one whose button was tapped: the link opens only while that opening of it lasts. While one request
-  // is under way, a tap on either button starts nothing more.
+  // The panel is the one whose button was tapped. While one request is under way, a tap on either button asks nothing
+  // more, but becomes the one that the answer is for: the link opens only while the opening of the latest tap's panel
+  // lasts.
   static Task<> OpenAsync(std::string logTag, std::string fallbackGroupKey, Ref<SW_AbstractView> panel);
   static bool IsOpening();
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/core/Callback.h"
+#include "engine/flow/Task.h"
 #include "server/NimboOptions.h"
 #include "server/core/NimboHttpClient.h"
 #include "server/core/NimboSession.h"
@@ -30,6 +33,12 @@ struct NimboContext {
   Callback<> ExitHandler;
   // Empty until the start-up answer has been read.
   std::shared_ptr<const NimboBootstrapResult> Bootstrap;
+  // The session that the client itself put in place, restored by the start or saved by a login: when a call finds it
+  // expired, the client can log in again with its identity by itself.
+  std::shared_ptr<const NimboStoredSession> RenewableSession;
+  // The token that the latest renewal replaced, and that renewal: calls that meet the same expiry share it.
+  std::optional<std::string> RenewedToken;
+  std::optional<Task<>> Renewal;
   NimboHttpClient Http{*this};
 };
 

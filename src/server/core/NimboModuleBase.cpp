@@ -34,25 +34,22 @@ NimboContextPtr NimboModuleExecutor::GetRequiredContext() {
 }
 
 Task<> NimboModuleExecutor::AfterFailure(NimboContextPtr context, std::exception_ptr failure,
-                                         bool clearSessionOnAuthExpired) {
+                                         bool clearSessionOnAuthExpired, std::optional<std::string> usedToken) {
+  // A catch block cannot hold a co_await: what it finds is kept for after it.
+  std::optional<NimboAuthExpiredException> expired;
   try {
     std::rethrow_exception(failure);
-  } catch (const NimboAuthExpiredException&) {
-    if (!clearSessionOnAuthExpired) co_return;
-    context->Session.Clear();
-    // The store is cleared below: a catch block cannot hold a co_await.
+  } catch (const NimboAuthExpiredException& error) {
+    if (clearSessionOnAuthExpired) expired = error;
   } catch (const NimboBlockingException& blocking) {
     Nimbo::NotifyBlockingError(blocking);
-    co_return;
-  } catch (...) {
-    co_return;
+  } catch (...) {  // NOLINT(bugprone-empty-catch): any other error reaches the caller untouched
   }
+  if (!expired) co_return;
+  if (co_await Nimbo::RenewExpiredSessionAsync(context, std::move(usedToken), *expired)) co_return;
+  context->Session.Clear();
   co_await context->TokenStore->ClearAsync();
-  try {
-    std::rethrow_exception(failure);
-  } catch (const NimboAuthExpiredException& expired) {
-    Nimbo::NotifyAuthExpired(expired);
-  }
+  Nimbo::NotifyAuthExpired(*expired);
 }
 
 NimboContextPtr NimboModuleBase::GetContext() {

@@ -38,19 +38,22 @@ class NimboModuleExecutor {
   static Task<> RunPlain(NimboAction<void> action, bool clearSessionOnAuthExpired);
   static NimboContextPtr GetRequiredContext();
   // What follows a failure before it is thrown again. No co_await may stand in a catch block.
-  static Task<> AfterFailure(NimboContextPtr context, std::exception_ptr failure, bool clearSessionOnAuthExpired);
+  // `usedToken` is the session's token when the call was made.
+  static Task<> AfterFailure(NimboContextPtr context, std::exception_ptr failure, bool clearSessionOnAuthExpired,
+                             std::optional<std::string> usedToken);
 };
 
 template <class T>
 Task<T> NimboModuleExecutor::Run(NimboAction<T> action, bool clearSessionOnAuthExpired) {
   const NimboContextPtr context = GetRequiredContext();
+  std::optional<std::string> usedToken = context->Session.AccessToken();
   std::exception_ptr failure;
   try {
     co_return co_await action(context);
   } catch (...) {
     failure = std::current_exception();
   }
-  co_await AfterFailure(context, failure, clearSessionOnAuthExpired);
+  co_await AfterFailure(context, failure, clearSessionOnAuthExpired, std::move(usedToken));
   std::rethrow_exception(failure);
 }
 

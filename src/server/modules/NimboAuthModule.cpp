@@ -77,9 +77,12 @@ Task<> NimboAuthModule::UpdateSessionAsync(NimboContextPtr context, NimboLoginRe
   if (result.ExpiresIn > 0) expiresAt = Clock::UtcNow() + TimeSpan::FromSeconds(result.ExpiresIn);
   context->Session.Update(result.AccessToken, expiresAt, result.PlayerId, result.ProjectAccountId, result.LoginProvider,
                           result.LoginUserId);
-  co_await context->TokenStore->SaveAsync(std::make_shared<const NimboStoredSession>(
+  auto stored = std::make_shared<const NimboStoredSession>(
       NimboStoredSession{result.AccessToken, expiresAt, result.PlayerId, result.ProjectAccountId, result.LoginProvider,
-                         result.LoginUserId}));
+                         result.LoginUserId});
+  // The client logs in again with this identity by itself when a call finds the session expired.
+  context->RenewableSession = stored;
+  co_await context->TokenStore->SaveAsync(std::move(stored));
 }
 
 Task<> NimboAuthModule::LogoutAsync() {

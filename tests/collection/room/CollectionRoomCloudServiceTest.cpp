@@ -12,6 +12,7 @@
 #include "game/startup/account/Account.h"
 #include "institute/ranking/screens/RankingCollectionGateway.h"
 #include "server/Nimbo.h"
+#include "server/NimboDefaultErrorDialog.h"
 #include "server/core/NimboErrors.h"
 #include "server/core/NimboHttpClient.h"
 #include "support/Accounts.h"
@@ -256,6 +257,160 @@ TEST_F(CollectionRoomCloudServiceTest, ALikeThatTheDeadlineCutOffLeavesTheBanner
   EXPECT_EQ(CountLogged("did not answer within"), 1);
   EXPECT_EQ(BagPanel::LikeFailureText(int(like.Result()->Status), like.Result()->ErrorMessage),
             BagPanel::LikeFailedText);
+}
+
+// A server that fails has refused nothing: the room's banner says the game's words, never the server's.
+TEST_F(CollectionRoomCloudServiceTest, ALikeThatTheServerFailedLeavesTheBannerToTheRoom) {
+  Become("tap-b", "阿乙");
+  Become("tap-a", "阿甲");
+  ExpectWarning("[CollectionRoomCloudService] 更新收藏室点赞状态失败，target = ");
+  const struct {
+    std::function<void(NimboStub&)> Fault;
+    std::string_view Name;
+  } cases[] = {
+      {[](NimboStub& stub) { stub.FailWith("/spaces/by-login/like", 500, 50000, "internal error", 1); }, "500"},
+      {[](NimboStub& stub) { stub.FailWith("/spaces/by-login/like", 503, 0, "upstream unavailable", 1); }, "503"},
+      {[](NimboStub& stub) { stub.Inject("/spaces/by-login/like", NimboStub::Fault::Html, 1); }, "a page of HTML"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.Name);
+    row.Fault(_stub);
+    const auto failed = Await(Cloud()->SetVisitorLikeAsync("tap-b", true, 3));
+    EXPECT_EQ(failed->Status, CollectionRoomCloudSocialStatus::Failed);
+    EXPECT_EQ(failed->ErrorMessage, "");
+    EXPECT_EQ(BagPanel::LikeFailureText(int(failed->Status), failed->ErrorMessage), BagPanel::LikeFailedText);
+  }
+}
+
+// The room that a loop could not publish for want of a session goes out once another caller logs in.
+TEST_F(CollectionRoomCloudServiceTest, ARoomLeftDirtyWithoutASessionIsPublishedOnceALoginWorks) {
+  const Ref<Account> account = Account::Instance();
+  account->SetLogin("tap-a", int(GameChannel::Taptap));
+  account->UserName = "阿甲";
+  ExpectWarning("[NimboBootstrap] Nimbo 初始化失败");
+  _stub.Inject("/client/bootstrap", NimboStub::Fault::Html, 1);
+  EXPECT_FALSE(Await(Cloud()->PublishMyPublicSnapshotAsync()));
+  EXPECT_TRUE(Cloud()->IsSnapshotDirty());
+  EXPECT_TRUE(Uploads().empty());
+
+  // The server is back, and the room screen asks for the counts.
+  const auto mine = Await(Cloud()->LoadMySocialSummaryAsync(3));
+  ASSERT_EQ(mine->Status, CollectionRoomCloudSocialStatus::Success) << mine->ErrorMessage;
+  RunNetworkUntil([] { return !Cloud()->IsPublishing(); });
+  EXPECT_EQ(Uploads().size(), 1u);
+  EXPECT_FALSE(Cloud()->IsSnapshotDirty());
+}
+
+// The session of an earlier launch, whose check at the start went unanswered, turns out unknown to the server behind
+// the home. The game logs in again by itself, so no dialog says that the login has expired, and the room that was
+// waiting for a session is published.
+TEST_F(CollectionRoomCloudServiceTest, AStoredSessionThatTheServerForgotIsRenewedWithoutADialog) {
+  Become("tap-a", "阿甲");
+  Nimbo::Shutdown();
+  _stub.Inspect([](NimboStub::State& state) {
+    state.Tokens.clear();
+    return 0;
+  });
+  ExpectWarning("[NimboBootstrap] Nimbo 初始化失败");
+  _stub.Inject("/player/me", NimboStub::Fault::CutShort, 1);
+  EXPECT_FALSE(Await(Cloud()->PublishMyPublicSnapshotAsync()));
+  ASSERT_TRUE(Nimbo::IsLoggedIn());
+  EXPECT_TRUE(Cloud()->IsSnapshotDirty());
+
+  ExpectWarning("[CollectionRoomCloudService] Nimbo 登录态已失效：token invalid");
+  ExpectWarning("[CollectionRoomCloudService] 刷新我的 Space 版本失败：token invalid");
+  const auto mine = Await(Cloud()->LoadMySocialSummaryAsync(3));
+  ASSERT_EQ(mine->Status, CollectionRoomCloudSocialStatus::Success) << mine->ErrorMessage;
+  EXPECT_FALSE(NimboDefaultErrorDialog::IsVisible());
+  EXPECT_EQ(Cloud()->CurrentLoginUserId(), "tap-a");
+  RunNetworkUntil([] { return !Cloud()->IsPublishing(); });
+  EXPECT_EQ(Uploads().size(), 1u);
+  EXPECT_FALSE(Cloud()->IsSnapshotDirty());
+  EXPECT_FALSE(NimboDefaultErrorDialog::IsVisible());
+}
+
+// The server forgets the session of a login made in this launch. The client logs in again by itself, once however many
+// callers meet the expiry together, so no dialog asks the player to, and the room screen gets its counts.
+TEST_F(CollectionRoomCloudServiceTest, ASessionThatTheServerForgotIsRenewedOnceWithoutADialog) {
+  Become("tap-b", "阿乙");
+  ExpectWarning("[CollectionRoomCloudService] Nimbo 登录态已失效：token invalid");
+  ExpectWarning("[CollectionRoomCloudService] 刷新我的 Space 版本失败：token invalid");
+  for (const bool withAVisit : {false, true}) {
+    SCOPED_TRACE(withAVisit);
+    Become("tap-a", "阿甲");
+    _stub.Inspect([](NimboStub::State& state) {
+      state.Tokens.clear();
+      return 0;
+    });
+    const size_t asked = _stub.Server().Requests().size();
+    const Task<std::shared_ptr<CollectionRoomCloudSocialResult>> mine = Cloud()->LoadMySocialSummaryAsync(3);
+    std::optional<Task<std::shared_ptr<CollectionRoomCloudVisitorSocialResult>>> visit;
+    if (withAVisit) visit.emplace(Cloud()->LoadVisitorSocialSummaryAsync("tap-b", 3));
+    RunNetworkUntil([&] { return !mine.IsPending() && (!visit || !visit->IsPending()); });
+    EXPECT_EQ(mine.Result()->Status, CollectionRoomCloudSocialStatus::Success) << mine.Result()->ErrorMessage;
+    if (visit) {
+      EXPECT_EQ(visit->Result()->Status, CollectionRoomCloudSocialStatus::Success) << visit->Result()->ErrorMessage;
+    }
+    EXPECT_FALSE(NimboDefaultErrorDialog::IsVisible());
+    const std::vector<StubRequest> requests = _stub.Server().Requests();
+    EXPECT_EQ(std::count_if(requests.begin() + ptrdiff_t(asked), requests.end(),
+                            [](const StubRequest& request) { return request.Path == "/api/auth/login/exchange"; }),
+              1);
+    EXPECT_TRUE(Nimbo::IsLoggedIn());
+    EXPECT_EQ(Cloud()->CurrentLoginUserId(), "tap-a");
+  }
+}
+
+// The player leaves for a local login while the client logs in again behind a forgotten session: the room is not
+// bound to them again, and nothing is published for them.
+TEST_F(CollectionRoomCloudServiceTest, ALocalLoginDuringARenewalKeepsTheBindingCleared) {
+  Become("tap-a", "阿甲");
+  _stub.Inspect([](NimboStub::State& state) {
+    state.Tokens.clear();
+    return 0;
+  });
+  ExpectWarning("[CollectionRoomCloudService] Nimbo 登录态已失效：token invalid");
+  ExpectWarning("[CollectionRoomCloudService] 刷新我的 Space 版本失败：token invalid");
+  Cloud()->PublishMyPublicSnapshotInBackground();
+  const Callback<> leave = [] {
+    Account::Instance()->SetLogout();
+    Cloud()->ClearCurrentPlayerBinding();
+  };
+  Nimbo::OnLoggedIn().Add(leave);
+  const auto mine = Await(Cloud()->LoadMySocialSummaryAsync(3));
+  Nimbo::OnLoggedIn().Remove(leave);
+  RunNetworkUntil([] { return !Cloud()->IsPublishing(); });
+  EXPECT_EQ(mine->Status, CollectionRoomCloudSocialStatus::AuthUnavailable);
+  EXPECT_EQ(Cloud()->CurrentLoginUserId(), "");
+  EXPECT_FALSE(Cloud()->IsSnapshotDirty());
+  EXPECT_TRUE(Uploads().empty());
+}
+
+// Only a room left for want of a session goes out at the next login: one whose upload failed waits for the next
+// change, even after a room was once left so.
+TEST_F(CollectionRoomCloudServiceTest, AFailedUploadWaitsForTheNextChangeAndNotForALogin) {
+  const Ref<Account> account = Account::Instance();
+  account->SetLogin("tap-a", int(GameChannel::Taptap));
+  account->UserName = "阿甲";
+  ExpectWarning("[NimboBootstrap] Nimbo 初始化失败");
+  _stub.Inject("/client/bootstrap", NimboStub::Fault::Html, 1);
+  EXPECT_FALSE(Await(Cloud()->PublishMyPublicSnapshotAsync()));
+  ASSERT_EQ(Await(Cloud()->LoadMySocialSummaryAsync(3))->Status, CollectionRoomCloudSocialStatus::Success);
+  RunNetworkUntil([] { return !Cloud()->IsPublishing(); });
+  ASSERT_EQ(Uploads().size(), 1u);
+
+  ExpectWarning("[CollectionRoomCloudService] 上传公开快照失败：internal error");
+  _stub.FailWith("/spaces/me/content", 500, 50000, "internal error", 1);
+  EXPECT_FALSE(Await(Cloud()->PublishMyPublicSnapshotAsync()));
+  EXPECT_EQ(Uploads().size(), 2u);
+  EXPECT_TRUE(Cloud()->IsSnapshotDirty());
+  ASSERT_EQ(Await(Cloud()->LoadMySocialSummaryAsync(3))->Status, CollectionRoomCloudSocialStatus::Success);
+  RunNetworkUntil([] { return !Cloud()->IsPublishing(); });
+  EXPECT_EQ(Uploads().size(), 2u);
+  EXPECT_TRUE(Cloud()->IsSnapshotDirty());
+
+  EXPECT_TRUE(Await(Cloud()->PublishMyPublicSnapshotAsync()));
+  EXPECT_EQ(Uploads().size(), 3u);
 }
 
 TEST_F(CollectionRoomCloudServiceTest, AnExpiredSessionForgetsTheBinding) {

@@ -199,9 +199,10 @@ TEST_F(SettingPanelTest, AnEmptyGroupKeyOpensNothing) {
   EXPECT_TRUE(Opener().Links.empty());
 }
 
-// The group's configuration comes from a server that takes its time: more taps meanwhile ask nothing more, and an
-// answer that comes after the panel has closed, or closed and opened again, opens no link.
-TEST_F(SettingPanelTest, TheGroupIsAskedForOnceAtATimeAndOnlyForTheOpenPanel) {
+// The group's configuration comes from a server that takes its time: more taps meanwhile ask nothing more. An answer
+// that comes after the panel has closed opens no link; one that comes after it has closed and opened again, and been
+// tapped again, opens the link for that tap.
+TEST_F(SettingPanelTest, TheGroupIsAskedForOnceAtATimeAndOpensForTheLatestTap) {
   // Each answer of the configuration waits for its own word.
   std::mutex mutex;
   std::vector<std::shared_ptr<std::atomic<bool>>> gates;
@@ -223,8 +224,9 @@ TEST_F(SettingPanelTest, TheGroupIsAskedForOnceAtATimeAndOnlyForTheOpenPanel) {
     *gates.back() = true;
   };
 
-  // The answers are empty, so the build's key would stand in.
+  // The answers are empty, so the build's key stands in.
   ExpectWarning("[SettingPanel] 动态QQ群配置未解析成功");
+  ExpectWarning("QQ 未安装");
   for (const bool reopened : {false, true}) {
     SCOPED_TRACE(reopened);
     const int before = int(asked());
@@ -247,10 +249,15 @@ TEST_F(SettingPanelTest, TheGroupIsAskedForOnceAtATimeAndOnlyForTheOpenPanel) {
     }
     answer();
     RunNetworkUntil([] { return !Helper::IsOpening(); });
-    EXPECT_TRUE(Opener().Links.empty());
+    if (reopened) {
+      EXPECT_THAT(Opener().Links, testing::ElementsAre(std::string(Helper::WebPrefix) + Key));
+    } else {
+      EXPECT_TRUE(Opener().Links.empty());
+    }
     Views().CloseView(UIPanel::SettingPanel);
     RunSeconds(MotionSeconds);
   }
+  Opener().Links.clear();
 
   // A panel that is kept while closed, as the top bar is, begins its count of openings again when it reopens: its link
   // is not opened either.
@@ -271,7 +278,6 @@ TEST_F(SettingPanelTest, TheGroupIsAskedForOnceAtATimeAndOnlyForTheOpenPanel) {
   // Once that request is over, a tap asks again, and its answer opens the link.
   Open();
   RunSeconds(MotionSeconds);
-  ExpectWarning("QQ 未安装");
   Tap("QQ");
   RunNetworkUntil([&] { return asked() == 4; });
   answer();

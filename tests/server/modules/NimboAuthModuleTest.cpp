@@ -213,17 +213,42 @@ TEST_F(NimboAuthModuleTest, TheCurrentPlayerReplacesTheIdentityAndItsStoredCopy)
   EXPECT_EQ(Stored()->AccessToken, token);
 }
 
-TEST_F(NimboAuthModuleTest, AnExpiredSessionMetByTheCurrentPlayerIsWipedAndAnnounced) {
-  LogIn();
-  _stub.FailWith("/player/me", 401, 10023, "gone", 1);
-  const std::optional<NimboAuthExpiredException> error =
-      Failure<NimboAuthExpiredException>(Nimbo::Player().GetMeAsync());
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->Code, 10023);
-  EXPECT_FALSE(Nimbo::IsLoggedIn());
-  EXPECT_EQ(Stored(), nullptr);
-  EXPECT_EQ(_presenter->AuthExpired, 1);
-  EXPECT_EQ(_authExpiredCount, 1);
+// A session that a login of this launch put in place, and that a later call finds expired, is the client's to renew:
+// it logs in again by itself with the same identity, so no dialog asks the player to. Where it may not, the session is
+// wiped and the dialog says so.
+TEST_F(NimboAuthModuleTest, AnExpiredSessionMetByTheCurrentPlayerIsRenewedOrWipedAndAnnounced) {
+  for (const bool mayLogInAgain : {true, false}) {
+    SCOPED_TRACE(mayLogInAgain);
+    Nimbo::Shutdown();
+    *_presenter = {};
+    _loggedInCount = _authExpiredCount = 0;
+    NimboOptions options = Options();
+    options.AutoReloginOnInitialize = mayLogInAgain;
+    Initialize(options);
+    LogIn();
+    const std::optional<std::string> token = Nimbo::AccessToken();
+    _stub.FailWith("/player/me", 401, 10023, "gone", 1);
+    const std::optional<NimboAuthExpiredException> error =
+        Failure<NimboAuthExpiredException>(Nimbo::Player().GetMeAsync());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Code, 10023);
+    EXPECT_EQ(_authExpiredCount, 1);
+    if (mayLogInAgain) {
+      EXPECT_EQ(_presenter->AuthExpired, 0);
+      EXPECT_EQ(_loggedInCount, 2);
+      EXPECT_TRUE(Nimbo::IsLoggedIn());
+      EXPECT_NE(Nimbo::AccessToken(), token);
+      EXPECT_EQ(Nimbo::Identity()->LoginUserId, "tap-1");
+      ASSERT_TRUE(Stored());
+      EXPECT_EQ(Stored()->AccessToken, Nimbo::AccessToken());
+      EXPECT_EQ(LastSent().Target, "/api/auth/login/exchange");
+    } else {
+      EXPECT_EQ(_presenter->AuthExpired, 1);
+      EXPECT_EQ(_loggedInCount, 1);
+      EXPECT_FALSE(Nimbo::IsLoggedIn());
+      EXPECT_EQ(Stored(), nullptr);
+    }
+  }
 }
 
 TEST_F(NimboAuthModuleTest, TheConfigurationIsReadWithoutALoginEveryTimeItIsAsked) {
