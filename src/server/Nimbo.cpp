@@ -2,6 +2,7 @@
 
 #include "engine/core/Singletons.h"
 #include "engine/core/Strings.h"
+#include "engine/flow/Waits.h"
 #include "engine/system/Clock.h"
 #include "server/NimboErrorPresenter.h"
 #include "server/NimboVersionComparer.h"
@@ -102,6 +103,7 @@ Task<> RenewSessionAsync(NimboContextPtr context, std::shared_ptr<NimboStoredSes
     co_await HandleExpiredStartupSessionAsync(context, std::move(renewable), std::move(error));
   } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): see above
   }
+  context->IsRenewing = false;
 }
 
 Task<> RestoreSessionAsync(NimboContextPtr context) {
@@ -265,20 +267,27 @@ Task<bool> Nimbo::RenewExpiredSessionAsync(NimboContextPtr context, std::optiona
   if (!usedToken) co_return false;
   if (context->RenewedToken != usedToken) {
     const std::shared_ptr<const NimboStoredSession> renewable = context->RenewableSession;
+    // A newer session has replaced the one that the call used: it is left alone, and the call keeps its expiry.
+    if (context->Session.HasAccessToken() && context->Session.AccessToken() != usedToken) co_return true;
     if (!renewable || renewable->AccessToken != usedToken || context->Session.AccessToken() != usedToken) {
       co_return false;
     }
     // Nothing could log in again by itself: the player has to, and the usual dialog says so.
     if (!context->Options.AutoReloginOnInitialize || !HasStoredLoginIdentity(renewable.get())) co_return false;
     context->RenewedToken = usedToken;
+    context->IsRenewing = true;
     context->Renewal.emplace(RenewSessionAsync(context, std::make_shared<NimboStoredSession>(*renewable), error));
   }
   // This call's expiry is the one being renewed, or renewed already: its caller finds the new session, if any.
-  if (context->Renewal && context->Renewal->IsPending()) {
-    const Task<> renewal = *context->Renewal;
-    co_await renewal;
-  }
+  co_await AwaitRenewalAsync();
   co_return true;
+}
+
+Task<> Nimbo::AwaitRenewalAsync() {
+  const NimboContextPtr context = Current();
+  if (!context || !context->IsRenewing) co_return;
+  // The renewal may not be stored yet: a caller that its announcement wakes comes while it is still being started.
+  co_await WaitUntil([context] { return !context->IsRenewing; });
 }
 
 void Nimbo::NotifyLoggedIn() {

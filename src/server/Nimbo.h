@@ -77,6 +77,9 @@ class Nimbo {
   // expiry was so treated; false leaves it to the caller's usual treatment.
   static Task<bool> RenewExpiredSessionAsync(std::shared_ptr<NimboContext> context,
                                              std::optional<std::string> usedToken, NimboAuthExpiredException error);
+  // Until the renewal of an expired session under way, if any, has ended: a caller that then looks at the session finds
+  // the one that the renewal leaves.
+  static Task<> AwaitRenewalAsync();
   static void NotifyBlockingError(const NimboBlockingException& error);
   static void NotifyLoggedIn();
   static void NotifyLoggedOut();

@@ -10,6 +10,7 @@
 #include "server/core/NimboContext.h"
 #include "server/core/NimboErrors.h"
 #include "server/core/NimboModels.h"
+#include "server/modules/NimboAuthModule.h"
 #include "server/modules/NimboPlayerModule.h"
 #include "support/Accounts.h"
 #include "support/EngineTest.h"
@@ -309,6 +310,37 @@ TEST_F(NimboFacadeTest, AStoredSessionFoundUnknownAfterTheStartIsRenewedWithoutA
       EXPECT_EQ(Store->Stored, nullptr);
     }
   }
+}
+
+// A call that was made with a session's token and hears of its expiry only after a newer session took its place leaves
+// that session alone: no dialog, and nothing cleared. The call still fails with the expiry.
+TEST_F(NimboFacadeTest, ALateExpiryOfAReplacedTokenLeavesTheNewSessionAlone) {
+  StoreSession(std::nullopt);
+  Stub.Inject("/player/me", NimboStub::Fault::CutShort, 1);
+  EXPECT_THAT(Initialize(), testing::HasSubstr("NimboNetworkException"));
+  ASSERT_TRUE(Nimbo::IsLoggedIn());
+  const auto answer = std::make_shared<std::atomic<bool>>(false);
+  Stub.FailWith("/player/me", 401, 10001, "token invalid", 1);
+  Stub.Shape([answer](const StubRequest& request, StubAnswer& reply) {
+    if (request.Path == "/api/player/me") reply.HeldUntil = answer;
+  });
+  const size_t asked = Stub.Server().Requests().size();
+  const Task<NimboPlayerMe> late = Nimbo::Player().GetMeAsync();
+  RunNetworkUntil([&] { return Stub.Server().Requests().size() > asked; });
+  const Task<NimboLoginResult> login = Nimbo::Auth().LoginWithUserIdAsync("tap", "user-9");
+  RunNetworkUntil([&] { return login.IsDone(); });
+  ASSERT_TRUE(Store->Stored);
+  const std::optional<std::string> fresh = Store->Stored->AccessToken;
+  ASSERT_NE(fresh, "token-9");
+  Events.clear();
+  *answer = true;
+  RunNetworkUntil([&] { return late.IsDone(); });
+  EXPECT_THROW(late.Result(), NimboAuthExpiredException);
+  EXPECT_TRUE(Presenter->Shown.empty());
+  EXPECT_TRUE(Events.empty());
+  EXPECT_TRUE(Nimbo::IsLoggedIn());
+  ASSERT_TRUE(Store->Stored);
+  EXPECT_EQ(Store->Stored->AccessToken, fresh);
 }
 
 TEST_F(NimboFacadeTest, CallsInFlightKeepTheirContext) {

@@ -155,6 +155,8 @@ Task<bool> CollectionRoomCloudService::EnsureNimboLoggedInAsync(std::string logi
                                                                 std::string avatarUrl) {
   if (loginUserId.empty()) co_return false;
   if (!co_await EnsureNimboInitializedAsync()) co_return false;
+  // A renewal under way clears the binding and then logs in: this caller binds after it, and finds its session.
+  co_await Nimbo::AwaitRenewalAsync();
   Bind(loginUserId, playerName, avatarUrl);
   if (IsCurrentIdentityMatched(loginUserId)) {
     const bool wasDirty = _isSnapshotDirty;
@@ -271,6 +273,8 @@ Task<bool> CollectionRoomCloudService::PublishDirtySnapshotLoopAsync() {
   }
   if (failure) {
     _isSnapshotDirty = true;
+    // An upload that met an expired session waits, as one that found none, for the next login that works.
+    if (IsAuthExpiry(failure)) _isPublishWaitingForSession = true;
     Log::Warning("[CollectionRoomCloudService] 上传公开快照失败：{}", MessageOf(failure));
     co_return false;
   }

@@ -39,6 +39,8 @@ struct NimboContext {
   // The token that the latest renewal replaced, and that renewal: calls that meet the same expiry share it.
   std::optional<std::string> RenewedToken;
   std::optional<Task<>> Renewal;
+  // From before the renewal starts until it has ended, also while it runs on without a wait at first.
+  bool IsRenewing = false;
   NimboHttpClient Http{*this};
 };
 

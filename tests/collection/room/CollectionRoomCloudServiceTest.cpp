@@ -335,18 +335,26 @@ TEST_F(CollectionRoomCloudServiceTest, ASessionThatTheServerForgotIsRenewedOnceW
   Become("tap-b", "阿乙");
   ExpectWarning("[CollectionRoomCloudService] Nimbo 登录态已失效：token invalid");
   ExpectWarning("[CollectionRoomCloudService] 刷新我的 Space 版本失败：token invalid");
-  for (const bool withAVisit : {false, true}) {
-    SCOPED_TRACE(withAVisit);
+  // No second caller; a visit asked for together with the room; a visit asked for while the client logs in again.
+  enum class Visit { None, Together, DuringTheRenewal };
+  for (const Visit visiting : {Visit::None, Visit::Together, Visit::DuringTheRenewal}) {
+    SCOPED_TRACE(int(visiting));
     Become("tap-a", "阿甲");
     _stub.Inspect([](NimboStub::State& state) {
       state.Tokens.clear();
       return 0;
     });
     const size_t asked = _stub.Server().Requests().size();
-    const Task<std::shared_ptr<CollectionRoomCloudSocialResult>> mine = Cloud()->LoadMySocialSummaryAsync(3);
     std::optional<Task<std::shared_ptr<CollectionRoomCloudVisitorSocialResult>>> visit;
-    if (withAVisit) visit.emplace(Cloud()->LoadVisitorSocialSummaryAsync("tap-b", 3));
-    RunNetworkUntil([&] { return !mine.IsPending() && (!visit || !visit->IsPending()); });
+    const Callback<const NimboAuthExpiredException&> visitNow = [&](const NimboAuthExpiredException&) {
+      if (visiting == Visit::DuringTheRenewal && !visit)
+        visit.emplace(Cloud()->LoadVisitorSocialSummaryAsync("tap-b", 3));
+    };
+    Nimbo::OnAuthExpired().Add(visitNow);
+    const Task<std::shared_ptr<CollectionRoomCloudSocialResult>> mine = Cloud()->LoadMySocialSummaryAsync(3);
+    if (visiting == Visit::Together) visit.emplace(Cloud()->LoadVisitorSocialSummaryAsync("tap-b", 3));
+    RunNetworkUntil([&] { return !mine.IsPending() && (visiting == Visit::None || (visit && !visit->IsPending())); });
+    Nimbo::OnAuthExpired().Remove(visitNow);
     EXPECT_EQ(mine.Result()->Status, CollectionRoomCloudSocialStatus::Success) << mine.Result()->ErrorMessage;
     if (visit) {
       EXPECT_EQ(visit->Result()->Status, CollectionRoomCloudSocialStatus::Success) << visit->Result()->ErrorMessage;
@@ -411,6 +419,23 @@ TEST_F(CollectionRoomCloudServiceTest, AFailedUploadWaitsForTheNextChangeAndNotF
 
   EXPECT_TRUE(Await(Cloud()->PublishMyPublicSnapshotAsync()));
   EXPECT_EQ(Uploads().size(), 3u);
+}
+
+// An upload that met an expired session waits, as one that found none, for the next login that works: the client logs
+// in again by itself, and the next caller's look at the session sends the room.
+TEST_F(CollectionRoomCloudServiceTest, AnUploadThatMetAnExpiredSessionGoesOutAtTheNextLogin) {
+  Become("tap-a", "阿甲");
+  ExpectWarning("[CollectionRoomCloudService] 上传公开快照失败：token invalid");
+  ExpectWarning("[CollectionRoomCloudService] Nimbo 登录态已失效：token invalid");
+  _stub.FailWith("/spaces/me/content", 401, 10001, "token invalid", 1);
+  EXPECT_FALSE(Await(Cloud()->PublishMyPublicSnapshotAsync()));
+  EXPECT_TRUE(Cloud()->IsSnapshotDirty());
+  const size_t uploads = Uploads().size();
+  ASSERT_EQ(Await(Cloud()->LoadMySocialSummaryAsync(3))->Status, CollectionRoomCloudSocialStatus::Success);
+  RunNetworkUntil([] { return !Cloud()->IsPublishing(); });
+  EXPECT_EQ(Uploads().size(), uploads + 1);
+  EXPECT_FALSE(Cloud()->IsSnapshotDirty());
+  EXPECT_FALSE(NimboDefaultErrorDialog::IsVisible());
 }
 
 TEST_F(CollectionRoomCloudServiceTest, AnExpiredSessionForgetsTheBinding) {
