@@ -99,11 +99,16 @@ Task<> HandleExpiredStartupSessionAsync(NimboContextPtr context, std::shared_ptr
 // stays there: a blocking answer has been shown by the login's own call, and the expiry reaches the caller either way.
 Task<> RenewSessionAsync(NimboContextPtr context, std::shared_ptr<NimboStoredSession> renewable,
                          NimboAuthExpiredException error) {
+  // However the renewal ends, also by an error of another kind or a frame given up at shutdown, the callers go on.
+  struct RenewingMark {
+    NimboContextPtr Context;
+    ~RenewingMark() { Context->IsRenewing = false; }
+  };
+  const RenewingMark mark{context};
   try {
     co_await HandleExpiredStartupSessionAsync(context, std::move(renewable), std::move(error));
   } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): see above
   }
-  context->IsRenewing = false;
 }
 
 Task<> RestoreSessionAsync(NimboContextPtr context) {
@@ -279,12 +284,15 @@ Task<bool> Nimbo::RenewExpiredSessionAsync(NimboContextPtr context, std::optiona
     context->Renewal.emplace(RenewSessionAsync(context, std::make_shared<NimboStoredSession>(*renewable), error));
   }
   // This call's expiry is the one being renewed, or renewed already: its caller finds the new session, if any.
-  co_await AwaitRenewalAsync();
+  co_await AwaitRenewalAsync(context);
   co_return true;
 }
 
 Task<> Nimbo::AwaitRenewalAsync() {
-  const NimboContextPtr context = Current();
+  return AwaitRenewalAsync(Current());
+}
+
+Task<> Nimbo::AwaitRenewalAsync(NimboContextPtr context) {
   if (!context || !context->IsRenewing) co_return;
   // The renewal may not be stored yet: a caller that its announcement wakes comes while it is still being started.
   co_await WaitUntil([context] { return !context->IsRenewing; });

@@ -80,6 +80,8 @@ class Nimbo {
   // Until the renewal of an expired session under way, if any, has ended: a caller that then looks at the session finds
   // the one that the renewal leaves.
   static Task<> AwaitRenewalAsync();
+  // The same for the context that a call holds, which a Shutdown or a new initialisation may have replaced meanwhile.
+  static Task<> AwaitRenewalAsync(std::shared_ptr<NimboContext> context);
   static void NotifyBlockingError(const NimboBlockingException& error);
   static void NotifyLoggedIn();
   static void NotifyLoggedOut();

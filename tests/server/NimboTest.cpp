@@ -343,6 +343,31 @@ TEST_F(NimboFacadeTest, ALateExpiryOfAReplacedTokenLeavesTheNewSessionAlone) {
   EXPECT_EQ(Store->Stored->AccessToken, fresh);
 }
 
+// A call that needs the token, started while the client logs in again, waits for the new session rather than going
+// out with none, which would ask the player to log in.
+TEST_F(NimboFacadeTest, ACallStartedDuringARenewalCarriesTheNewToken) {
+  StoreSession(std::nullopt);
+  Stub.Inject("/player/me", NimboStub::Fault::CutShort, 1);
+  EXPECT_THAT(Initialize(), testing::HasSubstr("NimboNetworkException"));
+  std::optional<Task<NimboPlayerMe>> during;
+  bool asked = false;
+  const Callback<const NimboAuthExpiredException&> callNow = [&](const NimboAuthExpiredException&) {
+    // Once: a call that failed at once would announce its own expiry from within.
+    if (!std::exchange(asked, true)) during.emplace(Nimbo::Player().GetMeAsync());
+  };
+  Nimbo::OnAuthExpired().Add(callNow);
+  const Task<NimboPlayerMe> me = Nimbo::Player().GetMeAsync();
+  RunNetworkUntil([&] { return me.IsDone() && during && during->IsDone(); });
+  ASSERT_TRUE(during);
+  Nimbo::OnAuthExpired().Remove(callNow);
+  EXPECT_THROW(me.Result(), NimboAuthExpiredException);
+  std::optional<std::string> who;
+  EXPECT_NO_THROW(who = during->Result().LoginUserId);
+  EXPECT_EQ(who, "user-9");
+  EXPECT_TRUE(Presenter->Shown.empty());
+  EXPECT_TRUE(Nimbo::IsLoggedIn());
+}
+
 TEST_F(NimboFacadeTest, CallsInFlightKeepTheirContext) {
   EXPECT_EQ(Initialize(), "none");
   const NimboContextPtr held = Nimbo::GetRequiredContext();

@@ -36,10 +36,11 @@ struct NimboContext {
   // The session that the client itself put in place, restored by the start or saved by a login: when a call finds it
   // expired, the client can log in again with its identity by itself.
   std::shared_ptr<const NimboStoredSession> RenewableSession;
-  // The token that the latest renewal replaced, and that renewal: calls that meet the same expiry share it.
+  // The token that the latest renewal replaced, so that calls that meet the same expiry share that renewal, and the
+  // renewal's task, kept until the next one.
   std::optional<std::string> RenewedToken;
   std::optional<Task<>> Renewal;
-  // From before the renewal starts until it has ended, also while it runs on without a wait at first.
+  // From before the renewal starts until it has ended, also while it runs on without a wait at first: calls wait on it.
   bool IsRenewing = false;
   NimboHttpClient Http{*this};
 };

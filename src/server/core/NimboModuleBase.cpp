@@ -33,6 +33,10 @@ NimboContextPtr NimboModuleExecutor::GetRequiredContext() {
   return Nimbo::GetRequiredContext();
 }
 
+Task<> NimboModuleExecutor::AwaitRenewal(NimboContextPtr context) {
+  return Nimbo::AwaitRenewalAsync(std::move(context));
+}
+
 Task<> NimboModuleExecutor::AfterFailure(NimboContextPtr context, std::exception_ptr failure,
                                          bool clearSessionOnAuthExpired, std::optional<std::string> usedToken) {
   // A catch block cannot hold a co_await: what it finds is kept for after it.

@@ -37,6 +37,9 @@ class NimboModuleExecutor {
   static Task<T> Run(NimboAction<T> action, bool clearSessionOnAuthExpired);
   static Task<> RunPlain(NimboAction<void> action, bool clearSessionOnAuthExpired);
   static NimboContextPtr GetRequiredContext();
+  // Until a renewal of the context's session under way has ended, so that a call that needs the token carries the new
+  // one rather than none.
+  static Task<> AwaitRenewal(NimboContextPtr context);
   // What follows a failure before it is thrown again. No co_await may stand in a catch block.
   // `usedToken` is the session's token when the call was made.
   static Task<> AfterFailure(NimboContextPtr context, std::exception_ptr failure, bool clearSessionOnAuthExpired,
@@ -46,6 +49,7 @@ class NimboModuleExecutor {
 template <class T>
 Task<T> NimboModuleExecutor::Run(NimboAction<T> action, bool clearSessionOnAuthExpired) {
   const NimboContextPtr context = GetRequiredContext();
+  if (clearSessionOnAuthExpired) co_await AwaitRenewal(context);
   std::optional<std::string> usedToken = context->Session.AccessToken();
   std::exception_ptr failure;
   try {
