@@ -53,6 +53,16 @@ class CollectionRoomCloudServiceTest : public EngineTest {
     ASSERT_TRUE(Await(Cloud()->EnsureNimboLoggedInAsync(id, name, account->UserAvatar)));
   }
 
+  // The player is tap-a, but the client's start fails once, so a publish finds no session and leaves the room dirty.
+  void LeaveTheRoomForWantOfASession() {
+    const Ref<Account> account = Account::Instance();
+    account->SetLogin("tap-a", int(GameChannel::Taptap));
+    account->UserName = "阿甲";
+    ExpectWarning("[NimboBootstrap] Nimbo 初始化失败");
+    _stub.Inject("/client/bootstrap", NimboStub::Fault::Html, 1);
+    EXPECT_FALSE(Await(Cloud()->PublishMyPublicSnapshotAsync()));
+  }
+
   std::vector<StubRequest> Uploads() const {
     std::vector<StubRequest> uploads;
     for (const StubRequest& request : _stub.Server().Requests()) {
@@ -284,12 +294,7 @@ TEST_F(CollectionRoomCloudServiceTest, ALikeThatTheServerFailedLeavesTheBannerTo
 
 // The room that a loop could not publish for want of a session goes out once another caller logs in.
 TEST_F(CollectionRoomCloudServiceTest, ARoomLeftDirtyWithoutASessionIsPublishedOnceALoginWorks) {
-  const Ref<Account> account = Account::Instance();
-  account->SetLogin("tap-a", int(GameChannel::Taptap));
-  account->UserName = "阿甲";
-  ExpectWarning("[NimboBootstrap] Nimbo 初始化失败");
-  _stub.Inject("/client/bootstrap", NimboStub::Fault::Html, 1);
-  EXPECT_FALSE(Await(Cloud()->PublishMyPublicSnapshotAsync()));
+  LeaveTheRoomForWantOfASession();
   EXPECT_TRUE(Cloud()->IsSnapshotDirty());
   EXPECT_TRUE(Uploads().empty());
 
@@ -397,12 +402,7 @@ TEST_F(CollectionRoomCloudServiceTest, ALocalLoginDuringARenewalKeepsTheBindingC
 // Only a room left for want of a session goes out at the next login: one whose upload failed waits for the next
 // change, even after a room was once left so.
 TEST_F(CollectionRoomCloudServiceTest, AFailedUploadWaitsForTheNextChangeAndNotForALogin) {
-  const Ref<Account> account = Account::Instance();
-  account->SetLogin("tap-a", int(GameChannel::Taptap));
-  account->UserName = "阿甲";
-  ExpectWarning("[NimboBootstrap] Nimbo 初始化失败");
-  _stub.Inject("/client/bootstrap", NimboStub::Fault::Html, 1);
-  EXPECT_FALSE(Await(Cloud()->PublishMyPublicSnapshotAsync()));
+  LeaveTheRoomForWantOfASession();
   ASSERT_EQ(Await(Cloud()->LoadMySocialSummaryAsync(3))->Status, CollectionRoomCloudSocialStatus::Success);
   RunNetworkUntil([] { return !Cloud()->IsPublishing(); });
   ASSERT_EQ(Uploads().size(), 1u);

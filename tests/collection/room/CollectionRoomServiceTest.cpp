@@ -80,6 +80,16 @@ class CollectionRoomServiceTest : public RunTest {
     return slot;
   }
 
+  // A room of three places with a fresh plant and a stale one, and `gold` to pay with: where each table of failing disk
+  // operations starts.
+  static void LayOutFreshAndStale(int64_t gold) {
+    OwnRoom().PlantSlots.clear();
+    Keep(OwnRoom(), 0, 0, 1, 100, 1000);
+    Keep(OwnRoom(), 1, 1, 1, 100, -10);
+    OwnRoom().CabinetCapacity = 3;
+    SetGold(gold);
+  }
+
   Snapshot Take() const {
     return {CollectionRoomMessagePackStorage::Encode(OwnRoom()),
             Files::Read(CollectionRoomMessagePackStorage::GetFilePath(Account::Instance()->LocalId())),
@@ -398,11 +408,7 @@ TEST_F(CollectionRoomServiceTest, ARoomThatCouldNotBeWrittenBackIsWrittenAtTheNe
     SCOPED_TRACE(test.what);
     for (int operation = 1;; ++operation) {
       SCOPED_TRACE(operation);
-      OwnRoom().PlantSlots.clear();
-      Keep(OwnRoom(), 0, 0, 1, 100, 1000);
-      Keep(OwnRoom(), 1, 1, 1, 100, -10);
-      OwnRoom().CabinetCapacity = 3;
-      SetGold(GoldBefore);
+      LayOutFreshAndStale(GoldBefore);
       if (!Saved().CultivateData) Settle();
       ASSERT_TRUE(Room()->SaveCollectionRoomAndGameData());
       bool isDone = false;
@@ -447,11 +453,7 @@ TEST_F(CollectionRoomServiceTest, OneFailedOperationAndAKillLeaveTheRoomAndTheGo
     SCOPED_TRACE(test.what);
     for (int operation = 1;; ++operation) {
       SCOPED_TRACE(operation);
-      OwnRoom().PlantSlots.clear();
-      Keep(OwnRoom(), 0, 0, 1, 100, 1000);
-      Keep(OwnRoom(), 1, 1, 1, 100, -10);
-      OwnRoom().CabinetCapacity = 3;
-      SetGold(GoldBefore);
+      LayOutFreshAndStale(GoldBefore);
       ASSERT_TRUE(Room()->SaveCollectionRoomAndGameData());
       bool isDone = false;
       bool hasStruck = false;
