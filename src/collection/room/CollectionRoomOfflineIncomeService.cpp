@@ -198,8 +198,9 @@ double CollectionRoomOfflineIncomeService::GetRemainingPendingSeconds() const {
 }
 
 DateTime CollectionRoomOfflineIncomeService::ResolveOfflineEndTime() {
-  const DateTime trusted = OfflineMgr::NowLocalTime();
-  return trusted == DateTime() ? Clock::Now() : trusted;
+  // On the game's own time, as the plants' freshness and the absence are.
+  const DateTime lived = OfflineMgr::LivedNow();
+  return lived == DateTime() ? Clock::Now() : lived;
 }
 
 CollectionRoomIncomeRatio CollectionRoomOfflineIncomeService::ResolveIncomeRatio(int rarityId) {

@@ -16,7 +16,7 @@ struct CollectionRoomPendingIncomeData {
   int64_t PendingOfflineRp = 0;
   double PendingOfflineSeconds = 0;
   int PendingOfflineCycles = 0;
-  // The end of the latest absence added, in milliseconds of the trusted clock; 0 before the first. An absence is
+  // The end of the latest absence added, in milliseconds of the game's own time; 0 before the first. An absence is
   // counted from the game document, written after this file: a game killed in between finds here what it had added.
   int64_t SettledUntil = 0;
 

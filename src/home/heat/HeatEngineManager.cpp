@@ -186,7 +186,8 @@ int HeatEngineManager::AddStars(int count) {
 void HeatEngineManager::TriggerOverheat() {
   HeatEngineData& data = Data();
   data.InCooldown = true;
-  data.CooldownStartTimestamp = TimeDateExp::ToTimeStamp13(OfflineMgr::NowLocalTime());
+  // On the game's own time, as every countdown.
+  data.CooldownStartTimestamp = TimeDateExp::ToTimeStamp13(OfflineMgr::LivedNow());
   data.Heat = HeatMax;
   Send(GameEventCode::Heat_OverheatTriggered);
   Log::Info("[HeatEngine] 过载触发，进入 6h 冷却");

@@ -1,14 +1,18 @@
 #include "story/quests/QuestCycleControl.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "engine/core/Log.h"
+#include "framework/text/TimeDateExp.h"
 #include "game/startup/clock/OfflineMgr.h"
 #include "institute/research/ResearchInstituteMgr.h"
 #include "story/quests/QuestManager.h"
 #include "story/quests/QuestRandomPool.h"
 #include "story/quests/QuestRows.h"
+#include "story/quests/QuestRuntimeUpdater.h"
 
 namespace sprout {
 
@@ -124,12 +128,17 @@ void QuestCycleControl::RefreshByType(QuestType type, DateTime now, std::vector<
   CycleSliceMark last;
   const bool hasLast = _questsDataPackage->LastSliceByType.TryGetValue(int(type), last);
   if (hasLast && !IsNewSlice(last, current)) {
-    const bool refreshOnUnlock = type == QuestType::Cyclic && level >= DailyQuestUnlockLevel &&
-                                 _questsDataPackage->CyclicQuests.Count() == 0 && !HasFinishedCyclicToday();
+    // A quest whose hours have run out is not live, though the next pass has still to fail it.
+    const bool refreshOnUnlock = type == QuestType::Cyclic && level >= DailyQuestUnlockLevel && !HasLiveCyclicQuest() &&
+                                 !HasFinishedCyclicToday();
     if (!refreshOnUnlock) return;
     // The mark stays where it is, which may be a day that a clock set back has not reached yet.
   } else {
-    if (hasLast && last.AnchorDayId > current.AnchorDayId) DropQuestsOfDayAhead(type, activeIds);
+    if (hasLast && last.AnchorDayId > current.AnchorDayId) {
+      DropQuestsOfDayAhead(type, activeIds);
+    } else if (hasLast) {
+      DropQuestsOfClockSetBack(type, SecondsBetween(last, current, hours * 3600) - hours * 3600, activeIds);
+    }
     _questsDataPackage->LastSliceByType.Set(int(type), current);
   }
   QuestRandomPool* pool = type == QuestType::Cyclic ? _dailyRandomPool.get() : _urgentRandomPool.get();
@@ -139,6 +148,28 @@ void QuestCycleControl::RefreshByType(QuestType type, DateTime now, std::vector<
 }
 
 void QuestCycleControl::DropQuestsOfDayAhead(QuestType type, std::vector<int>& activeIds) {
+  const int count = DropQuests(type, activeIds, [](const QuestRuntimeData&) { return true; });
+  if (count == 0) return;
+  Log::Info("[QuestCycleManager] 移除为尚未到来的一天抽取的{0}任务: {1} 个",
+            type == QuestType::Cyclic ? "每日" : "紧急", count);
+  QuestManager::Instance()->SaveData();
+}
+
+void QuestCycleControl::DropQuestsOfClockSetBack(QuestType type, double leastSeconds, std::vector<int>& activeIds) {
+  if (!(leastSeconds > 0)) return;
+  const DateTime lived = OfflineMgr::LivedNow();
+  const int count = DropQuests(type, activeIds, [&](const QuestRuntimeData& quest) {
+    const OfflineTimeHandler* timer = quest.ExpirationTimer.get();
+    return timer && (lived - TimeDateExp::GetDateTime13(timer->TimeStamp())).TotalSeconds() < leastSeconds;
+  });
+  if (count == 0) return;
+  Log::Info("[QuestCycleManager] 移除为时钟拨回的一天抽取的{0}任务: {1} 个",
+            type == QuestType::Cyclic ? "每日" : "紧急", count);
+  QuestManager::Instance()->SaveData();
+}
+
+int QuestCycleControl::DropQuests(QuestType type, std::vector<int>& activeIds,
+                                  const std::function<bool(const QuestRuntimeData&)>& drop) {
   QuestsPackage::QuestMap& live =
       type == QuestType::Cyclic ? _questsDataPackage->CyclicQuests : _questsDataPackage->UrgentQuests;
   int count = 0;
@@ -146,6 +177,7 @@ void QuestCycleControl::DropQuestsOfDayAhead(QuestType type, std::vector<int>& a
     const std::shared_ptr<QuestRuntimeData>& quest = live.Values[size_t(index)];
     // A transition under way finishes as it began, and a quest done but not yet claimed keeps the reward it earned.
     if (quest && (quest->PendingTargetState >= 0 || quest->State == QuestState::Completed)) continue;
+    if (quest && !drop(*quest)) continue;
     std::erase(activeIds, live.Keys[size_t(index)]);
     live.RemoveAt(index);
     ++count;
@@ -153,16 +185,32 @@ void QuestCycleControl::DropQuestsOfDayAhead(QuestType type, std::vector<int>& a
   auto& queue = _questsDataPackage->AppendQuestIds;
   const auto dropped = std::ranges::remove_if(queue, [&](const std::shared_ptr<QuestRuntimeData>& quest) {
     const RofQuestsRow* row = quest ? quest->QuestRow() : nullptr;
-    if (!row || row->QuestType != int(type)) return false;
+    if (!row || row->QuestType != int(type) || !drop(*quest)) return false;
     std::erase(activeIds, quest->ID);
     ++count;
     return true;
   });
   queue.erase(dropped.begin(), dropped.end());
-  if (count == 0) return;
-  Log::Info("[QuestCycleManager] 移除为尚未到来的一天抽取的{0}任务: {1} 个",
-            type == QuestType::Cyclic ? "每日" : "紧急", count);
-  QuestManager::Instance()->SaveData();
+  return count;
+}
+
+double QuestCycleControl::SecondsBetween(const CycleSliceMark& from, const CycleSliceMark& to, int cycleSeconds) {
+  const auto start = [&](const CycleSliceMark& mark) -> std::optional<DateTime> {
+    const std::optional<DateTime> day = DateOfDayNumber(mark.AnchorDayId);
+    if (!day) return std::nullopt;
+    return day->AddHours(AnchorHourLocal).AddSeconds(double(mark.SliceIndex) * cycleSeconds);
+  };
+  const std::optional<DateTime> begin = start(from);
+  const std::optional<DateTime> end = start(to);
+  return begin && end ? (*end - *begin).TotalSeconds() : 0;
+}
+
+bool QuestCycleControl::HasLiveCyclicQuest() const {
+  return std::ranges::any_of(_questsDataPackage->CyclicQuests.Values,
+                             [](const std::shared_ptr<QuestRuntimeData>& quest) {
+                               return quest && quest->State != QuestState::Finished &&
+                                      quest->State != QuestState::Failed && !QuestRuntimeUpdater::IsDueToFail(*quest);
+                             });
 }
 
 bool QuestCycleControl::HasNewSliceBegun() const {

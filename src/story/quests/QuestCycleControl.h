@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,16 @@ class QuestCycleControl {
   // A type's quests, live or queued, when its last draw was for a day that a clock ahead wrote and that has given way:
   // they are not live beside today's.
   void DropQuestsOfDayAhead(QuestType type, std::vector<int>& activeIds);
+  // A type's quests, live or queued, drawn less than `leastSeconds` ago on the game's own time, when a slice has begun
+  // that lies at least so far after the end of the last draw's: that draw was for a day that a clock set back wrote.
+  void DropQuestsOfClockSetBack(QuestType type, double leastSeconds, std::vector<int>& activeIds);
+  // Those of a type's quests, live or queued, for which `drop` holds, less a transition under way or a reward not yet
+  // claimed: how many.
+  int DropQuests(QuestType type, std::vector<int>& activeIds, const std::function<bool(const QuestRuntimeData&)>& drop);
+  // From the start of one slice to the start of another, on the calendar; 0 for a mark that names no day.
+  static double SecondsBetween(const CycleSliceMark& from, const CycleSliceMark& to, int cycleSeconds);
+  // Whether a daily quest is live: neither ended nor run out.
+  bool HasLiveCyclicQuest() const;
   bool HasFinishedCyclicToday() const;
 
   QuestsPackage* _questsDataPackage = nullptr;

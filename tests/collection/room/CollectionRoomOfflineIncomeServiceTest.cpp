@@ -30,7 +30,7 @@ class CollectionRoomOfflineIncomeServiceTest : public EngineTest {
  protected:
   CollectionRoomOfflineIncomeServiceTest() { LoadAccountAndStartClock(); }
 
-  static int64_t NowStamp() { return TimeDateExp::ToTimeStamp13(OfflineMgr::NowLocalTime()); }
+  static int64_t NowStamp() { return TimeDateExp::ToTimeStamp13(OfflineMgr::LivedNow()); }
 
   // A plant that became fresh `agoSeconds` ago and stays fresh for `freshSeconds`.
   static void Keep(int rarity, double agoSeconds, double freshSeconds) {

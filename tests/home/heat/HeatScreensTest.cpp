@@ -281,7 +281,7 @@ TEST_F(HeatScreensTest, TheGaugeShowsTheCooldownAndPulsesTwoStarsOrMore) {
   Bar()->RefreshHeatHub();
   EXPECT_TRUE(Bar()->IsStarPulseLoopRunning());
   Heat().InCooldown = true;
-  Heat().CooldownStartTimestamp = TimeDateExp::ToTimeStamp13(OfflineMgr::NowLocalTime());
+  Heat().CooldownStartTimestamp = TimeDateExp::ToTimeStamp13(OfflineMgr::LivedNow());
   Bar()->RefreshHeatHub();
   Do("run 0.5");
   // Written by the refresh, not ticking by itself.

@@ -1,5 +1,9 @@
 #include "game/startup/clock/OfflineMgr.h"
 
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/system/Clock.h"
 #include "framework/json/QJsonUtility.h"
@@ -12,13 +16,32 @@ namespace {
 
 constexpr int FirstCredibleYear = 2000;
 
+int64_t StampOf(DateTime time) {
+  return TimeDateExp::ToTimeStamp13(time);
+}
+
+bool IsOffset(double seconds) {
+  return std::isfinite(seconds) && seconds >= 0;
+}
+
 // A new node for a record that is absent, unreadable or not to be believed.
 OfflineMgr::TimeNode ReadPreviousRun(std::string_view json) {
   try {
-    const auto node = QJsonUtility::ToObject<OfflineMgr::TimeNode>(json);
+    auto node = QJsonUtility::ToObject<OfflineMgr::TimeNode>(json);
     if (!node || node->StartTime().Year() < FirstCredibleYear) return {};
     // Throws for a length that leaves the calendar.
     node->EndTime();
+    try {
+      if (!IsOffset(node->lived) || !IsOffset(node->livedAtLatest) || node->latest < 0) throw std::out_of_range("");
+      node->EndTime().AddSeconds(node->lived);
+      TimeDateExp::GetDateTime13(node->latest).AddSeconds(node->livedAtLatest);
+    } catch (const std::exception&) {
+      // The end of the run still counts; only what the game's own time adds to the clock is lost.
+      Log::Warning("[OfflineMgr] 上次运行的时间偏移无法读取，按时钟继续计时：{0}", json);
+      node->lived = 0;
+      node->latest = 0;
+      node->livedAtLatest = 0;
+    }
     return *node;
   } catch (const std::exception&) {
     return {};
@@ -55,29 +78,70 @@ DateTime OfflineMgr::NowLocalTime() {
   return run.HasValid() ? run.EndTime() : DateTime();
 }
 
-TimeSpan OfflineMgr::OfflineTimeSpan() const {
-  if (!startTimeNode.HasValid() || !historyTimeNode.HasValid()) return {};
-  return startTimeNode.StartTime() - historyTimeNode.EndTime();
+DateTime OfflineMgr::LivedNow() {
+  const DateTime now = NowLocalTime();
+  return now == DateTime() ? now : now.AddSeconds(Instance()->_lived);
 }
 
 void OfflineMgr::InitStartTime(Callback<bool> callback, int64_t stamp) {
   initCallback = std::move(callback);
   if (stamp > 0 && startTimeNode.HasValid()) {
+    // A move: the clock reads the stamp from now on.
     CatchUp();
-    _readBeforeMove = startTimeNode.EndTime();
+    const DateTime before = NowLocalTime();
+    _latest = LatestReading();
+    _livedAtLatest = LivedAtLatestReading();
+    startTimeNode.timestamp.Write(stamp - int64_t(std::llround(double(startTimeNode.duration) * 1000)));
+    MoveOn(before, _lived);
+  } else if (stamp > 0) {
+    startTimeNode.timestamp.Write(stamp);
+    if (historyTimeNode.HasValid()) {
+      const int64_t end = StampOf(historyTimeNode.EndTime());
+      const bool kept = historyTimeNode.latest >= end;
+      _latest = kept ? historyTimeNode.latest : end;
+      _livedAtLatest = kept ? historyTimeNode.livedAtLatest : historyTimeNode.lived;
+      MoveOn(historyTimeNode.EndTime(), historyTimeNode.lived);
+    } else {
+      _latest = StampOf(NowLocalTime());
+    }
   }
-  if (stamp > 0) startTimeNode.timestamp.Write(stamp);
   initCallback(stamp > 0);
   UpdateHistoryTime();
 }
 
+void OfflineMgr::MoveOn(DateTime from, double livedThen) {
+  const DateTime now = NowLocalTime();
+  const double moved = (now - from).TotalSeconds();
+  double passed = std::max(0.0, moved);
+  if (StampOf(now) > _latest) {
+    // Past the latest reading again: what the game lived since it, while the clock read behind it, has passed already.
+    passed = std::max(0.0, moved - std::max(0.0, livedThen - _livedAtLatest));
+    _latest = StampOf(now);
+    _livedAtLatest = livedThen + passed - moved;
+  }
+  _lived = livedThen + passed - moved;
+  _absence = TimeSpan::FromSeconds(passed);
+}
+
+int64_t OfflineMgr::LatestReading() const {
+  return std::max(_latest, StampOf(NowLocalTime()));
+}
+
+double OfflineMgr::LivedAtLatestReading() const {
+  return StampOf(NowLocalTime()) > _latest ? _lived : _livedAtLatest;
+}
+
 void OfflineMgr::UpdateHistoryTime() const {
   if (!startTimeNode.HasValid()) return;
-  Account::Instance()->AccountGameData->OfflineMgrTime = QJsonUtility::ToJson(startTimeNode);
+  TimeNode record = startTimeNode;
+  record.lived = _lived;
+  record.latest = LatestReading();
+  record.livedAtLatest = LivedAtLatestReading();
+  Account::Instance()->AccountGameData->OfflineMgrTime = QJsonUtility::ToJson(record);
 }
 
 std::shared_ptr<OfflineTimeHandler> OfflineMgr::CreateTimeHandler(float duration) const {
-  return std::make_shared<OfflineTimeHandler>(TimeDateExp::ToTimeStamp13(startTimeNode.EndTime()), duration);
+  return std::make_shared<OfflineTimeHandler>(StampOf(LivedNow()), duration);
 }
 
 }  // namespace sprout

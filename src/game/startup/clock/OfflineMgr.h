@@ -13,6 +13,12 @@ namespace sprout {
 
 // The trusted clock: the start of this run plus the real time since launch, which setting the device's clock does not
 // move. It reads the end of the previous run from the game document once, when it is made.
+//
+// Beside it runs the game's own time, for all that lasts (countdowns, stopwatches and the absence at a launch): the
+// trusted clock plus an offset, which only a launch or a moved clock changes. It never runs back, so a clock set back
+// gives nothing back; and after a clock that read behind the latest time the game ever read passes that time again
+// (set back, then right), it moves on by no more than the time since that reading less what the game has lived since,
+// so nothing is taken away or counted twice. The records of days read the trusted clock itself.
 class OfflineMgr : public MgrBase<OfflineMgr> {
  public:
   // One run of the game.
@@ -26,22 +32,30 @@ class OfflineMgr : public MgrBase<OfflineMgr> {
     // In milliseconds and in seconds.
     ENumber64 timestamp;
     float duration = 0;
+    // How many seconds the game's own time runs ahead of the clock.
+    double lived = 0;
+    // The latest time that the clock has read, in milliseconds, and the offset of the game's own time then. Both are
+    // 0 in a record from before they were kept, which is taken as a clock that was never moved.
+    int64_t latest = 0;
+    double livedAtLatest = 0;
 
-    FIELDS(TimeNode, timestamp, duration)
+    FIELDS(TimeNode, timestamp, duration, lived, latest, livedAtLatest)
   };
 
   // The earliest date until the clock has been started. It moves once a frame.
   static DateTime NowLocalTime();
+  // The game's own time, which countdowns and the absence read: the earliest date until the clock has been started.
+  static DateTime LivedNow();
   // Moves the clock to this instant, as the next frame would: for a reading that cannot wait for it, such as the first
   // one after the game comes back from the background.
   void CatchUp();
-  // From the end of the previous run to the start of this one: zero unless both are known, and perhaps negative.
-  TimeSpan OfflineTimeSpan() const;
+  // The game's own time that passed from the end of the previous run to the start of this one, or by the last move of
+  // the clock in this run: zero unless both runs are known, and never negative.
+  TimeSpan OfflineTimeSpan() const { return _absence; }
 
-  // Starts or moves the clock, and tells `callback` whether it did: the stamp must be positive.
+  // Starts the clock at the stamp, or moves it there (as the developer console does), and tells `callback` whether it
+  // did: the stamp must be positive. The game's own time moves on as the class comment says.
   void InitStartTime(Callback<bool> callback, int64_t stamp);
-  // What the clock read last before it was moved in this run (as the developer console does), or the earliest date.
-  DateTime ReadBeforeMove() const { return _readBeforeMove; }
   // Records this run in the game document, without marking it dirty.
   void UpdateHistoryTime() const;
   std::shared_ptr<OfflineTimeHandler> CreateTimeHandler(float duration) const;
@@ -56,8 +70,18 @@ class OfflineMgr : public MgrBase<OfflineMgr> {
   // Once a frame.
   void DoUpdate();
 
+  // The game's own time moves on from what it was when the clock read `from` to the clock's now.
+  void MoveOn(DateTime from, double livedThen);
+  // The latest reading, with the clock's now.
+  int64_t LatestReading() const;
+  double LivedAtLatestReading() const;
+
   Callback<bool> initCallback;
-  DateTime _readBeforeMove;
+  // As in the record.
+  double _lived = 0;
+  int64_t _latest = 0;
+  double _livedAtLatest = 0;
+  TimeSpan _absence;
 };
 
 }  // namespace sprout

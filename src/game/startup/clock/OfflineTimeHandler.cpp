@@ -15,11 +15,6 @@ void MarkDocuments() {
   if (Account::IsLoaded()) Account::Instance()->Save();
 }
 
-// Never more than the clock can go back.
-double SecondsSinceEpoch(DateTime now) {
-  return std::max(0.0, (now - TimeDateExp::GetDateTime13(0)).TotalSeconds());
-}
-
 }  // namespace
 
 std::shared_ptr<OfflineTimeHandler> OfflineTimeHandler::CreateHandler(float duration) {
@@ -34,25 +29,16 @@ DateTime OfflineTimeHandler::StartTime() const {
 double OfflineTimeHandler::SecondsSince(int64_t& timeStamp) {
   // Without the game, as when a file is only read or written, there is no clock.
   if (!OfflineMgr::HasInstance()) return 0;
-  const OfflineMgr& clock = *OfflineMgr::Instance();
-  const DateTime now = OfflineMgr::NowLocalTime();
+  const DateTime now = OfflineMgr::LivedNow();
   if (now == DateTime()) return 0;
-  const DateTime start = TimeDateExp::GetDateTime13(timeStamp);
-  const double seconds = (now - start).TotalSeconds();
+  const double seconds = (now - TimeDateExp::GetDateTime13(timeStamp)).TotalSeconds();
   if (seconds >= 0) return seconds;
-  // What had passed when the clock last read a time after the start, before it was moved in this run or at the end of
-  // the last run: so much is passed again from now.
-  double passed = 0;
-  const DateTime lastRun = clock.historyTimeNode.HasValid() ? clock.historyTimeNode.EndTime() : DateTime();
-  for (const DateTime lastRead : {clock.ReadBeforeMove(), lastRun}) {
-    if (lastRead <= start) continue;
-    passed = std::min((lastRead - start).TotalSeconds(), SecondsSinceEpoch(now));
-    break;
-  }
-  timeStamp = TimeDateExp::ToTimeStamp13(now.AddSeconds(-passed));
-  // The moved start is kept: a later launch under the same clock starts from it, not again from its own now.
+  // The game's own time never runs back, so only a start that the record of the last run does not know of (a file
+  // written after the game document could be, or a damaged one) lies ahead of it: it starts again from now, and the
+  // new start is kept.
+  timeStamp = TimeDateExp::ToTimeStamp13(now);
   MarkDocuments();
-  return std::max(0.0, (now - TimeDateExp::GetDateTime13(timeStamp)).TotalSeconds());
+  return 0;
 }
 
 double OfflineTimeHandler::CurDuration() const {

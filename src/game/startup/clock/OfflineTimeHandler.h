@@ -9,17 +9,17 @@
 
 namespace sprout {
 
-// A saved countdown on the trusted clock, which runs on while the game is closed. With no duration it is a stopwatch.
-// It never has more left than its length, whatever the clock did: see `SecondsSince`. One that has ended stays ended.
+// A saved countdown on the game's own time, which runs on while the game is closed. With no duration it is a
+// stopwatch. It never has more left than its length, whatever the clock did: see `SecondsSince`. One that has ended
+// stays ended.
 class OfflineTimeHandler {
  public:
   // One that starts now. All durations are seconds.
   static std::shared_ptr<OfflineTimeHandler> CreateHandler(float duration);
-  // The seconds from `timeStamp`, in milliseconds of the trusted clock, to now, never below 0. A clock that reads
-  // earlier than the stamp (set back, or ahead when the stamp was written) moves the stamp to now, less what had passed
-  // when the clock last read a time after it (before the clock was moved in this run, or at the end of the last run),
-  // and marks the account's documents: what counts down from it starts again from now with what it had left then, never
-  // more than its length, and runs down as play goes. Nothing moves, and 0 has passed, before the clock has started.
+  // The seconds from `timeStamp`, in milliseconds of the game's own time (`OfflineMgr::LivedNow`), to now, never below
+  // 0. A start ahead of now (a file written after the record of the last run, or a damaged one) moves to now, and
+  // marks the account's documents: what counts down from it starts again, never with more than its length, and runs
+  // down as play goes. Nothing moves, and 0 has passed, before the clock has started.
   static double SecondsSince(int64_t& timeStamp);
 
   OfflineTimeHandler() = default;
