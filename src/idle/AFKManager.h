@@ -40,8 +40,8 @@ ENUM_NAMES(AFKYieldReason, None, User, Story, MainPanel, ExternalPanel)
 enum class AFKRobotUpgradeResult { Success = 0, MaxLevel = 1, NotEnoughGold = 2 };
 ENUM_NAMES(AFKRobotUpgradeResult, Success, MaxLevel, NotEnoughGold)
 
-// The idle robot: the player's budget of idle time, the session that spends it on the trusted clock, and the loop that
-// plays the screen in front through its page agent while the robot holds control.
+// The idle robot: the player's budget of idle time, the session that spends it on the game's own time, and the loop
+// that plays the screen in front through its page agent while the robot holds control.
 //
 // Most queries are not const: they first close a session that has run out, which may send AFK_SessionEnded, open or
 // close the overlay and cancel the loop, even from inside one of the loop's own waits.

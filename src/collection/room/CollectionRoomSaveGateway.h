@@ -33,9 +33,8 @@ class CollectionRoomSaveGateway {
   static WriteOutcome WritePendingIncomeData();
   // The room first.
   static bool SaveAllData();
-  // Reads every plant's freshness as the trusted clock stands, which moves a start that the clock has not reached yet
-  // and marks one that has run out as ended for good, and writes the room when that changed anything. False only when
-  // that write failed.
+  // Reads every plant's freshness, which moves a start ahead of the game's own time to now and marks one that has run
+  // out as ended for good, and writes the room when that changed anything. False only when that write failed.
   static bool SettleFreshness();
   // Normalises both in memory.
   static void EnsureDataValid();

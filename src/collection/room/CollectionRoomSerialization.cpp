@@ -90,8 +90,8 @@ std::shared_ptr<CollectionRoomSerializationPlantSkinData> CollectionRoomSerializ
 std::shared_ptr<CollectionRoomSerializationOfflineTimeData> CollectionRoomSerializationSnapshotBuilder::BuildCountdown(
     const OfflineTimeHandler* handler) {
   if (!handler) return nullptr;
-  // The stored fields, which run on while the game is closed, as the clock stands: reading the countdown first moves
-  // a start that the clock has not reached to now, and writes one that has ended as ended for good.
+  // The stored fields, which run on while the game is closed: reading the countdown first moves a start ahead of the
+  // game's own time to now, and writes one that has ended as ended for good.
   handler->RemainingTime();
   auto file = std::make_shared<CollectionRoomSerializationOfflineTimeData>();
   file->StartTimestamp13 = handler->TimeStamp();

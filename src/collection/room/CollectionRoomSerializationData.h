@@ -19,7 +19,7 @@ struct PlantSkinData;
 // file's and must not change; a new field goes at the end.
 
 struct CollectionRoomSerializationOfflineTimeData {
-  // Milliseconds of the trusted clock.
+  // Milliseconds of the game's own time.
   int64_t StartTimestamp13 = 0;
   float Duration = 0;
   float ExtraTime = 0;

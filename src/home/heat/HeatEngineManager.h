@@ -14,8 +14,8 @@ namespace sprout {
 struct HeatEngineData;
 
 // Runs the heat gauge beside the cultivation runs: each counted run and each rewarded video feeds it, a full gauge
-// pays in gold and research points, and too many runs in a row lock it for six hours of trusted time. It changes its
-// record and pays; the gauge on the hub animates what it reports, after the record has it.
+// pays in gold and research points, and too many runs in a row lock it for six hours of the game's own time. It changes
+// its record and pays; the gauge on the hub animates what it reports, after the record has it.
 class HeatEngineManager : public MgrBase<HeatEngineManager> {
  public:
   // What one counted run brought. `WriteCultivationResult` puts its heat and star into the record.

@@ -12,6 +12,7 @@
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
 #include "game/startup/assets/GameConstConfig.h"
+#include "game/startup/clock/OfflineMgr.h"
 #include "home/achievements/AchievementMgr.h"
 #include "home/popups/HomeAutoEventFactory.h"
 #include "institute/research/ResearchInstituteData.h"
@@ -64,6 +65,14 @@ std::string_view FeatureKeyOfLevel(int level) {
     default:
       return {};
   }
+}
+
+// The evening report's wait counts the game's own time, as every wait does, taken at once rather than as the last frame
+// left it; the device's time before the game's clock runs.
+int64_t ReportSeconds() {
+  if (OfflineMgr::HasInstance()) OfflineMgr::Instance()->CatchUp();
+  const DateTime lived = OfflineMgr::HasInstance() ? OfflineMgr::LivedNow() : DateTime();
+  return (lived == DateTime() ? Clock::UtcNow() : Clock::ToUtc(lived)).UnixSeconds();
 }
 
 }  // namespace
@@ -289,7 +298,7 @@ std::string ResearchInstituteMgr::TryClaimDailyReport() {
   const auto addReportExp = [&] { data.TotalExp = SaturatingAdd(data.TotalExp, int64_t(Config().DAILY_REPORT_EXP)); };
   if (!data.IsDailyReportClaimed) {
     data.IsDailyReportClaimed = true;
-    data.DailyReportTimestamp = Clock::UtcNow().UnixSeconds();
+    data.DailyReportTimestamp = ReportSeconds();
     ExecuteWithBothChecks(addReportExp);
     SaveGame();
     return "已领取日报奖励 +25 Exp";
@@ -304,9 +313,9 @@ std::string ResearchInstituteMgr::TryClaimDailyReport() {
 bool ResearchInstituteMgr::CheckCanClaimEveningReport() const {
   ResearchInstituteData& data = Data();
   if (!data.IsDailyReportClaimed || data.IsEveningReportClaimed) return false;
-  const int64_t now = Clock::UtcNow().UnixSeconds();
-  // A daily report dated later than now (a clock set back, or one that was ahead) is dated now: the evening's waits
-  // no longer than its interval, and then as play goes.
+  const int64_t now = ReportSeconds();
+  // A daily report dated later than now (only a damaged record, or one from before the wait counted the game's own
+  // time) is dated now: the evening's waits no longer than its interval, and then as play goes.
   if (now < data.DailyReportTimestamp) {
     data.DailyReportTimestamp = now;
     SaveGame();

@@ -112,8 +112,8 @@ class Account : public MgrBase<Account> {
   // Makes what is missing, and brings both up to date.
   void CompleteDocuments();
   void RestoreRuntimeTimeStateAfterLoad();
-  // Reads every countdown of the two documents as the clock stands, so that one that the clock finds before its start
-  // takes what it had left now, whether or not its feature reads it in this run.
+  // Reads every countdown of the two documents, so that one whose start lies ahead of the game's own time starts again
+  // now, and one that has ended is kept ended, whether or not its feature reads it in this run.
   void SettleCountdowns() const;
   WriteOutcome WriteDocument(SaveData kind, const std::string& table);
   // The one document, to the main table: clean when it was written, dirty when not, or when its folder was not

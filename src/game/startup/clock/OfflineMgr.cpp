@@ -31,16 +31,29 @@ OfflineMgr::TimeNode ReadPreviousRun(std::string_view json) {
     if (!node || node->StartTime().Year() < FirstCredibleYear) return {};
     // Throws for a length that leaves the calendar.
     node->EndTime();
-    try {
-      if (!IsOffset(node->lived) || !IsOffset(node->livedAtLatest) || node->latest < 0) throw std::out_of_range("");
-      node->EndTime().AddSeconds(node->lived);
-      TimeDateExp::GetDateTime13(node->latest).AddSeconds(node->livedAtLatest);
-    } catch (const std::exception&) {
-      // The end of the run still counts; only what the game's own time adds to the clock is lost.
-      Log::Warning("[OfflineMgr] 上次运行的时间偏移无法读取，按时钟继续计时：{0}", json);
-      node->lived = 0;
+    // The offset and the latest reading are read each on its own. A damaged one is logged; the end of the run still
+    // counts, and the offset is never taken below what the latest reading proves.
+    const auto fits = [](DateTime time, double seconds) {
+      try {
+        time.AddSeconds(seconds);
+        return true;
+      } catch (const std::exception&) {
+        return false;
+      }
+    };
+    const bool isLatestRead = node->latest >= 0 && IsOffset(node->livedAtLatest) &&
+                              fits(TimeDateExp::GetDateTime13(node->latest), node->livedAtLatest);
+    const bool isOffsetRead = IsOffset(node->lived) && fits(node->EndTime(), node->lived);
+    if (!isLatestRead || !isOffsetRead) {
+      Log::Warning("[OfflineMgr] 上次运行的时间记录有损坏的字段，已按可信的部分继续计时：{0}", json);
+    }
+    if (!isLatestRead) {
       node->latest = 0;
       node->livedAtLatest = 0;
+    }
+    if (!isOffsetRead) {
+      const double beyondEnd = double(node->latest - StampOf(node->EndTime())) / 1000;
+      node->lived = node->livedAtLatest + std::max(0.0, beyondEnd);
     }
     return *node;
   } catch (const std::exception&) {
@@ -90,7 +103,6 @@ void OfflineMgr::InitStartTime(Callback<bool> callback, int64_t stamp) {
     CatchUp();
     const DateTime before = NowLocalTime();
     _latest = LatestReading();
-    _livedAtLatest = LivedAtLatestReading();
     startTimeNode.timestamp.Write(stamp - int64_t(std::llround(double(startTimeNode.duration) * 1000)));
     MoveOn(before, _lived);
   } else if (stamp > 0) {
@@ -127,16 +139,12 @@ int64_t OfflineMgr::LatestReading() const {
   return std::max(_latest, StampOf(NowLocalTime()));
 }
 
-double OfflineMgr::LivedAtLatestReading() const {
-  return StampOf(NowLocalTime()) > _latest ? _lived : _livedAtLatest;
-}
-
 void OfflineMgr::UpdateHistoryTime() const {
   if (!startTimeNode.HasValid()) return;
   TimeNode record = startTimeNode;
   record.lived = _lived;
   record.latest = LatestReading();
-  record.livedAtLatest = LivedAtLatestReading();
+  record.livedAtLatest = _livedAtLatest;
   Account::Instance()->AccountGameData->OfflineMgrTime = QJsonUtility::ToJson(record);
 }
 

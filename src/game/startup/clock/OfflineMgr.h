@@ -34,8 +34,10 @@ class OfflineMgr : public MgrBase<OfflineMgr> {
     float duration = 0;
     // How many seconds the game's own time runs ahead of the clock.
     double lived = 0;
-    // The latest time that the clock has read, in milliseconds, and the offset of the game's own time then. Both are
-    // 0 in a record from before they were kept, which is taken as a clock that was never moved.
+    // The latest time that the clock has read, in milliseconds, and the offset that the game's own time had when a
+    // launch or a move last found the clock past it. Both are 0 in a record from before they were kept, which is taken
+    // as a clock never moved. In play the clock may pass the latest reading with the offset raised by a clock set back:
+    // what the game has lived beyond the clock stays owed until the next launch or move, as when that one passes it.
     int64_t latest = 0;
     double livedAtLatest = 0;
 
@@ -74,7 +76,6 @@ class OfflineMgr : public MgrBase<OfflineMgr> {
   void MoveOn(DateTime from, double livedThen);
   // The latest reading, with the clock's now.
   int64_t LatestReading() const;
-  double LivedAtLatestReading() const;
 
   Callback<bool> initCallback;
   // As in the record.

@@ -28,10 +28,10 @@ class OfflineTimeHandler {
       : _timeStamp(timeStamp), _duration(duration), _extraTime(extraTime) {}
 
   DateTime StartTime() const;
-  // The start, in milliseconds of the trusted clock.
+  // The start, in milliseconds of the game's own time.
   int64_t TimeStamp() const { return _timeStamp; }
   float Duration() const { return _duration; }
-  // The time that has passed, with the extra time. The clock read earlier than the start moves the start to now.
+  // The time that has passed, with the extra time. A start ahead of now moves to now (see `SecondsSince`).
   double CurDuration() const;
   // Never more than the duration less the extra time. Once it has reached 0 it stays there, even if the clock is set
   // back afterwards: the extra time is then the whole duration, which the stored form keeps.
