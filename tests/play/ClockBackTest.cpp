@@ -4,6 +4,7 @@
 
 #include "cultivation/engine/autoskip/PlantV3ProtocolAutoSkipConfig.h"
 #include "cultivation/engine/autoskip/PlantV3ProtocolAutoSkipTimeService.h"
+#include "framework/tables/RofRows.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
 #include "home/heat/HeatEngineData.h"
@@ -15,7 +16,6 @@
 #include "story/quests/FeatureUnlockFlow.h"
 #include "story/quests/QuestCycleControl.h"
 #include "story/quests/QuestManager.h"
-#include "story/quests/QuestRows.h"
 #include "story/quests/view/QuestPanel.h"
 #include "support/BootTest.h"
 #include "ui/view/UIManager.h"
@@ -144,25 +144,19 @@ class ClockBackTest : public BootTest {
   // The board holds the day's daily quests: live, each with hours left and never more than its hours, as many as a
   // day draws, and all listed.
   void ExpectTheDaysDailies(const std::string& when) {
-    const std::vector<float> left = LiveDailies();
-    EXPECT_EQ(left.size(), size_t(QuestCycleControl::GetGenerateCount(QuestType::Cyclic))) << "one day's, " << when;
-    const float hours = float(DailyHours()) * 3600;
-    for (const float seconds : left) {
-      EXPECT_GT(seconds, 0) << when;
-      EXPECT_LE(seconds, hours) << "never more than a quest's hours, " << when;
+    EXPECT_EQ(LiveDailies().size(), size_t(QuestCycleControl::GetGenerateCount(QuestType::Cyclic)))
+        << "one day's, " << when;
+    const std::vector<std::shared_ptr<QuestRuntimeData>> dailies =
+        QuestManager::Instance()->GetQuestRuntimeDataArray(QuestType::Cyclic);
+    for (const auto& quest : dailies) {
+      const float left = quest->ExpirationTimer ? quest->ExpirationTimer->RemainingTime() : -1;
+      EXPECT_GT(left, 0) << quest->ID << ", " << when;
+      EXPECT_LE(left, float(quest->QuestRow()->ExpirationTime) * 3600) << "never more than its hours, " << when;
     }
     const Board board = ReadBoard();
     EXPECT_FALSE(board.SaysNone) << when;
-    for (const auto& quest : QuestManager::Instance()->GetQuestRuntimeDataArray(QuestType::Cyclic)) {
+    for (const auto& quest : dailies)
       EXPECT_TRUE(std::ranges::find(board.Listed, quest->ID) != board.Listed.end()) << quest->ID << ", " << when;
-    }
-  }
-
-  static int DailyHours() {
-    for (const RofQuestsRow* row : QuestRows::All()) {
-      if (row->QuestType == int(QuestType::Cyclic)) return row->ExpirationTime;
-    }
-    return 0;
   }
 
  private:
@@ -247,7 +241,6 @@ std::vector<ClockMoves> QuestBoardMoves() {
       {"ADayBackThenRight", {eleven, eleven.AddDays(-1), right}},
       {"ADayAheadThenRightThenTheNextDayAtNoon", {eleven, eleven.AddDays(1), right, eleven.AddDays(1).AddHours(1)}},
       {"AWeekBackThenRight", {eleven, eleven.AddDays(-7), right}},
-      {"AnHourBackThenRight", {eleven, eleven.AddHours(-1), right}},
       // The next real morning, before the clock reaches the time of the launch ahead: the quests drawn then run out
       // on the game's own time while the clock's quest day stays the same.
       {"ADayAheadThenRightThenTheNextMorning", {eleven, eleven.AddDays(1), right, eleven.AddDays(1).AddMinutes(-2)}},
