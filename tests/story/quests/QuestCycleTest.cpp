@@ -37,9 +37,7 @@ class QuestCycleTest : public QuestTest {
   static int LiveDailies() { return Package().CyclicQuests.Count(); }
   static int LiveUrgents() { return Package().UrgentQuests.Count(); }
   static int RunsToday() { return Quests().GetQuestVar("Daily_RunSubmit"); }
-  static std::set<int> DailyIds() {
-    return {Package().CyclicQuests.Keys.begin(), Package().CyclicQuests.Keys.end()};
-  }
+  static std::set<int> DailyIds() { return {Package().CyclicQuests.Keys.begin(), Package().CyclicQuests.Keys.end()}; }
   // Their hours are over within the quest day, as when the game's own time has run ahead of the clock: they stay
   // Active until the next check pass fails them.
   static void RunOutTheDailies() {
