@@ -255,7 +255,7 @@ class ClockBackQuestBoardTest : public ClockBackTest, public testing::WithParamI
 
 TEST_P(ClockBackQuestBoardTest, EveryLaunchAndTheMinutesAtTheHomeAfterItFindTheDaysDailyQuests) {
   LaunchAtTheRobotsLevel();
-  // As the introduction of the board, which the level's stories bring, leaves it.
+  // As the board's introduction leaves it, which the jump in level passes by.
   FeatureUnlockFlow::CompleteFeatureIntro(FeatureUnlockFlow::Comm);
   ExpectTheDaysDailies("the first draw");
   for (const DateTime local : GetParam().Launches) {
