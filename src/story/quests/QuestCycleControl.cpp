@@ -203,15 +203,17 @@ double QuestCycleControl::SecondsBetween(const CycleSliceMark& from, const Cycle
 }
 
 bool QuestCycleControl::MayDrawDailiesAgain(const QuestsPackage& package) {
-  return TrueLevel() >= DailyQuestUnlockLevel && !HasLiveCyclicQuest(package) && !HasFinishedCyclicToday(package);
+  // The level last: reading it settles the institute's day, which the home's check each second should not do.
+  return !HasLiveCyclicQuest(package) && !HasFinishedCyclicToday(package) && TrueLevel() >= DailyQuestUnlockLevel;
 }
 
 bool QuestCycleControl::HaveTheDailiesRunOut() const {
   const QuestsPackage* package = _questsDataPackage ? QuestManager::Package() : nullptr;
-  if (!package || !MayDrawDailiesAgain(*package)) return false;
-  return std::ranges::any_of(package->CyclicQuests.Values, [](const std::shared_ptr<QuestRuntimeData>& quest) {
-    return quest && QuestRuntimeUpdater::IsDueToFail(*quest);
-  });
+  if (!package) return false;
+  const bool runOut = std::ranges::any_of(
+      package->CyclicQuests.Values,
+      [](const std::shared_ptr<QuestRuntimeData>& quest) { return quest && QuestRuntimeUpdater::IsDueToFail(*quest); });
+  return runOut && MayDrawDailiesAgain(*package);
 }
 
 bool QuestCycleControl::MayDrawDailiesAgain() const {
