@@ -4,6 +4,7 @@
 
 #include "cultivation/engine/autoskip/PlantV3ProtocolAutoSkipConfig.h"
 #include "cultivation/engine/autoskip/PlantV3ProtocolAutoSkipTimeService.h"
+#include "framework/tables/RofRows.h"
 #include "game/startup/account/Account.h"
 #include "game/startup/account/AccountGameData.h"
 #include "home/heat/HeatEngineData.h"
@@ -12,7 +13,10 @@
 #include "idle/screens/AFKDailyGrantRecord.h"
 #include "institute/research/ResearchInstituteData.h"
 #include "institute/research/ResearchInstituteMgr.h"
+#include "story/quests/FeatureUnlockFlow.h"
+#include "story/quests/QuestCycleControl.h"
 #include "story/quests/QuestManager.h"
+#include "story/quests/view/QuestPanel.h"
 #include "support/BootTest.h"
 #include "ui/view/UIManager.h"
 #include "ui/view/UIPanel.h"
@@ -105,6 +109,56 @@ class ClockBackTest : public BootTest {
     return left;
   }
 
+  // Passes what the home puts in front of itself at a launch: the level's stories, the day's sign-in, a seed won.
+  void ClearTheHome() {
+    for (int step = 0; step < 10 && Do("look")["focus"] != "HomePanel"; ++step) {
+      ReadTheStories();
+      for (const std::string_view close : {"SignPanel/Window/Close", "SeedPanel/Close"}) {
+        if (CanTap(close)) Do(fmt::format("tap {}", close));
+      }
+      Do("run 0.5");
+    }
+  }
+
+  // The board as the player opens it by the home's tab: the quests it lists, and whether it says that it has none.
+  struct Board {
+    std::vector<int> Listed;
+    bool SaysNone = false;
+  };
+  Board ReadBoard() {
+    ClearTheHome();
+    Do("tap Tabs/Quest");
+    Do("run 1");
+    Board board;
+    EXPECT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::QuestPanel)) << Do("look").dump();
+    for (const nlohmann::json& text : Do("look")["texts"]) {
+      if (text["text"] == "暂时没有新的通信") board.SaysNone = true;
+    }
+    if (const auto panel = UIManager::Instance()->GetViewModule<QuestPanel>(UIPanel::QuestPanel))
+      board.Listed = panel->DisplayedQuestIds();
+    Do("tap Tabs/Home");
+    Do("run 1");
+    return board;
+  }
+
+  // The board holds the day's daily quests: live, each with hours left and never more than its hours, as many as a
+  // day draws, and all listed.
+  void ExpectTheDaysDailies(const std::string& when) {
+    EXPECT_EQ(LiveDailies().size(), size_t(QuestCycleControl::GetGenerateCount(QuestType::Cyclic)))
+        << "one day's, " << when;
+    const std::vector<std::shared_ptr<QuestRuntimeData>> dailies =
+        QuestManager::Instance()->GetQuestRuntimeDataArray(QuestType::Cyclic);
+    for (const auto& quest : dailies) {
+      const float left = quest->ExpirationTimer ? quest->ExpirationTimer->RemainingTime() : -1;
+      EXPECT_GT(left, 0) << quest->ID << ", " << when;
+      EXPECT_LE(left, float(quest->QuestRow()->ExpirationTime) * 3600) << "never more than its hours, " << when;
+    }
+    const Board board = ReadBoard();
+    EXPECT_FALSE(board.SaysNone) << when;
+    for (const auto& quest : dailies)
+      EXPECT_TRUE(std::ranges::find(board.Listed, quest->ID) != board.Listed.end()) << quest->ID << ", " << when;
+  }
+
  private:
   uint64_t _launches = 1;
 };
@@ -172,6 +226,52 @@ TEST_F(ClockBackTest, AClockAWeekBackOrAYearAheadAndThenRightLeavesOneDaysDailyQ
     }
   }
 }
+
+// The launches of one player after the day's draw at 10:00, each with the clock as it reads then.
+struct ClockMoves {
+  std::string_view Name;
+  std::vector<DateTime> Launches;
+};
+
+std::vector<ClockMoves> QuestBoardMoves() {
+  // On the day of the fixture's launches.
+  const DateTime eleven(2026, 3, 2, 11);
+  const DateTime right = eleven.AddMinutes(5);
+  return {
+      {"ADayBackThenRight", {eleven, eleven.AddDays(-1), right}},
+      {"ADayAheadThenRightThenTheNextDayAtNoon", {eleven, eleven.AddDays(1), right, eleven.AddDays(1).AddHours(1)}},
+      {"AWeekBackThenRight", {eleven, eleven.AddDays(-7), right}},
+      // The next real morning, before the clock reaches the time of the launch ahead: the quests drawn then run out
+      // on the game's own time while the clock's quest day stays the same.
+      {"ADayAheadThenRightThenTheNextMorning", {eleven, eleven.AddDays(1), right, eleven.AddDays(1).AddMinutes(-2)}},
+  };
+}
+
+void PrintTo(const ClockMoves& moves, std::ostream* out) {
+  *out << moves.Name;
+}
+
+class ClockBackQuestBoardTest : public ClockBackTest, public testing::WithParamInterface<ClockMoves> {};
+
+TEST_P(ClockBackQuestBoardTest, EveryLaunchAndTheMinutesAtTheHomeAfterItFindTheDaysDailyQuests) {
+  LaunchAtTheRobotsLevel();
+  // As the board's introduction leaves it, which the jump in level passes by.
+  FeatureUnlockFlow::CompleteFeatureIntro(FeatureUnlockFlow::Comm);
+  ExpectTheDaysDailies("the first draw");
+  for (const DateTime local : GetParam().Launches) {
+    const std::string when = local.Format("yyyy-MM-dd HH:mm");
+    LaunchAt(local);
+    ExpectTheDaysDailies("at the launch at " + when);
+    Do("run 120");
+    ExpectTheDaysDailies("two minutes after the launch at " + when);
+  }
+  Do("run 600");
+  ExpectTheDaysDailies("ten minutes later");
+  EXPECT_EQ(Do("stats")["errors"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, ClockBackQuestBoardTest, testing::ValuesIn(QuestBoardMoves()),
+                         [](const testing::TestParamInfo<ClockMoves>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace sprout

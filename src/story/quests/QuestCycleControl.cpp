@@ -128,10 +128,7 @@ void QuestCycleControl::RefreshByType(QuestType type, DateTime now, std::vector<
   CycleSliceMark last;
   const bool hasLast = _questsDataPackage->LastSliceByType.TryGetValue(int(type), last);
   if (hasLast && !IsNewSlice(last, current)) {
-    // A quest whose hours have run out is not live, though the next pass has still to fail it.
-    const bool refreshOnUnlock = type == QuestType::Cyclic && level >= DailyQuestUnlockLevel && !HasLiveCyclicQuest() &&
-                                 !HasFinishedCyclicToday();
-    if (!refreshOnUnlock) return;
+    if (type != QuestType::Cyclic || !MayDrawDailiesAgain(*_questsDataPackage)) return;
     // The mark stays where it is, which may be a day that a clock set back has not reached yet.
   } else {
     if (hasLast && last.AnchorDayId > current.AnchorDayId) {
@@ -205,12 +202,30 @@ double QuestCycleControl::SecondsBetween(const CycleSliceMark& from, const Cycle
   return begin && end ? (*end - *begin).TotalSeconds() : 0;
 }
 
-bool QuestCycleControl::HasLiveCyclicQuest() const {
-  return std::ranges::any_of(_questsDataPackage->CyclicQuests.Values,
-                             [](const std::shared_ptr<QuestRuntimeData>& quest) {
-                               return quest && quest->State != QuestState::Finished &&
-                                      quest->State != QuestState::Failed && !QuestRuntimeUpdater::IsDueToFail(*quest);
-                             });
+bool QuestCycleControl::MayDrawDailiesAgain(const QuestsPackage& package) {
+  // The level last: reading it settles the institute's day, which the home's check each second should not do.
+  return !HasLiveCyclicQuest(package) && !HasFinishedCyclicToday(package) && TrueLevel() >= DailyQuestUnlockLevel;
+}
+
+bool QuestCycleControl::HaveTheDailiesRunOut() const {
+  const QuestsPackage* package = _questsDataPackage ? QuestManager::Package() : nullptr;
+  if (!package) return false;
+  const bool runOut = std::ranges::any_of(
+      package->CyclicQuests.Values,
+      [](const std::shared_ptr<QuestRuntimeData>& quest) { return quest && QuestRuntimeUpdater::IsDueToFail(*quest); });
+  return runOut && MayDrawDailiesAgain(*package);
+}
+
+bool QuestCycleControl::MayDrawDailiesAgain() const {
+  const QuestsPackage* package = _questsDataPackage ? QuestManager::Package() : nullptr;
+  return package && MayDrawDailiesAgain(*package);
+}
+
+bool QuestCycleControl::HasLiveCyclicQuest(const QuestsPackage& package) {
+  return std::ranges::any_of(package.CyclicQuests.Values, [](const std::shared_ptr<QuestRuntimeData>& quest) {
+    return quest && quest->State != QuestState::Finished && quest->State != QuestState::Failed &&
+           !QuestRuntimeUpdater::IsDueToFail(*quest);
+  });
 }
 
 bool QuestCycleControl::HasNewSliceBegun() const {
@@ -227,8 +242,8 @@ bool QuestCycleControl::HasNewSliceBegun() const {
   return false;
 }
 
-bool QuestCycleControl::HasFinishedCyclicToday() const {
-  for (const int id : _questsDataPackage->HistoryCyclicCompleteQuestIds.Keys) {
+bool QuestCycleControl::HasFinishedCyclicToday(const QuestsPackage& package) {
+  for (const int id : package.HistoryCyclicCompleteQuestIds.Keys) {
     const RofQuestsRow* row = QuestRows::Find(id);
     if (row && row->QuestType == int(QuestType::Cyclic)) return true;
   }

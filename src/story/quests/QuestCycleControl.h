@@ -39,6 +39,12 @@ class QuestCycleControl {
   int ScanAndRefreshCyclicQuests();
   // Whether a quest day or a time slice of daily or urgent quests has begun since their last draw.
   bool HasNewSliceBegun() const;
+  // Whether a scan within the slice draws the day's daily quests again: at their level, with none live (one whose hours
+  // have run out is not, though the next pass has still to fail it) and none finished today.
+  bool MayDrawDailiesAgain() const;
+  // The same, while daily quests whose hours are over wait for a pass to fail them: once the game's own time runs ahead
+  // of the clock, it can end them well within the quest day, when no slice begins to bring the next.
+  bool HaveTheDailiesRunOut() const;
 
   static int GetGenerateCount(QuestType type);
   // The quest day of `now` as yyyymmdd: the calendar date, one day earlier before `anchorHour`.
@@ -62,9 +68,10 @@ class QuestCycleControl {
   int DropQuests(QuestType type, std::vector<int>& activeIds, const std::function<bool(const QuestRuntimeData&)>& drop);
   // From the start of one slice to the start of another, on the calendar; 0 for a mark that names no day.
   static double SecondsBetween(const CycleSliceMark& from, const CycleSliceMark& to, int cycleSeconds);
+  static bool MayDrawDailiesAgain(const QuestsPackage& package);
   // Whether a daily quest is live: neither ended nor run out.
-  bool HasLiveCyclicQuest() const;
-  bool HasFinishedCyclicToday() const;
+  static bool HasLiveCyclicQuest(const QuestsPackage& package);
+  static bool HasFinishedCyclicToday(const QuestsPackage& package);
 
   QuestsPackage* _questsDataPackage = nullptr;
   std::shared_ptr<QuestRandomPool> _dailyRandomPool;

@@ -101,7 +101,7 @@ void QuestManager::RefreshCheckQuests(bool onlySystem) {
 }
 
 void QuestManager::RefreshCheckQuestsIfNewSlice() {
-  if (!_cycleControl->HasNewSliceBegun()) return;
+  if (!_cycleControl->HasNewSliceBegun() && !_cycleControl->HaveTheDailiesRunOut()) return;
   if (HasRunOutCycleQuest()) {
     _refreshAfterPass = true;
     ++_updateMark;
@@ -324,7 +324,8 @@ Task<> QuestManager::CheckAllQuests() {
   SaveData();
   // Asked for by a caller that could draw; the pass has failed what had run out, so the draw waits no longer, even for
   // a quest that this pass could not fail.
-  if (std::exchange(_refreshAfterPass, false) && _cycleControl->HasNewSliceBegun()) {
+  if (std::exchange(_refreshAfterPass, false) &&
+      (_cycleControl->HasNewSliceBegun() || _cycleControl->MayDrawDailiesAgain())) {
     RefreshCheckQuests(/*onlySystem=*/false);
   }
 }

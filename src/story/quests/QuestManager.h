@@ -37,10 +37,11 @@ class QuestManager : public MgrBase<QuestManager> {
   void RebindData();
   // Accepts the system quests that have become available, and unless `onlySystem` draws the others that are due.
   void RefreshCheckQuests(bool onlySystem);
-  // The same full refresh, once a quest day or a time slice has begun since the last draw: a game may stay open for
-  // days, and the home asks for it whenever the player is back there. A daily or urgent quest whose time has run out
-  // is live until a check pass fails it, and the draw leaves out every live one; so while one waits for that, the
-  // refresh comes at the end of the next pass, wherever the player is by then.
+  // The same full refresh, once a quest day or a time slice has begun since the last draw, or every daily quest has
+  // run out within the day with none finished: a game may stay open for days, and the home asks for it whenever the
+  // player is back there. A daily or urgent quest whose time has run out is live until a check pass fails it, and the
+  // draw leaves out every live one; so while one waits for that, the refresh comes at the end of the next pass,
+  // wherever the player is by then.
   void RefreshCheckQuestsIfNewSlice();
   // When the row's prerequisites and start conditions hold; with `isSample` a prerequisite still to be claimed counts.
   bool TryAcceptQuest(int questId, bool isSample);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/system/Clock.h"
 #include "story/quests/DailyQuestProgressGate.h"
 #include "story/quests/QuestCycleControl.h"
@@ -35,6 +37,21 @@ class QuestCycleTest : public QuestTest {
   static int LiveDailies() { return Package().CyclicQuests.Count(); }
   static int LiveUrgents() { return Package().UrgentQuests.Count(); }
   static int RunsToday() { return Quests().GetQuestVar("Daily_RunSubmit"); }
+  static std::set<int> DailyIds() { return {Package().CyclicQuests.Keys.begin(), Package().CyclicQuests.Keys.end()}; }
+  // Their hours are over within the quest day, as when the game's own time has run ahead of the clock: they stay
+  // Active until the next check pass fails them.
+  static void RunOutTheDailies() {
+    for (const auto& quest : Package().CyclicQuests.Values) {
+      if (quest->State == QuestState::Active) quest->ExpirationTimer->AddExtraTime(24 * 3600);
+    }
+  }
+  // One of the live dailies, done and claimed.
+  static void FinishADaily() {
+    const std::shared_ptr<QuestRuntimeData> quest = Package().CyclicQuests.Values.front();
+    quest->State = QuestState::Completed;
+    Quests().SubmitQuest(quest, {});
+    Settle();
+  }
 };
 
 TEST_F(QuestCycleTest, AtLevelSixFiveDailiesAppearAndANewQuestDayClearsTheCountersAndDrawsAgain) {
@@ -160,6 +177,61 @@ TEST_F(QuestCycleTest, APlayerWhoFinishedTodaysDailiesGetsNoSecondDraw) {
   Quests().RefreshCheckQuests(false);
   Settle();
   EXPECT_EQ(Package().HistoryCyclicCompleteQuestIds.Count(), 5);
+}
+
+TEST_F(QuestCycleTest, AScanWithinTheQuestDayWhenEveryDailyHasRunOutDrawsAgainUnlessOneWasFinishedToday) {
+  Start(Dailies(12));
+  SetTrueLevel(6);
+  Quests().RefreshCheckQuests(false);
+  Settle();
+  const std::set<int> first = DailyIds();
+  ASSERT_EQ(first.size(), 5u);
+
+  RunOutTheDailies();
+  Quests().RefreshCheckQuests(false);
+  Settle();
+  const std::set<int> second = DailyIds();
+  EXPECT_EQ(second.size(), 5u) << "the run-out ones failed, and five others drawn";
+  for (const int id : first)
+    EXPECT_FALSE(second.contains(id)) << id;
+  EXPECT_EQ(Package().LastSliceByType[int(QuestType::Cyclic)].AnchorDayId, 20260302);
+
+  FinishADaily();
+  RunOutTheDailies();
+  Quests().RefreshCheckQuests(false);
+  Settle();
+  for (const int id : DailyIds())
+    EXPECT_TRUE(second.contains(id)) << id << ": one was finished today, and nothing is drawn again";
+}
+
+TEST_F(QuestCycleTest, WhenEveryDailyRunsOutWhileTheGameStaysOpenTheHomeDrawsTheDaysAgain) {
+  Start(Dailies(12));
+  SetTrueLevel(6);
+  Quests().RefreshCheckQuests(false);
+  Settle();
+  const std::set<int> first = DailyIds();
+  const auto askAtTheHome = [] {
+    Quests().RefreshCheckQuestsIfNewSlice();
+    Settle();
+  };
+  Package().CyclicQuests.Values.front()->ExpirationTimer->AddExtraTime(24 * 3600);
+  askAtTheHome();
+  EXPECT_EQ(DailyIds(), first) << "the others are still live: nothing is drawn";
+
+  RunOutTheDailies();
+  askAtTheHome();
+  const std::set<int> second = DailyIds();
+  EXPECT_EQ(second.size(), 5u) << "the day's again, with no launch";
+  for (const auto& quest : Package().CyclicQuests.Values)
+    EXPECT_FALSE(quest->HasExpired()) << quest->ID << ": the pass failed the run-out ones before the draw";
+  askAtTheHome();
+  EXPECT_EQ(DailyIds(), second) << "once";
+
+  FinishADaily();
+  RunOutTheDailies();
+  askAtTheHome();
+  for (const int id : DailyIds())
+    EXPECT_TRUE(second.contains(id)) << id << ": one was finished today, and nothing is drawn again";
 }
 
 TEST_F(QuestCycleTest, SlicesAndQuestDaysBeginAtThree) {
