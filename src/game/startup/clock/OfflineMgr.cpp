@@ -24,23 +24,39 @@ bool IsOffset(double seconds) {
   return std::isfinite(seconds) && seconds >= 0;
 }
 
+// The fields of a record that keep the game's own time, which a record from before it was kept lacks.
+constexpr std::string_view OffsetFields[] = {"lived", "latest", "livedAtLatest"};
+
+// Throws unless the node's offset is one that this game could have written.
+void CheckOffset(const OfflineMgr::TimeNode& node) {
+  if (!IsOffset(node.lived) || !IsOffset(node.livedAtLatest) || node.latest < 0) throw std::out_of_range("");
+  node.EndTime().AddSeconds(node.lived);
+  TimeDateExp::GetDateTime13(node.latest).AddSeconds(node.livedAtLatest);
+}
+
 // A new node for a record that is absent, unreadable or not to be believed.
 OfflineMgr::TimeNode ReadPreviousRun(std::string_view json) {
   try {
-    auto node = QJsonUtility::ToObject<OfflineMgr::TimeNode>(json);
+    const std::shared_ptr<JsonObject> root = QJsonUtility::ToJsonObject(json);
+    if (!root) return {};
+    std::shared_ptr<OfflineMgr::TimeNode> node;
+    bool offsetLost = false;
+    try {
+      node = root->Deserialization<OfflineMgr::TimeNode>();
+      if (node) CheckOffset(*node);
+    } catch (const std::exception&) {
+      // Read again without the offset, so that an offset which is damaged, or no number at all, costs only itself.
+      for (const std::string_view field : OffsetFields)
+        root->Remove(field);
+      node = root->Deserialization<OfflineMgr::TimeNode>();
+      offsetLost = true;
+    }
     if (!node || node->StartTime().Year() < FirstCredibleYear) return {};
     // Throws for a length that leaves the calendar.
     node->EndTime();
-    try {
-      if (!IsOffset(node->lived) || !IsOffset(node->livedAtLatest) || node->latest < 0) throw std::out_of_range("");
-      node->EndTime().AddSeconds(node->lived);
-      TimeDateExp::GetDateTime13(node->latest).AddSeconds(node->livedAtLatest);
-    } catch (const std::exception&) {
+    if (offsetLost) {
       // The end of the run still counts; only what the game's own time adds to the clock is lost.
       Log::Warning("[OfflineMgr] 上次运行的时间偏移无法读取，按时钟继续计时：{0}", json);
-      node->lived = 0;
-      node->latest = 0;
-      node->livedAtLatest = 0;
     }
     return *node;
   } catch (const std::exception&) {
