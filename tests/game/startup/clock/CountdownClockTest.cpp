@@ -302,12 +302,11 @@ TEST_F(CountdownClockTest, AClockSetBackAndThenRightPaysTheRoomOnlyForTheTimeTha
   const auto room = [] { return CollectionRoomOfflineIncomeService::Instance(); };
   const auto threeHours = CollectionRoomOfflineIncomeService::CalculateLinearIncome(Rarity, 180);
   ASSERT_GT(threeHours.GoldAmount, 0);
-  for (const double back : {Day, 7 * Day}) {
+  for (const double back : {7 * Day, Day}) {
     const std::string what = fmt::format("set back {} days", back / Day);
     const DateTime right = NextCase();
     LaunchAt(right);
-    room()->ClaimPendingIncome(false, std::nullopt);
-    CollectionRoomSaveGateway::MainData()->PlantSlots.clear();
+    ASSERT_FALSE(room()->HasPendingIncome()) << what;
     ASSERT_TRUE(KeepAPlantInTheRoom(244 * Hour));
 
     LaunchAt(right.AddSeconds(-back));
@@ -320,6 +319,11 @@ TEST_F(CountdownClockTest, AClockSetBackAndThenRightPaysTheRoomOnlyForTheTimeTha
     EXPECT_NEAR(pending.OfflineSeconds, 3 * Hour, 1) << what;
     EXPECT_NEAR(pending.GoldAmount, threeHours.GoldAmount, 1) << what;
     EXPECT_NEAR(pending.RpAmount, threeHours.RpAmount, 1) << what;
+
+    // Taken, and the room emptied, so that the next case's first launch is paid nothing.
+    room()->ClaimPendingIncome(false, std::nullopt);
+    CollectionRoomSaveGateway::MainData()->PlantSlots.clear();
+    ASSERT_TRUE(CollectionRoomSaveGateway::SaveMainData());
   }
 }
 
