@@ -384,6 +384,7 @@ std::string RunRecord(DateTime start, double seconds, std::string_view more = ""
 }
 
 TEST_F(CountdownClockTest, ARunRecordFromBeforeTheGameKeptItsOwnTimeCountsTheAbsenceFromTheRunsEnd) {
+  // The shop's free card.
   const Countdown card = Countdowns()[1];
   card.Start();
   LaunchAt(StartTime().AddHours(3), RunRecord(StartTime(), 20));
@@ -397,16 +398,36 @@ TEST_F(CountdownClockTest, ARunRecordFromBeforeTheGameKeptItsOwnTimeCountsTheAbs
 }
 
 TEST_F(CountdownClockTest, ADamagedOffsetIsReportedAndTheAbsenceIsStillCountedFromTheRunsEnd) {
-  ExpectWarning("[OfflineMgr] 上次运行的时间偏移无法读取");
+  constexpr std::string_view Warning = "[OfflineMgr] 上次运行的时间偏移无法读取";
+  ExpectWarning(std::string(Warning));
+  // The shop's free card.
   const Countdown card = Countdowns()[1];
   for (const std::string_view damage : {R"(,"lived":-5)", R"(,"lived":"soon")", R"(,"lived":1E+300)",
                                         R"(,"latest":1772416800000,"livedAtLatest":-1)"}) {
     const DateTime start = NextCase();
     LaunchAt(start);
     card.Start();
+    const int warned = CountLogged(Warning);
     LaunchAt(start.AddHours(3), RunRecord(start, 20, damage));
+    EXPECT_EQ(CountLogged(Warning) - warned, 1) << damage;
     EXPECT_NEAR(OfflineMgr::Instance()->OfflineTimeSpan().TotalSeconds(), 3 * Hour - 20, 0.1) << damage;
     EXPECT_NEAR(card.Left(), card.Length - 3 * Hour, 1) << damage;
+  }
+}
+
+// A launch ahead passes its time, which nothing on the device tells from time that passed. With the clock put right,
+// that launch's absence is nothing, and the absences after it count as usual without waiting for the clock.
+TEST_F(CountdownClockTest, AfterALaunchAheadAndTheClockPutRightTheAbsenceCountsAsUsual) {
+  struct Launch {
+    DateTime Local;
+    double Absence;
+  };
+  const DateTime ten = StartTime();
+  for (const Launch launch :
+       {Launch{ten.AddDays(1), Day}, Launch{ten.AddMinutes(10), 0}, Launch{ten.AddHours(3), 3 * Hour - 10 * 60}}) {
+    LaunchAt(launch.Local);
+    EXPECT_NEAR(OfflineMgr::Instance()->OfflineTimeSpan().TotalSeconds(), launch.Absence, 1)
+        << launch.Local.Format("yyyy-MM-dd HH:mm");
   }
 }
 
