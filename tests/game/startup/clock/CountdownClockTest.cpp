@@ -275,8 +275,8 @@ TEST_F(CountdownClockTest, AClockSetBackAndThenRightTakesNothingAway) {
     std::string_view Name;
     double Seconds;
   };
-  for (const Back back : {Back{"an hour", Hour}, Back{"a day", Day}, Back{"a week", 7 * Day},
-                          Back{"three years", 3 * 365 * Day}}) {
+  for (const Back back :
+       {Back{"an hour", Hour}, Back{"a day", Day}, Back{"a week", 7 * Day}, Back{"three years", 3 * 365 * Day}}) {
     for (const Countdown& countdown : AllThatLasts()) {
       const std::string what = fmt::format("{}, the clock set back {}", countdown.Name, back.Name);
       const DateTime right = NextCase();
@@ -337,9 +337,7 @@ TEST_F(CountdownClockTest, AClockSetBackByLessThanACountdownsAgeGivesItNothingBa
   const Move moves[] = {
       {"at a launch", [this](DateTime local) { LaunchAt(local); }},
       {"while the game runs",
-       [](DateTime local) {
-         OfflineMgr::Instance()->InitStartTime({}, TimeDateExp::ToTimeStamp13(local));
-       }},
+       [](DateTime local) { OfflineMgr::Instance()->InitStartTime({}, TimeDateExp::ToTimeStamp13(local)); }},
       {"by the console's timefetch",
        [](DateTime local) {
          EXPECT_THAT(Console("timefetch " + local.Format("yyyy-MM-dd HH:mm:ss")),
