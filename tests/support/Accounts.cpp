@@ -24,11 +24,10 @@ Ref<Account> LoadAccountAndStartClock() {
   return account;
 }
 
-bool KeepAPlantInTheRoom() {
-  constexpr float FreshSeconds = 86400;
+bool KeepAPlantInTheRoom(float freshSeconds) {
   auto slot = std::make_shared<InventorySlot>();
   auto plant = std::make_shared<PlantInventoryData>();
-  plant->ExpirationHandler = OfflineMgr::Instance()->CreateTimeHandler(FreshSeconds);
+  plant->ExpirationHandler = OfflineMgr::Instance()->CreateTimeHandler(freshSeconds);
   slot->Set(3000, 1, "", 3, plant);
   CollectionRoomSaveGateway::MainData()->PlantSlots.push_back(slot);
   return CollectionRoomSaveGateway::SaveMainData();

@@ -9,8 +9,8 @@ namespace sprout {
 Ref<Account> LoadAccount();
 // The same, with the trusted clock started as well, so that countdowns run and days change.
 Ref<Account> LoadAccountAndStartClock();
-// In a running game: a plant put in the collection room, fresh for a day, and the room written. False when the write
-// failed.
-bool KeepAPlantInTheRoom();
+// In a running game: a plant put in the collection room, fresh for a day unless told otherwise, and the room written.
+// False when the write failed.
+bool KeepAPlantInTheRoom(float freshSeconds = 86400);
 
 }  // namespace sprout

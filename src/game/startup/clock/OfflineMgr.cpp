@@ -24,10 +24,25 @@ bool IsOffset(double seconds) {
   return std::isfinite(seconds) && seconds >= 0;
 }
 
+// The fields of a record that keep the game's own time, which a record from before it was kept lacks.
+constexpr std::string_view OffsetFields[] = {"lived", "latest", "livedAtLatest"};
+
 // A new node for a record that is absent, unreadable or not to be believed.
 OfflineMgr::TimeNode ReadPreviousRun(std::string_view json) {
   try {
-    auto node = QJsonUtility::ToObject<OfflineMgr::TimeNode>(json);
+    const std::shared_ptr<JsonObject> root = QJsonUtility::ToJsonObject(json);
+    if (!root) return {};
+    std::shared_ptr<OfflineMgr::TimeNode> node;
+    bool offsetLost = false;
+    try {
+      node = root->Deserialization<OfflineMgr::TimeNode>();
+    } catch (const std::exception&) {
+      // Read again without the offset, so that an offset which is no number at all costs only itself.
+      for (const std::string_view field : OffsetFields)
+        root->Remove(field);
+      node = root->Deserialization<OfflineMgr::TimeNode>();
+      offsetLost = true;
+    }
     if (!node || node->StartTime().Year() < FirstCredibleYear) return {};
     // Throws for a length that leaves the calendar.
     node->EndTime();
@@ -44,7 +59,7 @@ OfflineMgr::TimeNode ReadPreviousRun(std::string_view json) {
     const bool isLatestRead = node->latest >= 0 && IsOffset(node->livedAtLatest) &&
                               fits(TimeDateExp::GetDateTime13(node->latest), node->livedAtLatest);
     const bool isOffsetRead = IsOffset(node->lived) && fits(node->EndTime(), node->lived);
-    if (!isLatestRead || !isOffsetRead) {
+    if (offsetLost || !isLatestRead || !isOffsetRead) {
       Log::Warning("[OfflineMgr] 上次运行的时间记录有损坏的字段，已按可信的部分继续计时：{0}", json);
     }
     if (!isLatestRead) {
