@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -110,6 +111,32 @@ TEST_F(OfflineIncomePlayTest, EightHoursAwayShowTheIncomeWhichIsPaidOnceEvenAfte
   RunToHome();
   EXPECT_FALSE(CollectionRoomOfflineIncomeService::Instance()->HasPendingIncome());
   EXPECT_EQ(Gold(), gold + second.GoldAmount);
+}
+
+// A launch with the clock set back a day, and one with it right three hours after the first: the tip offers the hours
+// that passed, not the day that the clock skipped twice.
+TEST_F(OfflineIncomePlayTest, AClockSetBackADayAndThenRightOffersOnlyTheHoursThatPassed) {
+  LaunchPastTheOpening(Size);
+  KeepAPlantAndQuit();
+
+  Launch({}, Size, 1, LaunchTime().AddDays(-1));
+  RunToHome();
+  Do("run 5");
+  EXPECT_FALSE(CollectionRoomOfflineIncomeService::Instance()->HasPendingIncome())
+      << "nothing under the clock set back";
+  Do("quit");
+
+  Launch({}, Size, 1, LaunchTime().AddHours(3));
+  RunToHome();
+  RunToTip();
+  const CollectionRoomOfflineIncomeResult pending = CollectionRoomOfflineIncomeService::Instance()->GetPendingIncome();
+  // The launches and the opening took some of the three hours.
+  EXPECT_LE(pending.OfflineSeconds, 3 * 3600);
+  EXPECT_GT(pending.OfflineSeconds, 3 * 3600 - 600);
+  EXPECT_THAT(TextAt("Income/Content").value_or(""),
+              HasSubstr(NumberShowText::ShowSecondsTime(std::trunc(pending.OfflineSeconds))));
+  EXPECT_LT(pending.GoldAmount, RoundToLong(1.5 * HeatEngineConfig::DynamicUg()));
+  Shot("tip-after-a-clock-set-back");
 }
 
 // The game is killed at each disk operation of its data folder in turn, from the launch that settles an absence (once
