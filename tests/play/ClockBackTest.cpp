@@ -131,7 +131,8 @@ class ClockBackTest : public BootTest {
     Do("run 1");
     Board board;
     EXPECT_TRUE(UIManager::Instance()->IsOpenedView(UIPanel::QuestPanel)) << Do("look").dump();
-    for (const nlohmann::json& text : Do("look")["texts"]) {
+    const nlohmann::json look = Do("look");
+    for (const nlohmann::json& text : look["texts"]) {
       if (text["text"] == "暂时没有新的通信") board.SaysNone = true;
     }
     if (const auto panel = UIManager::Instance()->GetViewModule<QuestPanel>(UIPanel::QuestPanel))

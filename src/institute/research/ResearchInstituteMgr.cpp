@@ -314,8 +314,9 @@ bool ResearchInstituteMgr::CheckCanClaimEveningReport() const {
   ResearchInstituteData& data = Data();
   if (!data.IsDailyReportClaimed || data.IsEveningReportClaimed) return false;
   const int64_t now = ReportSeconds();
-  // A daily report dated later than now (only a damaged record, or one from before the wait counted the game's own
-  // time) is dated now: the evening's waits no longer than its interval, and then as play goes.
+  // A daily report dated later than now (a damaged record, a record of the last run that was dropped, one dated by the
+  // device before the game's clock ran, or one from before the wait counted the game's own time) is dated now: the
+  // evening's waits no longer than its interval, and then as play goes.
   if (now < data.DailyReportTimestamp) {
     data.DailyReportTimestamp = now;
     SaveGame();

@@ -42,8 +42,9 @@ class QuestCycleControl {
   // Whether a scan within the slice draws the day's daily quests again: at their level, with none live (one whose hours
   // have run out is not, though the next pass has still to fail it) and none finished today.
   bool MayDrawDailiesAgain() const;
-  // The same, while daily quests whose hours are over wait for a pass to fail them: once the game's own time runs ahead
-  // of the clock, it can end them well within the quest day, when no slice begins to bring the next.
+  // The same, while daily quests whose hours are over wait for a pass to fail them: once the game's own time has moved
+  // on further than the clock since their draw (a launch ahead, then the clock put right), it can end them well within
+  // the quest day, when no slice begins to bring the next.
   bool HaveTheDailiesRunOut() const;
 
   static int GetGenerateCount(QuestType type);

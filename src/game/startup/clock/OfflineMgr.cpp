@@ -1,7 +1,10 @@
 #include "game/startup/clock/OfflineMgr.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -33,33 +36,51 @@ OfflineMgr::TimeNode ReadPreviousRun(std::string_view json) {
     const std::shared_ptr<JsonObject> root = QJsonUtility::ToJsonObject(json);
     if (!root) return {};
     std::shared_ptr<OfflineMgr::TimeNode> node;
-    bool offsetLost = false;
+    std::vector<std::string_view> lost;
     try {
       node = root->Deserialization<OfflineMgr::TimeNode>();
     } catch (const std::exception&) {
-      // Read again without the offset, so that an offset which is no number at all costs only itself.
-      for (const std::string_view field : OffsetFields)
-        root->Remove(field);
-      node = root->Deserialization<OfflineMgr::TimeNode>();
-      offsetLost = true;
+      // Read again without the fields of the offset that are no number, or none that its field holds, so that each
+      // costs only itself; and failing that, without all of them.
+      const auto fitsItsField = [](std::string_view field, const JsonValue& value) {
+        const std::optional<double> number = value.IsNumber() ? value.ToDouble() : std::nullopt;
+        return number && (field != "latest" || std::abs(*number) < 9e18);
+      };
+      for (const bool all : {false, true}) {
+        for (const std::string_view field : OffsetFields) {
+          const JsonValue* value = root->Find(field);
+          if (!value || (!all && fitsItsField(field, *value))) continue;
+          lost.push_back(field);
+          root->Remove(field);
+        }
+        try {
+          node = root->Deserialization<OfflineMgr::TimeNode>();
+          break;
+        } catch (const std::exception&) {
+          if (all) throw;
+        }
+      }
     }
+    const auto isLost = [&](std::string_view field) { return std::ranges::find(lost, field) != lost.end(); };
     if (!node || node->StartTime().Year() < FirstCredibleYear) return {};
     // Throws for a length that leaves the calendar.
     node->EndTime();
     // The offset and the latest reading are read each on its own. A damaged one is logged; the end of the run still
     // counts, and the offset is never taken below what the latest reading proves.
-    const auto fits = [](DateTime time, double seconds) {
+    const auto fits = [](const auto& reckon) {
       try {
-        time.AddSeconds(seconds);
+        reckon();
         return true;
       } catch (const std::exception&) {
         return false;
       }
     };
-    const bool isLatestRead = node->latest >= 0 && IsOffset(node->livedAtLatest) &&
-                              fits(TimeDateExp::GetDateTime13(node->latest), node->livedAtLatest);
-    const bool isOffsetRead = IsOffset(node->lived) && fits(node->EndTime(), node->lived);
-    if (offsetLost || !isLatestRead || !isOffsetRead) {
+    const bool isLatestRead = !isLost("latest") && !isLost("livedAtLatest") && node->latest >= 0 &&
+                              IsOffset(node->livedAtLatest) &&
+                              fits([&] { TimeDateExp::GetDateTime13(node->latest).AddSeconds(node->livedAtLatest); });
+    const bool isOffsetRead =
+        !isLost("lived") && IsOffset(node->lived) && fits([&] { node->EndTime().AddSeconds(node->lived); });
+    if (!isLatestRead || !isOffsetRead) {
       Log::Warning("[OfflineMgr] 上次运行的时间记录有损坏的字段，已按可信的部分继续计时：{0}", json);
     }
     if (!isLatestRead) {
@@ -108,7 +129,13 @@ DateTime OfflineMgr::NowLocalTime() {
 
 DateTime OfflineMgr::LivedNow() {
   const DateTime now = NowLocalTime();
-  return now == DateTime() ? now : now.AddSeconds(Instance()->_lived);
+  if (now == DateTime()) return now;
+  try {
+    return now.AddSeconds(Instance()->_lived);
+  } catch (const std::out_of_range&) {
+    // A clock moved to the calendar's last years, with the game's own time ahead of it.
+    return DateTime::Latest();
+  }
 }
 
 void OfflineMgr::InitStartTime(Callback<bool> callback, int64_t stamp) {

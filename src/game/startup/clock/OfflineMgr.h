@@ -18,7 +18,8 @@ namespace sprout {
 // trusted clock plus an offset, which only a launch or a moved clock changes. It never runs back, so a clock set back
 // gives nothing back; and after a clock that read behind the latest time the game ever read passes that time again
 // (set back, then right), it moves on by no more than the time since that reading less what the game has lived since,
-// so nothing is taken away or counted twice. The records of days read the trusted clock itself.
+// so nothing is taken away or counted twice, but for what a moved clock can still do (docs/architecture.md). The
+// records of days read the trusted clock itself.
 class OfflineMgr : public MgrBase<OfflineMgr> {
  public:
   // One run of the game.

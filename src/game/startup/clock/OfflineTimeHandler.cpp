@@ -34,8 +34,8 @@ double OfflineTimeHandler::SecondsSince(int64_t& timeStamp) {
   const double seconds = (now - TimeDateExp::GetDateTime13(timeStamp)).TotalSeconds();
   if (seconds >= 0) return seconds;
   // The game's own time never runs back, so only a start that the record of the last run does not know of (a file
-  // written after the game document could be, or a damaged one) lies ahead of it: it starts again from now, and the
-  // new start is kept.
+  // written after the game document could be, a damaged one, or a record of the run that was dropped) lies ahead of
+  // it: it starts again from now, and the new start is kept.
   timeStamp = TimeDateExp::ToTimeStamp13(now);
   MarkDocuments();
   return 0;

@@ -17,7 +17,8 @@ class OfflineTimeHandler {
   // One that starts now. All durations are seconds.
   static std::shared_ptr<OfflineTimeHandler> CreateHandler(float duration);
   // The seconds from `timeStamp`, in milliseconds of the game's own time (`OfflineMgr::LivedNow`), to now, never below
-  // 0. A start ahead of now (a file written after the record of the last run, or a damaged one) moves to now, and
+  // 0. A start ahead of now (a file written after the record of the last run, a damaged one, or a record of the run
+  // that was dropped) moves to now, and
   // marks the account's documents: what counts down from it starts again, never with more than its length, and runs
   // down as play goes. Nothing moves, and 0 has passed, before the clock has started.
   static double SecondsSince(int64_t& timeStamp);

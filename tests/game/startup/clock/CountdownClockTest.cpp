@@ -295,6 +295,22 @@ TEST_F(CountdownClockTest, AClockSetBackAndThenRightTakesNothingAway) {
   }
 }
 
+// A countdown started while the clock was set back keeps what it had once the clock is right.
+TEST_F(CountdownClockTest, ACountdownStartedUnderAClockSetBackKeepsWhatItHadWhenTheClockIsRight) {
+  for (const double back : {Hour, 7 * Day}) {
+    for (const Countdown& countdown : AllThatLasts()) {
+      const std::string what = fmt::format("{}, the clock set back {} s", countdown.Name, back);
+      const DateTime right = NextCase();
+      LaunchAt(right);
+      LaunchAt(right.AddSeconds(-back));
+      countdown.Start();
+      RunSeconds(20);
+      LaunchAt(right.AddMinutes(3));
+      EXPECT_NEAR(countdown.Left(), countdown.Length - 180, 2) << what;
+    }
+  }
+}
+
 // Under a clock set back an hour, two hours of play take the clock past the time it read when the game quit; the next
 // launch, with the clock right, counts only the hour that the clock still owed.
 TEST_F(CountdownClockTest, PlayPastTheLastReadingUnderAClockSetBackAndThenRightTakesNothingAway) {
@@ -447,6 +463,38 @@ TEST_F(CountdownClockTest, ADamagedOffsetIsReportedAndTheAbsenceIsStillCountedFr
     EXPECT_EQ(CountLogged(Warning) - warned, 1) << damage;
     EXPECT_NEAR(OfflineMgr::Instance()->OfflineTimeSpan().TotalSeconds(), 3 * Hour - 20, 0.1) << damage;
     EXPECT_NEAR(card.Left(), card.Length - 3 * Hour, 1) << damage;
+  }
+}
+
+// A damaged field of the record costs only itself: the run's end counts, and so does the offset that the rest proves.
+TEST_F(CountdownClockTest, ADamagedFieldOfTheRunRecordCostsOnlyItself) {
+  constexpr std::string_view Warning = "[OfflineMgr] 上次运行的时间记录有损坏的字段";
+  ExpectWarning(std::string(Warning));
+  struct Damage {
+    std::string_view Name;
+    // The fields after the run's start and length, given the run's end in milliseconds.
+    std::function<std::string(int64_t)> Fields;
+    // The offset of the game's own time that the launch keeps.
+    double Offset;
+  };
+  for (const Damage& damage :
+       {Damage{"a latest reading that is no number", [](int64_t) { return R"(,"lived":86400,"latest":"x")"; }, Day},
+        Damage{"a latest reading too large to hold", [](int64_t) { return R"(,"lived":86400,"latest":1e30)"; }, Day},
+        Damage{"a latest reading past the calendar", [](int64_t) { return R"(,"latest":99999999999999999)"; }, 0},
+        Damage{"an offset that is no number, below what the latest reading proves",
+               [](int64_t end) { return fmt::format(R"(,"lived":"x","latest":{},"livedAtLatest":0)", end + 86400000); },
+               Day},
+        Damage{"a negative offset, below what the latest reading proves",
+               [](int64_t end) { return fmt::format(R"(,"lived":-5,"latest":{},"livedAtLatest":0)", end + 86400000); },
+               Day}}) {
+    const DateTime start = NextCase();
+    const int warned = CountLogged(Warning);
+    const int64_t end = TimeDateExp::ToTimeStamp13(start.AddSeconds(20));
+    LaunchAt(start.AddHours(3), RunRecord(start, 20, damage.Fields(end)));
+    EXPECT_EQ(CountLogged(Warning) - warned, 1) << damage.Name;
+    EXPECT_NEAR(OfflineMgr::Instance()->OfflineTimeSpan().TotalSeconds(), 3 * Hour - 20, 0.1) << damage.Name;
+    EXPECT_NEAR((OfflineMgr::LivedNow() - OfflineMgr::NowLocalTime()).TotalSeconds(), damage.Offset, 0.1)
+        << damage.Name;
   }
 }
 
